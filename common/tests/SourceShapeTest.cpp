@@ -42,8 +42,6 @@ const std::vector<std::string> kStepsBackToTheirWindows = {
 const std::vector<std::string> kPartsHandedTheirWindows = {
     // The two loads windows as LoadsWindow (their data, their controls'
     // struct and their procedures) and as LoadsModule (every contract).
-    "loads/ui/AvgBlockMonthlyPane is handed LoadsWindow",
-    "loads/ui/AvgBlockPumpPane is handed LoadsWindow",
     "loads/ui/ImportLoadsCommand is handed LoadsWindow",
     "loads/ui/LoadsPane is handed LoadsWindow",
     "loads/ui/LoadsSaveCommand is handed LoadsWindow",

@@ -49,7 +49,12 @@ std::vector<QString> avgBlockSetPumpValues(const pump& model, int units, Zone& z
     f.updating = c.updating;
     f.returningFromDetails = c.returningFromDetails;
     f.samePumpUpdated = c.samePumpUpdated;
-    return SetPumpValues(model, units, zone, d, f, c.metric);
+    return avgBlockSetPumpValues(model, units, zone, d, f, c.metric);
+}
+
+std::vector<QString> avgBlockSetPumpValues(const pump& model, int units, Zone& zone, const LoadsWindowData& d,
+                                           const PumpEvaluationFlags& f, bool metric) {
+    return SetPumpValues(model, units, zone, d, f, metric);
 }
 
 pump activePumpCopy(const pump& model) {

@@ -18,6 +18,8 @@
 namespace cvn {
 
 class Zone;
+struct LoadsWindowData;
+struct PumpEvaluationFlags;
 
 // Capacity and power of all units of one mode (evaluatePumpUnits): capacity
 // kBtu/h and power kW of all units, the source flow of one unit and the first
@@ -65,6 +67,12 @@ double avgBlockPeakLoad(const Zone& zone, int mode);
 // once.
 std::vector<QString> avgBlockSetPumpValues(const pump& model, int units, Zone& zone,
                                            const AvgBlockConditions& c);
+// The same evaluation at the window's own values (its design conditions and
+// load-side temperature in use, d) and the caller's flags (f), as the window
+// holds them; metric: how the notices show their values. The conditions
+// above are handed to it.
+std::vector<QString> avgBlockSetPumpValues(const pump& model, int units, Zone& zone, const LoadsWindowData& d,
+                                           const PumpEvaluationFlags& f, bool metric);
 
 // The full copy of a catalogue pump that the design windows simulate with:
 // a new default pump of the model's type with the model's name, rating

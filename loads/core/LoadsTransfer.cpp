@@ -28,4 +28,19 @@ void transferSideIntoZone(Zone& zone, int mode, double peakMax, double eqvHours,
         if (block != peakBlock) zone.setGains(block, mode, offPeak);
 }
 
+HoursTransferSource hoursTransferSource(bool importWindowOpen, bool calculatorOpen,
+                                        const std::function<int()>& askWhich) {
+    if (!importWindowOpen && !calculatorOpen) return HoursTransferSource::NoneOpen;
+    if (!calculatorOpen) return HoursTransferSource::ImportWindow;
+    if (!importWindowOpen) return HoursTransferSource::Calculator;
+    switch (askWhich()) {
+    case 1:
+        return HoursTransferSource::ImportWindow;
+    case 0:
+        return HoursTransferSource::Calculator;
+    default:
+        return HoursTransferSource::Cancelled;
+    }
+}
+
 } // namespace cvn

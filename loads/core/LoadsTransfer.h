@@ -5,6 +5,8 @@
 // three other blocks share the peak month's energy at the monthly part-load
 // factor.
 
+#include <functional>
+
 namespace cvn {
 
 class Zone;
@@ -16,5 +18,16 @@ class Zone;
 // value is left in plf. Below or at the minimum the three other blocks stay 0.
 void transferSideIntoZone(Zone& zone, int mode, double peakMax, double eqvHours, const double* totals,
                           const double* peaks, double& plf);
+
+// Where a loads window's transfer of equivalent full-load hours takes its
+// loads from: the Import Loads window, the hours calculator, neither (none is
+// open), or none at all (the choice between both was cancelled).
+enum class HoursTransferSource { NoneOpen, ImportWindow, Calculator, Cancelled };
+
+// One of the two windows open: that one. Both open: askWhich is asked (the
+// Type of Transfer dialog's answer, 1 the import window, 0 the calculator,
+// any other cancelled); it is asked for nothing else.
+HoursTransferSource hoursTransferSource(bool importWindowOpen, bool calculatorOpen,
+                                        const std::function<int()>& askWhich);
 
 } // namespace cvn

@@ -6,11 +6,15 @@
 //   so per gpm: cooling 1.65 kBtu/h and 0.07 kW, heating 1.5 and 0.05.
 // One unit, loop flow 3 gpm per ton, load-side corrections 1.
 #include "loads/core/AvgBlockPerformance.h"
+#include "loads/core/LoadsWindowData.h"
 #include "loads/core/Zone.h"
+#include "loads/core/ZoneManagePumps.h"
 #include "loads/tests/LoadsTestSupport.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace cvn;
 
@@ -154,25 +158,38 @@ TEST(AvgBlockPerformanceTest, EvaluationAtTheDesignConditions) {
          {{33, 30}, {2.8, 2}, {3.454195277173003, 4.396248534583822}, {0, 0}, {0, 0}},
          nullptr},
     };
-    for (const Case& c : cases) {
-        auto z = test::zoneWithGains(c.cooling, c.heating);
-        AvgBlockConditions cond;
-        const std::vector<QString> notes =
-            avgBlockSetPumpValues(testModel(c.firstFlow, c.secondFlow), c.units, *z, cond);
-        expectPump(*z->pump(), c.e, c.what);
-        int told = 0;
-        for (const QString& n : notes)
-            told += n.contains(QStringLiteral(" below the peak load"));
-        if (!c.shortOf) {
-            EXPECT_EQ(told, 0) << c.what;
-            continue;
+    // The window's own values at the same conditions (its loop entering
+    // water set to 90 and 40 °F) give the same pump.
+    const auto byWindowValues = [](const pump& model, int units, Zone& zone) {
+        LoadsWindowData d;
+        d.inletTemp[0] = 90;
+        d.inletTemp[1] = 40;
+        d.flowRate = 3;
+        return avgBlockSetPumpValues(model, units, zone, d, PumpEvaluationFlags{}, false);
+    };
+    const auto byConditions = [](const pump& model, int units, Zone& zone) {
+        return avgBlockSetPumpValues(model, units, zone, AvgBlockConditions{});
+    };
+    for (const auto& [route, evaluate] : {std::pair{"conditions", std::function(byConditions)},
+                                          {"window values", std::function(byWindowValues)}})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(route);
+            auto z = test::zoneWithGains(c.cooling, c.heating);
+            const std::vector<QString> notes = evaluate(testModel(c.firstFlow, c.secondFlow), c.units, *z);
+            expectPump(*z->pump(), c.e, c.what);
+            int told = 0;
+            for (const QString& n : notes)
+                told += n.contains(QStringLiteral(" below the peak load"));
+            if (!c.shortOf) {
+                EXPECT_EQ(told, 0) << c.what;
+                continue;
+            }
+            const QString opening = QString::fromUtf8(c.shortOf);
+            EXPECT_TRUE(std::any_of(notes.begin(), notes.end(),
+                                    [&](const QString& n) { return n.startsWith(opening); }))
+                << c.what << ": " << pumpNotesText(notes).toStdString();
+            EXPECT_EQ(told, c.units == 0 ? 2 : 1) << c.what;
         }
-        const QString opening = QString::fromUtf8(c.shortOf);
-        EXPECT_TRUE(
-            std::any_of(notes.begin(), notes.end(), [&](const QString& n) { return n.startsWith(opening); }))
-            << c.what << ": " << pumpNotesText(notes).toStdString();
-        EXPECT_EQ(told, c.units == 0 ? 2 : 1) << c.what;
-    }
 }
 
 TEST(AvgBlockPerformanceTest, ModelIsRecordedAsACataloguePump) {

@@ -13,6 +13,7 @@
 #include "loads/ui/LoadsUiCommon.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QGroupBox>
@@ -36,12 +37,9 @@ void frameLook(QGroupBox* g, const QString& caption, const QColor& colour, bool 
 
 } // namespace
 
-AvgBlockHybridCommands::AvgBlockHybridCommands(QWidget* window, LoadsWindowData& data,
-                                               LoadsPaneControls& pane, AvgBlockLoads& loads,
-                                               const ProjectInfo& project,
-                                               const QPointer<QGroupBox>& fraImport, Hooks hooks)
-    : m_window(window), m_data(data), m_pane(pane), m_loads(loads), m_project(project),
-      m_fraImport(fraImport), m_hooks(std::move(hooks)) {}
+AvgBlockHybridCommands::AvgBlockHybridCommands(QWidget* window, LoadsWindowData& data, AvgBlockLoads& loads,
+                                               const ProjectInfo& project, Hooks hooks)
+    : m_window(window), m_data(data), m_loads(loads), m_project(project), m_hooks(std::move(hooks)) {}
 
 void AvgBlockHybridCommands::createOrigGains() {
     if (Zone* z = m_hooks.blockZone()) m_loads.createOrigGains(*z);
@@ -62,16 +60,16 @@ void AvgBlockHybridCommands::hybridLook(bool hybrid) {
     const QColor normal = QApplication::palette().color(QPalette::WindowText);
     const QColor red(255, 0, 0);
     const QString prefix = hybrid ? R(12866) : QString();
-    frameLook(m_pane.LODesignLoadsFrame, prefix + R(2818), hybrid ? red : normal, hybrid);
-    frameLook(m_fraImport, prefix + R(9064), hybrid ? red : normal, hybrid);
+    frameLook(m_c.designLoadsFrame, prefix + R(2818), hybrid ? red : normal, hybrid);
+    frameLook(m_c.fraImport, prefix + R(9064), hybrid ? red : normal, hybrid);
 }
 
 void AvgBlockHybridCommands::setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) {
-    frameLook(m_pane.LODesignLoadsFrame, caption, QColor::fromRgb(rgb), bold);
+    frameLook(m_c.designLoadsFrame, caption, QColor::fromRgb(rgb), bold);
 }
 
 void AvgBlockHybridCommands::setImportFrameLook(const QString& caption, unsigned rgb, bool bold) {
-    frameLook(m_fraImport, caption, QColor::fromRgb(rgb), bold);
+    frameLook(m_c.fraImport, caption, QColor::fromRgb(rgb), bold);
 }
 
 void AvgBlockHybridCommands::createNewLoads(bool dDMode, const double totalPercent[2],
@@ -153,7 +151,7 @@ void AvgBlockHybridCommands::ExportHybridFile(double peakPcnt0, double peakPcnt1
     in.workingZoneFile = m_data.workingZoneFile;
     in.hybridModeOn = m_data.hybridModeOn;
     in.includesHourlyData = m_data.includesHourlyData;
-    in.metric = m_pane.metric();
+    in.metric = m_c.metricCheck && m_c.metricCheck->isChecked();
     in.now = QDateTime::currentDateTime();
     const HybridExportTexts texts{R(2902), R(2815), R(1503), R(2904), R(1014), R(1015), R(1016)};
     const QString folder = documentsPath();

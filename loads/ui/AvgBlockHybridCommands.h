@@ -4,16 +4,20 @@
 // fractions and its reset (each re-selecting a catalogue pump for the loads
 // now in use), the red and bold look of the load frames while split, and the
 // export of the split loads.
+//
+// It is handed the window's values, the block loads and the project it
+// exports, the commands it asks of the window (Hooks), and, once the
+// window's layout has made them, the controls it writes (Controls).
 
 #include "contracts/core/ProjectInformation.h"
 #include "loads/core/AvgBlockHybrid.h"
 #include "loads/core/LoadsWindowData.h"
-#include "loads/ui/LoadsPaneControls.h"
 
 #include <QPointer>
 #include <QString>
 #include <functional>
 
+class QCheckBox;
 class QGroupBox;
 class QWidget;
 
@@ -31,9 +35,17 @@ public:
         std::function<void()> selectPumpAgain;  // the catalogue pump chosen again for the loads in use
     };
 
-    AvgBlockHybridCommands(QWidget* window, LoadsWindowData& data, LoadsPaneControls& pane,
-                           AvgBlockLoads& loads, const ProjectInfo& project,
-                           const QPointer<QGroupBox>& fraImport, Hooks hooks);
+    // The frames whose look tells a split (the design-day loads and the
+    // monthly table's) and the unit switch the export writes by.
+    struct Controls {
+        QPointer<QGroupBox> designLoadsFrame, fraImport;
+        QPointer<QCheckBox> metricCheck;
+    };
+
+    AvgBlockHybridCommands(QWidget* window, LoadsWindowData& data, AvgBlockLoads& loads,
+                           const ProjectInfo& project, Hooks hooks);
+    // The controls, once the window's layout has made them.
+    void bind(const Controls& controls) { m_c = controls; }
 
     void createOrigGains();
     void createOrigLoads();
@@ -47,10 +59,9 @@ public:
 private:
     QWidget* m_window;
     LoadsWindowData& m_data;
-    LoadsPaneControls& m_pane;
     AvgBlockLoads& m_loads;
     const ProjectInfo& m_project;
-    const QPointer<QGroupBox>& m_fraImport;
+    Controls m_c;
     Hooks m_hooks;
 };
 

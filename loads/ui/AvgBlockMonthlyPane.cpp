@@ -13,16 +13,18 @@
 #include "loads/core/AvgBlockTotals.h"
 #include "loads/core/ImportedLoads.h"
 #include "loads/core/LoadsInputRules.h"
+#include "loads/core/LoadsTransfer.h"
 #include "loads/core/Zone.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/AvgBlockHybridCommands.h"
 #include "loads/ui/LoadsHost.h"
-#include "loads/ui/LoadsPane.h"
-#include "loads/ui/LoadsTransfers.h"
+#include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsUiCommon.h"
 #include "loads/ui/PastedText.h"
 #include "loads/ui/frmTransferOptions.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -30,7 +32,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <cmath>
 #include <utility>
 
@@ -41,22 +42,22 @@ using loadsui::R;
 
 } // namespace
 
-AvgBlockMonthlyPane::AvgBlockMonthlyPane(QWidget* window, LoadsWindow& loadsWindow, LoadsWindowData& data,
-                                         LoadsPaneControls& pane, AvgBlockLoads& loads,
-                                         AvgBlockHybridCommands& hybrid, const Controls& controls,
-                                         Hooks hooks)
-    : m_window(window), m_loadsWindow(loadsWindow), m_data(data), m_pane(pane), m_loads(loads),
-      m_hybrid(hybrid), m_cmdImport(controls.cmdImport), m_fraImport(controls.fraImport),
-      m_hooks(std::move(hooks)) {}
+AvgBlockMonthlyPane::AvgBlockMonthlyPane(QWidget* window, LoadsWindowData& data, AvgBlockLoads& loads,
+                                         AvgBlockHybridCommands& hybrid, Hooks hooks)
+    : m_window(window), m_data(data), m_loads(loads), m_hybrid(hybrid), m_hooks(std::move(hooks)) {}
+
+bool AvgBlockMonthlyPane::metric() const {
+    return m_c.metricCheck && m_c.metricCheck->isChecked();
+}
 
 // ---------------------------------------------------------------- totals
 
 void AvgBlockMonthlyPane::calculateTotalsAndPeakMax() {
     const AvgBlockTableFigures f = calculateTableTotals(m_hooks.zone(0));
-    const bool metric = m_pane.metric();
+    const bool metric = this->metric();
     for (int mode = 0; mode < 2; ++mode) {
         m_data.yearTotal[mode] = f.yearTotal[mode];
-        setText(m_pane.lblTotal[mode == 0 ? 12 : 25],
+        setText(m_c.totalCell[mode == 0 ? 12 : 25],
                 Format(metric ? f.yearTotal[mode] / units::KbtuhPerKw : f.yearTotal[mode], u"#########0"));
     }
 }
@@ -79,23 +80,23 @@ void AvgBlockMonthlyPane::deriveDesignDayFromTable() {
 
 AvgBlockMonthlyPane::EditorCell AvgBlockMonthlyPane::findEditorCell() const {
     EditorCell c;
-    const QLineEdit* e = m_pane.txtImport1;
+    const QLineEdit* e = m_c.editor;
     if (!e) return c;
     const int x = e->x();
     const auto left = [](const QPointer<QLabel>& l) { return l ? l->x() : -1; };
-    c.mode = (x == left(m_pane.lblTotal[13]) || x == left(m_pane.lblPeak[13])) ? 1 : 0;
-    if (x == left(m_pane.lblTotal[0]) || x == left(m_pane.lblTotal[13]))
+    c.mode = (x == left(m_c.totalCell[13]) || x == left(m_c.peakCell[13])) ? 1 : 0;
+    if (x == left(m_c.totalCell[0]) || x == left(m_c.totalCell[13]))
         c.column = EditorCell::Total;
-    else if (x == left(m_pane.lblPeak[0]) || x == left(m_pane.lblPeak[13]))
+    else if (x == left(m_c.peakCell[0]) || x == left(m_c.peakCell[13]))
         c.column = EditorCell::Peak;
     for (int i = 0; i <= 12; ++i)
-        if (m_pane.lblTotal[i] && m_pane.lblTotal[i]->y() == e->y()) c.row = i;
+        if (m_c.totalCell[i] && m_c.totalCell[i]->y() == e->y()) c.row = i;
     return c;
 }
 
 void AvgBlockMonthlyPane::setEditorTextQuietly(const QString& text) {
     ++m_editorQuiet;
-    setText(m_pane.txtImport1, text);
+    setText(m_c.editor, text);
     --m_editorQuiet;
 }
 
@@ -105,8 +106,8 @@ void AvgBlockMonthlyPane::txtImport1_Change(const QString& text) {
     Zone* z = m_hooks.zone(0);
     if (!z || c.column == EditorCell::None) return;
     if (c.column == EditorCell::Total && c.row == 12) return;
-    QLabel* cell = c.column == EditorCell::Total ? m_pane.lblTotal[c.row + 13 * c.mode]
-                                                 : m_pane.lblPeak[c.row + 13 * c.mode];
+    QLabel* cell = c.column == EditorCell::Total ? m_c.totalCell[c.row + 13 * c.mode]
+                                                 : m_c.peakCell[c.row + 13 * c.mode];
     const std::optional<double> v = parseLocaleNumber(text);
     double stored = 0;
     QString shown = text;
@@ -115,7 +116,7 @@ void AvgBlockMonthlyPane::txtImport1_Change(const QString& text) {
         shown = QStringLiteral("0");
         setEditorTextQuietly(shown);
     } else {
-        stored = monthlyEntryToStored(*v, c.column == EditorCell::Peak, m_pane.metric());
+        stored = monthlyEntryToStored(*v, c.column == EditorCell::Peak, metric());
     }
     if (c.column == EditorCell::Total)
         z->setTotalLoads(c.row, c.mode, stored);
@@ -153,7 +154,7 @@ void AvgBlockMonthlyPane::txtImport1_LostFocus() {
 }
 
 void AvgBlockMonthlyPane::placeEditor(QLabel* cell) {
-    QLineEdit* e = m_pane.txtImport1;
+    QLineEdit* e = m_c.editor;
     if (!e || !cell) return;
     QPalette p = e->palette();
     p.setColor(QPalette::Base, cell->palette().color(QPalette::Window));
@@ -176,7 +177,7 @@ void AvgBlockMonthlyPane::lblTotal_Click(int Index) {
     }
     if (Index == 12 || Index == 25) return;
     txtImport1_LostFocus();
-    placeEditor(m_pane.lblTotal[Index]);
+    placeEditor(m_c.totalCell[Index]);
 }
 
 void AvgBlockMonthlyPane::lblPeak_Click(int Index) {
@@ -186,7 +187,7 @@ void AvgBlockMonthlyPane::lblPeak_Click(int Index) {
     }
     if (Index == 12 || Index == 25) return; // the hours-at-peak cells of the annual row
     txtImport1_LostFocus();
-    placeEditor(m_pane.lblPeak[Index]);
+    placeEditor(m_c.peakCell[Index]);
 }
 
 void AvgBlockMonthlyPane::txtImport1_KeyPress(int key) {
@@ -253,13 +254,13 @@ void AvgBlockMonthlyPane::PasteMonthlyColumn() {
         if (month > 11) break;
         const std::vector<double>& cells = table.rows[k];
         for (size_t j = 0; j < cells.size() && first + int(j) < 4; ++j)
-            if (auto why = storePastedCell(*z, month, first + int(j), cells[j], m_pane.metric());
+            if (auto why = storePastedCell(*z, month, first + int(j), cells[j], metric());
                 why && refused.isEmpty())
                 refused = *why;
     }
     calculateTotalsAndPeakMax();
     m_hooks.displayZone(0);
-    cvn::setVisible(m_pane.txtImport1, false);
+    cvn::setVisible(m_c.editor, false);
     if (!refused.isEmpty()) MsgBox(m_window, refused, vbExclamation);
 }
 
@@ -273,7 +274,7 @@ bool AvgBlockMonthlyPane::PasteMonthlyTable() {
         return false;
     }
     if (table.rows.empty()) return false;
-    const bool metric = m_pane.metric();
+    const bool metric = this->metric();
     QString refused; // the first cell refused
     for (size_t month = 0; month < table.rows.size(); ++month) {
         const std::vector<double>& cells = table.rows[month];
@@ -285,8 +286,8 @@ bool AvgBlockMonthlyPane::PasteMonthlyTable() {
     }
     calculateTotalsAndPeakMax();
     m_hooks.displayZone(0);
-    cvn::setVisible(m_pane.txtImport1, false);
-    cvn::setEnabled(m_cmdImport[1], true);
+    cvn::setVisible(m_c.editor, false);
+    cvn::setEnabled(m_c.cmdImport[1], true);
     if (!refused.isEmpty()) MsgBox(m_window, refused, vbExclamation);
     return true;
 }
@@ -298,12 +299,12 @@ void AvgBlockMonthlyPane::cmdImport_Click(int Index) {
     switch (Index) {
     case 1: { // Update
         if (m_data.includesHourlyData) {
-            cvn::setEnabled(m_cmdImport[1], false);
+            cvn::setEnabled(m_c.cmdImport[1], false);
             MsgBox(m_window, R(11800), vbOKOnly);
             return;
         }
-        cvn::setVisible(m_pane.LOZoneFrame, true);
-        cvn::setVisible(m_pane.LOMonthlyLoadsFrame, false);
+        cvn::setVisible(m_c.designDayFrame, true);
+        cvn::setVisible(m_c.tableFrame, false);
         if (!z) return;
         const double totals = sumOfMonthlyTotals(*z);
         const double peaks = sumOfMonthlyPeaks(*z);
@@ -314,17 +315,17 @@ void AvgBlockMonthlyPane::cmdImport_Click(int Index) {
         m_loads.skipNextSplit = true;
         const double full[2] = {1.0, 1.0};
         m_hybrid.createNewLoads(true, full, full);
-        cvn::setEnabled(m_cmdImport[1], true);
+        cvn::setEnabled(m_c.cmdImport[1], true);
         return;
     }
     case 2: { // Cancel
-        cvn::setVisible(m_pane.LOZoneFrame, true);
-        cvn::setVisible(m_pane.LOMonthlyLoadsFrame, false);
-        cvn::setEnabled(m_pane.txtImport1, true);
-        cvn::setVisible(m_pane.txtImport1, true);
+        cvn::setVisible(m_c.designDayFrame, true);
+        cvn::setVisible(m_c.tableFrame, false);
+        cvn::setEnabled(m_c.editor, true);
+        cvn::setVisible(m_c.editor, true);
         for (int i : {1, 4, 5, 6, 7})
-            cvn::setEnabled(m_cmdImport[i], true);
-        cvn::setEnabled(m_pane.LOImportCommand, true);
+            cvn::setEnabled(m_c.cmdImport[i], true);
+        cvn::setEnabled(m_c.importCommand, true);
         if (!z || m_data.includesHourlyData) return;
         for (int mode = 0; mode < 2; ++mode) {
             for (int month = 0; month < 12; ++month) {
@@ -346,7 +347,7 @@ void AvgBlockMonthlyPane::cmdImport_Click(int Index) {
         if (!PasteMonthlyTable()) return; // nothing taken: the table stays as it was
         m_loads.designDayMode = false;
         m_loads.noMonthlyLoads = false;
-        cvn::setEnabled(m_cmdImport[1], true);
+        cvn::setEnabled(m_c.cmdImport[1], true);
         return;
     case 4:
     case 5:
@@ -364,10 +365,10 @@ void AvgBlockMonthlyPane::cmdImport_Click(int Index) {
         for (int month = 0; month < 12; ++month) {
             if (peak) {
                 z->setPeakLoads(month, mode, 0);
-                setText(m_pane.lblPeak[month + 13 * mode], QStringLiteral("0"));
+                setText(m_c.peakCell[month + 13 * mode], QStringLiteral("0"));
             } else {
                 z->setTotalLoads(month, mode, 0);
-                setText(m_pane.lblTotal[month + 13 * mode], QStringLiteral("0"));
+                setText(m_c.totalCell[month + 13 * mode], QStringLiteral("0"));
             }
         }
         z->setHours(mode, 0);
@@ -378,14 +379,14 @@ void AvgBlockMonthlyPane::cmdImport_Click(int Index) {
             m_data.includesHourlyData = false;
         }
         calculateTotalsAndPeakMax();
-        if (Index == 4) setText(m_pane.lblTotal[12], QStringLiteral("0"));
-        if (Index == 6) setText(m_pane.lblTotal[25], QStringLiteral("0.0"));
-        cvn::setVisible(m_pane.txtImport1, false);
+        if (Index == 4) setText(m_c.totalCell[12], QStringLiteral("0"));
+        if (Index == 6) setText(m_c.totalCell[25], QStringLiteral("0.0"));
+        cvn::setVisible(m_c.editor, false);
         return;
     }
     case 8: { // refresh after a hybrid split
-        cvn::setVisible(m_pane.LOZoneFrame, true);
-        cvn::setVisible(m_pane.LOMonthlyLoadsFrame, false);
+        cvn::setVisible(m_c.designDayFrame, true);
+        cvn::setVisible(m_c.tableFrame, false);
         if (!z) return;
         if (m_data.includesHourlyData) {
             m_hooks.displayZone(0);
@@ -419,47 +420,23 @@ void AvgBlockMonthlyPane::LOEqvHoursCommand_Click(int Index) {
             m_hooks.hybridRefusal();
             return;
         }
-        LoadsHost& host = loadsHost();
         const bool calculator = avgBlockHost().frmEqvHoursCalcExists();
-        frmImport1* importWindow = host.importWindow();
-        bool fromCalculator = false;
-        if (calculator && importWindow) {
-            const int option = frmTransferOptions::ask(m_window, [](frmTransferOptions& d) {
-                d.lblTransferSelect(0)->setText(R(2835) + QLatin1Char(':'));
-                for (int i = 0; i < 2; ++i) {
-                    QRadioButton* o = d.optMode(i);
-                    QFont f = o->font();
-                    f.setBold(false);
-                    o->setFont(f);
-                    QPalette p = o->palette();
-                    p.setColor(QPalette::WindowText, Qt::black);
-                    o->setPalette(p);
-                }
-                d.optMode(0)->setText(R(1038));
-                d.optMode(1)->setText(R(1501));
-            });
-            if (option == 1)
-                TransferValuesFromImport1ToLoadsModule(*importWindow, m_loadsWindow);
-            else if (option == 0)
-                fromCalculator = true;
-        } else if (importWindow) {
-            TransferValuesFromImport1ToLoadsModule(*importWindow, m_loadsWindow);
-        } else if (calculator) {
-            fromCalculator = true;
-        } else {
+        frmImport1* importWindow = loadsHost().importWindow();
+        switch (hoursTransferSource(importWindow != nullptr, calculator,
+                                    [this] { return frmTransferOptions::askHoursSource(m_window); })) {
+        case HoursTransferSource::NoneOpen:
             // Nothing open to transfer from: say where the loads come from.
             MsgBox(m_window, R(18700), vbInformation);
             return;
-        }
-        if (fromCalculator) {
-            const int option = frmTransferOptions::ask(m_window, [](frmTransferOptions& d) {
-                for (int i = 0; i < 2; ++i) {
-                    QRadioButton* o = d.optMode(i);
-                    o->setGeometry(o->x() + 500 / 15, o->y(), 1500 / 15, o->height());
-                }
-            });
-            if (option == 100) return;
-            avgBlockHost().TransferEqvHourCalcValues(m_loadsWindow);
+        case HoursTransferSource::ImportWindow:
+            m_hooks.transferFromImportWindow(*importWindow);
+            break;
+        case HoursTransferSource::Calculator:
+            if (!frmTransferOptions::askHoursMode(m_window)) return;
+            m_hooks.transferFromCalculator();
+            break;
+        case HoursTransferSource::Cancelled:
+            break;
         }
         // The transferred loads are the loads as entered from now on.
         if (m_hooks.zone(0)) {
@@ -471,8 +448,8 @@ void AvgBlockMonthlyPane::LOEqvHoursCommand_Click(int Index) {
     if (Index == 2) { // the monthly table
         Zone* z = m_hooks.zone(0);
         if (!z) return;
-        cvn::setVisible(m_pane.LOZoneFrame, false);
-        cvn::setVisible(m_pane.LOMonthlyLoadsFrame, true);
+        cvn::setVisible(m_c.designDayFrame, false);
+        cvn::setVisible(m_c.tableFrame, true);
         for (int mode = 0; mode < 2; ++mode) {
             for (int month = 0; month < 12; ++month) {
                 m_savedTotalLoads[month][mode] = z->totalLoads(month, mode);
@@ -481,22 +458,22 @@ void AvgBlockMonthlyPane::LOEqvHoursCommand_Click(int Index) {
             m_savedHours[mode] = z->hours(mode);
         }
         if (m_data.hybridModeOn) {
-            cvn::setEnabled(m_pane.txtImport1, false);
-            cvn::setVisible(m_pane.txtImport1, false);
-            cvn::setEnabled(m_cmdImport[1], false);
-            cvn::setEnabled(m_pane.LOImportCommand, false);
+            cvn::setEnabled(m_c.editor, false);
+            cvn::setVisible(m_c.editor, false);
+            cvn::setEnabled(m_c.cmdImport[1], false);
+            cvn::setEnabled(m_c.importCommand, false);
         } else {
             lblTotal_Click(13);
             lblTotal_Click(0);
         }
         if (m_data.includesHourlyData) {
-            cvn::setEnabled(m_pane.txtImport1, false);
-            cvn::setVisible(m_pane.txtImport1, false);
+            cvn::setEnabled(m_c.editor, false);
+            cvn::setVisible(m_c.editor, false);
             for (int i : {1, 4, 5, 6, 7})
-                cvn::setEnabled(m_cmdImport[i], false);
+                cvn::setEnabled(m_c.cmdImport[i], false);
         } else {
             for (int i : {4, 5, 6, 7})
-                cvn::setEnabled(m_cmdImport[i], true);
+                cvn::setEnabled(m_c.cmdImport[i], true);
         }
         calculateTotalsAndPeakMax();
         m_hooks.displayZone(0);
@@ -506,7 +483,7 @@ void AvgBlockMonthlyPane::LOEqvHoursCommand_Click(int Index) {
 void AvgBlockMonthlyPane::loadsGraphCommand_Click() {
     AvgBlockHost& host = avgBlockHost();
     if (!host.chartsAvailable()) return;
-    if (m_fraImport && m_fraImport->palette().color(QPalette::WindowText) == QColor(255, 0, 0)) {
+    if (m_c.fraImport && m_c.fraImport->palette().color(QPalette::WindowText) == QColor(255, 0, 0)) {
         host.openHybridChart(m_window);
         return;
     }

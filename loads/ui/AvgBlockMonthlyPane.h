@@ -4,10 +4,13 @@
 // its commands (hourly data, the design-day loads derived from the table,
 // the pastes and clears), the year's totals and peaks, the tool commands of
 // the design-day pane (equivalent full-load hours) and the loads charts.
+//
+// The pane is handed the window's loads (its values and the block loads with
+// their hybrid split), the commands it asks of the window (Hooks), and, once
+// the window's layout has made them, the controls it uses (Controls).
 
 #include "loads/core/AvgBlockHybrid.h"
 #include "loads/core/LoadsWindowData.h"
-#include "loads/ui/LoadsPaneControls.h"
 
 #include <QPointer>
 #include <QString>
@@ -15,15 +18,18 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace cvn {
 
 class AvgBlockHybridCommands;
-class LoadsWindow;
+class frmImport1;
 
 class AvgBlockMonthlyPane {
 public:
@@ -34,16 +40,29 @@ public:
         std::function<void(int)> displayZone; // shows the zone of this index
         std::function<void()> hybridRefusal;  // says that split loads take no entry
         std::function<void(int)> setCbxHourlyData;
+        // The loads of an open import window or of the hours calculator
+        // transferred into the window's loads.
+        std::function<void(frmImport1&)> transferFromImportWindow;
+        std::function<void()> transferFromCalculator;
     };
-    // The window's controls of the table's frame.
+    // The controls the pane reads and writes: the unit switch, the table's
+    // cell editor and cells (13 a mode: 12 months and the year), the
+    // design-day and table frames, the Import command, and the table frame's
+    // commands and frame.
     struct Controls {
-        const std::array<QPointer<QPushButton>, 8>& cmdImport;
-        const QPointer<QGroupBox>& fraImport;
+        QPointer<QCheckBox> metricCheck;
+        QPointer<QLineEdit> editor;
+        std::array<QPointer<QLabel>, 26> totalCell, peakCell;
+        QPointer<QWidget> designDayFrame, tableFrame;
+        QPointer<QAbstractButton> importCommand;
+        std::array<QPointer<QPushButton>, 8> cmdImport;
+        QPointer<QGroupBox> fraImport;
     };
 
-    AvgBlockMonthlyPane(QWidget* window, LoadsWindow& loadsWindow, LoadsWindowData& data,
-                        LoadsPaneControls& pane, AvgBlockLoads& loads, AvgBlockHybridCommands& hybrid,
-                        const Controls& controls, Hooks hooks);
+    AvgBlockMonthlyPane(QWidget* window, LoadsWindowData& data, AvgBlockLoads& loads,
+                        AvgBlockHybridCommands& hybrid, Hooks hooks);
+    // The controls, once the window's layout has made them.
+    void bind(const Controls& controls) { m_c = controls; }
 
     void calculateTotalsAndPeakMax();
     void cmdImport_Click(int Index);
@@ -74,14 +93,13 @@ private:
     bool PasteMonthlyTable(); // false: nothing taken
     void deriveDesignDayFromTable();
 
+    bool metric() const;
+
     QWidget* m_window;
-    LoadsWindow& m_loadsWindow;
     LoadsWindowData& m_data;
-    LoadsPaneControls& m_pane;
     AvgBlockLoads& m_loads;
     AvgBlockHybridCommands& m_hybrid;
-    const std::array<QPointer<QPushButton>, 8>& m_cmdImport;
-    const QPointer<QGroupBox>& m_fraImport;
+    Controls m_c;
     Hooks m_hooks;
     double m_totalLoadsGraph[13][3] = {};
     double m_peakLoadsGraph[13][3] = {};

@@ -12,9 +12,8 @@
 #include "loads/core/ZoneManageCatalogue.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
-#include "loads/ui/LoadsPane.h"
+#include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsUiCommon.h"
-#include "loads/ui/LoadsWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,15 +28,13 @@ namespace {
 using loadsui::R;
 } // namespace
 
-AvgBlockPumpPane::AvgBlockPumpPane(QWidget* window, LoadsWindow& loads, LoadsModel& model,
-                                   LoadsPaneControls& pane, const Combos& combos, Hooks hooks)
-    : m_window(window), m_loads(loads), m_model(model), m_data(model.data), m_catalogue(model.catalogue),
-      m_pane(pane), m_LOMfgCombo(combos.mfg), m_LOSeriesCombo(combos.series),
-      m_LOPumpNameCombo(combos.pumpName), m_hooks(std::move(hooks)),
-      m_pumpMessages(std::make_unique<WindowPumpMessages>(window)), m_notices(window),
-      m_choice(window, model.data, model.catalogue, pane,
-               {[this] { return m_LOMfgCombo.data(); }, [this] { return m_LOSeriesCombo.data(); },
-                [this] { return m_LOPumpNameCombo.data(); }},
+AvgBlockPumpPane::AvgBlockPumpPane(QWidget* window, LoadsModel& model, Hooks hooks)
+    : m_window(window), m_model(model), m_data(model.data), m_catalogue(model.catalogue),
+      m_hooks(std::move(hooks)), m_pumpMessages(std::make_unique<WindowPumpMessages>(window)),
+      m_notices(window),
+      m_choice(window, model.data, model.catalogue,
+               {[this] { return m_c.mfgCombo.data(); }, [this] { return m_c.seriesCombo.data(); },
+                [this] { return m_c.pumpNameCombo.data(); }},
                choicePolicy()),
       m_flags(m_choice.flags()) {}
 
@@ -48,7 +45,7 @@ LoadsPumpSelection::Policy AvgBlockPumpPane::choicePolicy() {
     LoadsPumpSelection::Policy p;
     p.selectedZone = [this] { return selectedZone(); };
     p.evaluate = [this](const pump& model, int units, int zone) { SetPumpValues(model, units, zone); };
-    p.afterPumpChosen = [this] { m_loads.SetFluidsTabbedPaneSwitchVariables(); };
+    p.afterPumpChosen = [this] { m_hooks.afterPumpChosen(); };
     // A blank custom pump: empty name, "0.0" and "0.00" in the boxes.
     p.showCleared = [this](int zone) { m_hooks.displayZone(zone); };
     p.afterClear = [this] {
@@ -65,12 +62,21 @@ LoadsPumpSelection::Policy AvgBlockPumpPane::choicePolicy() {
 
 AvgBlockPumpPane::~AvgBlockPumpPane() = default;
 
+void AvgBlockPumpPane::bind(const Controls& controls) {
+    m_c = controls;
+    m_choice.bind(controls.choice);
+}
+
+bool AvgBlockPumpPane::metric() const {
+    return m_c.metricCheck && m_c.metricCheck->isChecked();
+}
+
 void AvgBlockPumpPane::resetFlags() {
     m_flags.updating = m_flags.samePumpUpdated = m_flags.returningFromDetails = m_flags.selectingPump = false;
 }
 
 int AvgBlockPumpPane::selectedZone() const {
-    const QListWidget* list = m_pane.LOZoneList;
+    const QListWidget* list = m_c.zoneList;
     if (!list) return -1;
     for (int i = 0; i < list->count(); ++i) {
         if (!list->item(i)->isSelected()) continue;
@@ -85,7 +91,7 @@ Zone* AvgBlockPumpPane::zone(int index) const {
 }
 
 int AvgBlockPumpPane::LOZoneListCount() const {
-    return m_pane.LOZoneList ? m_pane.LOZoneList->count() : 0;
+    return m_c.zoneList ? m_c.zoneList->count() : 0;
 }
 
 PumpMessageSink& AvgBlockPumpPane::pumpMessages() {
@@ -160,15 +166,15 @@ void AvgBlockPumpPane::InitializeHeatPumpLists() {
                 s = j;
             }
     fillManufacturerCombo(true, m);
-    m_choice.SetUpLoadsSeriesList(m_LOMfgCombo->itemText(m));
-    m_LOSeriesCombo->setEditText(m_LOSeriesCombo->itemText(s));
+    m_choice.SetUpLoadsSeriesList(m_c.mfgCombo->itemText(m));
+    m_c.seriesCombo->setEditText(m_c.seriesCombo->itemText(s));
 }
 
 void AvgBlockPumpPane::fillManufacturerCombo(bool setText, int entry) {
-    m_LOMfgCombo->clear();
+    m_c.mfgCombo->clear();
     for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i)
-        m_LOMfgCombo->addItem(catalogueDisplayName(m_catalogue.cvnPumpNames(i).mfgInfo.mfgName));
-    if (setText) m_LOMfgCombo->setEditText(m_LOMfgCombo->itemText(entry));
+        m_c.mfgCombo->addItem(catalogueDisplayName(m_catalogue.cvnPumpNames(i).mfgInfo.mfgName));
+    if (setText) m_c.mfgCombo->setEditText(m_c.mfgCombo->itemText(entry));
 }
 
 // ---------------------------------------------------------------- selection panel
@@ -178,23 +184,9 @@ void AvgBlockPumpPane::fillManufacturerCombo(bool setText, int entry) {
 void AvgBlockPumpPane::SetPumpValues(const pump& model, int number, int internalIndex) {
     Zone* z = zone(internalIndex);
     if (!z) return;
-    AvgBlockConditions c;
-    for (int mode = 0; mode < 2; ++mode) {
-        c.inletTemp[mode] = m_data.inletTemp[mode];
-        c.inletLoadAirTemp[mode] = m_data.inletLoadAirTemp[mode];
-        c.inletLoadWaterTemp[mode] = m_data.inletLoadWaterTemp[mode];
-        c.temporaryInletTemp[mode] = m_data.temporaryInletTemp[mode];
-        c.temporaryInletFlow[mode] = m_flags.temporaryInletFlow[mode];
-    }
-    c.flowRate = m_data.flowRate;
-    c.selectingPump = m_flags.selectingPump;
-    c.updating = m_flags.updating;
-    c.returningFromDetails = m_flags.returningFromDetails;
-    c.samePumpUpdated = m_flags.samePumpUpdated;
-    c.metric = m_pane.metric();
     std::vector<QString> notes;
     try {
-        notes = avgBlockSetPumpValues(model, number, *z, c);
+        notes = avgBlockSetPumpValues(model, number, *z, m_data, m_flags, metric());
     } catch (const VbError& e) {
         MsgBox(m_window, e.messageText(), vbOKOnly | vbExclamation);
         return;
@@ -214,7 +206,7 @@ bool AvgBlockPumpPane::loadZoneSeries(int zoneIndex, int& found) {
 LoadsModel& AvgBlockPumpPane::model() {
     m_model.pumpMessages = &pumpMessages();
     m_model.selectedZones.clear();
-    if (const QListWidget* list = m_pane.LOZoneList)
+    if (const QListWidget* list = m_c.zoneList)
         for (int i = 0; i < list->count(); ++i)
             if (list->item(i)->isSelected()) m_model.selectedZones.push_back(i);
     return m_model;
@@ -241,8 +233,8 @@ void AvgBlockPumpPane::updatePumpsForDesignRun() {
 }
 
 bool AvgBlockPumpPane::LOGetActivePump(pump& target) {
-    cvn::setVisible(m_pane.LOSelectFrame, false);
-    const QListWidget* list = m_pane.LOZoneList;
+    cvn::setVisible(m_c.selectFrame, false);
+    const QListWidget* list = m_c.zoneList;
     for (int i = 0; list && i < list->count(); ++i) {
         if (!list->item(i)->isSelected() || !zone(i)) continue;
         int k = -1;

@@ -5,13 +5,16 @@
 // notices of what an evaluation met outside the pump's ratings.
 //
 // Side 0 of the catalogue lists holds the series in use, side 1 the series of
-// the selection and details panels (LoadsPumpSelection, with this window's
+// the selection and details panels (LoadsPumpSelection, with this pane's
 // policy).
+//
+// The pane is handed the loads it rates and the catalogue lists it reads
+// (LoadsModel), the commands it asks of the window (Hooks), and, once the
+// window's layout has made them, the controls it uses (Controls).
 
 #include "heatpumps/core/PumpMessages.h"
 #include "heatpumps/core/PumpRecords.h"
 #include "loads/core/LoadsModel.h"
-#include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsPumpNotices.h"
 #include "loads/ui/LoadsPumpSelection.h"
 
@@ -21,12 +24,14 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QListWidget;
 class QWidget;
 
 namespace cvn {
 
-class LoadsWindow;
 class WindowPumpMessages;
 
 class AvgBlockPumpPane {
@@ -36,17 +41,24 @@ public:
         std::function<void(int)> displayZone;  // shows the zone of this index
         std::function<void()> calculateTotals; // the year's totals and peaks again
         std::function<void()> clearRangeError; // the entering-water range notice taken away
+        std::function<void()> afterPumpChosen; // the design conditions shown again after Select Pump
     };
-    // The selection panel's lists, made by the window's layout.
-    struct Combos {
-        const QPointer<QComboBox>& mfg;
-        const QPointer<QComboBox>& series;
-        const QPointer<QComboBox>& pumpName;
+    // The controls the pane reads and writes: the zone list, the unit switch,
+    // the selection panel's frame and lists, and the controls of the
+    // selection and details panels.
+    struct Controls {
+        QPointer<QListWidget> zoneList;
+        QPointer<QCheckBox> metricCheck;
+        QPointer<QGroupBox> selectFrame;
+        QPointer<QComboBox> mfgCombo, seriesCombo, pumpNameCombo;
+        LoadsPumpSelection::Controls choice;
     };
 
-    AvgBlockPumpPane(QWidget* window, LoadsWindow& loads, LoadsModel& model, LoadsPaneControls& pane,
-                     const Combos& combos, Hooks hooks);
+    // window: the window the pane's messages are shown over.
+    AvgBlockPumpPane(QWidget* window, LoadsModel& model, Hooks hooks);
     ~AvgBlockPumpPane();
+    // The controls, once the window's layout has made them.
+    void bind(const Controls& controls);
 
     // New loads: no evaluation under way, the selection panel filled afresh.
     void resetFlags();
@@ -89,15 +101,13 @@ private:
     static int16_t leadingUnits(const QString& text);
     int LOZoneListCount() const;
 
+    bool metric() const;
+
     QWidget* m_window;
-    LoadsWindow& m_loads;
     LoadsModel& m_model;
     LoadsWindowData& m_data;
     PumpCatalogueLists& m_catalogue;
-    LoadsPaneControls& m_pane;
-    const QPointer<QComboBox>& m_LOMfgCombo;
-    const QPointer<QComboBox>& m_LOSeriesCombo;
-    const QPointer<QComboBox>& m_LOPumpNameCombo;
+    Controls m_c;
     Hooks m_hooks;
     std::unique_ptr<WindowPumpMessages> m_pumpMessages;
     LoadsPumpNotices m_notices;

@@ -7,20 +7,36 @@
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneManageCatalogue.h"
 #include "loads/ui/LoadsMessages.h"
-#include "loads/ui/LoadsPaneControls.h"
+#include "loads/ui/LoadsPaneControls.h" // the helpers that skip a null control
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <utility>
 
 namespace cvn {
 
 LoadsPumpSelection::LoadsPumpSelection(QWidget* window, LoadsWindowData& data, PumpCatalogueLists& catalogue,
-                                       LoadsPaneControls& pane, Combos combos, Policy policy)
-    : m_window(window), m_data(data), m_catalogue(catalogue), m_pane(pane), m_combos(std::move(combos)),
+                                       Combos combos, Policy policy)
+    : m_window(window), m_data(data), m_catalogue(catalogue), m_combos(std::move(combos)),
       m_policy(std::move(policy)) {}
+
+LoadsPumpSelection::Controls pumpSelectionControlsOf(const LoadsPaneControls& pane) {
+    LoadsPumpSelection::Controls c;
+    c.selectFrame = pane.LOSelectFrame;
+    c.detailsFrame = pane.LODetailsFrame;
+    c.inletAirFrame = pane.LOInletAirFrame;
+    c.inletWaterFrame = pane.LOInletWaterFrame;
+    c.pumpNameText = pane.LOPumpNameText;
+    c.unitsText = pane.LONumberOfUnitsText;
+    c.customPumpCheck = pane.LOCustomPumpCheck;
+    c.loadTempText = pane.LOInletLoadsTempText;
+    c.loadFlowText = pane.LOInletLoadsFlowText;
+    c.detailsLabel = pane.LODetailsLabel;
+    return c;
+}
 
 Zone* LoadsPumpSelection::zoneAt(int index) const {
     if (index < 0 || !m_data.ZoneList.contains(index)) return nullptr;
@@ -44,8 +60,8 @@ void LoadsPumpSelection::readSeriesOfKey(const QString& key, int side) {
 // ---------------------------------------------------------------- selection panel
 
 void LoadsPumpSelection::LOSelectCommand_Click() {
-    cvn::setVisible(m_pane.LOSelectFrame, true);
-    if (m_pane.LOSelectFrame) m_pane.LOSelectFrame->raise();
+    cvn::setVisible(m_c.selectFrame, true);
+    if (m_c.selectFrame) m_c.selectFrame->raise();
     const int zi = m_policy.selectedZone();
     if (zi < 0) return;
     QComboBox* mfgCombo = m_combos.mfg();
@@ -156,17 +172,16 @@ void LoadsPumpSelection::showLoadsPumps(int zoneIndex) {
 }
 
 void LoadsPumpSelection::LOSelectPumpCommand_Click() {
-    cvn::setVisible(m_pane.LOSelectFrame, false);
+    cvn::setVisible(m_c.selectFrame, false);
     m_beenHere = true;
     const int zi = m_policy.selectedZone();
     if (Zone* zone = zoneAt(zi)) {
         MiniPump& p = *zone->pump();
         QComboBox* combo = m_combos.model();
         const QString name = combo->currentText();
-        const QString units =
-            m_pane.LONumberOfUnitsText[1] ? m_pane.LONumberOfUnitsText[1]->text() : QString();
-        setText(m_pane.LOPumpNameText, name); // stored as the pump's name by its change rule
-        setText(m_pane.LONumberOfUnitsText[0], units);
+        const QString units = m_c.unitsText[1] ? m_c.unitsText[1]->text() : QString();
+        setText(m_c.pumpNameText, name); // stored as the pump's name by its change rule
+        setText(m_c.unitsText[0], units);
         const int16_t n = m_policy.unitsOf(units, p.number);
         p.number = n;
         for (int k = 0; k < combo->count() && k < m_catalogue.Size(1); ++k) {
@@ -187,7 +202,7 @@ void LoadsPumpSelection::LOSelectPumpCommand_Click() {
 }
 
 void LoadsPumpSelection::LOCancelCommand_Click() {
-    cvn::setVisible(m_pane.LOSelectFrame, false);
+    cvn::setVisible(m_c.selectFrame, false);
     readSeriesOfKey(m_data.activeSeries, 1);
 }
 
@@ -195,14 +210,14 @@ void LoadsPumpSelection::LOCancelCommand_Click() {
 
 void LoadsPumpSelection::setLoadSideBoxesEnabled(bool on) {
     for (int k = 0; k < 4; ++k) {
-        cvn::setEnabled(m_pane.LOInletLoadsTempText[k], on);
-        if (m_policy.detailsLockFlows) cvn::setEnabled(m_pane.LOInletLoadsFlowText[k], on);
+        cvn::setEnabled(m_c.loadTempText[k], on);
+        if (m_policy.detailsLockFlows) cvn::setEnabled(m_c.loadFlowText[k], on);
     }
 }
 
 void LoadsPumpSelection::LODetailsCommand_Click() {
-    cvn::setVisible(m_pane.LODetailsFrame, true);
-    if (m_pane.LODetailsFrame) m_pane.LODetailsFrame->raise();
+    cvn::setVisible(m_c.detailsFrame, true);
+    if (m_c.detailsFrame) m_c.detailsFrame->raise();
     const Zone* z = zoneAt(m_policy.selectedZone());
     if (!z || z->pump()->customPump == 1) return;
     const MiniPump& p = *z->pump();
@@ -213,7 +228,7 @@ void LoadsPumpSelection::LODetailsCommand_Click() {
 }
 
 void LoadsPumpSelection::LOReturnCommand_Click() {
-    cvn::setVisible(m_pane.LODetailsFrame, false);
+    cvn::setVisible(m_c.detailsFrame, false);
     setLoadSideBoxesEnabled(true);
     const int zi = m_policy.selectedZone();
     Zone* z = zoneAt(zi);
@@ -227,8 +242,7 @@ void LoadsPumpSelection::LOReturnCommand_Click() {
                 m_data.temporaryInletTemp[mode] = p.elt[mode];
                 m_flags.temporaryInletFlow[mode] = p.elf[mode];
             }
-            const QString units =
-                m_pane.LONumberOfUnitsText[0] ? m_pane.LONumberOfUnitsText[0]->text() : QString();
+            const QString units = m_c.unitsText[0] ? m_c.unitsText[0]->text() : QString();
             m_policy.evaluate(m_catalogue.PumpList(1, k), m_policy.unitsOf(units, p.number), zi);
             m_flags.returningFromDetails = m_flags.samePumpUpdated = false;
             break;
@@ -243,20 +257,20 @@ void LoadsPumpSelection::LOCustomPumpCheck_Click() {
     Zone* z = zoneAt(m_policy.selectedZone());
     if (m_data.settingUnits || !z) return;
     // A click sets the box, never clears it.
-    if (!m_pane.LOCustomPumpCheck->isChecked()) m_pane.LOCustomPumpCheck->setChecked(true);
+    if (!m_c.customPumpCheck->isChecked()) m_c.customPumpCheck->setChecked(true);
     MiniPump& p = *z->pump();
     p.customPump = 1;
     p.mfgName.clear();
     p.seriesName.clear();
-    setText(m_pane.LODetailsLabel[1], GetResourceText(2864));
+    setText(m_c.detailsLabel[1], GetResourceText(2864));
     for (int i : m_policy.customEmptiesLabels)
-        setText(m_pane.LODetailsLabel[i], QString());
-    cvn::setVisible(m_pane.LOInletAirFrame, false);
-    cvn::setVisible(m_pane.LOInletWaterFrame, false);
+        setText(m_c.detailsLabel[i], QString());
+    cvn::setVisible(m_c.inletAirFrame, false);
+    cvn::setVisible(m_c.inletWaterFrame, false);
 }
 
 int LoadsPumpSelection::LOCustomPumpCheck() const {
-    return m_pane.LOCustomPumpCheck && m_pane.LOCustomPumpCheck->isChecked() ? 1 : 0;
+    return m_c.customPumpCheck && m_c.customPumpCheck->isChecked() ? 1 : 0;
 }
 
 void LoadsPumpSelection::LOClearPumpsCommand_Click() {

@@ -7,17 +7,27 @@
 //
 // Side 1 of the catalogue lists holds the series of the selection and details
 // panels; the series in use is named by activeSeries.
+//
+// It is handed the window's loads and catalogue lists, the policy, and, once
+// the window's layout has made them, the controls of the panels it shows and
+// fills (Controls).
 
 #include "heatpumps/core/PumpMessages.h"
 #include "heatpumps/core/PumpRecords.h"
 #include "loads/core/ZoneManagePumps.h"
 
+#include <QPointer>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace cvn {
@@ -33,6 +43,18 @@ public:
     // object, so they are asked for when needed).
     struct Combos {
         std::function<QComboBox*()> mfg, series, model;
+    };
+    // The panels' controls: the selection and details frames, the zone's pump
+    // name, its units (0 the zone's box, 1 the selection panel's), the custom
+    // check, the load-side boxes (0, 1 water side; 2, 3 air side), the details
+    // labels and the load-side frames a custom pump hides.
+    struct Controls {
+        QPointer<QGroupBox> selectFrame, detailsFrame, inletAirFrame, inletWaterFrame;
+        QPointer<QLineEdit> pumpNameText;
+        std::array<QPointer<QLineEdit>, 2> unitsText;
+        QPointer<QCheckBox> customPumpCheck;
+        std::array<QPointer<QLineEdit>, 4> loadTempText, loadFlowText;
+        std::array<QPointer<QLabel>, 12> detailsLabel;
     };
     // What differs between the windows.
     struct Policy {
@@ -62,8 +84,10 @@ public:
         std::function<PumpMessageSink&()> messages;
     };
 
-    LoadsPumpSelection(QWidget* window, LoadsWindowData& data, PumpCatalogueLists& catalogue,
-                       LoadsPaneControls& pane, Combos combos, Policy policy);
+    LoadsPumpSelection(QWidget* window, LoadsWindowData& data, PumpCatalogueLists& catalogue, Combos combos,
+                       Policy policy);
+    // The controls, once the window's layout has made them.
+    void bind(const Controls& controls) { m_c = controls; }
 
     // What an evaluation is part of; the window's evaluation reads them.
     PumpEvaluationFlags& flags() { return m_flags; }
@@ -97,11 +121,15 @@ private:
     QWidget* m_window;
     LoadsWindowData& m_data;
     PumpCatalogueLists& m_catalogue;
-    LoadsPaneControls& m_pane;
+    Controls m_c;
     Combos m_combos;
     Policy m_policy;
     PumpEvaluationFlags m_flags;
     bool m_beenHere = false;
 };
+
+// The panels' controls among a loads window's pane controls (both windows
+// name them alike), for the window's binding.
+LoadsPumpSelection::Controls pumpSelectionControlsOf(const LoadsPaneControls& pane);
 
 } // namespace cvn

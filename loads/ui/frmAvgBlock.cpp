@@ -18,6 +18,7 @@
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
+#include "loads/ui/LoadsTransfers.h"
 #include "loads/ui/LoadsUiCommon.h"
 #include "loads/ui/ZoneFileCommands.h"
 #include "loads/ui/ZoneListOperations.h"
@@ -50,13 +51,6 @@ void setTextColour(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-// A copy of a zone with its own heat pump, to tell afterwards whether a command changed it.
-Zone snapshot(const Zone& z) {
-    Zone copy = z;
-    if (z.pump()) copy.setPump(std::make_shared<MiniPump>(*z.pump()));
-    return copy;
-}
-
 // The design these loads are linked to undoes its hybrid split (and with it
 // this window's), whatever its kind.
 void resetLinkedHybrids(int designLinkID) {
@@ -83,7 +77,7 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                                         if (!m_data.hybridModeOn) m_loads.originalGainsKept = false;
                                     },
                                     [this] { return designLinkID(); }}),
-      m_hybrid(this, m_data, m_pane, m_loads, m_project, m_c.fraImport,
+      m_hybrid(this, m_data, m_loads, m_project,
                {[this] { return blockZone(); }, [this] { return LOZoneListCount(); },
                 [this] { calculateTotalsAndPeakMax(); }, [this] { cmdImport_Click(8); },
                 [this] { return LOCustomPumpCheck(); },
@@ -91,19 +85,30 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                     LOSelectCommand_Click();
                     LOSelectPumpCommand_Click();
                 }}),
-      m_pumps(this, *this, m_model, m_pane, {m_c.LOMfgCombo, m_c.LOSeriesCombo, m_c.LOPumpNameCombo},
+      m_pumps(this, m_model,
               {[this](int i) { DisplayZone(i); }, [this] { calculateTotalsAndPeakMax(); },
-               [this] { clearRangeError(); }}),
-      m_monthly(this, *this, m_data, m_pane, m_loads, m_hybrid, {m_c.cmdImport, m_c.fraImport},
+               [this] { clearRangeError(); }, [this] { SetFluidsTabbedPaneSwitchVariables(); }}),
+      m_monthly(this, m_data, m_loads, m_hybrid,
                 {[this](int i) { return zone(i); }, [this] { return selectedZone(); },
                  [this](int i) { DisplayZone(i); }, [this] { hybridRefusal(); },
-                 [this](int v) { setCbxHourlyData(v); }}),
+                 [this](int v) { setCbxHourlyData(v); },
+                 [this](frmImport1& from) { TransferValuesFromImport1ToLoadsModule(from, *this); },
+                 [this] { avgBlockHost().TransferEqvHourCalcValues(*this); }}),
+      m_boxes(this, m_data),
+      m_import(m_data, m_loads, m_hybrid,
+               {[this] { hybridRefusal(); }, [this] { return blockZone(); },
+                [this] { ImportLoadsFile(*this); }, [this](int i) { DisplayZone(i); },
+                [this] { LOClearPumpsCommand_Click(); }, [this] { resetLinkedHybrids(m_designLinkID); }}),
       m_saveCommand(*this, this) {
     AvgBlockLayout(this, m_pane, m_c,
                    {[this](int i) { lblTotal_Click(i); }, [this](int i) { lblPeak_Click(i); },
                     [this](int i) { cmdImport_Click(i); }})
         .buildControls();
-    connectBoxes();
+    bindPumpPane();
+    bindMonthlyPane();
+    bindSplitAndImport();
+    makeBoxes();
+    wireControls();
     Form_Load();
     // What a new window holds; its Save command follows the loads from here on.
     noteLoadsSaved(*this);
@@ -111,6 +116,40 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
 }
 
 frmAvgBlock::~frmAvgBlock() = default;
+
+// The pump pane's controls, once the layout has made them.
+void frmAvgBlock::bindPumpPane() {
+    AvgBlockPumpPane::Controls c;
+    c.zoneList = m_pane.LOZoneList;
+    c.metricCheck = m_pane.MetricCheck;
+    c.selectFrame = m_pane.LOSelectFrame;
+    c.mfgCombo = m_c.LOMfgCombo;
+    c.seriesCombo = m_c.LOSeriesCombo;
+    c.pumpNameCombo = m_c.LOPumpNameCombo;
+    c.choice = pumpSelectionControlsOf(m_pane);
+    m_pumps.bind(c);
+}
+
+// The monthly table's controls, once the layout has made them.
+void frmAvgBlock::bindMonthlyPane() {
+    AvgBlockMonthlyPane::Controls c;
+    c.metricCheck = m_pane.MetricCheck;
+    c.editor = m_pane.txtImport1;
+    c.totalCell = m_pane.lblTotal;
+    c.peakCell = m_pane.lblPeak;
+    c.designDayFrame = m_pane.LOZoneFrame;
+    c.tableFrame = m_pane.LOMonthlyLoadsFrame;
+    c.importCommand = m_pane.LOImportCommand;
+    c.cmdImport = m_c.cmdImport;
+    c.fraImport = m_c.fraImport;
+    m_monthly.bind(c);
+}
+
+// The hybrid split's and the import's controls, once the layout has made them.
+void frmAvgBlock::bindSplitAndImport() {
+    m_hybrid.bind({m_pane.LODesignLoadsFrame, m_c.fraImport, m_pane.MetricCheck});
+    m_import.bind({m_pane.LOWorkingZoneText, m_c.cmdImport[1]});
+}
 
 QPoint frmAvgBlock::formPosition(int windowCounter) {
     const int n = windowCounter + 1;
@@ -423,231 +462,40 @@ void frmAvgBlock::updatePumpsAfterLeaving(const NumericBox& box) {
         updatePumpsForDesignRun();
 }
 
-void frmAvgBlock::connectBoxes() {
-    const BoxContext ctx{[this] { return m_pane.metric(); }, [this] { return m_data.settingUnits; }, {}};
-    auto selected = [this]() { return zone(selectedZone()); };
-    auto add = [this](QLineEdit* e, BoxConfig c, const BoxContext& context, std::function<double()> get,
-                      std::function<void(double)> set) {
-        // Every box is held by its rule: what the rule refuses is replaced on
-        // leaving, and the window says why.
-        Q_ASSERT(c.inputRule);
-        c.variants |= VariantL;
-        auto* b = new NumericBox(e, std::move(c), context, std::move(get), std::move(set), this);
-        m_boxes.push_back(b);
-        return b;
-    };
+// The boxes over the pane's controls, with what they ask of the window.
+void frmAvgBlock::makeBoxes() {
+    AvgBlockBoxes::Controls c;
+    c.metricCheck = m_pane.MetricCheck;
+    c.gainsText = m_pane.LOGainsText;
+    c.hoursText = m_pane.LOHoursText;
+    c.daysText = m_pane.LODaysperWeekText;
+    c.zoneReferenceText = m_pane.LOZoneReferenceText;
+    c.pumpNameText = m_pane.LOPumpNameText;
+    c.inletTempText = m_c.LOInletTempText;
+    c.flowRateText = m_c.FLFlowRateText;
+    c.loadTempText = m_pane.LOInletLoadsTempText;
+    c.customPumpCheck = m_pane.LOCustomPumpCheck;
+    c.capacityText = m_pane.LOCapacityText;
+    c.powerText = m_pane.LOPowerText;
+    c.copText = m_pane.LOCOPText;
+    c.sourceFlowText = m_pane.LOFlowRateText;
+    c.plfText = m_pane.LOPLFText;
+    c.hoursAtPeakText = m_pane.txtHoursAtPeak;
+    c.selectUnitsText = m_pane.LONumberOfUnitsText[1];
+    m_boxes.makeBoxes(c, {[this] { return zone(selectedZone()); }, [this] { return blockZone(); },
+                          [this] { return LOZoneListCount(); }, [this] { createOrigGains(); },
+                          [this] { rangeCheck(); },
+                          [this](const NumericBox& box) { updatePumpsAfterLeaving(box); },
+                          [this] { updatePumpsForDesignRun(); }, [this] { LOUpdatePumpsCommand_Click(); }});
+}
 
-    // Design-day loads: kW entries in metric; a load outside its rule becomes 0.
-    for (int k = 0; k < 8; ++k) {
-        const int mode = k < 4 ? 0 : 1;
-        const int period = k % 4;
-        BoxConfig c;
-        c.unit = UnitConversion::scale(kKwPerKbtuh);
-        c.inputRule = loadsRule(LoadsInput::BlockLoad);
-        auto* b = add(
-            m_pane.LOGainsText[k], c, ctx, [=] { return selected() ? selected()->gains(period, mode) : 0.0; },
-            [=](double v) {
-                if (Zone* z = selected()) z->setGains(period, mode, v);
-            });
-        b->afterLeave = [this, selected] {
-            if (!selected()) return;
-            if (!m_data.hybridModeOn) createOrigGains();
-        };
-        m_pane.LOGainsText[k]->installEventFilter(this);
-    }
-    // Equivalent full-load hours: the leading number; beyond a year's hours or below 0 it becomes 0.
-    for (int m = 0; m < 2; ++m) {
-        BoxConfig c;
-        c.rule = ReadRule::LeadingNumber;
-        c.pattern = QStringLiteral("###0");
-        c.inputRule = loadsRule(LoadsInput::FullLoadHours);
-        c.variants = VariantZ;
-        auto* b = add(
-            m_pane.LOHoursText[m], c, ctx, [=] { return selected() ? selected()->hours(m) : 0.0; },
-            [=](double v) {
-                if (Zone* z = selected()) z->setHours(m, v);
-            });
-        b->afterLeave = [this, selected] {
-            if (!m_data.hybridModeOn && selected()) createOrigGains();
-        };
-        m_pane.LOHoursText[m]->installEventFilter(this);
-    }
-    // Days per week: 0 to 7, else 7.
-    {
-        BoxConfig c;
-        c.inputRule = loadsRule(LoadsInput::DaysPerWeek);
-        c.mismatchValue = -1;
-        c.variants = VariantZ;
-        auto* b = add(
-            m_pane.LODaysperWeekText, c, ctx, [=] { return selected() ? selected()->days() : 0.0; },
-            [=](double v) {
-                if (Zone* z = selected()) z->setDays(v);
-            });
-        b->afterLeave = [this, b] {
-            Zone* z = zone(selectedZone());
-            if (z && z->days() == -1) {
-                z->setDays(7);
-                b->show();
-            }
-        };
-    }
-    connect(m_pane.LOZoneReferenceText, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (m_data.settingUnits) return;
-        if (Zone* z = zone(selectedZone())) z->setTitle(t);
-    });
-    connect(m_pane.LOPumpNameText, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (m_data.settingUnits || LOZoneListCount() == 0) return;
-        if (Zone* z = zone(selectedZone())) z->pump()->name = t;
-    });
-
-    // Loop entering water temperatures: 0 to 212 °F, else 90 (cooling) or 40 (heating); 0 is 32 °F.
-    for (int m = 0; m < 2; ++m) {
-        BoxConfig c;
-        c.unit = UnitConversion::temperature();
-        c.inputRule = loadsRule(m == 0 ? LoadsInput::CoolingInlet : LoadsInput::HeatingInlet);
-        c.variants = VariantT;
-        auto* b = add(
-            m_c.LOInletTempText[m], c, ctx, [=, this] { return m_data.inletTemp[m]; },
-            [=, this](double v) { m_data.inletTemp[m] = v; });
-        m_inletTempBox[m] = b;
-        b->afterLeave = [this, b] {
-            rangeCheck();
-            updatePumpsAfterLeaving(*b);
-        };
-        b->onEnter = [this, b, m] {
-            if (!m_data.settingUnits) {
-                b->leave(); // the rule first: a refused entry is replaced, saying why
-                if (m_data.inletTemp[m] == 32 || m_data.inletTemp[m] == 0) {
-                    if (Val(b->edit()->text()) == 0) m_data.inletTemp[m] = 32;
-                    b->show();
-                }
-                updatePumpsForDesignRun(); // the leaving told what the entry changed
-            }
-            if (m_pane.LOPumpNameText) m_pane.LOPumpNameText->setFocus();
-            return true;
-        };
-    }
-    // Loop flow per ton: 1 to 50 gpm per ton, else 3 (on Enter or leaving).
-    {
-        BoxConfig c;
-        c.unit = UnitConversion::scale(kLitresPerGallon);
-        c.inputRule = loadsRule(LoadsInput::LoopFlow);
-        c.zeroDefault = 3.0;
-        m_flowBox = add(
-            m_c.FLFlowRateText, c, ctx, [this] { return m_data.flowRate; },
-            [this](double v) { m_data.flowRate = v; });
-        m_flowBox->afterLeave = [this] { updatePumpsAfterLeaving(*m_flowBox); };
-        m_flowBox->onEnter = [this] {
-            if (!m_data.settingUnits) {
-                enterLoopFlow(*m_flowBox, m_data.flowRate);
-                updatePumpsForDesignRun(); // the leaving told what the entry changed
-            }
-            if (m_pane.LOPumpNameText) m_pane.LOPumpNameText->setFocus();
-            return true;
-        };
-    }
-    // Load-side entering temperatures of the zone's pump: 0 to 212 °F, else 67.
-    for (int k = 0; k < 4; ++k) {
-        const int mode = k < 2 ? k : k - 2;
-        BoxConfig c;
-        c.unit = UnitConversion::temperature();
-        c.inputRule = loadsRule(LoadsInput::PumpLoadTemperature);
-        c.variants = VariantZ | VariantR;
-        add(
-            m_pane.LOInletLoadsTempText[k], c, ctx,
-            [=] { return selected() ? selected()->pump()->elt[mode] : 0.0; },
-            [=](double v) {
-                if (Zone* z = selected()) z->pump()->elt[mode] = v;
-            });
-    }
-
-    // The pump data boxes: a typed capacity, power, COP or flow makes it a custom pump.
-    auto custom = [this, selected] {
-        if (!selected()) return;
-        if (m_pane.LOCustomPumpCheck && !m_pane.LOCustomPumpCheck->isChecked())
-            m_pane.LOCustomPumpCheck->setChecked(true); // runs its click rule
-        selected()->pump()->customPump = 1;
-    };
-    auto specBox = [&](QLineEdit* e, UnitConversion unit, const char* pattern, LoadsInput input,
-                       std::function<double&(MiniPump&)> field, std::function<double(bool)> englishFactor) {
-        BoxConfig c;
-        c.unit = unit;
-        c.pattern = QString::fromLatin1(pattern);
-        c.inputRule = loadsRule(input);
-        c.variants = VariantZ;
-        auto* b = add(
-            e, c, ctx,
-            [=, this] {
-                Zone* z = selected();
-                return z ? field(*z->pump()) * englishFactor(m_pane.metric()) : 0.0;
-            },
-            [=, this](double v) {
-                if (Zone* z = selected()) field(*z->pump()) = v / englishFactor(m_pane.metric());
-            });
-        b->afterStore = custom;
-    };
-    const auto one = [](bool) { return 1.0; };
-    for (int m = 0; m < 2; ++m) {
-        specBox(
-            m_pane.LOCapacityText[m], UnitConversion::scale(kKwPerKbtuh), "###0.0", LoadsInput::PumpCapacity,
-            [m](MiniPump& p) -> double& { return p.capacity[m]; }, one);
-        specBox(
-            m_pane.LOPowerText[m], UnitConversion::none(), "###0.00", LoadsInput::PumpPower,
-            [m](MiniPump& p) -> double& { return p.watts[m]; }, one);
-        specBox(
-            m_pane.LOCOPText[m], UnitConversion::none(), "###0.0", LoadsInput::PumpEfficiency,
-            [m](MiniPump& p) -> double& { return p.efficiency[m]; },
-            [m](bool metric) { return m == 0 && !metric ? kEerPerCop : 1.0; });
-        specBox(
-            m_pane.LOFlowRateText[m], UnitConversion::scale(kLitresPerGallon), "###0.0",
-            LoadsInput::PumpSourceFlow, [m](MiniPump& p) -> double& { return p.flowRate[m]; }, one);
-
-        // Part-load factor: 0 to 1, else 1; leaving the box or Enter evaluates the pumps again.
-        BoxConfig c;
-        c.pattern = QStringLiteral("###0.00");
-        c.inputRule = loadsRule(LoadsInput::PumpPartLoadFactor);
-        c.variants = VariantZ;
-        auto* plf = add(
-            m_pane.LOPLFText[m], c, ctx, [=] { return selected() ? selected()->pump()->plf[m] : 0.0; },
-            [=](double v) {
-                if (Zone* z = selected()) z->pump()->plf[m] = v;
-            });
-        plf->afterStore = [this, plf, m] {
-            MiniPump& p = *zone(selectedZone())->pump();
-            if (p.plf[m] < 0 || p.plf[m] > 1) {
-                p.plf[m] = p.plf[m] < 0 ? 0.0 : 1.0;
-                plf->show();
-            }
-        };
-        plf->afterLeave = [this, plf] { updatePumpsAfterLeaving(*plf); };
-        plf->onEnter = [this] {
-            LOUpdatePumpsCommand_Click();
-            return false;
-        };
-    }
-
-    // Hours at peak of the monthly table: 0 to 24, else 4.
-    for (int m = 0; m < 2; ++m) {
-        BoxConfig c;
-        c.inputRule = loadsRule(LoadsInput::HoursAtPeak);
-        c.variants = VariantZ;
-        add(
-            m_pane.txtHoursAtPeak[m], c, ctx,
-            [=, this] { return blockZone() ? blockZone()->hoursAtPeak(m) : 0.0; },
-            [=, this](double v) {
-                if (Zone* z = blockZone()) z->setHoursAtPeak(m, v);
-            });
-    }
-
-    // Units of the model picked in the selection panel, taken by Select: the
-    // leading number, rounded halves to even, 1 and more.
-    {
-        const BoxConfig c = pumpUnitsBoxConfig();
-        add(
-            m_pane.LONumberOfUnitsText[1], c, BoxContext{{}, ctx.settingUnits, {}},
-            [this] { return m_selectUnits; }, [this](double v) { m_selectUnits = v; });
-    }
-
+// The wiring of the controls to the window's commands and its panes.
+void frmAvgBlock::wireControls() {
+    // A load box takes no entry while the loads are split (eventFilter).
+    for (const QPointer<QLineEdit>& e : m_pane.LOGainsText)
+        e->installEventFilter(this);
+    for (const QPointer<QLineEdit>& e : m_pane.LOHoursText)
+        e->installEventFilter(this);
     // Commands and lists.
     connect(m_pane.MetricCheck, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
     connect(m_pane.LOZoneList, &QListWidget::itemSelectionChanged, this, &frmAvgBlock::LOZoneList_Click);
@@ -780,7 +628,7 @@ void frmAvgBlock::SetFluidsTabbedPaneSwitchVariables() {
     setText(m_c.LOSpecLabel5, R(metric ? 2109 : 2110));
     setText(m_c.LOFlowRateUnitsLabel, R(metric ? 2209 : 2210));
     // The values are shown, never read back from their rounded texts.
-    for (NumericBox* b : {m_inletTempBox[0], m_inletTempBox[1], m_flowBox})
+    for (NumericBox* b : {m_boxes.inletTempBox[0], m_boxes.inletTempBox[1], m_boxes.flowBox})
         if (b) b->show();
     if (m_pumps.rangeCheckPumpSet()) rangeCheck();
 }
@@ -854,32 +702,6 @@ void frmAvgBlock::showOpenedZones() {
         m_pane.LOZoneList->setCurrentRow(0);
     }
     showHoursAndDaysControls();
-}
-
-void frmAvgBlock::LOImportCommand_Click() {
-    if (m_data.hybridModeOn) {
-        hybridRefusal();
-        return;
-    }
-    Zone* z = blockZone();
-    const bool hadHourly = m_data.includesHourlyData;
-    std::optional<Zone> before;
-    if (z) before = snapshot(*z);
-    ImportLoadsFile(*this);
-    z = blockZone();
-    // A cancelled or refused import changed nothing: nothing more happens.
-    if (!z || (before && z->sameValues(*before) && hadHourly == m_data.includesHourlyData)) return;
-
-    DisplayZone(0);
-    LOClearPumpsCommand_Click();
-    m_data.workingFileCheck = false;
-    m_data.workingZoneFile = R(1204) + QStringLiteral(".zon");
-    setText(m_pane.LOWorkingZoneText, m_data.workingZoneFile);
-    createOrigGains();
-    createOrigLoads();
-    m_loads.noMonthlyLoads = false;
-    if (!m_data.includesHourlyData) cvn::setEnabled(m_c.cmdImport[1], true);
-    resetLinkedHybrids(m_designLinkID);
 }
 
 void frmAvgBlock::LOPrintCommand_Click() {

@@ -17,9 +17,10 @@
 // The main window creates it with frmAvgBlock::create (see there).
 //
 // The window is a frame of panes, each with its own header: its controls
-// (AvgBlockLayout, into AvgBlockControls), the heat pump (AvgBlockPumpPane),
-// the monthly table (AvgBlockMonthlyPane), the hybrid split
-// (AvgBlockHybridCommands), and the zone-file commands and pump notices it
+// (AvgBlockLayout, into AvgBlockControls), its numeric boxes
+// (AvgBlockBoxes), the heat pump (AvgBlockPumpPane),
+// the monthly table (AvgBlockMonthlyPane), the import (AvgBlockImport), the
+// hybrid split (AvgBlockHybridCommands), and the zone-file commands and pump notices it
 // shares with the zone manager (LoadsZoneFilesPane, LoadsPumpNotices).
 
 #include "contracts/core/GraphSources.h"
@@ -30,7 +31,9 @@
 #include "loads/core/AvgBlockLoadsSource.h"
 #include "loads/core/LoadsModel.h"
 #include "loads/core/LoadsWindowData.h"
+#include "loads/ui/AvgBlockBoxes.h"
 #include "loads/ui/AvgBlockHybridCommands.h"
+#include "loads/ui/AvgBlockImport.h"
 #include "loads/ui/AvgBlockLayout.h"
 #include "loads/ui/AvgBlockMonthlyPane.h"
 #include "loads/ui/AvgBlockPumpPane.h"
@@ -255,7 +258,7 @@ public slots:
     void cmdUpdateLoads_Click() {}
     // Files.
     void LOOpenCommand_Click() { m_zoneFiles.LOOpenCommand_Click(); }
-    void LOImportCommand_Click();
+    void LOImportCommand_Click() { m_import.LOImportCommand_Click(); }
     void LOPrintCommand_Click();
 
 protected:
@@ -269,7 +272,11 @@ private:
     void takeOpenedLoads();
     static int checkedMode(int mode);
     // Binding of the controls.
-    void connectBoxes();
+    void bindPumpPane();
+    void bindMonthlyPane();
+    void bindSplitAndImport();
+    void makeBoxes();
+    void wireControls();
     // A box of the pumps' conditions left: the pumps evaluated again at what
     // it holds, telling what lies outside their ratings only when the user
     // changed it (focus passing through is no new cause).
@@ -304,20 +311,19 @@ private:
     bool m_currentFileCheck = false;
     bool m_outOfRangeErrorCool = false;
     bool m_outOfRangeErrorHeat = false;
-    double m_selectUnits = 1; // the units typed in the selection panel
 
     // Controls beyond the shared loads-pane set.
     cvn::AvgBlockControls m_c;
-
-    std::vector<cvn::NumericBox*> m_boxes;
-    cvn::NumericBox* m_inletTempBox[2] = {nullptr, nullptr};
-    cvn::NumericBox* m_flowBox = nullptr;
 
     // Open, save and the save questions: the pane both loads windows share.
     cvn::LoadsZoneFilesPane m_zoneFiles;
     cvn::AvgBlockHybridCommands m_hybrid;
     cvn::AvgBlockPumpPane m_pumps;
     cvn::AvgBlockMonthlyPane m_monthly;
+    // The numeric boxes over the design-day loads, the pump and the design conditions.
+    cvn::AvgBlockBoxes m_boxes;
+    // Import: a loads file into the block zone.
+    cvn::AvgBlockImport m_import;
     // The Save command, following the loads (last: it goes first).
     cvn::LoadsSaveCommand m_saveCommand;
 };

@@ -6,10 +6,13 @@
 #include "loads/ui/LoadsUiCommon.h"
 
 #include <QButtonGroup>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <cmath>
 
 namespace cvn {
@@ -142,6 +145,36 @@ int frmTransferOptions::ask(QWidget* parent, const std::function<void(frmTransfe
     if (customize) customize(dialog);
     dialog.exec();
     return cvn::loadsHost().TransferOption();
+}
+
+int frmTransferOptions::askHoursSource(QWidget* parent) {
+    return ask(parent, [](frmTransferOptions& d) {
+        d.lblTransferSelect(0)->setText(GetResourceText(2835) + QLatin1Char(':'));
+        for (int i = 0; i < 2; ++i) {
+            QRadioButton* o = d.optMode(i);
+            QFont f = o->font();
+            f.setBold(false);
+            o->setFont(f);
+            QPalette p = o->palette();
+            p.setColor(QPalette::WindowText, Qt::black);
+            o->setPalette(p);
+        }
+        d.optMode(0)->setText(GetResourceText(1038));
+        d.optMode(1)->setText(GetResourceText(1501));
+    });
+}
+
+bool frmTransferOptions::askHoursMode(QWidget* parent) {
+    constexpr int kTwipsPerPixel = 15;
+    return ask(parent, [](frmTransferOptions& d) {
+               for (int i = 0; i < 2; ++i) {
+                   QRadioButton* o = d.optMode(i);
+                   QRect g = o->geometry();
+                   g.moveLeft(g.left() + 500 / kTwipsPerPixel);
+                   g.setWidth(1500 / kTwipsPerPixel);
+                   o->setGeometry(g);
+               }
+           }) != 100;
 }
 
 } // namespace cvn

@@ -28,6 +28,13 @@ public:
 
     // Shows the dialog modally (after customize, when given) and returns TransferOption.
     static int ask(QWidget* parent, const std::function<void(frmTransferOptions&)>& customize = {});
+    // The two questions of the loads windows' hours transfer. Which window to
+    // transfer from when both the Import Loads window and the hours
+    // calculator are open (the answers recaptioned in plain black: 0 the
+    // calculator, 1 the import window, 100 cancelled); and which loads take
+    // the calculator's hours (false: cancelled).
+    static int askHoursSource(QWidget* parent);
+    static bool askHoursMode(QWidget* parent);
 
 public slots:
     void cmdSelect_Click();

@@ -13,6 +13,7 @@
 #include "heatpumps/core/PumpEnvelope.h"
 #include "loads/core/LoadsIO.h"
 #include "loads/core/LoadsInputRules.h"
+#include "loads/core/LoadsTransfer.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
 #include "loads/core/ZoneManageCatalogue.h"
@@ -79,7 +80,7 @@ frmZoneManage::frmZoneManage(QWidget* parent)
     : QWidget(parent), m_boxes(this, m_data, m_pane, m_c),
       m_pumps(this, m_data, m_catalogue, m_pumpChoice,
               {[this](int i) { ShowZone(i); }, [this] { m_summaryPane.refreshOpenSummary(); }}),
-      m_pumpChoice(this, m_data, m_catalogue, m_pane,
+      m_pumpChoice(this, m_data, m_catalogue,
                    {[this] { return m_c.LOMfgCombo; }, [this] { return m_c.LOSeriesCombo; },
                     [this] { return m_c.LOPumpNameCombo; }},
                    m_pumps.choicePolicy()),
@@ -135,6 +136,7 @@ void frmZoneManage::bindPumpPane() {
         c.plfBox[m] = m_boxes.plfBox[m];
     }
     m_pumps.bind(c);
+    m_pumpChoice.bind(pumpSelectionControlsOf(m_pane));
 }
 
 frmZoneManage::~frmZoneManage() {
@@ -755,41 +757,17 @@ void frmZoneManage::LOEqvHoursCommand_Click(int index) {
         return;
     }
     if (m_import.refusedWhileSplit()) return;
-    if (!calculator) {
-        TransferValuesFromImport1ToLoadsModule(*import, *this);
+    switch (hoursTransferSource(import != nullptr, calculator,
+                                [this] { return frmTransferOptions::askHoursSource(this); })) {
+    case HoursTransferSource::ImportWindow:
+        if (frmImport1* w = host.importWindow()) TransferValuesFromImport1ToLoadsModule(*w, *this);
+        return;
+    case HoursTransferSource::Calculator:
+        break;
+    default:
         return;
     }
-    if (import) {
-        const int source = frmTransferOptions::ask(this, [](frmTransferOptions& d) {
-            d.lblTransferSelect(0)->setText(R(2835) + QLatin1Char(':'));
-            for (int i = 0; i < 2; ++i) {
-                QRadioButton* o = d.optMode(i);
-                QFont f = o->font();
-                f.setBold(false);
-                o->setFont(f);
-                QPalette p = o->palette();
-                p.setColor(QPalette::WindowText, Qt::black);
-                o->setPalette(p);
-            }
-            d.optMode(0)->setText(R(1038));
-            d.optMode(1)->setText(R(1501));
-        });
-        if (source == 1) {
-            if (frmImport1* w = host.importWindow()) TransferValuesFromImport1ToLoadsModule(*w, *this);
-            return;
-        }
-        if (source != 0) return;
-    }
-    const int mode = frmTransferOptions::ask(this, [](frmTransferOptions& d) {
-        for (int i = 0; i < 2; ++i) {
-            QRadioButton* o = d.optMode(i);
-            QRect g = o->geometry();
-            g.moveLeft(g.left() + 500 / kTwipsPerPixel);
-            g.setWidth(1500 / kTwipsPerPixel);
-            o->setGeometry(g);
-        }
-    });
-    if (mode == 100) return;
+    if (!frmTransferOptions::askHoursMode(this)) return;
     zoneManageHost().TransferEqvHourCalcValues(*this);
 }
 
