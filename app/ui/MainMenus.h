@@ -69,6 +69,8 @@ private:
     QAction* addItem(QMenu* parent, const QString& name, bool runs = false,
                      const QKeySequence& shortcut = QKeySequence());
     QAction* addSeparator(QMenu* parent, const QString& name);
+    // A check mark that the handler sets, not the click.
+    void makeCheckable(QAction* item, bool checked, std::function<void()> handler);
     void remember(QAction* item);
     std::function<void()> command(const QString& name) const;
 
