@@ -66,7 +66,6 @@ const std::vector<std::string> kLongFunctions = {
     "reports/core/FinanceReportFill.cpp financeAlternateRows",
     "reports/core/FinanceReportLayouts.cpp alternateBand",
     "reports/core/FinanceReportLayouts.cpp comparisonBlock",
-    "reports/core/FinanceReportLayouts.cpp inputsBlock",
     "reports/core/ProjectReportFill.cpp mainPassText",
     "reports/core/ReportDocument.cpp ReportDocument::paginateBands",
     "reports/core/ZoneReportLayouts.cpp detailedLayout",

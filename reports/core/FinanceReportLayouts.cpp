@@ -680,22 +680,9 @@ void comparisonBlock(ReportLayoutBuilder& b) {
 
 // ---- The inputs block of the two inputs layouts ----
 
-void inputsBlock(ReportLayoutBuilder& b, bool d) {
-    b.section(QStringLiteral("AltProjectID_Header"), ReportSectionKind::GroupHeader, d ? 22569 : 22242, 0);
-    const ReportFont text = tnr(9.75);
-    const ReportFont head = tnr(9.75, true);
-    auto T = [d](int concise, int detailed) { return d ? detailed : concise; };
-    auto longRule = [&](const char* name, int top) { rule(b, QLatin1String(name), top, 465, 8190); };
-    auto group = [&](const char* name, const char* stored, int left, int top, int width, bool bold) {
-        b.label(QLatin1String(name), left, top, width, 255, s(stored),
-                bold ? tnr(11.25, true) : tnr(11.25, false, true));
-    };
-    auto modeHeads = [&](const char* cool, const char* heat, int top, int coolLeft, int heatLeft) {
-        b.label(QLatin1String(cool), coolLeft, top, 1455, 225, QStringLiteral("*COOLING"), head,
-                ReportAlign::Right);
-        b.label(QLatin1String(heat), heatLeft, top, 1530, 225, QStringLiteral("*HEATING"), head,
-                ReportAlign::Right);
-    };
+// The geothermal system, hybrid and cost inputs of the concise (d false) or
+// detailed layout. Its parts share the builder, the fonts and the columns.
+struct InputsBlock {
     // A row: caption, then one value (single) or a cooling and a heating value.
     struct Row {
         const char* caption;
@@ -706,8 +693,32 @@ void inputsBlock(ReportLayoutBuilder& b, bool d) {
         int captionWidth = 2985;
         const char* valueStored = "0.0";
     };
+    // The fuels of the rates and of the inflation rates, by name and caption.
+    static constexpr const char* fuels[8] = {"Electricity", "FuelOil", "NaturalGas", "Propane",
+                                             "WoodPellets", "Coal",    "Biomass",    "Water"};
+    static constexpr const char* fuelStored[8] = {
+        "*Electricity:",  "*Fuel Oil:", "*Natural Gas:", "*Propane:",
+        "*Wood Pellets:", "*Coal:",     "*Biomass:",     "*Water:"};
+
+    ReportLayoutBuilder& b;
+    const bool d;
+    const ReportFont text = tnr(9.75);
+    const ReportFont head = tnr(9.75, true);
     const int coolLeft = T(4485, 4440), heatLeft = T(6840, 6795);
-    auto pairRow = [&](const Row& r, int captionLeft, int singleLeft, int singleWidth) {
+
+    int T(int concise, int detailed) const { return d ? detailed : concise; }
+    void longRule(const char* name, int top) const { rule(b, QLatin1String(name), top, 465, 8190); }
+    void group(const char* name, const char* stored, int left, int top, int width, bool bold) const {
+        b.label(QLatin1String(name), left, top, width, 255, s(stored),
+                bold ? tnr(11.25, true) : tnr(11.25, false, true));
+    }
+    void modeHeads(const char* cool, const char* heat, int top, int coolAt, int heatAt) const {
+        b.label(QLatin1String(cool), coolAt, top, 1455, 225, QStringLiteral("*COOLING"), head,
+                ReportAlign::Right);
+        b.label(QLatin1String(heat), heatAt, top, 1530, 225, QStringLiteral("*HEATING"), head,
+                ReportAlign::Right);
+    }
+    void pairRow(const Row& r, int captionLeft, int singleLeft, int singleWidth) const {
         b.label(QLatin1String(r.caption), captionLeft, r.top, r.captionWidth, 225, s(r.stored), text);
         if (r.heat) {
             b.label(QLatin1String(r.cool), coolLeft, r.top, 1125, 225, s(r.valueStored), text,
@@ -718,203 +729,232 @@ void inputsBlock(ReportLayoutBuilder& b, bool d) {
             b.label(QLatin1String(r.cool), singleLeft, r.top, singleWidth, 225, s(r.valueStored), text,
                     ReportAlign::Right);
         }
-    };
+    }
 
-    b.label(QStringLiteral("GeothermalSystemInputsLabel"), 900, 135, 7155, 255,
-            QStringLiteral("*Geothermal System Inputs"), tnr(14.25, true, true), ReportAlign::Center);
-    rule(b, QStringLiteral("Line9"), 495, 2752, 3450);
-    group("PrimaryGeothermalInputsLabel", "*Primary Geothermal Inputs", T(435, 540), 645, 3555, true);
-    modeHeads("lblCooling0", "lblHeating0", 885, coolLeft - 330, heatLeft - 405);
-    longRule("Line2", 1170);
-    const Row primary[] = {
-        {"FullLoadHoursLabel", "*Equivalent Full Load Hours:", "FullLoadHourCoolingTextLabel",
-         "FullLoadHourHeatingTextLabel", 1275},
-        {"PeakCapacityLabel", "*Peak Capacity:", "PeakCapacityCoolingTextLabel",
-         "PeakCapacityHeatingTextLabel", 1530},
-        {"AverageHeatPumpEfficiencyLabel", "*Heat Pump Efficiency:", "HeatPumpEfficiencyCoolingTextLabel",
-         "HeatPumpEfficiencyHeatingTextLabel", 1785, 3450},
-        {"CircPumpInputPowerLabel", "*Circulation Pump Input Power:", "CircPumpInputPowerCoolingTextLabel",
-         "CircPumpInputPowerHeatingTextLabel", 2040, 3120},
-        {"PumpPowerLabel", "*Pump Power:", "PumpPowerCoolingTextLabel", "PumpPowerHeatingTextLabel", 2310},
-        {"PumpMotorEfficiencyLabel", "*Pump Motor Efficiency:", "PumpMotorEfficiencyCoolingTextLabel",
-         "PumpMotorEfficiencyHeatingTextLabel", 2565},
-        {"AdditionalPowerLabel", "*Additional Power:", "AdditionalPowerCoolingTextLabel",
-         "AdditionalPowerHeatingTextLabel", 2820},
-        {"InstallationAreaLabel", "*Installation Area:", "InstallationAreaTextLabel", nullptr, 3150},
-        {"InstalledPipeLengthLabel", "*Installed Pipe:", "InstalledPipeLengthTextLabel", nullptr,
-         T(3438, 3420), 4245},
-        {"SubsurfaceInstallationCostsLabel", "*Subsurface Installation Costs:",
-         "SubsurfaceInstallationCostsTextLabel", nullptr, T(3726, 3705), 4245},
-        {"EquipmentInstallationCostsLabel", "*Equipment Installation Costs:",
-         "EquipmentInstallationCostsTextLabel", nullptr, T(4014, 3990), 4245},
-        {"ControlsInstallationCostsLabel", "*Controls Installation Costs:",
-         "ControlsInstallationCostsTextLabel", nullptr, T(4320, 4305), 4245, "0.00"},
-        {"GeothermalMaintenanceCostsLabel", "*Maintenance Costs:", "GeothermalMaintenanceCostsTextLabel",
-         nullptr, T(4638, 4575), 4245, "0.00"},
-        {"GeothermalReplacementPeriodLabel", "*Replacement Period:", "GeothermalReplacementPeriodTextLabel",
-         nullptr, T(4918, 4850), 4245, "0.00"},
-    };
-    for (const Row& r : primary)
-        pairRow(r, 795, 5685, 1125);
+    // The block's title and the primary geothermal inputs.
+    void primaryInputs() const {
+        b.label(QStringLiteral("GeothermalSystemInputsLabel"), 900, 135, 7155, 255,
+                QStringLiteral("*Geothermal System Inputs"), tnr(14.25, true, true), ReportAlign::Center);
+        rule(b, QStringLiteral("Line9"), 495, 2752, 3450);
+        group("PrimaryGeothermalInputsLabel", "*Primary Geothermal Inputs", T(435, 540), 645, 3555, true);
+        modeHeads("lblCooling0", "lblHeating0", 885, coolLeft - 330, heatLeft - 405);
+        longRule("Line2", 1170);
+        const Row primary[] = {
+            {"FullLoadHoursLabel", "*Equivalent Full Load Hours:", "FullLoadHourCoolingTextLabel",
+             "FullLoadHourHeatingTextLabel", 1275},
+            {"PeakCapacityLabel", "*Peak Capacity:", "PeakCapacityCoolingTextLabel",
+             "PeakCapacityHeatingTextLabel", 1530},
+            {"AverageHeatPumpEfficiencyLabel", "*Heat Pump Efficiency:", "HeatPumpEfficiencyCoolingTextLabel",
+             "HeatPumpEfficiencyHeatingTextLabel", 1785, 3450},
+            {"CircPumpInputPowerLabel", "*Circulation Pump Input Power:",
+             "CircPumpInputPowerCoolingTextLabel", "CircPumpInputPowerHeatingTextLabel", 2040, 3120},
+            {"PumpPowerLabel", "*Pump Power:", "PumpPowerCoolingTextLabel", "PumpPowerHeatingTextLabel",
+             2310},
+            {"PumpMotorEfficiencyLabel", "*Pump Motor Efficiency:", "PumpMotorEfficiencyCoolingTextLabel",
+             "PumpMotorEfficiencyHeatingTextLabel", 2565},
+            {"AdditionalPowerLabel", "*Additional Power:", "AdditionalPowerCoolingTextLabel",
+             "AdditionalPowerHeatingTextLabel", 2820},
+            {"InstallationAreaLabel", "*Installation Area:", "InstallationAreaTextLabel", nullptr, 3150},
+            {"InstalledPipeLengthLabel", "*Installed Pipe:", "InstalledPipeLengthTextLabel", nullptr,
+             T(3438, 3420), 4245},
+            {"SubsurfaceInstallationCostsLabel", "*Subsurface Installation Costs:",
+             "SubsurfaceInstallationCostsTextLabel", nullptr, T(3726, 3705), 4245},
+            {"EquipmentInstallationCostsLabel", "*Equipment Installation Costs:",
+             "EquipmentInstallationCostsTextLabel", nullptr, T(4014, 3990), 4245},
+            {"ControlsInstallationCostsLabel", "*Controls Installation Costs:",
+             "ControlsInstallationCostsTextLabel", nullptr, T(4320, 4305), 4245, "0.00"},
+            {"GeothermalMaintenanceCostsLabel", "*Maintenance Costs:", "GeothermalMaintenanceCostsTextLabel",
+             nullptr, T(4638, 4575), 4245, "0.00"},
+            {"GeothermalReplacementPeriodLabel", "*Replacement Period:",
+             "GeothermalReplacementPeriodTextLabel", nullptr, T(4918, 4850), 4245, "0.00"},
+        };
+        for (const Row& r : primary)
+            pairRow(r, 795, 5685, 1125);
+    }
 
-    longRule("Line13", T(5313, 5220));
-    group("HybridGeothermalInputsLabel", "*Hybrid Geothermal Inputs", 495, T(5394, 5445), 4380, true);
-    modeHeads("lblCooling1", "lblHeating1", T(5679, 5730), coolLeft - 330, heatLeft - 405);
-    longRule("Line3", T(6009, 6060));
-    const int hybridLeft = T(795, 750);
-    // The hybrid type: the equipment names are wider than a number.
-    b.label(QStringLiteral("HybridTypeLabel"), hybridLeft, T(6429, 6240), d ? 2535 : 2985, 225,
-            QStringLiteral("*Hybrid Type:"), text);
-    b.label(QStringLiteral("HybridTypeCoolingTextLabel"), d ? 3300 : 3960, T(6429, 6240), d ? 2280 : 1650,
-            225, QStringLiteral("0.0"), text, ReportAlign::Right);
-    b.label(QStringLiteral("HybridTypeHeatingTextLabel"), d ? 5610 : 5685, T(6429, 6240), d ? 2310 : 2280,
-            225, QStringLiteral("0.0"), text, ReportAlign::Right);
-    const Row hybrid[] = {
-        {"HybridFullLoadHoursLabel", "*Equivalent Full Load Hours:", "HybridFullLoadHourCoolingTextLabel",
-         "HybridFullLoadHourHeatingTextLabel", T(6174, 6750)},
-        {"HybridFuelTypeLabel", "*Fuel Type:", "FuelTypeCoolingTextLabel", "FuelTypeHeatingTextLabel",
-         T(6684, 6495)},
-        {"HybridSystemCapacityLabel", "*Hybrid System Capacity:", "HybridSystemCapacityCoolingTextLabel",
-         "HybridSystemCapacityHeatingTextLabel", T(6954, 7005), 3120},
-        {"HybridUnitEfficiencyLabel", "*Hybrid Unit Efficiency:", "HybridUnitEfficiencyCoolingTextLabel",
-         "HybridUnitEfficiencyHeatingTextLabel", T(7224, 7275)},
-        {"HybridAdditionalPowerLabel", "*Additional Power:", "HybridAdditionalPowerCoolingTextLabel",
-         "HybridAdditionalPowerHeatingTextLabel", T(7479, 7530)},
-        {"HybridInstallationAreaLabel", "*Installation Area:", "HybridInstallationAreaCoolingTextLabel",
-         "HybridInstallationAreaHeatingTextLabel", T(7734, 7785)},
-        {"HybridWaterUsageRateLabel", "*Water Usage Rate:", "HybridWaterUsageRateCoolingTextLabel",
-         "HybridWaterUsageRateHeatingTextLabel", T(7974, 8025)},
-        {"HybridInstallationCostsLabel", "*Installation Costs:", "HybridInstallationCostsCoolingTextLabel",
-         "HybridInstallationCostsHeatingTextLabel", T(8244, 8295), 3120, "0.00"},
-        {"HybridControlsInstallationCostsLabel",
-         "*Controls Installation Costs:", "HybridControlsCostsCoolingTextLabel",
-         "HybridControlsCostsHeatingTextLabel", T(8510, 8565), 3120, "0.00"},
-        {"HybridMaintenanceCostsLabel", "*Maintenance Costs:", "HybridMaintenanceCostsCoolingTextLabel",
-         "HybridMaintenanceCostsHeatingTextLabel", T(8787, 8835), 3120, "0.00"},
-        {"HybridReplacementPeriodLabel", "*Replacement Period:", "HybridReplacementPeriodCoolingTextLabel",
-         "HybridReplacementPeriodHeatingTextLabel", T(9078, 9120), 3120, "0.00"},
-    };
-    for (const Row& r : hybrid)
-        pairRow(r, hybridLeft, 5685, 1125);
+    // The hybrid system's inputs.
+    void hybridInputs() const {
+        longRule("Line13", T(5313, 5220));
+        group("HybridGeothermalInputsLabel", "*Hybrid Geothermal Inputs", 495, T(5394, 5445), 4380, true);
+        modeHeads("lblCooling1", "lblHeating1", T(5679, 5730), coolLeft - 330, heatLeft - 405);
+        longRule("Line3", T(6009, 6060));
+        const int hybridLeft = T(795, 750);
+        // The hybrid type: the equipment names are wider than a number.
+        b.label(QStringLiteral("HybridTypeLabel"), hybridLeft, T(6429, 6240), d ? 2535 : 2985, 225,
+                QStringLiteral("*Hybrid Type:"), text);
+        b.label(QStringLiteral("HybridTypeCoolingTextLabel"), d ? 3300 : 3960, T(6429, 6240), d ? 2280 : 1650,
+                225, QStringLiteral("0.0"), text, ReportAlign::Right);
+        b.label(QStringLiteral("HybridTypeHeatingTextLabel"), d ? 5610 : 5685, T(6429, 6240), d ? 2310 : 2280,
+                225, QStringLiteral("0.0"), text, ReportAlign::Right);
+        const Row hybrid[] = {
+            {"HybridFullLoadHoursLabel", "*Equivalent Full Load Hours:", "HybridFullLoadHourCoolingTextLabel",
+             "HybridFullLoadHourHeatingTextLabel", T(6174, 6750)},
+            {"HybridFuelTypeLabel", "*Fuel Type:", "FuelTypeCoolingTextLabel", "FuelTypeHeatingTextLabel",
+             T(6684, 6495)},
+            {"HybridSystemCapacityLabel", "*Hybrid System Capacity:", "HybridSystemCapacityCoolingTextLabel",
+             "HybridSystemCapacityHeatingTextLabel", T(6954, 7005), 3120},
+            {"HybridUnitEfficiencyLabel", "*Hybrid Unit Efficiency:", "HybridUnitEfficiencyCoolingTextLabel",
+             "HybridUnitEfficiencyHeatingTextLabel", T(7224, 7275)},
+            {"HybridAdditionalPowerLabel", "*Additional Power:", "HybridAdditionalPowerCoolingTextLabel",
+             "HybridAdditionalPowerHeatingTextLabel", T(7479, 7530)},
+            {"HybridInstallationAreaLabel", "*Installation Area:", "HybridInstallationAreaCoolingTextLabel",
+             "HybridInstallationAreaHeatingTextLabel", T(7734, 7785)},
+            {"HybridWaterUsageRateLabel", "*Water Usage Rate:", "HybridWaterUsageRateCoolingTextLabel",
+             "HybridWaterUsageRateHeatingTextLabel", T(7974, 8025)},
+            {"HybridInstallationCostsLabel",
+             "*Installation Costs:", "HybridInstallationCostsCoolingTextLabel",
+             "HybridInstallationCostsHeatingTextLabel", T(8244, 8295), 3120, "0.00"},
+            {"HybridControlsInstallationCostsLabel",
+             "*Controls Installation Costs:", "HybridControlsCostsCoolingTextLabel",
+             "HybridControlsCostsHeatingTextLabel", T(8510, 8565), 3120, "0.00"},
+            {"HybridMaintenanceCostsLabel", "*Maintenance Costs:", "HybridMaintenanceCostsCoolingTextLabel",
+             "HybridMaintenanceCostsHeatingTextLabel", T(8787, 8835), 3120, "0.00"},
+            {"HybridReplacementPeriodLabel",
+             "*Replacement Period:", "HybridReplacementPeriodCoolingTextLabel",
+             "HybridReplacementPeriodHeatingTextLabel", T(9078, 9120), 3120, "0.00"},
+        };
+        for (const Row& r : hybrid)
+            pairRow(r, hybridLeft, 5685, 1125);
+    }
 
-    longRule("Line12", T(9360, 9450));
-    b.label(QStringLiteral("CostInputsLabel"), T(1035, 990), T(9495, 9570), 7005, 360,
-            QStringLiteral("*Cost Inputs"), tnr(14.25, true, true), ReportAlign::Center);
-    rule(b, QStringLiteral("Line4"), T(9870, 9945), 2752, 3450);
-    const int costCaption = T(1065, 1020);
-    const int costValue = 5685;
-    group("EmissionsCostsLabel", "*Emissions Costs", T(450, 405), T(10065, 10170), 3555, false);
-    longRule("Line5", T(10380, 10455));
-    const Row emissions[] = {
-        {"EmissionsRateLabel", "*Electrical Source C02 Emissions Rate:", "EmissionsRateTextLabel", nullptr,
-         T(10620, 10560), 4560},
-        {"C02EmissionsCostLabel", "*C02 Emissions Cost:", "CO2EmissionsCostTextLabel", nullptr,
-         T(10875, 10815), 4560},
-        {"InitiationDelayLabel", "*Effective Initiation Delay:", "EffectiveInitiationDelayTextLabel", nullptr,
-         T(11130, 11070), 4560},
-    };
-    for (const Row& r : emissions)
-        pairRow(r, costCaption, costValue, 1125);
-    longRule("Line16", T(11445, 11385));
-    group("AverageBuildingCostsLabel", "*Average Building Costs", 450, T(11646, 11595), 4380, false);
-    longRule("Line15", T(11961, 11865));
-    const Row building[] = {
-        {"StructureFloorSpaceLabel", "*Total Structure Floor Space:", "StructureFloorSpaceTextLabel", nullptr,
-         T(12156, 11955), 4560},
-        {"ConstructionCostsLabel", "*Average Building Construction Costs:", "ConstructionCostsTextLabel",
-         nullptr, T(12411, 12210), 4560},
-        {"LeaseValueLabel", "*Lease Value:", "LeaseValueTextLabel", nullptr, T(12666, 12465), 4560},
-    };
-    for (const Row& r : building)
-        pairRow(r, costCaption, costValue, 1125);
-    longRule("Line17", T(12956, 12765));
-    group("IncentivesLabel", "*Incentives", 450, T(13248, 12990), 5880, false);
-    longRule("Line14", T(13527, 13290));
-    const Row incentives[] = {
-        {"InvestmentTaxCreditLabel", "*Investment Tax Credit:", "InvestmentTaxCreditTextLabel", nullptr,
-         T(13617, 13380), 4560},
-        {"FixedTaxCreditLabel", "*Fixed Tax Credit:", "FixedTaxCreditTextLabel", nullptr, T(13872, 13635),
-         4560},
-    };
-    for (const Row& r : incentives)
-        pairRow(r, costCaption, costValue, 1125);
-    longRule(d ? "Line18" : "Line7", T(14212, 13965));
-    group("DepreciationScheduleLabel", "*Depreciation Schedule", 450, T(14400, 14115), 4380, false);
-    longRule(d ? "Line22" : "Line19", T(14679, 14400));
-    const Row depreciation[] = {
-        {"TaxRateLabel", "*Tax Rate:", "TaxRateTextLabel", nullptr, T(14769, 14490), 4560},
-        {"BonusDepreciationLabel", "*First Year Bonus Depreciation:", "BonusDepreciationTextLabel", nullptr,
-         T(15024, 14745), 4560},
-    };
-    for (const Row& r : depreciation)
-        pairRow(r, costCaption, costValue, 1125);
-    // The schedules: a text ("MACRS", or the straight line with its years).
-    b.label(QStringLiteral("GeothermalDepreciationScheduleLabel"), costCaption, T(15302, 15015), 3300, 225,
-            QStringLiteral("*Geothermal Depreciation Schedule:"), text);
-    b.label(QStringLiteral("GeothermalDepreciationScheduleTextLabel"), 4395, T(15302, 15015), 4380, 225,
-            QStringLiteral("0.0"), text, ReportAlign::Left);
-    if (d) {
-        b.label(QStringLiteral("ConventionalDepreciationScheduleLabel"), costCaption, 15285, 3300, 225,
-                QStringLiteral("*Conv. Depreciation Schedule:"), text);
-        b.label(QStringLiteral("ConventionalDepreciationScheduleTextLabel"), 4395, 15285, 4380, 225,
+    // The cost inputs: emissions, building costs, incentives and depreciation.
+    void costInputs() const {
+        longRule("Line12", T(9360, 9450));
+        b.label(QStringLiteral("CostInputsLabel"), T(1035, 990), T(9495, 9570), 7005, 360,
+                QStringLiteral("*Cost Inputs"), tnr(14.25, true, true), ReportAlign::Center);
+        rule(b, QStringLiteral("Line4"), T(9870, 9945), 2752, 3450);
+        const int costCaption = T(1065, 1020);
+        const int costValue = 5685;
+        group("EmissionsCostsLabel", "*Emissions Costs", T(450, 405), T(10065, 10170), 3555, false);
+        longRule("Line5", T(10380, 10455));
+        const Row emissions[] = {
+            {"EmissionsRateLabel", "*Electrical Source C02 Emissions Rate:", "EmissionsRateTextLabel",
+             nullptr, T(10620, 10560), 4560},
+            {"C02EmissionsCostLabel", "*C02 Emissions Cost:", "CO2EmissionsCostTextLabel", nullptr,
+             T(10875, 10815), 4560},
+            {"InitiationDelayLabel", "*Effective Initiation Delay:", "EffectiveInitiationDelayTextLabel",
+             nullptr, T(11130, 11070), 4560},
+        };
+        for (const Row& r : emissions)
+            pairRow(r, costCaption, costValue, 1125);
+        longRule("Line16", T(11445, 11385));
+        group("AverageBuildingCostsLabel", "*Average Building Costs", 450, T(11646, 11595), 4380, false);
+        longRule("Line15", T(11961, 11865));
+        const Row building[] = {
+            {"StructureFloorSpaceLabel", "*Total Structure Floor Space:", "StructureFloorSpaceTextLabel",
+             nullptr, T(12156, 11955), 4560},
+            {"ConstructionCostsLabel", "*Average Building Construction Costs:", "ConstructionCostsTextLabel",
+             nullptr, T(12411, 12210), 4560},
+            {"LeaseValueLabel", "*Lease Value:", "LeaseValueTextLabel", nullptr, T(12666, 12465), 4560},
+        };
+        for (const Row& r : building)
+            pairRow(r, costCaption, costValue, 1125);
+        longRule("Line17", T(12956, 12765));
+        group("IncentivesLabel", "*Incentives", 450, T(13248, 12990), 5880, false);
+        longRule("Line14", T(13527, 13290));
+        const Row incentives[] = {
+            {"InvestmentTaxCreditLabel", "*Investment Tax Credit:", "InvestmentTaxCreditTextLabel", nullptr,
+             T(13617, 13380), 4560},
+            {"FixedTaxCreditLabel", "*Fixed Tax Credit:", "FixedTaxCreditTextLabel", nullptr, T(13872, 13635),
+             4560},
+        };
+        for (const Row& r : incentives)
+            pairRow(r, costCaption, costValue, 1125);
+        longRule(d ? "Line18" : "Line7", T(14212, 13965));
+        group("DepreciationScheduleLabel", "*Depreciation Schedule", 450, T(14400, 14115), 4380, false);
+        longRule(d ? "Line22" : "Line19", T(14679, 14400));
+        const Row depreciation[] = {
+            {"TaxRateLabel", "*Tax Rate:", "TaxRateTextLabel", nullptr, T(14769, 14490), 4560},
+            {"BonusDepreciationLabel", "*First Year Bonus Depreciation:", "BonusDepreciationTextLabel",
+             nullptr, T(15024, 14745), 4560},
+        };
+        for (const Row& r : depreciation)
+            pairRow(r, costCaption, costValue, 1125);
+        // The schedules: a text ("MACRS", or the straight line with its years).
+        b.label(QStringLiteral("GeothermalDepreciationScheduleLabel"), costCaption, T(15302, 15015), 3300,
+                225, QStringLiteral("*Geothermal Depreciation Schedule:"), text);
+        b.label(QStringLiteral("GeothermalDepreciationScheduleTextLabel"), 4395, T(15302, 15015), 4380, 225,
                 QStringLiteral("0.0"), text, ReportAlign::Left);
+        if (d) {
+            b.label(QStringLiteral("ConventionalDepreciationScheduleLabel"), costCaption, 15285, 3300, 225,
+                    QStringLiteral("*Conv. Depreciation Schedule:"), text);
+            b.label(QStringLiteral("ConventionalDepreciationScheduleTextLabel"), 4395, 15285, 4380, 225,
+                    QStringLiteral("0.0"), text, ReportAlign::Left);
+        }
+        pairRow({"RHILabel", "*Renewable Heat Incentive:", "RHITextLabel", nullptr, T(15567, 15555), 4560},
+                costCaption, costValue, 1125);
     }
-    pairRow({"RHILabel", "*Renewable Heat Incentive:", "RHITextLabel", nullptr, T(15567, 15555), 4560},
-            costCaption, costValue, 1125);
 
-    longRule(d ? "Line21" : "Line18", T(15840, 15915));
-    group("UtilityCostsLabel", "*Rates for Common Fuels", 450, T(15984, 16110), 4980, false);
-    longRule("Line11", T(16293, 16410));
-    b.label(QStringLiteral("EnergySourceLabel"), T(1065, 1005), T(16428, 16545), 2115, 225,
-            QStringLiteral("*Energy Source"), head);
-    b.label(QStringLiteral("lblSummer0"), T(4095, 4035), T(16428, 16545), 1455, 225,
-            QStringLiteral("*SUMMER"), head, ReportAlign::Right);
-    b.label(QStringLiteral("lblWinter0"), T(6390, 6330), T(16428, 16545), 1530, 225,
-            QStringLiteral("*WINTER"), head, ReportAlign::Right);
-    longRule("Line1", T(16758, 16875));
-    const char* const fuels[8] = {"Electricity", "FuelOil", "NaturalGas", "Propane",
-                                  "WoodPellets", "Coal",    "Biomass",    "Water"};
-    const char* const fuelStored[8] = {"*Electricity:",  "*Fuel Oil:", "*Natural Gas:", "*Propane:",
-                                       "*Wood Pellets:", "*Coal:",     "*Biomass:",     "*Water:"};
-    const int rateTops[2][8] = {{16779, 17034, 17289, 17559, 17829, 18069, 18324, 18564},
-                                {17040, 17295, 17550, 17820, 18090, 18330, 18585, 18825}};
-    for (int k = 0; k < 8; ++k) {
-        const QString f = QLatin1String(fuels[k]);
-        const int top = rateTops[d ? 1 : 0][k];
-        b.label(f + QStringLiteral("CostsLabel"), T(1065, 1005), top, 3120, 225, s(fuelStored[k]), text);
-        b.label(f + QStringLiteral("CostsSummerTextLabel"), T(4305, 4245) + 300, top, 1125, 225,
-                QStringLiteral("0.0"), text, ReportAlign::Right);
-        b.label(f + QStringLiteral("CostsWinterTextLabel"), T(6660, 6600) + 300, top, 1125, 225,
-                QStringLiteral("0.0"), text, ReportAlign::Right);
+    // The rates for common fuels, summer and winter.
+    void fuelRates() const {
+        longRule(d ? "Line21" : "Line18", T(15840, 15915));
+        group("UtilityCostsLabel", "*Rates for Common Fuels", 450, T(15984, 16110), 4980, false);
+        longRule("Line11", T(16293, 16410));
+        b.label(QStringLiteral("EnergySourceLabel"), T(1065, 1005), T(16428, 16545), 2115, 225,
+                QStringLiteral("*Energy Source"), head);
+        b.label(QStringLiteral("lblSummer0"), T(4095, 4035), T(16428, 16545), 1455, 225,
+                QStringLiteral("*SUMMER"), head, ReportAlign::Right);
+        b.label(QStringLiteral("lblWinter0"), T(6390, 6330), T(16428, 16545), 1530, 225,
+                QStringLiteral("*WINTER"), head, ReportAlign::Right);
+        longRule("Line1", T(16758, 16875));
+        const int rateTops[2][8] = {{16779, 17034, 17289, 17559, 17829, 18069, 18324, 18564},
+                                    {17040, 17295, 17550, 17820, 18090, 18330, 18585, 18825}};
+        for (int k = 0; k < 8; ++k) {
+            const QString f = QLatin1String(fuels[k]);
+            const int top = rateTops[d ? 1 : 0][k];
+            b.label(f + QStringLiteral("CostsLabel"), T(1065, 1005), top, 3120, 225, s(fuelStored[k]), text);
+            b.label(f + QStringLiteral("CostsSummerTextLabel"), T(4305, 4245) + 300, top, 1125, 225,
+                    QStringLiteral("0.0"), text, ReportAlign::Right);
+            b.label(f + QStringLiteral("CostsWinterTextLabel"), T(6660, 6600) + 300, top, 1125, 225,
+                    QStringLiteral("0.0"), text, ReportAlign::Right);
+        }
     }
-    longRule("Line8", T(18912, 19155));
-    group("InflationRatesLabel", "*Inflation Rates", 450, T(18966, 19320), 3630, false);
-    longRule("Line6", T(19311, 19620));
-    b.label(QStringLiteral("OverallDiscountRateLabel"), 1065, T(19476, 19785), 3120, 225,
-            QStringLiteral("*Overall Discount Rate:"), head);
-    b.label(QStringLiteral("OverallDiscountRateTextLabel"), 4605, T(19476, 19785), 1125, 225,
-            QStringLiteral("0.0"), head, ReportAlign::Right);
-    b.label(QStringLiteral("MaintenanceInflationRateLabel"), 1065, T(19764, 20130), 3120, 225,
-            QStringLiteral("*Maintenance Inflation Rate:"), text);
-    b.label(QStringLiteral("MaintenanceInflationRateTextLabel"), 4605, T(19764, 20130), 1125, 225,
-            QStringLiteral("0.0"), text, ReportAlign::Right);
-    if (d) longRule("Line7", 20055);
-    const int inflationTops[2][8] = {{20055, 20310, 20565, 20805, 21060, 21315, 21570, 21825},
-                                     {20385, 20655, 20910, 21150, 21405, 21660, 21915, 22170}};
-    for (int k = 0; k < 8; ++k) {
-        const QString f = QLatin1String(fuels[k]);
-        const int top = inflationTops[d ? 1 : 0][k];
-        b.label(f + QStringLiteral("InflationRateLabel"), 1065, top, 3120, 225, s(fuelStored[k]), text);
-        b.label(f + QStringLiteral("InflationRateTextLabel"), 4605, top, 1125, 225, QStringLiteral("0.0"),
-                text, ReportAlign::Right);
+
+    // The discount rate and the inflation rates of maintenance and of each fuel.
+    void inflationRates() const {
+        longRule("Line8", T(18912, 19155));
+        group("InflationRatesLabel", "*Inflation Rates", 450, T(18966, 19320), 3630, false);
+        longRule("Line6", T(19311, 19620));
+        b.label(QStringLiteral("OverallDiscountRateLabel"), 1065, T(19476, 19785), 3120, 225,
+                QStringLiteral("*Overall Discount Rate:"), head);
+        b.label(QStringLiteral("OverallDiscountRateTextLabel"), 4605, T(19476, 19785), 1125, 225,
+                QStringLiteral("0.0"), head, ReportAlign::Right);
+        b.label(QStringLiteral("MaintenanceInflationRateLabel"), 1065, T(19764, 20130), 3120, 225,
+                QStringLiteral("*Maintenance Inflation Rate:"), text);
+        b.label(QStringLiteral("MaintenanceInflationRateTextLabel"), 4605, T(19764, 20130), 1125, 225,
+                QStringLiteral("0.0"), text, ReportAlign::Right);
+        if (d) longRule("Line7", 20055);
+        const int inflationTops[2][8] = {{20055, 20310, 20565, 20805, 21060, 21315, 21570, 21825},
+                                         {20385, 20655, 20910, 21150, 21405, 21660, 21915, 22170}};
+        for (int k = 0; k < 8; ++k) {
+            const QString f = QLatin1String(fuels[k]);
+            const int top = inflationTops[d ? 1 : 0][k];
+            b.label(f + QStringLiteral("InflationRateLabel"), 1065, top, 3120, 225, s(fuelStored[k]), text);
+            b.label(f + QStringLiteral("InflationRateTextLabel"), 4605, top, 1125, 225, QStringLiteral("0.0"),
+                    text, ReportAlign::Right);
+        }
     }
+
     // The input groups with column heads, the fuel rates and the inflation
     // rates are tables: a page end moves each whole to the next page rather
     // than leave its rows without their title and heads.
-    table(b, "PrimaryGeothermalInputsLabel", QStringLiteral("lblHeating0"), "Line13");
-    table(b, "HybridGeothermalInputsLabel", QStringLiteral("lblHeating1"), "Line12");
-    table(b, "UtilityCostsLabel", QStringLiteral("lblWinter0"), "WaterCostsWinterTextLabel");
-    table(b, "InflationRatesLabel", QStringLiteral("Line6"), "WaterInflationRateTextLabel");
+    void tables() const {
+        table(b, "PrimaryGeothermalInputsLabel", QStringLiteral("lblHeating0"), "Line13");
+        table(b, "HybridGeothermalInputsLabel", QStringLiteral("lblHeating1"), "Line12");
+        table(b, "UtilityCostsLabel", QStringLiteral("lblWinter0"), "WaterCostsWinterTextLabel");
+        table(b, "InflationRatesLabel", QStringLiteral("Line6"), "WaterInflationRateTextLabel");
+    }
+};
+
+void inputsBlock(ReportLayoutBuilder& b, bool d) {
+    b.section(QStringLiteral("AltProjectID_Header"), ReportSectionKind::GroupHeader, d ? 22569 : 22242, 0);
+    const InputsBlock block{b, d};
+    block.primaryInputs();
+    block.hybridInputs();
+    block.costInputs();
+    block.fuelRates();
+    block.inflationRates();
+    block.tables();
 }
 
 // The alternate-system inputs band of the detailed inputs layout.
