@@ -282,31 +282,9 @@ QString boxName(const QString& field) {
     return QStringLiteral("txt") + n;
 }
 
-void alternateBand(ReportLayoutBuilder& b) {
-    b.section(QStringLiteral("SystemDetails_Detail"), ReportSectionKind::Detail, 12669, 1);
-    const ReportFont caption = tnr(9.75, true);
-    const ReportFont cell = arial(8.25);
-    b.label(QStringLiteral("lblAlternateSystem"), 240, 165, 5325, 345, QStringLiteral("Alternate System"),
-            tnr(15.75, true, true), ReportAlign::Right);
-    // The number stands a little apart from the caption, as in the inputs band.
-    b.textBox(QStringLiteral("txtSystemID"), 5655, 165, 1410, 345, Chapter, QStringLiteral("System ID"),
-              tnr(15.75, true, true), ReportAlign::Left);
-    b.label(QStringLiteral("Label3"), 240, 585, 4335, 345, QStringLiteral("Cooling Equipment:"),
-            tnr(12, true), ReportAlign::Right);
-    b.textBox(QStringLiteral("txtEquipmentNameCooling"), 4740, 585, 3975, 345, Chapter,
-              QStringLiteral("Equipment Name Cooling"), tnr(12, true, true), ReportAlign::Left);
-    b.label(QStringLiteral("Label4"), 240, 930, 4335, 345, QStringLiteral("Heating Equipment:"),
-            tnr(12, true), ReportAlign::Right);
-    b.textBox(QStringLiteral("txtEquipmentNameHeating"), 4740, 930, 3975, 345, Chapter,
-              QStringLiteral("Equipment Name Heating"), tnr(12, true, true), ReportAlign::Left);
-    b.label(QStringLiteral("lblAltAmountsUsedorGenerated"), 2032, 1515, 4890, 435,
-            QStringLiteral("Amounts Used or Generated"), tnr(12, true, true), ReportAlign::Center);
-    rule(b, QStringLiteral("Line19"), 1860, 2752, 3450);
-    b.label(QStringLiteral("lblAltAnnualAmounts"), 240, 2040, 2010, RowHeight,
-            QStringLiteral("Annual Amounts"), tnr(11.25, false, true));
-    columnHeads(b, 4, 2265);
-    rule(b, QStringLiteral("Line17"), 2610);
-
+// The alternate-system band's parts: they share the builder, the fonts of
+// the captions and cells, and the formats of amounts and money.
+struct AlternateBand {
     // A row of up to three bound cells; an empty field leaves its cell out.
     struct Row {
         const char* caption;
@@ -316,7 +294,15 @@ void alternateBand(ReportLayoutBuilder& b) {
         bool bold = false;
         bool hideModes = false;
     };
-    auto row = [&](const Row& r) {
+
+    ReportLayoutBuilder& b;
+    const ReportFont caption = tnr(9.75, true);
+    const ReportFont cell = arial(8.25);
+    const QString amount = QStringLiteral("#,##0.0");
+    // Money in the one form of the window and every report page.
+    const QString money = QString::fromUtf16(fin::kMoneyPattern);
+
+    void row(const Row& r) const {
         if (r.caption)
             b.label(QLatin1String(r.caption), 240, r.top, 2700, RowHeight,
                     QStringLiteral("*") + QLatin1String(r.caption), caption);
@@ -329,174 +315,217 @@ void alternateBand(ReportLayoutBuilder& b) {
             box.format = r.format;
             box.visible = !(r.hideModes && i < 2);
         }
-    };
-    const QString amount = QStringLiteral("#,##0.0");
-    // Money in the one form of the window and every report page.
-    const QString money = QString::fromUtf16(fin::kMoneyPattern);
-    row({"lblAltAnnualTotalPower",
-         2775,
-         {"Annual Power Cooling", "Annual Power Heating", "Total Annual Power"},
-         amount});
-    // The fuels of the other-fuel rows stand in the caption column after the caption.
-    b.label(QStringLiteral("lblAltAnnualOther"), 240, 3060, 1200, RowHeight, QStringLiteral("*Other Fuel:"),
-            caption);
-    b.textBox(QStringLiteral("txtFuelTypeCooling1"), 1440, 3060, 780, RowHeight, Chapter,
-              QStringLiteral("Fuel Type Cooling"), cell, ReportAlign::Right);
-    b.label(QStringLiteral("Label1"), 2220, 3060, 150, 300, QStringLiteral("/"), tnr(11.25, true),
-            ReportAlign::Center);
-    b.textBox(QStringLiteral("txtFuelTypeCooling0"), 2370, 3060, 980, RowHeight, Chapter,
-              QStringLiteral("Fuel Type Heating"), cell, ReportAlign::Left);
-    row({nullptr, 3060, {"Annual Fuel Amount Cooling", "Annual Fuel Amount Heating", nullptr}, amount});
-    // The fuel amounts print with their unit (kWh of natural gas in metric,
-    // therm in English units), "None" for an electric mode.
-    for (const char* mode : {"Cooling", "Heating"}) {
-        ReportControl* box = b.current().control(QStringLiteral("txtAnnualFuelAmount") + QLatin1String(mode));
-        box->dataField = QStringLiteral("Annual Fuel Text ") + QLatin1String(mode);
-        box->format.clear();
     }
-    row({"lblAltAnnualWaterUsage",
-         3360,
-         {"Annual Water Amount Cooling", "Annual Water Amount Heating", "Total Annual Water Amount"},
-         amount});
-    row({"lblAltAnnualCO2Emissions",
-         3645,
-         {"Annual CO2 Amount Cooling", "Annual CO2 Amount Heating", "Total Annual CO2 Amount"},
-         amount});
-    rule(b, QStringLiteral("Line18"), 3945);
 
-    b.label(QStringLiteral("lblAltCosts"), 2745, 4170, 3465, 435, QStringLiteral("Alternate System Costs"),
-            tnr(12, true, true), ReportAlign::Center);
-    rule(b, QStringLiteral("Line25"), 4545, 3037, 2880);
-    b.label(QStringLiteral("lblAltAnnualCosts"), 240, 4635, 2010, RowHeight, QStringLiteral("Annual Costs"),
-            tnr(11.25, false, true));
-    columnHeads(b, 6, 4875);
-    rule(b, QStringLiteral("Line23"), 5205);
-    row({"lblAltAnnualTotalPowerCost",
-         5325,
-         {"Annual Power Cost Cooling", "Annual Power Cost Heating", "Total Annual Power Cost"},
-         money});
-    b.label(QStringLiteral("lblAltAnnualOtherCost"), 240, 5610, 1200, RowHeight,
-            QStringLiteral("*Other Fuel:"), caption);
-    b.textBox(QStringLiteral("Text1"), 1440, 5610, 780, RowHeight, Chapter,
-              QStringLiteral("Fuel Type Cooling"), cell, ReportAlign::Right);
-    b.label(QStringLiteral("Label2"), 2220, 5610, 150, 300, QStringLiteral("/"), tnr(11.25, true),
-            ReportAlign::Center);
-    b.textBox(QStringLiteral("Text2"), 2370, 5610, 980, RowHeight, Chapter,
-              QStringLiteral("Fuel Type Heating"), cell, ReportAlign::Left);
-    row({nullptr,
-         5610,
-         {"Annual Other Energy Cost Cooling", "Annual Other Energy Cost Heating",
-          "Total Annual Other Energy Cost"},
-         money});
-    row({"lblAltAnnualWaterCost",
-         5910,
-         {"Annual Water Cost Cooling", "Annual Water Cost Heating", "Total Annual Water Cost"},
-         money});
-    row({"lblAltAnnualCO2EmissionsCost",
-         6195,
-         {"Annual CO2 Cost Cooling", "Annual CO2 Cost Heating", "Total Annual CO2 Cost"},
-         money});
-    row({"lblAltAnnualMaintenanceCost",
-         6480,
-         {"Annual Maintenance Cost Cooling", "Annual Maintenance Cost Heating",
-          "Total Annual Maintenance Cost"},
-         money});
-    row({"lblAltAnnualLeaseValueCost",
-         6765,
-         {"Annual Mechanical Room Lease Cost Cooling", "Annual Mechanical Room Lease Cost Heating",
-          "Total Annual Mechanical Room Lease Cost"},
-         money});
-    row({"lblAltAnnualTotalCost",
-         7065,
-         {"Annual Total Cost Cooling", "Annual Total Cost Heating", "Total Annual Total Cost"},
-         money,
-         true});
-    rule(b, QStringLiteral("Line24"), 7395);
+    // The system's number and its cooling and heating equipment.
+    void heading() const {
+        b.label(QStringLiteral("lblAlternateSystem"), 240, 165, 5325, 345, QStringLiteral("Alternate System"),
+                tnr(15.75, true, true), ReportAlign::Right);
+        // The number stands a little apart from the caption, as in the inputs band.
+        b.textBox(QStringLiteral("txtSystemID"), 5655, 165, 1410, 345, Chapter, QStringLiteral("System ID"),
+                  tnr(15.75, true, true), ReportAlign::Left);
+        b.label(QStringLiteral("Label3"), 240, 585, 4335, 345, QStringLiteral("Cooling Equipment:"),
+                tnr(12, true), ReportAlign::Right);
+        b.textBox(QStringLiteral("txtEquipmentNameCooling"), 4740, 585, 3975, 345, Chapter,
+                  QStringLiteral("Equipment Name Cooling"), tnr(12, true, true), ReportAlign::Left);
+        b.label(QStringLiteral("Label4"), 240, 930, 4335, 345, QStringLiteral("Heating Equipment:"),
+                tnr(12, true), ReportAlign::Right);
+        b.textBox(QStringLiteral("txtEquipmentNameHeating"), 4740, 930, 3975, 345, Chapter,
+                  QStringLiteral("Equipment Name Heating"), tnr(12, true, true), ReportAlign::Left);
+    }
 
-    b.label(QStringLiteral("lblAltLifecycleCosts"), 240, 7605, 3900, RowHeight,
-            QStringLiteral("Lifecycle Costs"), tnr(11.25, false, true));
-    columnHeads(b, 7, 7890);
-    rule(b, QStringLiteral("Line27"), 8235);
-    row({"lblAltLifecycleTotalPowerCost",
-         8400,
-         {"Lifecycle Power Cost Cooling", "Lifecycle Power Cost Heating", "Total Lifecycle Power Cost"},
-         money});
-    b.label(QStringLiteral("lblAltLifecycleOtherCost"), 240, 8670, 1200, RowHeight,
-            QStringLiteral("*Other Fuel:"), caption);
-    b.textBox(QStringLiteral("Text3"), 1440, 8670, 780, RowHeight, Chapter,
-              QStringLiteral("Fuel Type Cooling"), cell, ReportAlign::Right);
-    b.label(QStringLiteral("Label5"), 2220, 8670, 150, 300, QStringLiteral("/"), tnr(11.25, true),
-            ReportAlign::Center);
-    b.textBox(QStringLiteral("Text4"), 2370, 8670, 980, RowHeight, Chapter,
-              QStringLiteral("Fuel Type Heating"), cell, ReportAlign::Left);
-    row({nullptr,
-         8670,
-         {"Lifecycle Other Energy Cost Cooling", "Lifecycle Other Energy Cost Heating",
-          "Total Lifecycle Other Energy Cost"},
-         money});
-    row({"lblAltLifecycleWaterCost",
-         8970,
-         {"Lifecycle Water Cost Cooling", "Lifecycle Water Cost Heating", "Total Lifecycle Water Cost"},
-         money});
-    row({"lblAltLifecycleCO2EmissionsCost",
-         9270,
-         {"Lifecycle CO2 Cost Cooling", "Lifecycle CO2 Cost Heating", "Total Lifecycle CO2 Cost"},
-         money});
-    row({"lblAltLifecycleMaintenanceCost",
-         9555,
-         {"Lifecycle Maintenance Cost Cooling", "Lifecycle Maintenance Cost Heating",
-          "Total Lifecycle Maintenance Cost"},
-         money});
-    row({"lblAltLifecycleLeaseValueCost",
-         9840,
-         {"Lifecycle Mechanical Room Lease Cost Cooling", "Lifecycle Mechanical Room Lease Cost Heating",
-          "Total Lifecycle Mechanical Room Lease Cost"},
-         money});
-    row({"lblAltLifecycleInstallationSubsurfaceCost", 10185, {nullptr, nullptr, nullptr}, money});
-    b.label(QStringLiteral("Label14"), 7575, 10185, 780, RowHeight,
-            QString::fromUtf16(fin::kNotApplicableText), tnr(9.75, false, true), ReportAlign::Right);
-    row({"lblAltLifecycleInstallationEquipmentCost",
-         10470,
-         {"Lifecycle Installation Cost Cooling", "Lifecycle Installation Cost Heating",
-          "Total Lifecycle Installation Cost"},
-         money,
-         false,
-         true});
-    row({"lblAltLifecycleInstallationControlsCost",
-         10755,
-         {nullptr, nullptr, "Lifecycle Controls Total Costs"},
-         money});
-    row({"lblAltLifecycleIncentivesCost", 11055, {nullptr, nullptr, nullptr}, money});
-    b.label(QStringLiteral("Label15"), 7575, 11055, 780, RowHeight,
-            QString::fromUtf16(fin::kNotApplicableText), tnr(9.75, false, true), ReportAlign::Right);
-    row({"lblAltLifecycleDepreciationCost",
-         11340,
-         {nullptr, nullptr, "Lifecycle Depreciation Total Costs"},
-         money});
-    row({"lblAltLifecycleEquipmentReplacementCost",
-         11625,
-         {nullptr, nullptr, "Lifecycle Equipment Replacement Total Costs"},
-         money});
-    row({"lblAltLifecycleSalvageValueCost",
-         11925,
-         {"Lifecycle Salvage Cost Cooling", "Lifecycle Salvage Cost Heating", "Total Lifecycle Salvage Cost"},
-         money,
-         false,
-         true});
-    row({"lblAltLifecycleTotalCost",
-         12225,
-         {"Lifecycle Total Cost Cooling", "Lifecycle Total Cost Heating", "Total Lifecycle Total Cost"},
-         money,
-         true,
-         true});
-    rule(b, QStringLiteral("Line28"), 12525);
+    // The annual amounts of power, fuel, water and CO2.
+    void amounts() const {
+        b.label(QStringLiteral("lblAltAmountsUsedorGenerated"), 2032, 1515, 4890, 435,
+                QStringLiteral("Amounts Used or Generated"), tnr(12, true, true), ReportAlign::Center);
+        rule(b, QStringLiteral("Line19"), 1860, 2752, 3450);
+        b.label(QStringLiteral("lblAltAnnualAmounts"), 240, 2040, 2010, RowHeight,
+                QStringLiteral("Annual Amounts"), tnr(11.25, false, true));
+        columnHeads(b, 4, 2265);
+        rule(b, QStringLiteral("Line17"), 2610);
+
+        row({"lblAltAnnualTotalPower",
+             2775,
+             {"Annual Power Cooling", "Annual Power Heating", "Total Annual Power"},
+             amount});
+        // The fuels of the other-fuel rows stand in the caption column after the caption.
+        b.label(QStringLiteral("lblAltAnnualOther"), 240, 3060, 1200, RowHeight,
+                QStringLiteral("*Other Fuel:"), caption);
+        b.textBox(QStringLiteral("txtFuelTypeCooling1"), 1440, 3060, 780, RowHeight, Chapter,
+                  QStringLiteral("Fuel Type Cooling"), cell, ReportAlign::Right);
+        b.label(QStringLiteral("Label1"), 2220, 3060, 150, 300, QStringLiteral("/"), tnr(11.25, true),
+                ReportAlign::Center);
+        b.textBox(QStringLiteral("txtFuelTypeCooling0"), 2370, 3060, 980, RowHeight, Chapter,
+                  QStringLiteral("Fuel Type Heating"), cell, ReportAlign::Left);
+        row({nullptr, 3060, {"Annual Fuel Amount Cooling", "Annual Fuel Amount Heating", nullptr}, amount});
+        // The fuel amounts print with their unit (kWh of natural gas in metric,
+        // therm in English units), "None" for an electric mode.
+        for (const char* mode : {"Cooling", "Heating"}) {
+            ReportControl* box =
+                b.current().control(QStringLiteral("txtAnnualFuelAmount") + QLatin1String(mode));
+            box->dataField = QStringLiteral("Annual Fuel Text ") + QLatin1String(mode);
+            box->format.clear();
+        }
+        row({"lblAltAnnualWaterUsage",
+             3360,
+             {"Annual Water Amount Cooling", "Annual Water Amount Heating", "Total Annual Water Amount"},
+             amount});
+        row({"lblAltAnnualCO2Emissions",
+             3645,
+             {"Annual CO2 Amount Cooling", "Annual CO2 Amount Heating", "Total Annual CO2 Amount"},
+             amount});
+        rule(b, QStringLiteral("Line18"), 3945);
+    }
+
+    // The annual costs, cooling, heating and total.
+    void annualCosts() const {
+        b.label(QStringLiteral("lblAltCosts"), 2745, 4170, 3465, 435,
+                QStringLiteral("Alternate System Costs"), tnr(12, true, true), ReportAlign::Center);
+        rule(b, QStringLiteral("Line25"), 4545, 3037, 2880);
+        b.label(QStringLiteral("lblAltAnnualCosts"), 240, 4635, 2010, RowHeight,
+                QStringLiteral("Annual Costs"), tnr(11.25, false, true));
+        columnHeads(b, 6, 4875);
+        rule(b, QStringLiteral("Line23"), 5205);
+        row({"lblAltAnnualTotalPowerCost",
+             5325,
+             {"Annual Power Cost Cooling", "Annual Power Cost Heating", "Total Annual Power Cost"},
+             money});
+        b.label(QStringLiteral("lblAltAnnualOtherCost"), 240, 5610, 1200, RowHeight,
+                QStringLiteral("*Other Fuel:"), caption);
+        b.textBox(QStringLiteral("Text1"), 1440, 5610, 780, RowHeight, Chapter,
+                  QStringLiteral("Fuel Type Cooling"), cell, ReportAlign::Right);
+        b.label(QStringLiteral("Label2"), 2220, 5610, 150, 300, QStringLiteral("/"), tnr(11.25, true),
+                ReportAlign::Center);
+        b.textBox(QStringLiteral("Text2"), 2370, 5610, 980, RowHeight, Chapter,
+                  QStringLiteral("Fuel Type Heating"), cell, ReportAlign::Left);
+        row({nullptr,
+             5610,
+             {"Annual Other Energy Cost Cooling", "Annual Other Energy Cost Heating",
+              "Total Annual Other Energy Cost"},
+             money});
+        row({"lblAltAnnualWaterCost",
+             5910,
+             {"Annual Water Cost Cooling", "Annual Water Cost Heating", "Total Annual Water Cost"},
+             money});
+        row({"lblAltAnnualCO2EmissionsCost",
+             6195,
+             {"Annual CO2 Cost Cooling", "Annual CO2 Cost Heating", "Total Annual CO2 Cost"},
+             money});
+        row({"lblAltAnnualMaintenanceCost",
+             6480,
+             {"Annual Maintenance Cost Cooling", "Annual Maintenance Cost Heating",
+              "Total Annual Maintenance Cost"},
+             money});
+        row({"lblAltAnnualLeaseValueCost",
+             6765,
+             {"Annual Mechanical Room Lease Cost Cooling", "Annual Mechanical Room Lease Cost Heating",
+              "Total Annual Mechanical Room Lease Cost"},
+             money});
+        row({"lblAltAnnualTotalCost",
+             7065,
+             {"Annual Total Cost Cooling", "Annual Total Cost Heating", "Total Annual Total Cost"},
+             money,
+             true});
+        rule(b, QStringLiteral("Line24"), 7395);
+    }
+
+    // The costs over the system's life.
+    void lifecycleCosts() const {
+        b.label(QStringLiteral("lblAltLifecycleCosts"), 240, 7605, 3900, RowHeight,
+                QStringLiteral("Lifecycle Costs"), tnr(11.25, false, true));
+        columnHeads(b, 7, 7890);
+        rule(b, QStringLiteral("Line27"), 8235);
+        row({"lblAltLifecycleTotalPowerCost",
+             8400,
+             {"Lifecycle Power Cost Cooling", "Lifecycle Power Cost Heating", "Total Lifecycle Power Cost"},
+             money});
+        b.label(QStringLiteral("lblAltLifecycleOtherCost"), 240, 8670, 1200, RowHeight,
+                QStringLiteral("*Other Fuel:"), caption);
+        b.textBox(QStringLiteral("Text3"), 1440, 8670, 780, RowHeight, Chapter,
+                  QStringLiteral("Fuel Type Cooling"), cell, ReportAlign::Right);
+        b.label(QStringLiteral("Label5"), 2220, 8670, 150, 300, QStringLiteral("/"), tnr(11.25, true),
+                ReportAlign::Center);
+        b.textBox(QStringLiteral("Text4"), 2370, 8670, 980, RowHeight, Chapter,
+                  QStringLiteral("Fuel Type Heating"), cell, ReportAlign::Left);
+        row({nullptr,
+             8670,
+             {"Lifecycle Other Energy Cost Cooling", "Lifecycle Other Energy Cost Heating",
+              "Total Lifecycle Other Energy Cost"},
+             money});
+        row({"lblAltLifecycleWaterCost",
+             8970,
+             {"Lifecycle Water Cost Cooling", "Lifecycle Water Cost Heating", "Total Lifecycle Water Cost"},
+             money});
+        row({"lblAltLifecycleCO2EmissionsCost",
+             9270,
+             {"Lifecycle CO2 Cost Cooling", "Lifecycle CO2 Cost Heating", "Total Lifecycle CO2 Cost"},
+             money});
+        row({"lblAltLifecycleMaintenanceCost",
+             9555,
+             {"Lifecycle Maintenance Cost Cooling", "Lifecycle Maintenance Cost Heating",
+              "Total Lifecycle Maintenance Cost"},
+             money});
+        row({"lblAltLifecycleLeaseValueCost",
+             9840,
+             {"Lifecycle Mechanical Room Lease Cost Cooling", "Lifecycle Mechanical Room Lease Cost Heating",
+              "Total Lifecycle Mechanical Room Lease Cost"},
+             money});
+        row({"lblAltLifecycleInstallationSubsurfaceCost", 10185, {nullptr, nullptr, nullptr}, money});
+        b.label(QStringLiteral("Label14"), 7575, 10185, 780, RowHeight,
+                QString::fromUtf16(fin::kNotApplicableText), tnr(9.75, false, true), ReportAlign::Right);
+        row({"lblAltLifecycleInstallationEquipmentCost",
+             10470,
+             {"Lifecycle Installation Cost Cooling", "Lifecycle Installation Cost Heating",
+              "Total Lifecycle Installation Cost"},
+             money,
+             false,
+             true});
+        row({"lblAltLifecycleInstallationControlsCost",
+             10755,
+             {nullptr, nullptr, "Lifecycle Controls Total Costs"},
+             money});
+        row({"lblAltLifecycleIncentivesCost", 11055, {nullptr, nullptr, nullptr}, money});
+        b.label(QStringLiteral("Label15"), 7575, 11055, 780, RowHeight,
+                QString::fromUtf16(fin::kNotApplicableText), tnr(9.75, false, true), ReportAlign::Right);
+        row({"lblAltLifecycleDepreciationCost",
+             11340,
+             {nullptr, nullptr, "Lifecycle Depreciation Total Costs"},
+             money});
+        row({"lblAltLifecycleEquipmentReplacementCost",
+             11625,
+             {nullptr, nullptr, "Lifecycle Equipment Replacement Total Costs"},
+             money});
+        row({"lblAltLifecycleSalvageValueCost",
+             11925,
+             {"Lifecycle Salvage Cost Cooling", "Lifecycle Salvage Cost Heating",
+              "Total Lifecycle Salvage Cost"},
+             money,
+             false,
+             true});
+        row({"lblAltLifecycleTotalCost",
+             12225,
+             {"Lifecycle Total Cost Cooling", "Lifecycle Total Cost Heating", "Total Lifecycle Total Cost"},
+             money,
+             true,
+             true});
+        rule(b, QStringLiteral("Line28"), 12525);
+    }
+};
+
+void alternateBand(ReportLayoutBuilder& b) {
+    b.section(QStringLiteral("SystemDetails_Detail"), ReportSectionKind::Detail, 12669, 1);
+    const AlternateBand band{b};
+    band.heading();
+    band.amounts();
+    band.annualCosts();
+    band.lifecycleCosts();
     // One band per alternate system, never split across pages: the band is
     // drawn a little closer together so that it fits the Letter page with
     // its footer (12189 twips).
-    ReportSection& band = b.current();
-    for (ReportControl& c : band.controls)
+    ReportSection& section = b.current();
+    for (ReportControl& c : section.controls)
         c.top = int(c.top * 0.94);
-    band.height = int(band.height * 0.94);
+    section.height = int(section.height * 0.94);
 }
 
 // ---- The comparison block of the financial analysis layout ----
