@@ -64,7 +64,6 @@ const std::vector<std::string> kLongFunctions = {
     "reports/core/BoreholeReportPart.cpp designInputText",
     "reports/core/ConductivityReportLayout.cpp fillConductivityReport",
     "reports/core/FinanceReportFill.cpp financeAlternateRows",
-    "reports/core/FinanceReportLayouts.cpp comparisonBlock",
     "reports/core/ProjectReportFill.cpp mainPassText",
     "reports/core/ReportDocument.cpp ReportDocument::paginateBands",
     "reports/core/ZoneReportLayouts.cpp detailedLayout",

@@ -530,22 +530,9 @@ void alternateBand(ReportLayoutBuilder& b) {
 
 // ---- The comparison block of the financial analysis layout ----
 
-void comparisonBlock(ReportLayoutBuilder& b) {
-    b.section(QStringLiteral("AltProjectID_Header"), ReportSectionKind::GroupHeader, 13875, 0);
-    const ReportFont caption = tnr(9.75, true);
-    const ReportFont cell = arial(8.25);
-    const ReportFont amount = arial(8.25, false, true, true);
-    b.label(QStringLiteral("lblGeothermalCosts"), 2715, 75, 3465, 435, QStringLiteral("Calculated Costs - $"),
-            tnr(15.75, true, true), ReportAlign::Center);
-    rule(b, QStringLiteral("Line10"), 450, 3007, 2880);
-    auto heads = [&](const char* geo, const char* alt, const char* savings, int top) {
-        b.label(QLatin1String(geo), 3015, top, 1440, RowHeight, QStringLiteral("Geothermal"),
-                tnr(11.25, true), ReportAlign::Center);
-        b.label(QLatin1String(alt), 4470, top, 2880, RowHeight, QStringLiteral("Alternate 1"),
-                tnr(11.25, true), ReportAlign::Center);
-        b.label(QLatin1String(savings), 7365, top, 1440, RowHeight, QStringLiteral("Savings"),
-                tnr(11.25, true), ReportAlign::Center);
-    };
+// The comparison block's parts: they share the builder, the fonts, the
+// column heads and the row builder.
+struct ComparisonBlock {
     struct Row {
         const char* caption;
         const char* cells[3];
@@ -553,7 +540,21 @@ void comparisonBlock(ReportLayoutBuilder& b) {
         bool amountRow = false; // a CO2 or water amount: right-aligned caption, italic underlined cells
         bool total = false;
     };
-    auto row = [&](const Row& r) {
+
+    ReportLayoutBuilder& b;
+    const ReportFont caption = tnr(9.75, true);
+    const ReportFont cell = arial(8.25);
+    const ReportFont amount = arial(8.25, false, true, true);
+
+    void heads(const char* geo, const char* alt, const char* savings, int top) const {
+        b.label(QLatin1String(geo), 3015, top, 1440, RowHeight, QStringLiteral("Geothermal"),
+                tnr(11.25, true), ReportAlign::Center);
+        b.label(QLatin1String(alt), 4470, top, 2880, RowHeight, QStringLiteral("Alternate 1"),
+                tnr(11.25, true), ReportAlign::Center);
+        b.label(QLatin1String(savings), 7365, top, 1440, RowHeight, QStringLiteral("Savings"),
+                tnr(11.25, true), ReportAlign::Center);
+    }
+    void row(const Row& r) const {
         b.label(QLatin1String(r.caption), 285, r.top, 2700, RowHeight,
                 QStringLiteral("*") + QLatin1String(r.caption), caption,
                 r.amountRow ? ReportAlign::Right : ReportAlign::Left);
@@ -564,147 +565,180 @@ void comparisonBlock(ReportLayoutBuilder& b) {
             b.label(QLatin1String(r.cells[i]), lefts[i], r.top, CellWidth, RowHeight, QStringLiteral("0.00"),
                     f, ReportAlign::Right);
         }
-    };
-    b.label(QStringLiteral("lblAnnualCosts"), 285, 510, 2700, RowHeight, QStringLiteral("Annual"),
-            tnr(11.25, false, true));
-    heads("lblGeoColumn", "lblAlternate1Column", "lblSavingsColumn", 750);
-    rule(b, QStringLiteral("Line5"), 1080);
-    const Row annual[] = {
-        {"lblAnnualTotalPowerCost",
-         {"lblAnnualTotalPowerCostGeothermal", "lblAnnualTotalPowerCostAlternate1",
-          "lblAnnualTotalPowerCostSavings"},
-         1230},
-        {"lblAnnualCO2EmissionsCost",
-         {"lblAnnualCO2EmissionsCostGeothermal", "lblAnnualCO2EmissionsCostAlternate1",
-          "lblAnnualCO2EmissionsCostSavings"},
-         1530},
-        {"lblAnnualC02EmissionsTons",
-         {"lblAnnualC02EmissionsTonsGeothermal", "lblAnnualC02EmissionsTonsAlternate1",
-          "lblAnnualC02EmissionsTonsSavings"},
-         1845,
-         true},
-        {"lblAnnualWaterCost",
-         {"lblAnnualWaterCostGeothermal", "lblAnnualWaterCostAlternate1", "lblAnnualWaterCostTotalSavings"},
-         2190},
-        {"lblAnnualWaterUsage",
-         {"lblAnnualWaterVolumeGeothermal", "lblAnnualWaterVolumeAlternate1", "lblAnnualWaterVolumeSavings"},
-         2475,
-         true},
-        {"lblAnnualMaintenanceCost",
-         {"lblAnnualMaintenanceCostGeothermal", "lblAnnualMaintenanceCostAlternate1",
-          "lblAnnualMaintenanceCostTotalSavings"},
-         2775},
-        {"lblAnnualLeaseValueCost",
-         {"lblAnnualLeaseValueCostGeothermal", "lblAnnualLeaseValueCostAlternate1",
-          "lblAnnualLeaseValueCostTotalSavings"},
-         3060},
-        {"lblAnnualTotalCost",
-         {"lblAnnualTotalCostGeothermal", "lblAnnualTotalCostAlternate1", "lblAnnualTotalCostTotalSavings"},
-         3345,
-         false,
-         true},
-    };
-    for (const Row& r : annual)
-        row(r);
-    rule(b, QStringLiteral("Line6"), 3780);
-
-    b.label(QStringLiteral("lblLifecycleCosts"), 285, 4380, 3885, RowHeight,
-            QStringLiteral("Lifecycle - 20 Years"), tnr(11.25, false, true));
-    heads("lblLifeCycleGeoColumn", "lblLifeCycleAlternate1Column", "lblLifeCycleSavingsColumn", 4620);
-    rule(b, QStringLiteral("Line7"), 4965);
-    const Row lifecycle[] = {
-        {"lblLifecycleTotalPowerCost",
-         {"lblLifecycleTotalPowerCostGeothermal", "lblLifecycleTotalPowerCostAlternate1",
-          "lblLifecycleTotalPowerCostSavings"},
-         5280},
-        {"lblLifecycleCO2EmissionsCost",
-         {"lblLifecycleCO2EmissionsCostGeothermal", "lblLifecycleCO2EmissionsCostAlternate1",
-          "lblLifecycleCO2EmissionsCostSavings"},
-         5595},
-        {"lblLifeCycleC02EmissionsTons",
-         {"lblLifeCycleC02EmissionsVolumeGeothermal", "lblLifeCycleC02EmissionsVolumeAlternate1",
-          "lblLifeCycleC02EmissionsVolumeSavings"},
-         5925,
-         true},
-        {"lblLifecycleWaterCost",
-         {"lblLifecycleWaterCostGeothermal", "lblLifecycleWaterCostAlternate1",
-          "lblLifecycleWaterCostSavings"},
-         6240},
-        {"lblLifecycleWaterUsage",
-         {"lblLifeCycleWaterVolumeGeothermal", "lblLifeCycleWaterVolumeAlternate1",
-          "lblLifeCycleWaterVolumeSavings"},
-         6570,
-         true},
-        {"lblLifecycleMaintenanceCost",
-         {"lblLifecycleMaintenanceCostGeothermal", "lblLifecycleMaintenanceCostAlternate1",
-          "lblLifecycleMaintenanceCostSavings"},
-         6930},
-        {"lblLifecycleLeaseValueCost",
-         {"lblLifecycleLeaseValueCostGeothermal", "lblLifecycleLeaseValueCostAlternate1",
-          "lblLifecycleLeaseValueCostSavings"},
-         7215},
-        {"lblLifecycleInstallationSubsurfaceCost",
-         {"lblLifecycleSubSurfaceCostGeothermal", "lblLifecycleSubSurfaceCostAlternate1",
-          "lblLifecycleSubSurfaceCostSavings"},
-         7500},
-        {"lblLifecycleInstallationEquipmentCost",
-         {"lblLifecycleEquipmentInstallationCostGeothermal",
-          "lblLifecycleEquipmentInstallationCostAlternate1", "lblLifecycleEquipmentInstallationCostSavings"},
-         7800},
-        {"lblLifecycleInstallationControlsCost",
-         {"lblLifecycleInstallationControlsCostGeothermal", "lblLifecycleInstallationControlsCostAlternate1",
-          "lblLifecycleInstallationControlsCostSavings"},
-         8085},
-        {"lblLifecycleIncentivesCost",
-         {"lblLifecycleIncentivesCostGeothermal", "lblLifecycleIncentivesCostAlternate1",
-          "lblLifecycleIncentivesCostSavings"},
-         8385},
-        {"lblLifecycleDepreciationCost",
-         {"lblLifecycleDepreciationCostGeothermal", "lblLifecycleDepreciationCostAlternate1",
-          "lblLifecycleDepreciationCostSavings"},
-         8685},
-        {"lblLifecycleEquipmentReplacementCost",
-         {"lblLifecycleEquipmentReplacementCostGeothermal", "lblLifecycleEquipmentReplacementCostAlternate1",
-          "lblLifecycleEquipmentReplacementCostSavings"},
-         8985},
-        {"lblLifecycleSalvageValueCost",
-         {"lblLifecycleSalvageValueCostGeothermal", "lblLifecycleSalvageValueCostAlternate1",
-          "lblLifecycleSalvageValueCostSavings"},
-         9270},
-        {"lblLifecycleTotalCost",
-         {"lblLifecycleTotalCostGeothermal", "lblLifecycleTotalCostAlternate1",
-          "lblLifecycleTotalCostSavings"},
-         9570,
-         false,
-         true},
-    };
-    for (const Row& r : lifecycle)
-        row(r);
-    rule(b, QStringLiteral("Line1"), 9930);
-
-    b.label(QStringLiteral("lblFinancialAnalysis"), 2715, 10185, 3465, 435,
-            QStringLiteral("Financial Analysis"), tnr(15.75, true, true), ReportAlign::Center);
-    rule(b, QStringLiteral("Line2"), 10560, 3007, 2880);
-    const std::pair<const char*, const char*> results[] = {
-        {"lblAnnualTotalSavings", "lblAnnualTotalSavingsResult"},
-        {"lblNPVTotalSavings", "lblNPVTotalSavingsResult"},
-        {"lblAnnualC02", "lblAnnualC02ReductionResult"},
-        {"lblTotalC02", "lblTotalC02ReductionResult"},
-        {"lblSimplePayBack", "lblSimplePayBackResult"},
-        {"lblIRR", "lblIRRresult"},
-        {"lblAnnualRHI", "lblAnnualRHIresult"},
-        {"lblNPVTotalRHI", "lblNPVTotalRHIresult"},
-    };
-    const int tops[8] = {10785, 11115, 11460, 11790, 12120, 12465, 12795, 13125};
-    for (int i = 0; i < 8; ++i) {
-        b.label(QLatin1String(results[i].first), 285, tops[i], 2700, RowHeight,
-                QStringLiteral("*") + QLatin1String(results[i].first), caption);
-        b.label(QLatin1String(results[i].second), 3015, tops[i], CellWidth, RowHeight, QStringLiteral("0.00"),
-                cell, ReportAlign::Right);
     }
-    table(b, "lblGeothermalCosts", QStringLiteral("lblSavingsColumn"), "Line6");
-    table(b, "lblLifecycleCosts", QStringLiteral("lblLifeCycleSavingsColumn"), "Line1");
-    table(b, "lblFinancialAnalysis", QStringLiteral("Line2"), "lblNPVTotalRHIresult");
+
+    // The annual costs of the geothermal and the alternate system, and the savings.
+    void annualCosts() const {
+        b.label(QStringLiteral("lblGeothermalCosts"), 2715, 75, 3465, 435,
+                QStringLiteral("Calculated Costs - $"), tnr(15.75, true, true), ReportAlign::Center);
+        rule(b, QStringLiteral("Line10"), 450, 3007, 2880);
+        b.label(QStringLiteral("lblAnnualCosts"), 285, 510, 2700, RowHeight, QStringLiteral("Annual"),
+                tnr(11.25, false, true));
+        heads("lblGeoColumn", "lblAlternate1Column", "lblSavingsColumn", 750);
+        rule(b, QStringLiteral("Line5"), 1080);
+        const Row annual[] = {
+            {"lblAnnualTotalPowerCost",
+             {"lblAnnualTotalPowerCostGeothermal", "lblAnnualTotalPowerCostAlternate1",
+              "lblAnnualTotalPowerCostSavings"},
+             1230},
+            {"lblAnnualCO2EmissionsCost",
+             {"lblAnnualCO2EmissionsCostGeothermal", "lblAnnualCO2EmissionsCostAlternate1",
+              "lblAnnualCO2EmissionsCostSavings"},
+             1530},
+            {"lblAnnualC02EmissionsTons",
+             {"lblAnnualC02EmissionsTonsGeothermal", "lblAnnualC02EmissionsTonsAlternate1",
+              "lblAnnualC02EmissionsTonsSavings"},
+             1845,
+             true},
+            {"lblAnnualWaterCost",
+             {"lblAnnualWaterCostGeothermal", "lblAnnualWaterCostAlternate1",
+              "lblAnnualWaterCostTotalSavings"},
+             2190},
+            {"lblAnnualWaterUsage",
+             {"lblAnnualWaterVolumeGeothermal", "lblAnnualWaterVolumeAlternate1",
+              "lblAnnualWaterVolumeSavings"},
+             2475,
+             true},
+            {"lblAnnualMaintenanceCost",
+             {"lblAnnualMaintenanceCostGeothermal", "lblAnnualMaintenanceCostAlternate1",
+              "lblAnnualMaintenanceCostTotalSavings"},
+             2775},
+            {"lblAnnualLeaseValueCost",
+             {"lblAnnualLeaseValueCostGeothermal", "lblAnnualLeaseValueCostAlternate1",
+              "lblAnnualLeaseValueCostTotalSavings"},
+             3060},
+            {"lblAnnualTotalCost",
+             {"lblAnnualTotalCostGeothermal", "lblAnnualTotalCostAlternate1",
+              "lblAnnualTotalCostTotalSavings"},
+             3345,
+             false,
+             true},
+        };
+        for (const Row& r : annual)
+            row(r);
+        rule(b, QStringLiteral("Line6"), 3780);
+    }
+
+    // The same over the system's life.
+    void lifecycleCosts() const {
+
+        b.label(QStringLiteral("lblLifecycleCosts"), 285, 4380, 3885, RowHeight,
+                QStringLiteral("Lifecycle - 20 Years"), tnr(11.25, false, true));
+        heads("lblLifeCycleGeoColumn", "lblLifeCycleAlternate1Column", "lblLifeCycleSavingsColumn", 4620);
+        rule(b, QStringLiteral("Line7"), 4965);
+        const Row lifecycle[] = {
+            {"lblLifecycleTotalPowerCost",
+             {"lblLifecycleTotalPowerCostGeothermal", "lblLifecycleTotalPowerCostAlternate1",
+              "lblLifecycleTotalPowerCostSavings"},
+             5280},
+            {"lblLifecycleCO2EmissionsCost",
+             {"lblLifecycleCO2EmissionsCostGeothermal", "lblLifecycleCO2EmissionsCostAlternate1",
+              "lblLifecycleCO2EmissionsCostSavings"},
+             5595},
+            {"lblLifeCycleC02EmissionsTons",
+             {"lblLifeCycleC02EmissionsVolumeGeothermal", "lblLifeCycleC02EmissionsVolumeAlternate1",
+              "lblLifeCycleC02EmissionsVolumeSavings"},
+             5925,
+             true},
+            {"lblLifecycleWaterCost",
+             {"lblLifecycleWaterCostGeothermal", "lblLifecycleWaterCostAlternate1",
+              "lblLifecycleWaterCostSavings"},
+             6240},
+            {"lblLifecycleWaterUsage",
+             {"lblLifeCycleWaterVolumeGeothermal", "lblLifeCycleWaterVolumeAlternate1",
+              "lblLifeCycleWaterVolumeSavings"},
+             6570,
+             true},
+            {"lblLifecycleMaintenanceCost",
+             {"lblLifecycleMaintenanceCostGeothermal", "lblLifecycleMaintenanceCostAlternate1",
+              "lblLifecycleMaintenanceCostSavings"},
+             6930},
+            {"lblLifecycleLeaseValueCost",
+             {"lblLifecycleLeaseValueCostGeothermal", "lblLifecycleLeaseValueCostAlternate1",
+              "lblLifecycleLeaseValueCostSavings"},
+             7215},
+            {"lblLifecycleInstallationSubsurfaceCost",
+             {"lblLifecycleSubSurfaceCostGeothermal", "lblLifecycleSubSurfaceCostAlternate1",
+              "lblLifecycleSubSurfaceCostSavings"},
+             7500},
+            {"lblLifecycleInstallationEquipmentCost",
+             {"lblLifecycleEquipmentInstallationCostGeothermal",
+              "lblLifecycleEquipmentInstallationCostAlternate1",
+              "lblLifecycleEquipmentInstallationCostSavings"},
+             7800},
+            {"lblLifecycleInstallationControlsCost",
+             {"lblLifecycleInstallationControlsCostGeothermal",
+              "lblLifecycleInstallationControlsCostAlternate1",
+              "lblLifecycleInstallationControlsCostSavings"},
+             8085},
+            {"lblLifecycleIncentivesCost",
+             {"lblLifecycleIncentivesCostGeothermal", "lblLifecycleIncentivesCostAlternate1",
+              "lblLifecycleIncentivesCostSavings"},
+             8385},
+            {"lblLifecycleDepreciationCost",
+             {"lblLifecycleDepreciationCostGeothermal", "lblLifecycleDepreciationCostAlternate1",
+              "lblLifecycleDepreciationCostSavings"},
+             8685},
+            {"lblLifecycleEquipmentReplacementCost",
+             {"lblLifecycleEquipmentReplacementCostGeothermal",
+              "lblLifecycleEquipmentReplacementCostAlternate1",
+              "lblLifecycleEquipmentReplacementCostSavings"},
+             8985},
+            {"lblLifecycleSalvageValueCost",
+             {"lblLifecycleSalvageValueCostGeothermal", "lblLifecycleSalvageValueCostAlternate1",
+              "lblLifecycleSalvageValueCostSavings"},
+             9270},
+            {"lblLifecycleTotalCost",
+             {"lblLifecycleTotalCostGeothermal", "lblLifecycleTotalCostAlternate1",
+              "lblLifecycleTotalCostSavings"},
+             9570,
+             false,
+             true},
+        };
+        for (const Row& r : lifecycle)
+            row(r);
+        rule(b, QStringLiteral("Line1"), 9930);
+    }
+
+    // The savings, the CO2 reduction, the pay-back and the incentives.
+    void financialAnalysis() const {
+        b.label(QStringLiteral("lblFinancialAnalysis"), 2715, 10185, 3465, 435,
+                QStringLiteral("Financial Analysis"), tnr(15.75, true, true), ReportAlign::Center);
+        rule(b, QStringLiteral("Line2"), 10560, 3007, 2880);
+        const std::pair<const char*, const char*> results[] = {
+            {"lblAnnualTotalSavings", "lblAnnualTotalSavingsResult"},
+            {"lblNPVTotalSavings", "lblNPVTotalSavingsResult"},
+            {"lblAnnualC02", "lblAnnualC02ReductionResult"},
+            {"lblTotalC02", "lblTotalC02ReductionResult"},
+            {"lblSimplePayBack", "lblSimplePayBackResult"},
+            {"lblIRR", "lblIRRresult"},
+            {"lblAnnualRHI", "lblAnnualRHIresult"},
+            {"lblNPVTotalRHI", "lblNPVTotalRHIresult"},
+        };
+        const int tops[8] = {10785, 11115, 11460, 11790, 12120, 12465, 12795, 13125};
+        for (int i = 0; i < 8; ++i) {
+            b.label(QLatin1String(results[i].first), 285, tops[i], 2700, RowHeight,
+                    QStringLiteral("*") + QLatin1String(results[i].first), caption);
+            b.label(QLatin1String(results[i].second), 3015, tops[i], CellWidth, RowHeight,
+                    QStringLiteral("0.00"), cell, ReportAlign::Right);
+        }
+    }
+
+    // Each part is a table that a page end moves whole.
+    void tables() const {
+        table(b, "lblGeothermalCosts", QStringLiteral("lblSavingsColumn"), "Line6");
+        table(b, "lblLifecycleCosts", QStringLiteral("lblLifeCycleSavingsColumn"), "Line1");
+        table(b, "lblFinancialAnalysis", QStringLiteral("Line2"), "lblNPVTotalRHIresult");
+    }
+};
+
+void comparisonBlock(ReportLayoutBuilder& b) {
+    b.section(QStringLiteral("AltProjectID_Header"), ReportSectionKind::GroupHeader, 13875, 0);
+    const ComparisonBlock block{b};
+    block.annualCosts();
+    block.lifecycleCosts();
+    block.financialAnalysis();
+    block.tables();
 }
 
 // ---- The inputs block of the two inputs layouts ----
