@@ -66,7 +66,6 @@ const std::vector<std::string> kLongFunctions = {
     "reports/core/FinanceReportFill.cpp financeAlternateRows",
     "reports/core/ProjectReportFill.cpp mainPassText",
     "reports/core/ReportDocument.cpp ReportDocument::paginateBands",
-    "reports/core/ZoneReportLayouts.cpp detailedLayout",
     "tools/ui/CoaxialLayout.cpp CoaxialLayout::setupUi",
     "tools/ui/frmGridBuilder.cpp frmGridBuilder::buildControls",
 };
