@@ -35,7 +35,6 @@ const std::vector<std::string> kLongFunctions = {
     "borehole/ui/pages/BHSoilPage.cpp BHSoilPage::buildControls",
     "builder/ui/BuilderCircuitPage.cpp BuilderCircuitPage::BuilderCircuitPage",
     "builder/ui/BuilderFluidPage.cpp BuilderFluidPage::BuilderFluidPage",
-    "builder/ui/BuilderManifoldPage.cpp BuilderManifoldPage::BuilderManifoldPage",
     "builder/ui/BuilderModulePage.cpp BuilderModulePage::BuilderModulePage",
     "charts/ui/ChartControl.cpp ChartControl::rebuild",
     "conductivity/core/ConductivityFiles.cpp readProject",
