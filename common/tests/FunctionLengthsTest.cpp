@@ -33,7 +33,6 @@ const std::vector<std::string> kLongFunctions = {
     "borehole/ui/pages/BHBoreControls.cpp BHBoreControls::buildOn",
     "borehole/ui/pages/BHBorePage.cpp BHBorePage::makeBoxes",
     "borehole/ui/pages/BHSoilPage.cpp BHSoilPage::buildControls",
-    "charts/ui/ChartControl.cpp ChartControl::rebuild",
     "conductivity/core/ConductivityFiles.cpp readProject",
     "conductivity/core/LineSourceAnalysis.cpp analyseTest",
     "conductivity/core/TestRigDataFile.cpp readRows",
