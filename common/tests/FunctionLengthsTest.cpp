@@ -56,7 +56,6 @@ const std::vector<std::string> kLongFunctions = {
     "piping/ui/AutomationPane.cpp AutomationPane::makeBoxes",
     "piping/ui/PipingFluidPanel.cpp PipingFluidPanel::buildControls",
     "piping/ui/frmPipingResults.cpp installPipingResults",
-    "reports/core/FinanceReportFill.cpp financeAlternateRows",
     "reports/core/ProjectReportFill.cpp mainPassText",
     "reports/core/ReportDocument.cpp ReportDocument::paginateBands",
     "tools/ui/CoaxialLayout.cpp CoaxialLayout::setupUi",
