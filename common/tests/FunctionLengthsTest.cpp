@@ -35,7 +35,6 @@ const std::vector<std::string> kLongFunctions = {
     "borehole/ui/pages/BHSoilPage.cpp BHSoilPage::buildControls",
     "conductivity/core/ConductivityFiles.cpp readProject",
     "conductivity/core/LineSourceAnalysis.cpp analyseTest",
-    "conductivity/core/TestRigDataFile.cpp readRows",
     "designframe/core/LinkedLoads.cpp makeTable",
     "engineering/core/DistanceSlabs.cpp groupBySlabs",
     "engineering/core/GFunction.cpp GroupBoreDistances",
