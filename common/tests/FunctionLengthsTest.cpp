@@ -34,7 +34,6 @@ const std::vector<std::string> kLongFunctions = {
     "borehole/ui/pages/BHBorePage.cpp BHBorePage::makeBoxes",
     "borehole/ui/pages/BHSoilPage.cpp BHSoilPage::buildControls",
     "conductivity/core/ConductivityFiles.cpp readProject",
-    "conductivity/core/LineSourceAnalysis.cpp analyseTest",
     "designframe/core/LinkedLoads.cpp makeTable",
     "engineering/core/DistanceSlabs.cpp groupBySlabs",
     "engineering/core/GFunction.cpp GroupBoreDistances",
