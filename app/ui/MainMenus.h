@@ -5,6 +5,7 @@
 // window hands over; the menus themselves decide nothing.
 
 #include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -15,7 +16,6 @@
 #include <utility>
 
 class QAction;
-class QKeySequence;
 class QMainWindow;
 class QMenu;
 class QToolBar;
