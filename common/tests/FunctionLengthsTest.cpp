@@ -54,7 +54,6 @@ const std::vector<std::string> kLongFunctions = {
     "piping/ui/PipingFluidPanel.cpp PipingFluidPanel::buildControls",
     "piping/ui/frmPipingResults.cpp installPipingResults",
     "reports/core/ProjectReportFill.cpp mainPassText",
-    "reports/core/ReportDocument.cpp ReportDocument::paginateBands",
     "tools/ui/CoaxialLayout.cpp CoaxialLayout::setupUi",
     "tools/ui/frmGridBuilder.cpp frmGridBuilder::buildControls",
 };
