@@ -4,6 +4,7 @@
 #include "app/core/ProgramConstants.h"
 #include "app/ui/MenuImage.h"
 #include "app/ui/Pictures.h"
+#include "common/core/ResourceText.h"
 #include "common/core/Resources.h"
 #include "common/ui/AccessKeys.h"
 
@@ -13,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
-#include <algorithm>
 #include <vector>
 
 namespace cvn {
@@ -40,8 +40,276 @@ struct ButtonSpec {
 // The tag of the button that runs no command.
 const char* const UnusedButtonTag = "Help Topics";
 
-// The items of a menu command that runs one.
-constexpr bool Run = true;
+// ---- The menus' items -------------------------------------------------------
+
+// An item's caption: shown as built, and the one setTexts puts on.
+struct Caption {
+    const char* start;        // as built (the layout's placeholder or a fixed text)
+    QString (*startFrom)();   // as built, when a fixed text of the program's
+    int id;                   // the library's text put on later (0: none) ...
+    QString (*libraryText)(); // ... or one made of several of them
+};
+
+// A library text, its placeholder shown until the library's is put on.
+constexpr Caption text(int id, const char* placeholder) {
+    return {placeholder, nullptr, id, nullptr};
+}
+// A text no library changes.
+constexpr Caption fixedText(const char* text) {
+    return {text, nullptr, 0, nullptr};
+}
+// A text made of the library's texts.
+constexpr Caption composed(QString (*libraryText)(), const char* placeholder) {
+    return {placeholder, nullptr, 0, libraryText};
+}
+// One of the program's own texts, the same in every language.
+constexpr Caption programText(QString (*text)()) {
+    return {nullptr, text, 0, nullptr};
+}
+
+enum class Kind {
+    Menu,  // in the menu bar (at the top) or a submenu
+    Popup, // a menu of its own, never in the bar
+    Item,  // runs its command when it has the Runs flag
+    Check, // runs its command, which sets the check mark
+    Separator,
+    PipingItem,  // hands itself to the piping window
+    PipingCheck, // likewise, the piping window setting the check mark
+};
+
+enum Flags : unsigned {
+    Runs = 1,     // an Item that runs the command of its name
+    Disabled = 2, // at start
+    Hidden = 4,   // at start
+    Checked = 8,  // a Check's start state
+};
+
+constexpr int Ctrl(Qt::Key key) {
+    return (Qt::CTRL | key).toCombined();
+}
+
+struct MenuEntry {
+    Kind kind;
+    const char* parent; // the menu it is in; nullptr for a menu of the bar or a popup
+    const char* name;   // its objectName
+    Caption caption;
+    unsigned flags;
+    int shortcut;        // 0: none
+    const char* picture; // the toolbar button whose picture it shows
+};
+
+// The menu bar's menus, then the piping window's popups, each menu before
+// its items and the items in their order.
+const MenuEntry kMenus[] = {
+    // File
+    {Kind::Menu, nullptr, "File", text(1110, "FILE"), 0, 0, nullptr},
+    {Kind::Item, "File", "NewBorehole", text(1003, "New Borehole"), Runs, 0, "New Borehole"},
+    {Kind::Item, "File", "NewHorizontal", text(1025, "New Horizontal"), Runs, 0, "New Horizontal"},
+    {Kind::Item, "File", "NewEnergySlab", text(15100, "New Energy Slab"), Runs, 0, nullptr},
+    {Kind::Item, "File", "NewSurfaceWater", text(1004, "New Surface Water"), Runs, 0, "New Surface Water"},
+    {Kind::Item, "File", "mnuFinance", text(1026, "New Finance"), Runs, 0, "Finance Module"},
+    {Kind::Item, "File", "mnuThermalConductivity", text(1027, "New Thermal Conductivity"), Runs, 0,
+     "Thermal Conductivity Module"},
+    {Kind::Item, "File", "mnuPipingSystemBuilder", text(13101, "New Piping System Builder"), Runs, 0,
+     "Piping System Builder"},
+    {Kind::Item, "File", "mnuPiping", text(1029, "New Piping"), Runs, 0, "Piping Module"},
+    {Kind::Item, "File", "mnuFileOpen", text(1005, "Open"), Runs, Ctrl(Qt::Key_O), "Open Project"},
+    // The project items: hidden and disabled for as long as the program runs.
+    {Kind::Item, "File", "mnuNewProject", fixedText("New Project"), Hidden | Disabled, 0, nullptr},
+    {Kind::Item, "File", "mnuFileOpenProject", text(1006, "Open Project"), Runs | Hidden | Disabled, 0,
+     nullptr},
+    {Kind::Item, "File", "mnuFileSaveProject", text(1009, "Save Project"), Hidden | Disabled, 0, nullptr},
+    {Kind::Item, "File", "ArchiveProject", fixedText("Archive Project"), Hidden | Disabled, 0, nullptr},
+    {Kind::Separator, "File", "Split1", {}, 0, 0, nullptr},
+    {Kind::Item, "File", "mnuFileSave", text(1007, "Save"), Runs | Disabled, Ctrl(Qt::Key_S), "Save Project"},
+    {Kind::Item, "File", "mnuFileSaveAs", text(1008, "Save As"), Runs | Disabled, Ctrl(Qt::Key_A), nullptr},
+    {Kind::Separator, "File", "Split7", {}, 0, 0, nullptr},
+    {Kind::Menu, "File", "mnuExportFile", text(6541, "Export File"), 0, 0, nullptr},
+    {Kind::Item, "mnuExportFile", "mnuFileExportIDF", text(6504, "Export IDF"), Runs | Disabled, 0, nullptr},
+    {Kind::Item, "mnuExportFile", "mnuExportAPS", text(6542, "Export APS"), Runs | Disabled, 0, nullptr},
+    {Kind::Menu, "mnuExportFile", "mnuExportHybrid", text(12889, "Export Hybrid Loads"), 0, 0, nullptr},
+    {Kind::Item, "mnuExportHybrid", "mnuExportHybridMonthly", text(12885, "Hybrid Monthly Loads Data"),
+     Runs | Disabled, 0, nullptr},
+    {Kind::Item, "mnuExportHybrid", "mnuExportHybridHourly", text(12886, "Hybrid Hourly Loads Data"),
+     Runs | Disabled, 0, nullptr},
+    {Kind::Menu, "mnuExportFile", "mnuExportAutoCadGrid", text(6577, "Grid File to AutoCad"), Disabled, 0,
+     nullptr},
+    {Kind::Menu, "mnuExportAutoCadGrid", "mnuACenglishUnits",
+     composed([] { return T(1016, QStringLiteral("English")) + u' ' + T(1014, QStringLiteral("Units")); },
+              "English Units"),
+     0, 0, nullptr},
+    {Kind::Item, "mnuACenglishUnits", "mnuExportACGFeet", text(6578, "Feet"), Runs, 0, nullptr},
+    {Kind::Item, "mnuACenglishUnits", "mnuExportACGInches", text(6579, "Inches"), Runs, 0, nullptr},
+    {Kind::Menu, "mnuExportAutoCadGrid", "mnuACmetricUnits",
+     composed([] { return T(1015, QStringLiteral("Metric")) + u' ' + T(1014, QStringLiteral("Units")); },
+              "Metric Units"),
+     0, 0, nullptr},
+    {Kind::Item, "mnuACmetricUnits", "mnuExportACGMeters", text(6580, "Meters"), Runs, 0, nullptr},
+    {Kind::Item, "mnuACmetricUnits", "mnuExportACGcentimeters", text(6581, "Centimeters"), Runs, 0, nullptr},
+    {Kind::Separator, "File", "Split2", {}, 0, 0, nullptr},
+    {Kind::Item, "File", "mnuFilePrint", text(1010, "Print Report(s)"), Runs | Disabled, Ctrl(Qt::Key_P),
+     "Print Project"},
+    {Kind::Item, "File", "mnuFilePrintSetup", fixedText("Print Setup"), Runs | Hidden | Disabled, 0, nullptr},
+    {Kind::Separator, "File", "Split8", {}, 0, 0, nullptr},
+    {Kind::Item, "File", "mnuFileExit", text(1011, "Exit"), Runs, Ctrl(Qt::Key_Q), nullptr},
+    // View
+    {Kind::Menu, nullptr, "mnuView", text(1111, "VIEW"), 0, 0, nullptr},
+    {Kind::Check, "mnuView", "mnuShowToolbar", text(1039, "Show Toolbar"), Checked, 0, nullptr},
+    {Kind::Check, "mnuView", "mnuCommercial", text(501, "Commercial"), Checked, 0, nullptr},
+    {Kind::Check, "mnuView", "mnuResidential", text(500, "Residential"), 0, 0, nullptr},
+    // Loads
+    {Kind::Menu, nullptr, "mnuLoads", text(1112, "LOADS"), 0, 0, nullptr},
+    {Kind::Item, "mnuLoads", "mnuAvgBlock", text(1030, "Average Block Loads"), Runs, 0,
+     "Average Block Loads"},
+    {Kind::Item, "mnuLoads", "mnuZoneManage", text(1031, "Zone Manager"), Runs, Ctrl(Qt::Key_M),
+     "Zone Management Module"},
+    {Kind::Separator, "mnuLoads", "Split3", {}, 0, 0, nullptr},
+    {Kind::Item, "mnuLoads", "mnuLink", text(1034, "Link"), Runs, 0, "Link to Loads"},
+    {Kind::Item, "mnuLoads", "mnuUnlink", text(1032, "Unlink"), Runs, 0, "Unlink from Loads"},
+    {Kind::Separator, "mnuLoads", "Split4", {}, 0, 0, nullptr},
+    {Kind::Item, "mnuLoads", "mnuMonthlyLoadsImport", text(1501, "Import Loads"), Runs, 0, nullptr},
+    // Heat Pumps
+    {Kind::Menu, nullptr, "mnuHeatPumps", text(1113, "HEAT PUMPS"), 0, 0, nullptr},
+    {Kind::Item, "mnuHeatPumps", "EditAdd", text(1013, "Edit/Add Pumps"), Runs, 0, "Edit/Add Heat Pumps"},
+    // Tools
+    {Kind::Menu, nullptr, "mnuTools", text(1114, "TOOLS"), 0, 0, nullptr},
+    {Kind::Item, "mnuTools", "mnuDiffCalc", text(1037, "Diffusivity Calculator"), Runs, 0, nullptr},
+    {Kind::Item, "mnuTools", "mnuEqvHours", text(1038, "Equivalent Hours Calculator"), Runs, 0, nullptr},
+    {Kind::Item, "mnuTools", "mnuPumpPowerCalc", text(5155, "Pump Power Calculator"), Runs, 0, nullptr},
+    {Kind::Item, "mnuTools", "mnuGraphData", text(6501, "Graph Data"), Runs, 0, nullptr},
+    // The layout holds it hidden and disabled; the start-up shows it.
+    {Kind::Item, "mnuTools", "mnuGridBuilder", text(14200, "Grid Builder"), Runs | Hidden | Disabled, 0,
+     "Grid Builder"},
+    {Kind::Item, "mnuTools", "mnuCoaxialBTRCalculator", text(12705, "Coaxial BTR Calculator"), Runs, 0,
+     nullptr},
+    // Units
+    {Kind::Menu, nullptr, "mnuUnits", text(1115, "UNITS"), 0, 0, nullptr},
+    {Kind::Check, "mnuUnits", "Metric", text(1015, "Metric"), 0, 0, nullptr},
+    {Kind::Check, "mnuUnits", "English", text(1016, "English"), Checked, 0, nullptr},
+    // Tables
+    {Kind::Menu, nullptr, "Tables", text(1116, "TABLES"), 0, 0, nullptr},
+    {Kind::Item, "Tables", "FluidProperties", text(1018, "Fluid Properties"), Runs, 0, nullptr},
+    {Kind::Item, "Tables", "SoilProperties", text(1020, "Soil Properties"), Runs, 0, nullptr},
+    {Kind::Item, "Tables", "PipeProperties", text(1019, "Pipe Properties"), Runs, 0, nullptr},
+    {Kind::Item, "Tables", "Conversions", text(1021, "Conversions"), Runs, 0, nullptr},
+    // Settings
+    {Kind::Menu, nullptr, "mnuSettings", text(1117, "SETTINGS"), 0, 0, nullptr},
+    {Kind::Item, "mnuSettings", "mnuDesignerInformation", text(12901, "Designer Information"), Runs, 0,
+     nullptr},
+    {Kind::Separator, "mnuSettings", "SplitSettings1", {}, 0, 0, nullptr},
+    {Kind::Check, "mnuSettings", "mnuIncludeDesignerDetailsInProjects",
+     text(12902, "Include Designer Details in Projects"), 0, 0, nullptr},
+    {Kind::Check, "mnuSettings", "mnuUseCustomReportLogo", text(12903, "Use Custom Report Logo"), Checked, 0,
+     nullptr},
+    // Feasibility: the program's own texts.
+    {Kind::Menu, nullptr, "mnuFeasibility",
+     composed([] { return ProgramText(15006, QStringLiteral("Feasibility")); }, "Feasibility"), 0, 0,
+     nullptr},
+    {Kind::Item, "mnuFeasibility", "mnuFeasibilityService", programText(feasibilityServiceCaption), Runs, 0,
+     nullptr},
+    // Window: the list of child windows, made as it drops down.
+    {Kind::Menu, nullptr, "Window", text(1118, "WINDOW"), 0, 0, nullptr},
+    // Help
+    {Kind::Menu, nullptr, "Help", text(1119, "HELP"), 0, 0, nullptr},
+    {Kind::Item, "Help", "mnuHelp", text(12893, "User Manual"), Runs, 0, nullptr},
+    {Kind::Item, "Help", "mnuAbout", text(1023, "About"), Runs, 0, nullptr},
+    {Kind::Separator, "Help", "SplitHelp1", {}, 0, 0, nullptr},
+    {Kind::Item, "Help", "mnuWebResources", text(9063, "Web Resources"), Runs, 0, nullptr},
+    {Kind::Item, "Help", "mnuOnlineForum", fixedText("Online Forum"), Hidden | Disabled, 0, nullptr},
+    {Kind::Item, "Help", "mnuCheckForUpdates", text(10003, "Check for Updates"), Hidden, 0, nullptr},
+    {Kind::Separator, "Help", "SplitHelp2", {}, 0, 0, nullptr},
+    {Kind::Item, "Help", "mnuTutorial", text(1028, "Tutorial"), Runs, 0, nullptr},
+
+    // The piping window's context menus.
+    {Kind::Popup, nullptr, "mnuPipingPopup", fixedText("Piping"), 0, 0, nullptr},
+    {Kind::PipingItem, "mnuPipingPopup", "mnuAddPipePair", text(12480, "Add New Pipe Pair"), 0, 0, nullptr},
+    {Kind::PipingItem, "mnuPipingPopup", "mnuAddReverseReturnPipePair",
+     text(12494, "Add New Reverse Return Pipe Pair"), 0, 0, nullptr},
+    {Kind::PipingItem, "mnuPipingPopup", "mnuAddCircuit", text(12481, "Add New Circuit"), 0, 0, nullptr},
+    {Kind::Separator, "mnuPipingPopup", "mnuPipingPopupSplit1", {}, 0, 0, nullptr},
+    {Kind::PipingItem, "mnuPipingPopup", "mnuAddPipingSystemAndCalculateAll",
+     text(13103, "Add New Piping System And Calculate All"), 0, 0, nullptr},
+    {Kind::PipingItem, "mnuPipingPopup", "mnuAddPipingSystem", text(13102, "Add New Piping System"), 0, 0,
+     nullptr},
+    {Kind::PipingItem, "mnuPipingPopup", "mnuAddGHXModule", text(12484, "Add New GHX Module"), 0, 0, nullptr},
+    {Kind::PipingItem, "mnuPipingPopup", "mnuAddSubheader", text(12483, "Add New Manifold"), 0, 0, nullptr},
+    {Kind::PipingItem, "mnuPipingPopup", "mnuAddPreSubheader", text(12482, "Add New Pre-Manifold"), 0, 0,
+     nullptr},
+    {Kind::Separator, "mnuPipingPopup", "mnuPipingPopupSplit2", {}, 0, 0, nullptr},
+    {Kind::PipingItem, "mnuPipingPopup", "mnuPipeAndFittingManager", text(12409, "Pipe and Fitting Manager"),
+     0, 0, nullptr},
+    {Kind::Separator, "mnuPipingPopup", "mnuPipingPopupSplit3", {}, 0, 0, nullptr},
+    {Kind::PipingItem, "mnuPipingPopup", "mnuCopyNode", text(12490, "Copy Selection"), 0, 0, nullptr},
+    {Kind::PipingItem, "mnuPipingPopup", "mnuPasteNode", text(12491, "Paste Selection"), Disabled, 0,
+     nullptr},
+    {Kind::PipingItem, "mnuPipingPopup", "mnuDeleteNode", text(12492, "Delete"), 0, 0, nullptr},
+    {Kind::Separator, "mnuPipingPopup", "mnuPipingPopupSplit4", {}, 0, 0, nullptr},
+    {Kind::PipingItem, "mnuPipingPopup", "mnuAddCirculationPump", text(12214, "Add Circulation Pump"), 0, 0,
+     nullptr},
+    {Kind::PipingItem, "mnuPipingPopup", "mnuRemoveCirculationPump", text(12205, "Remove Circulation Pump"),
+     0, 0, nullptr},
+    {Kind::Separator, "mnuPipingPopup", "mnuPipingPopupSplit5", {}, 0, 0, nullptr},
+    {Kind::PipingItem, "mnuPipingPopup", "mnuResetBalancingValves", text(13137, "Reset Balancing Valves"), 0,
+     0, nullptr},
+
+    {Kind::Popup, nullptr, "mnuPipingDisplayOptionsPopup", fixedText("Display Options"), 0, 0, nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplayMultiSelect", text(12497, "Multi-Select"),
+     0, 0, nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplayReview", text(12125, "Review"), 0, 0,
+     nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuRemoveUnits",
+     text(16369, "Remove Units on Export"), 0, 0, nullptr},
+    {Kind::Separator, "mnuPipingDisplayOptionsPopup", "mnuDisplaySplit1", {}, 0, 0, nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplayPipePair", text(12411, "Pipe Pair"), 0, 0,
+     nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplayCircuit", text(9119, "Circuit"), 0, 0,
+     nullptr},
+    {Kind::Separator, "mnuPipingDisplayOptionsPopup", "mnuDisplaySplit2", {}, 0, 0, nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplaySupply",
+     composed([] { return T(12412, QStringLiteral("Pipe")) + QStringLiteral(" 1"); }, "Pipe 1"), 0, 0,
+     nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplayReturn",
+     composed([] { return QStringLiteral("(") + T(12412, QStringLiteral("Pipe")) + QStringLiteral(" 2)"); },
+              "(Pipe 2)"),
+     0, 0, nullptr},
+    {Kind::Separator, "mnuPipingDisplayOptionsPopup", "mnuDisplaySplit3", {}, 0, 0, nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplayPipeSize", text(12403, "Size"), 0, 0,
+     nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplayPipeType", text(12404, "Type"), 0, 0,
+     nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplayLength", text(12401, "Length"), 0, 0,
+     nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplayExtraEquivalentLength",
+     text(12407, "Eqv Length"), 0, 0, nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplayFlowRate", text(3213, "Flow Rate"), 0, 0,
+     nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplayVelocity", text(12007, "Velocity"), 0, 0,
+     nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplayReynoldsNumber",
+     text(12073, "Reynold's Number"), 0, 0, nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplayVolume", text(12030, "Volume"), 0, 0,
+     nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplayPressureDrop",
+     text(11545, "Pressure Drop"), 0, 0, nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplayTotalBranchPressureDrop",
+     composed(
+         [] {
+             return T(12124, QStringLiteral("Total Branch")) + u' ' +
+                    T(11545, QStringLiteral("Pressure Drop"));
+         },
+         "Total Branch Pressure Drop"),
+     0, 0, nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplayBalancingValvePressureDrop",
+     text(13138, "Balancing Valve Pressure Drop"), 0, 0, nullptr},
+    {Kind::PipingCheck, "mnuPipingDisplayOptionsPopup", "mnuDisplayGroupName", text(12434, "Group Name"), 0,
+     0, nullptr},
+
+    {Kind::Popup, nullptr, "mnuPurgingOptionsPopup", fixedText("Purging Options"), 0, 0, nullptr},
+    {Kind::PipingCheck, "mnuPurgingOptionsPopup", "mnuPurgingAutoAdjustFlowRate",
+     text(12500, "Auto-Adjust Purging Flow Rate"), 0, 0, nullptr},
+    {Kind::PipingCheck, "mnuPurgingOptionsPopup", "mnuPurgingAutoSizeHeaders",
+     text(12501, "Auto-Size Headers"), Disabled, 0, nullptr},
+};
 
 } // namespace
 
@@ -87,366 +355,66 @@ void MainMenus::remember(QAction* item) {
     if (!m_items.contains(item->objectName())) m_items.insert(item->objectName(), item);
 }
 
+void MainMenus::makeCheckable(QAction* item, bool checked, std::function<void()> handler) {
+    item->setCheckable(true);
+    item->setChecked(checked);
+    // The command decides the new state, not the click.
+    QObject::connect(item, &QAction::triggered, m_window,
+                     [item, handler = std::move(handler)](bool nowChecked) {
+                         item->setChecked(!nowChecked);
+                         handler();
+                     });
+}
+
 void MainMenus::buildMenus() {
     QMenuBar* bar = m_window->menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
-    // Checkable items: the command decides the new state, not the click.
-    auto checkable = [this](QAction* a, bool checked) {
-        a->setCheckable(true);
-        a->setChecked(checked);
-        QObject::connect(a, &QAction::triggered, m_window,
-                         [a, handler = command(a->objectName())](bool nowChecked) {
-                             a->setChecked(!nowChecked);
-                             handler();
-                         });
-    };
-    auto caption = [this](QAction* a, std::function<QString()> text, const QString& placeholder) {
-        a->setText(placeholder);
-        m_captions.append({a, std::move(text)});
-    };
-    auto id = [](int n, const char* placeholder) {
-        const QString p = QString::fromUtf8(placeholder);
-        return std::function<QString()>([n, p] { return T(n, p); });
-    };
-
-    // 1. File
-    QMenu* file = addMenu(nullptr, QStringLiteral("File"));
-    bar->addMenu(file);
-    caption(file->menuAction(), id(1110, "FILE"), QStringLiteral("FILE"));
-    caption(addItem(file, QStringLiteral("NewBorehole"), Run), id(1003, "New Borehole"),
-            QStringLiteral("New Borehole"));
-    caption(addItem(file, QStringLiteral("NewHorizontal"), Run), id(1025, "New Horizontal"),
-            QStringLiteral("New Horizontal"));
-    caption(addItem(file, QStringLiteral("NewEnergySlab"), Run), id(15100, "New Energy Slab"),
-            QStringLiteral("New Energy Slab"));
-    caption(addItem(file, QStringLiteral("NewSurfaceWater"), Run), id(1004, "New Surface Water"),
-            QStringLiteral("New Surface Water"));
-    caption(addItem(file, QStringLiteral("mnuFinance"), Run), id(1026, "New Finance"),
-            QStringLiteral("New Finance"));
-    caption(addItem(file, QStringLiteral("mnuThermalConductivity"), Run),
-            id(1027, "New Thermal Conductivity"), QStringLiteral("New Thermal Conductivity"));
-    caption(addItem(file, QStringLiteral("mnuPipingSystemBuilder"), Run),
-            id(13101, "New Piping System Builder"), QStringLiteral("New Piping System Builder"));
-    caption(addItem(file, QStringLiteral("mnuPiping"), Run), id(1029, "New Piping"),
-            QStringLiteral("New Piping"));
-    caption(addItem(file, QStringLiteral("mnuFileOpen"), Run, QKeySequence(Qt::CTRL | Qt::Key_O)),
-            id(1005, "Open"), QStringLiteral("Open"));
-    // Project items: hidden and disabled for as long as the program runs.
-    for (const char* name : {"mnuNewProject", "mnuFileOpenProject", "mnuFileSaveProject", "ArchiveProject"}) {
-        QAction* a = addItem(file, QString::fromLatin1(name));
-        a->setVisible(false);
-        a->setEnabled(false);
+    QHash<QString, QMenu*> menus;
+    for (const MenuEntry& e : kMenus) {
+        const QString name = QString::fromLatin1(e.name);
+        QMenu* parent = e.parent ? menus.value(QString::fromLatin1(e.parent)) : nullptr;
+        QAction* a = nullptr;
+        switch (e.kind) {
+        case Kind::Menu:
+        case Kind::Popup: {
+            QMenu* m = addMenu(parent, name);
+            if (e.kind == Kind::Menu && !parent) bar->addMenu(m);
+            menus.insert(name, m);
+            a = m->menuAction();
+            break;
+        }
+        case Kind::Item:
+            a = addItem(parent, name, e.flags & Runs, QKeySequence(e.shortcut));
+            break;
+        case Kind::Check:
+            a = addItem(parent, name);
+            makeCheckable(a, e.flags & Checked, command(name));
+            break;
+        case Kind::Separator:
+            addSeparator(parent, name);
+            continue;
+        case Kind::PipingItem:
+        case Kind::PipingCheck:
+            a = addItem(parent, name);
+            if (e.kind == Kind::PipingCheck)
+                // The piping window decides the check mark.
+                makeCheckable(a, false, [this, a] { m_commands.pipingItem(a); });
+            else
+                QObject::connect(a, &QAction::triggered, m_window, [this, a] { m_commands.pipingItem(a); });
+            break;
+        }
+        a->setText(e.caption.startFrom ? e.caption.startFrom() : QString::fromUtf8(e.caption.start));
+        if (e.caption.id)
+            m_captions.append({a, [id = e.caption.id, placeholder = QString::fromUtf8(e.caption.start)] {
+                                   return T(id, placeholder);
+                               }});
+        else if (e.caption.libraryText)
+            m_captions.append({a, e.caption.libraryText});
+        if (e.flags & Disabled) a->setEnabled(false);
+        if (e.flags & Hidden) a->setVisible(false);
     }
-    menuItem(QStringLiteral("mnuNewProject"))->setText(QStringLiteral("New Project"));
-    caption(menuItem(QStringLiteral("mnuFileOpenProject")), id(1006, "Open Project"),
-            QStringLiteral("Open Project"));
-    QObject::connect(menuItem(QStringLiteral("mnuFileOpenProject")), &QAction::triggered, m_window,
-                     command(QStringLiteral("mnuFileOpenProject")));
-    caption(menuItem(QStringLiteral("mnuFileSaveProject")), id(1009, "Save Project"),
-            QStringLiteral("Save Project"));
-    menuItem(QStringLiteral("ArchiveProject"))->setText(QStringLiteral("Archive Project"));
-    addSeparator(file, QStringLiteral("Split1"));
-    QAction* save = addItem(file, QStringLiteral("mnuFileSave"), Run, QKeySequence(Qt::CTRL | Qt::Key_S));
-    caption(save, id(1007, "Save"), QStringLiteral("Save"));
-    save->setEnabled(false);
-    QAction* saveAs = addItem(file, QStringLiteral("mnuFileSaveAs"), Run, QKeySequence(Qt::CTRL | Qt::Key_A));
-    caption(saveAs, id(1008, "Save As"), QStringLiteral("Save As"));
-    saveAs->setEnabled(false);
-    addSeparator(file, QStringLiteral("Split7"));
-    QMenu* exportFile = addMenu(file, QStringLiteral("mnuExportFile"));
-    caption(exportFile->menuAction(), id(6541, "Export File"), QStringLiteral("Export File"));
-    QAction* idf = addItem(exportFile, QStringLiteral("mnuFileExportIDF"), Run);
-    caption(idf, id(6504, "Export IDF"), QStringLiteral("Export IDF"));
-    idf->setEnabled(false);
-    QAction* aps = addItem(exportFile, QStringLiteral("mnuExportAPS"), Run);
-    caption(aps, id(6542, "Export APS"), QStringLiteral("Export APS"));
-    aps->setEnabled(false);
-    QMenu* hybrid = addMenu(exportFile, QStringLiteral("mnuExportHybrid"));
-    caption(hybrid->menuAction(), id(12889, "Export Hybrid Loads"), QStringLiteral("Export Hybrid Loads"));
-    QAction* hybMonthly = addItem(hybrid, QStringLiteral("mnuExportHybridMonthly"), Run);
-    caption(hybMonthly, id(12885, "Hybrid Monthly Loads Data"), QStringLiteral("Hybrid Monthly Loads Data"));
-    hybMonthly->setEnabled(false);
-    QAction* hybHourly = addItem(hybrid, QStringLiteral("mnuExportHybridHourly"), Run);
-    caption(hybHourly, id(12886, "Hybrid Hourly Loads Data"), QStringLiteral("Hybrid Hourly Loads Data"));
-    hybHourly->setEnabled(false);
-    QMenu* grid = addMenu(exportFile, QStringLiteral("mnuExportAutoCadGrid"));
-    caption(grid->menuAction(), id(6577, "Grid File to AutoCad"), QStringLiteral("Grid File to AutoCad"));
-    grid->menuAction()->setEnabled(false);
-    QMenu* acEnglish = addMenu(grid, QStringLiteral("mnuACenglishUnits"));
-    caption(
-        acEnglish->menuAction(),
-        [] { return T(1016, QStringLiteral("English")) + u' ' + T(1014, QStringLiteral("Units")); },
-        QStringLiteral("English Units"));
-    caption(addItem(acEnglish, QStringLiteral("mnuExportACGFeet"), Run), id(6578, "Feet"),
-            QStringLiteral("Feet"));
-    caption(addItem(acEnglish, QStringLiteral("mnuExportACGInches"), Run), id(6579, "Inches"),
-            QStringLiteral("Inches"));
-    QMenu* acMetric = addMenu(grid, QStringLiteral("mnuACmetricUnits"));
-    caption(
-        acMetric->menuAction(),
-        [] { return T(1015, QStringLiteral("Metric")) + u' ' + T(1014, QStringLiteral("Units")); },
-        QStringLiteral("Metric Units"));
-    caption(addItem(acMetric, QStringLiteral("mnuExportACGMeters"), Run), id(6580, "Meters"),
-            QStringLiteral("Meters"));
-    caption(addItem(acMetric, QStringLiteral("mnuExportACGcentimeters"), Run), id(6581, "Centimeters"),
-            QStringLiteral("Centimeters"));
-    addSeparator(file, QStringLiteral("Split2"));
-    QAction* print = addItem(file, QStringLiteral("mnuFilePrint"), Run, QKeySequence(Qt::CTRL | Qt::Key_P));
-    caption(print, id(1010, "Print Report(s)"), QStringLiteral("Print Report(s)"));
-    print->setEnabled(false);
-    QAction* printSetup = addItem(file, QStringLiteral("mnuFilePrintSetup"), Run);
-    printSetup->setText(QStringLiteral("Print Setup"));
-    printSetup->setVisible(false);
-    printSetup->setEnabled(false);
-    addSeparator(file, QStringLiteral("Split8"));
-    caption(addItem(file, QStringLiteral("mnuFileExit"), Run, QKeySequence(Qt::CTRL | Qt::Key_Q)),
-            id(1011, "Exit"), QStringLiteral("Exit"));
-
-    // 2. View
-    QMenu* view = addMenu(nullptr, QStringLiteral("mnuView"));
-    bar->addMenu(view);
-    caption(view->menuAction(), id(1111, "VIEW"), QStringLiteral("VIEW"));
-    QAction* showToolbar = addItem(view, QStringLiteral("mnuShowToolbar"));
-    caption(showToolbar, id(1039, "Show Toolbar"), QStringLiteral("Show Toolbar"));
-    checkable(showToolbar, true);
-    QAction* commercial = addItem(view, QStringLiteral("mnuCommercial"));
-    caption(commercial, id(501, "Commercial"), QStringLiteral("Commercial"));
-    checkable(commercial, true);
-    QAction* residential = addItem(view, QStringLiteral("mnuResidential"));
-    caption(residential, id(500, "Residential"), QStringLiteral("Residential"));
-    checkable(residential, false);
-
-    // 3. Loads
-    QMenu* loads = addMenu(nullptr, QStringLiteral("mnuLoads"));
-    bar->addMenu(loads);
-    caption(loads->menuAction(), id(1112, "LOADS"), QStringLiteral("LOADS"));
-    caption(addItem(loads, QStringLiteral("mnuAvgBlock"), Run), id(1030, "Average Block Loads"),
-            QStringLiteral("Average Block Loads"));
-    caption(addItem(loads, QStringLiteral("mnuZoneManage"), Run, QKeySequence(Qt::CTRL | Qt::Key_M)),
-            id(1031, "Zone Manager"), QStringLiteral("Zone Manager"));
-    addSeparator(loads, QStringLiteral("Split3"));
-    caption(addItem(loads, QStringLiteral("mnuLink"), Run), id(1034, "Link"), QStringLiteral("Link"));
-    caption(addItem(loads, QStringLiteral("mnuUnlink"), Run), id(1032, "Unlink"), QStringLiteral("Unlink"));
-    addSeparator(loads, QStringLiteral("Split4"));
-    caption(addItem(loads, QStringLiteral("mnuMonthlyLoadsImport"), Run), id(1501, "Import Loads"),
-            QStringLiteral("Import Loads"));
-
-    // 4. Heat Pumps
-    QMenu* heatPumps = addMenu(nullptr, QStringLiteral("mnuHeatPumps"));
-    bar->addMenu(heatPumps);
-    caption(heatPumps->menuAction(), id(1113, "HEAT PUMPS"), QStringLiteral("HEAT PUMPS"));
-    caption(addItem(heatPumps, QStringLiteral("EditAdd"), Run), id(1013, "Edit/Add Pumps"),
-            QStringLiteral("Edit/Add Pumps"));
-
-    // 5. Tools
-    QMenu* tools = addMenu(nullptr, QStringLiteral("mnuTools"));
-    bar->addMenu(tools);
-    caption(tools->menuAction(), id(1114, "TOOLS"), QStringLiteral("TOOLS"));
-    caption(addItem(tools, QStringLiteral("mnuDiffCalc"), Run), id(1037, "Diffusivity Calculator"),
-            QStringLiteral("Diffusivity Calculator"));
-    caption(addItem(tools, QStringLiteral("mnuEqvHours"), Run), id(1038, "Equivalent Hours Calculator"),
-            QStringLiteral("Equivalent Hours Calculator"));
-    caption(addItem(tools, QStringLiteral("mnuPumpPowerCalc"), Run), id(5155, "Pump Power Calculator"),
-            QStringLiteral("Pump Power Calculator"));
-    caption(addItem(tools, QStringLiteral("mnuGraphData"), Run), id(6501, "Graph Data"),
-            QStringLiteral("Graph Data"));
-    QAction* gridBuilder = addItem(tools, QStringLiteral("mnuGridBuilder"), Run);
-    caption(gridBuilder, id(14200, "Grid Builder"), QStringLiteral("Grid Builder"));
-    // The layout holds it hidden and disabled; the start-up shows it.
-    gridBuilder->setVisible(false);
-    gridBuilder->setEnabled(false);
-    caption(addItem(tools, QStringLiteral("mnuCoaxialBTRCalculator"), Run),
-            id(12705, "Coaxial BTR Calculator"), QStringLiteral("Coaxial BTR Calculator"));
-
-    // 6. Units
-    QMenu* units = addMenu(nullptr, QStringLiteral("mnuUnits"));
-    bar->addMenu(units);
-    caption(units->menuAction(), id(1115, "UNITS"), QStringLiteral("UNITS"));
-    QAction* metric = addItem(units, QStringLiteral("Metric"));
-    caption(metric, id(1015, "Metric"), QStringLiteral("Metric"));
-    checkable(metric, false);
-    QAction* english = addItem(units, QStringLiteral("English"));
-    caption(english, id(1016, "English"), QStringLiteral("English"));
-    checkable(english, true);
-
-    // 7. Tables
-    QMenu* tables = addMenu(nullptr, QStringLiteral("Tables"));
-    bar->addMenu(tables);
-    caption(tables->menuAction(), id(1116, "TABLES"), QStringLiteral("TABLES"));
-    caption(addItem(tables, QStringLiteral("FluidProperties"), Run), id(1018, "Fluid Properties"),
-            QStringLiteral("Fluid Properties"));
-    caption(addItem(tables, QStringLiteral("SoilProperties"), Run), id(1020, "Soil Properties"),
-            QStringLiteral("Soil Properties"));
-    caption(addItem(tables, QStringLiteral("PipeProperties"), Run), id(1019, "Pipe Properties"),
-            QStringLiteral("Pipe Properties"));
-    caption(addItem(tables, QStringLiteral("Conversions"), Run), id(1021, "Conversions"),
-            QStringLiteral("Conversions"));
-
-    // 8. Settings
-    QMenu* settings = addMenu(nullptr, QStringLiteral("mnuSettings"));
-    bar->addMenu(settings);
-    caption(settings->menuAction(), id(1117, "SETTINGS"), QStringLiteral("SETTINGS"));
-    caption(addItem(settings, QStringLiteral("mnuDesignerInformation"), Run),
-            id(12901, "Designer Information"), QStringLiteral("Designer Information"));
-    addSeparator(settings, QStringLiteral("SplitSettings1"));
-    QAction* include = addItem(settings, QStringLiteral("mnuIncludeDesignerDetailsInProjects"));
-    caption(include, id(12902, "Include Designer Details in Projects"),
-            QStringLiteral("Include Designer Details in Projects"));
-    checkable(include, false);
-    QAction* logo = addItem(settings, QStringLiteral("mnuUseCustomReportLogo"));
-    caption(logo, id(12903, "Use Custom Report Logo"), QStringLiteral("Use Custom Report Logo"));
-    checkable(logo, true);
-
-    // 9. Feasibility (fixed captions)
-    QMenu* feasibility = addMenu(nullptr, QStringLiteral("mnuFeasibility"));
-    bar->addMenu(feasibility);
-    caption(feasibility->menuAction(),
-            std::function<QString()>([] { return ProgramText(15006, QStringLiteral("Feasibility")); }),
-            QStringLiteral("Feasibility"));
-    addItem(feasibility, QStringLiteral("mnuFeasibilityService"), Run)->setText(feasibilityServiceCaption());
-
-    // 10. Window: the list of child windows.
-    m_windowMenu = addMenu(nullptr, QStringLiteral("Window"));
-    bar->addMenu(m_windowMenu);
-    caption(m_windowMenu->menuAction(), id(1118, "WINDOW"), QStringLiteral("WINDOW"));
+    m_windowMenu = menus.value(QStringLiteral("Window"));
     QObject::connect(m_windowMenu, &QMenu::aboutToShow, m_window, m_commands.windowList);
-
-    // 11. Help
-    QMenu* help = addMenu(nullptr, QStringLiteral("Help"));
-    bar->addMenu(help);
-    caption(help->menuAction(), id(1119, "HELP"), QStringLiteral("HELP"));
-    caption(addItem(help, QStringLiteral("mnuHelp"), Run), id(12893, "User Manual"),
-            QStringLiteral("User Manual"));
-    caption(addItem(help, QStringLiteral("mnuAbout"), Run), id(1023, "About"), QStringLiteral("About"));
-    addSeparator(help, QStringLiteral("SplitHelp1"));
-    caption(addItem(help, QStringLiteral("mnuWebResources"), Run), id(9063, "Web Resources"),
-            QStringLiteral("Web Resources"));
-    QAction* forum = addItem(help, QStringLiteral("mnuOnlineForum"));
-    forum->setText(QStringLiteral("Online Forum"));
-    forum->setVisible(false);
-    forum->setEnabled(false);
-    QAction* updates = addItem(help, QStringLiteral("mnuCheckForUpdates"));
-    caption(updates, id(10003, "Check for Updates"), QStringLiteral("Check for Updates"));
-    updates->setVisible(false);
-    addSeparator(help, QStringLiteral("SplitHelp2"));
-    caption(addItem(help, QStringLiteral("mnuTutorial"), Run), id(1028, "Tutorial"),
-            QStringLiteral("Tutorial"));
-
-    // The piping window's context menus: never in the menu bar.
-    auto piping = [this](QMenu* m, const QString& name, std::function<QString()> text,
-                         const QString& placeholder, bool toggles) {
-        QAction* a = addItem(m, name);
-        a->setText(placeholder);
-        if (text) m_captions.append({a, std::move(text)});
-        if (toggles) a->setCheckable(true);
-        QObject::connect(a, &QAction::triggered, m_window, [this, a, toggles](bool nowChecked) {
-            // The piping window decides the check mark.
-            if (toggles) a->setChecked(!nowChecked);
-            m_commands.pipingItem(a);
-        });
-        return a;
-    };
-    QMenu* pipingPopup = addMenu(nullptr, QStringLiteral("mnuPipingPopup"));
-    caption(pipingPopup->menuAction(), {}, QStringLiteral("Piping"));
-    piping(pipingPopup, QStringLiteral("mnuAddPipePair"), id(12480, "Add New Pipe Pair"),
-           QStringLiteral("Add New Pipe Pair"), false);
-    piping(pipingPopup, QStringLiteral("mnuAddReverseReturnPipePair"),
-           id(12494, "Add New Reverse Return Pipe Pair"), QStringLiteral("Add New Reverse Return Pipe Pair"),
-           false);
-    piping(pipingPopup, QStringLiteral("mnuAddCircuit"), id(12481, "Add New Circuit"),
-           QStringLiteral("Add New Circuit"), false);
-    addSeparator(pipingPopup, QStringLiteral("mnuPipingPopupSplit1"));
-    piping(pipingPopup, QStringLiteral("mnuAddPipingSystemAndCalculateAll"),
-           id(13103, "Add New Piping System And Calculate All"),
-           QStringLiteral("Add New Piping System And Calculate All"), false);
-    piping(pipingPopup, QStringLiteral("mnuAddPipingSystem"), id(13102, "Add New Piping System"),
-           QStringLiteral("Add New Piping System"), false);
-    piping(pipingPopup, QStringLiteral("mnuAddGHXModule"), id(12484, "Add New GHX Module"),
-           QStringLiteral("Add New GHX Module"), false);
-    piping(pipingPopup, QStringLiteral("mnuAddSubheader"), id(12483, "Add New Manifold"),
-           QStringLiteral("Add New Manifold"), false);
-    piping(pipingPopup, QStringLiteral("mnuAddPreSubheader"), id(12482, "Add New Pre-Manifold"),
-           QStringLiteral("Add New Pre-Manifold"), false);
-    addSeparator(pipingPopup, QStringLiteral("mnuPipingPopupSplit2"));
-    piping(pipingPopup, QStringLiteral("mnuPipeAndFittingManager"), id(12409, "Pipe and Fitting Manager"),
-           QStringLiteral("Pipe and Fitting Manager"), false);
-    addSeparator(pipingPopup, QStringLiteral("mnuPipingPopupSplit3"));
-    piping(pipingPopup, QStringLiteral("mnuCopyNode"), id(12490, "Copy Selection"),
-           QStringLiteral("Copy Selection"), false);
-    piping(pipingPopup, QStringLiteral("mnuPasteNode"), id(12491, "Paste Selection"),
-           QStringLiteral("Paste Selection"), false)
-        ->setEnabled(false);
-    piping(pipingPopup, QStringLiteral("mnuDeleteNode"), id(12492, "Delete"), QStringLiteral("Delete"),
-           false);
-    addSeparator(pipingPopup, QStringLiteral("mnuPipingPopupSplit4"));
-    piping(pipingPopup, QStringLiteral("mnuAddCirculationPump"), id(12214, "Add Circulation Pump"),
-           QStringLiteral("Add Circulation Pump"), false);
-    piping(pipingPopup, QStringLiteral("mnuRemoveCirculationPump"), id(12205, "Remove Circulation Pump"),
-           QStringLiteral("Remove Circulation Pump"), false);
-    addSeparator(pipingPopup, QStringLiteral("mnuPipingPopupSplit5"));
-    piping(pipingPopup, QStringLiteral("mnuResetBalancingValves"), id(13137, "Reset Balancing Valves"),
-           QStringLiteral("Reset Balancing Valves"), false);
-
-    QMenu* display = addMenu(nullptr, QStringLiteral("mnuPipingDisplayOptionsPopup"));
-    caption(display->menuAction(), {}, QStringLiteral("Display Options"));
-    piping(display, QStringLiteral("mnuDisplayMultiSelect"), id(12497, "Multi-Select"),
-           QStringLiteral("Multi-Select"), true);
-    piping(display, QStringLiteral("mnuDisplayReview"), id(12125, "Review"), QStringLiteral("Review"), true);
-    piping(display, QStringLiteral("mnuRemoveUnits"), id(16369, "Remove Units on Export"),
-           QStringLiteral("Remove Units on Export"), true);
-    addSeparator(display, QStringLiteral("mnuDisplaySplit1"));
-    piping(display, QStringLiteral("mnuDisplayPipePair"), id(12411, "Pipe Pair"), QStringLiteral("Pipe Pair"),
-           true);
-    piping(display, QStringLiteral("mnuDisplayCircuit"), id(9119, "Circuit"), QStringLiteral("Circuit"),
-           true);
-    addSeparator(display, QStringLiteral("mnuDisplaySplit2"));
-    piping(
-        display, QStringLiteral("mnuDisplaySupply"),
-        [] { return T(12412, QStringLiteral("Pipe")) + QStringLiteral(" 1"); }, QStringLiteral("Pipe 1"),
-        true);
-    piping(
-        display, QStringLiteral("mnuDisplayReturn"),
-        [] { return QStringLiteral("(") + T(12412, QStringLiteral("Pipe")) + QStringLiteral(" 2)"); },
-        QStringLiteral("(Pipe 2)"), true);
-    addSeparator(display, QStringLiteral("mnuDisplaySplit3"));
-    piping(display, QStringLiteral("mnuDisplayPipeSize"), id(12403, "Size"), QStringLiteral("Size"), true);
-    piping(display, QStringLiteral("mnuDisplayPipeType"), id(12404, "Type"), QStringLiteral("Type"), true);
-    piping(display, QStringLiteral("mnuDisplayLength"), id(12401, "Length"), QStringLiteral("Length"), true);
-    piping(display, QStringLiteral("mnuDisplayExtraEquivalentLength"), id(12407, "Eqv Length"),
-           QStringLiteral("Eqv Length"), true);
-    piping(display, QStringLiteral("mnuDisplayFlowRate"), id(3213, "Flow Rate"), QStringLiteral("Flow Rate"),
-           true);
-    piping(display, QStringLiteral("mnuDisplayVelocity"), id(12007, "Velocity"), QStringLiteral("Velocity"),
-           true);
-    piping(display, QStringLiteral("mnuDisplayReynoldsNumber"), id(12073, "Reynold's Number"),
-           QStringLiteral("Reynold's Number"), true);
-    piping(display, QStringLiteral("mnuDisplayVolume"), id(12030, "Volume"), QStringLiteral("Volume"), true);
-    piping(display, QStringLiteral("mnuDisplayPressureDrop"), id(11545, "Pressure Drop"),
-           QStringLiteral("Pressure Drop"), true);
-    piping(
-        display, QStringLiteral("mnuDisplayTotalBranchPressureDrop"),
-        [] {
-            return T(12124, QStringLiteral("Total Branch")) + u' ' +
-                   T(11545, QStringLiteral("Pressure Drop"));
-        },
-        QStringLiteral("Total Branch Pressure Drop"), true);
-    piping(display, QStringLiteral("mnuDisplayBalancingValvePressureDrop"),
-           id(13138, "Balancing Valve Pressure Drop"), QStringLiteral("Balancing Valve Pressure Drop"), true);
-    piping(display, QStringLiteral("mnuDisplayGroupName"), id(12434, "Group Name"),
-           QStringLiteral("Group Name"), true);
-
-    QMenu* purging = addMenu(nullptr, QStringLiteral("mnuPurgingOptionsPopup"));
-    caption(purging->menuAction(), {}, QStringLiteral("Purging Options"));
-    piping(purging, QStringLiteral("mnuPurgingAutoAdjustFlowRate"),
-           id(12500, "Auto-Adjust Purging Flow Rate"), QStringLiteral("Auto-Adjust Purging Flow Rate"), true);
-    piping(purging, QStringLiteral("mnuPurgingAutoSizeHeaders"), id(12501, "Auto-Size Headers"),
-           QStringLiteral("Auto-Size Headers"), true)
-        ->setEnabled(false);
-
-    // Drop the entries without a library text (the popups' own names).
-    m_captions.erase(
-        std::remove_if(m_captions.begin(), m_captions.end(), [](const auto& c) { return !c.second; }),
-        m_captions.end());
 }
 
 void MainMenus::buildToolbar() {
@@ -545,39 +513,16 @@ QString MainMenus::toolbarTag(int index) const {
 }
 
 void MainMenus::setMenuPictures() {
-    // Item name and the toolbar button whose picture it takes, by menu.
-    struct Picture {
-        const char* menu;
-        const char* item;
-        const char* tag;
-    };
-    static const Picture kPictures[] = {
-        {"File", "NewBorehole", "New Borehole"},
-        {"File", "NewHorizontal", "New Horizontal"},
-        {"File", "NewSurfaceWater", "New Surface Water"},
-        {"File", "mnuFinance", "Finance Module"},
-        {"File", "mnuThermalConductivity", "Thermal Conductivity Module"},
-        {"File", "mnuPipingSystemBuilder", "Piping System Builder"},
-        {"File", "mnuPiping", "Piping Module"},
-        {"File", "mnuFileOpen", "Open Project"},
-        {"File", "mnuFileSave", "Save Project"},
-        {"File", "mnuFilePrint", "Print Project"},
-        {"mnuLoads", "mnuAvgBlock", "Average Block Loads"},
-        {"mnuLoads", "mnuZoneManage", "Zone Management Module"},
-        {"mnuLoads", "mnuLink", "Link to Loads"},
-        {"mnuLoads", "mnuUnlink", "Unlink from Loads"},
-        {"mnuHeatPumps", "EditAdd", "Edit/Add Heat Pumps"},
-        {"mnuTools", "mnuGridBuilder", "Grid Builder"},
-    };
     m_menuImage = std::make_unique<clsMenuImage>();
     if (!m_menuImage->Init(m_window, 16, 16, false)) return;
     const QList<QAction*> bar = m_window->menuBar()->actions();
-    for (const Picture& p : kPictures) {
-        if (!m_menuImage->AddIconFromHandle(pictures::toolbarIcon(QString::fromLatin1(p.tag)), false))
+    for (const MenuEntry& e : kMenus) {
+        if (!e.picture) continue;
+        if (!m_menuImage->AddIconFromHandle(pictures::toolbarIcon(QString::fromLatin1(e.picture)), false))
             continue;
-        QMenu* m = menu(QString::fromLatin1(p.menu));
+        QMenu* m = menu(QString::fromLatin1(e.parent));
         const int menuPos = m ? int(bar.indexOf(m->menuAction())) : -1;
-        QAction* item = menuItem(QString::fromLatin1(p.item));
+        QAction* item = menuItem(QString::fromLatin1(e.name));
         const int itemPos = m && item ? int(m->actions().indexOf(item)) : -1;
         if (menuPos >= 0 && itemPos >= 0)
             m_menuImage->PutImageToVBMenu(m_menuImage->ImageCount(), itemPos, {menuPos});

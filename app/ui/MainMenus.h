@@ -5,6 +5,7 @@
 // window hands over; the menus themselves decide nothing.
 
 #include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -15,7 +16,6 @@
 #include <utility>
 
 class QAction;
-class QKeySequence;
 class QMainWindow;
 class QMenu;
 class QToolBar;
@@ -69,6 +69,8 @@ private:
     QAction* addItem(QMenu* parent, const QString& name, bool runs = false,
                      const QKeySequence& shortcut = QKeySequence());
     QAction* addSeparator(QMenu* parent, const QString& name);
+    // A check mark that the handler sets, not the click.
+    void makeCheckable(QAction* item, bool checked, std::function<void()> handler);
     void remember(QAction* item);
     std::function<void()> command(const QString& name) const;
 

@@ -28,6 +28,15 @@ using modPipeDiameterList::GetPipeTypeName;
 
 BuilderCircuitPage::BuilderCircuitPage(BuilderPageHooks& hooks)
     : h(hooks), m_b(*hooks.model), updatingControls(*hooks.updatingControls) {
+    buildControls();
+    connectCountBoxes();
+    makeLengthBoxes();
+    connectPipeLists();
+}
+
+// The circuit counts and lengths, the hidden layout parameters, the flow path
+// and trips options and the pipe frame.
+void BuilderCircuitPage::buildControls() {
     auto* v = new QVBoxLayout(this);
     v->addWidget(
         (m_captions.circuitInformation0 = named(new QLabel, QStringLiteral("lblCircuitInformation_0"))));
@@ -120,7 +129,10 @@ BuilderCircuitPage::BuilderCircuitPage(BuilderPageHooks& hooks)
     pg->addWidget(m_outerPipeType, 2, 2);
     v->addWidget(m_pipeFrame);
     v->addStretch();
+}
 
+// The circuit and installation unit counts.
+void BuilderCircuitPage::connectCountBoxes() {
     // Count boxes: the leading number, rounded half to even, 16-bit.
     connect(m_totalCircuitNumber, &QLineEdit::textChanged, this, &BuilderCircuitPage::circuitCountChanged);
     onFocusLeave(m_totalCircuitNumber, [this] { circuitCountLeft(); });
@@ -129,7 +141,10 @@ BuilderCircuitPage::BuilderCircuitPage(BuilderPageHooks& hooks)
     connect(m_unitNumber, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (const auto n = readCount(text)) m_b.installationUnitNumber = std::max(1, *n);
     });
+}
 
+// The length boxes and the loops per installation unit.
+void BuilderCircuitPage::makeLengthBoxes() {
     NumericBox* single = lengthBox(h, this, m_singleCircuitLength, 10000, 300.0, true,
                                    [this] { return &m_b.singleCircuitPipeLength; });
     single->afterLeave = [this] { singleCircuitLengthLeft(); };
@@ -161,7 +176,10 @@ BuilderCircuitPage::BuilderCircuitPage(BuilderPageHooks& hooks)
         bindRule(loops, rules::circuitsPerUnit());
         keepUntilTyped(loops);
     }
+}
 
+// The pipe lists, each reaching the modules' circuits at once.
+void BuilderCircuitPage::connectPipeLists() {
     connect(m_circuitPipeType, &QComboBox::currentIndexChanged, this, [this] {
         m_b.circuitPipeType = GetPipeTypeIndex(m_circuitPipeType->currentText());
         m_b.ApplyCircuitSettingsToModules();

@@ -35,6 +35,11 @@ public:
     void setManualEntry(bool manual);
 
 private:
+    // The constructor's steps, in order.
+    void buildControls();
+    void connectCountBoxes();
+    void makeLengthBoxes();
+    void connectPipeLists();
     bool metric() const { return h.metric(); }
     void circuitCountChanged(const QString& text);
     void circuitCountLeft();

@@ -31,6 +31,14 @@ namespace rules = psb::rules;
 
 BuilderFluidPage::BuilderFluidPage(BuilderPageHooks& hooks)
     : h(hooks), m_b(*hooks.model), updatingControls(*hooks.updatingControls) {
+    buildControls();
+    connectChoices();
+    makeBoxes();
+}
+
+// The flow rate, the fluid and its antifreeze, the design temperature, the
+// property boxes, the frame shown without data and the tables button.
+void BuilderFluidPage::buildControls() {
     auto* v = new QVBoxLayout(this);
     v->addWidget((m_captions.fluidInformation = named(new QLabel, QStringLiteral("lblFluidInformation"))));
     auto* g = new QGridLayout;
@@ -108,7 +116,10 @@ BuilderFluidPage::BuilderFluidPage(BuilderPageHooks& hooks)
         if (openFluidTables) openFluidTables();
     });
     v->addStretch();
+}
 
+// The fluid, automatic entry, freezing point and design temperature choices.
+void BuilderFluidPage::connectChoices() {
     connect(m_fluidType, &QComboBox::activated, this, &BuilderFluidPage::fluidTypeChosen);
     connect(m_fluidType, &QComboBox::editTextChanged, this, &BuilderFluidPage::fluidTypeEdited);
     onFocusLeave(m_fluidType, [this] {
@@ -118,7 +129,10 @@ BuilderFluidPage::BuilderFluidPage(BuilderPageHooks& hooks)
     connect(m_freezePoint, &QComboBox::currentIndexChanged, this, &BuilderFluidPage::freezingPointChosen);
     connect(m_designTemperature, &QComboBox::currentIndexChanged, this,
             &BuilderFluidPage::designTemperatureChosen);
+}
 
+// The flow rate and the fluid property boxes.
+void BuilderFluidPage::makeBoxes() {
     BoxContext ctx;
     ctx.metric = [this] { return metric(); };
     ctx.settingUnits = [this] { return updatingControls; };

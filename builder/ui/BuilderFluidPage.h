@@ -40,6 +40,10 @@ public:
     void setManualEntry(bool manual);
 
 private:
+    // The constructor's steps, in order.
+    void buildControls();
+    void connectChoices();
+    void makeBoxes();
     bool metric() const { return h.metric(); }
     void fluidTypeChosen(int index);
     void fluidTypeEdited(const QString& text);

@@ -30,6 +30,14 @@ using modPipeDiameterList::GetPipeTypeName;
 
 BuilderManifoldPage::BuilderManifoldPage(BuilderPageHooks& hooks)
     : h(hooks), m_b(*hooks.model), updatingControls(*hooks.updatingControls) {
+    const LengthEdits lengths = buildControls();
+    connectControls();
+    connectLengthBoxes(lengths);
+}
+
+// The page's controls: the manifold list with its commands, and the chosen
+// manifold's fields over its summary and the frame shown without manifolds.
+BuilderManifoldPage::LengthEdits BuilderManifoldPage::buildControls() {
     auto* v = new QVBoxLayout(this);
     v->addWidget(
         (m_captions.manifoldInformation = named(new QLabel, QStringLiteral("lblManifoldInformation"))));
@@ -72,13 +80,31 @@ BuilderManifoldPage::BuilderManifoldPage(BuilderPageHooks& hooks)
     fg->addWidget(m_flowThrough, row, 0, 1, 2);
     fg->addWidget(m_balancingValve, row++, 2, 1, 2);
 
+    LengthEdits lengths{};
+    QWidget* pipes = buildPipeFrames(lengths);
+    fg->addWidget(pipes, row++, 0, 1, 4);
+    fg->setRowStretch(row, 1);
+
+    m_manifoldSummary = summaryTable(QStringLiteral("lsvManifolds"));
+    m_noManifolds =
+        nothingFrame(arrayName("frmNoManifolds", 0), arrayName("lblNoManifolds", 0), &m_captions.noManifolds);
+    stack->addWidget(fields);
+    stack->addWidget(m_manifoldSummary);
+    stack->addWidget(m_noManifolds);
+    body->addWidget(stackHost, 2);
+    v->addLayout(body, 1);
+    return lengths;
+}
+
+// The primary pipe and runout frames, with the flow-through frame over them.
+QWidget* BuilderManifoldPage::buildPipeFrames(LengthEdits& lengths) {
     auto* primary = named(new QGroupBox, QStringLiteral("frmManifoldPrimaryPipeParameters"));
     m_captions.manifoldPrimaryPipeParameters = primary;
     auto* pg = new QGridLayout(primary);
     m_manifoldPipeSize = pipeList(QStringLiteral("cbxManifoldPipeSize"));
     m_manifoldPipeType = pipeList(QStringLiteral("cbxManifoldPipeType"));
-    auto* section = named(new QLineEdit, QStringLiteral("txtManifoldSectionLength"));
-    auto* sectionExtra = named(new QLineEdit, QStringLiteral("txtManifoldSectionExtraLength"));
+    lengths.section = named(new QLineEdit, QStringLiteral("txtManifoldSectionLength"));
+    lengths.sectionExtra = named(new QLineEdit, QStringLiteral("txtManifoldSectionExtraLength"));
     pg->addWidget((m_captions.manifoldPipeSize = named(new QLabel, QStringLiteral("lblManifoldPipeSize"))), 0,
                   0);
     pg->addWidget(m_manifoldPipeSize, 0, 1);
@@ -86,18 +112,18 @@ BuilderManifoldPage::BuilderManifoldPage(BuilderPageHooks& hooks)
     pg->addWidget(
         (m_captions.manifoldSectionLength = named(new QLabel, QStringLiteral("lblManifoldSectionLength"))), 1,
         0);
-    pg->addWidget(section, 1, 1);
+    pg->addWidget(lengths.section, 1, 1);
     pg->addWidget(extraCaption(h, 1), 1, 2);
-    pg->addWidget(sectionExtra, 1, 3);
+    pg->addWidget(lengths.sectionExtra, 1, 3);
     auto* runout = named(new QGroupBox, QStringLiteral("frmManifoldRunoutParameters"));
     m_captions.manifoldRunoutParameters = runout;
     auto* rg = new QGridLayout(runout);
     m_manifoldRunoutSize = pipeList(QStringLiteral("cbxManifoldRunoutPipeSize"));
     m_manifoldRunoutType = pipeList(QStringLiteral("cbxManifoldRunoutPipeType"));
-    auto* supply = named(new QLineEdit, QStringLiteral("txtManifoldSupplyLength"));
-    auto* supplyExtra = named(new QLineEdit, QStringLiteral("txtManifoldSupplyExtraLength"));
-    auto* ret = named(new QLineEdit, QStringLiteral("txtManifoldReturnLength"));
-    auto* retExtra = named(new QLineEdit, QStringLiteral("txtManifoldReturnExtraLength"));
+    lengths.supply = named(new QLineEdit, QStringLiteral("txtManifoldSupplyLength"));
+    lengths.supplyExtra = named(new QLineEdit, QStringLiteral("txtManifoldSupplyExtraLength"));
+    lengths.ret = named(new QLineEdit, QStringLiteral("txtManifoldReturnLength"));
+    lengths.retExtra = named(new QLineEdit, QStringLiteral("txtManifoldReturnExtraLength"));
     rg->addWidget(
         (m_captions.manifoldRunoutPipeSize = named(new QLabel, QStringLiteral("lblManifoldRunoutPipeSize"))),
         0, 0);
@@ -106,15 +132,15 @@ BuilderManifoldPage::BuilderManifoldPage(BuilderPageHooks& hooks)
     rg->addWidget((m_captions.manifoldRunoutSupplyLength =
                        named(new QLabel, QStringLiteral("lblManifoldRunoutSupplyLength"))),
                   1, 0);
-    rg->addWidget(supply, 1, 1);
+    rg->addWidget(lengths.supply, 1, 1);
     rg->addWidget(extraCaption(h, 0), 1, 2);
-    rg->addWidget(supplyExtra, 1, 3);
+    rg->addWidget(lengths.supplyExtra, 1, 3);
     rg->addWidget((m_captions.manifoldRunoutReturnLength =
                        named(new QLabel, QStringLiteral("lblManifoldRunoutReturnLength"))),
                   2, 0);
-    rg->addWidget(ret, 2, 1);
+    rg->addWidget(lengths.ret, 2, 1);
     rg->addWidget(extraCaption(h, 5), 2, 2);
-    rg->addWidget(retExtra, 2, 3);
+    rg->addWidget(lengths.retExtra, 2, 3);
     // Over the pipe frames while the manifold is flow-through.
     auto* pipes = new QWidget;
     auto* pipesStack = new QStackedLayout(pipes);
@@ -129,18 +155,18 @@ BuilderManifoldPage::BuilderManifoldPage(BuilderPageHooks& hooks)
     m_flowThroughFrame->hide();
     pipesStack->addWidget(pipeFrames);
     pipesStack->addWidget(m_flowThroughFrame);
-    fg->addWidget(pipes, row++, 0, 1, 4);
-    fg->setRowStretch(row, 1);
+    return pipes;
+}
 
-    m_manifoldSummary = summaryTable(QStringLiteral("lsvManifolds"));
-    m_noManifolds =
-        nothingFrame(arrayName("frmNoManifolds", 0), arrayName("lblNoManifolds", 0), &m_captions.noManifolds);
-    stack->addWidget(fields);
-    stack->addWidget(m_manifoldSummary);
-    stack->addWidget(m_noManifolds);
-    body->addWidget(stackHost, 2);
-    v->addLayout(body, 1);
+// The manifold listed and chosen, or none.
+ManifoldConstructor* BuilderManifoldPage::listedManifold() const {
+    const int i = m_manifoldList->currentRow();
+    if (i < 0 || i >= m_b.manifoldEntryCounter) return nullptr;
+    return m_b.manifold(i);
+}
 
+// The commands, the list, the options, the name and the pipe lists.
+void BuilderManifoldPage::connectControls() {
     connect(m_manifoldNew, &QPushButton::clicked, this, &BuilderManifoldPage::btnManifoldNew_Click);
     connect(m_manifoldCopy, &QPushButton::clicked, this, &BuilderManifoldPage::btnManifoldCopy_Click);
     connect(m_manifoldRemove, &QPushButton::clicked, this, &BuilderManifoldPage::btnManifoldRemove_Click);
@@ -164,49 +190,48 @@ BuilderManifoldPage::BuilderManifoldPage(BuilderPageHooks& hooks)
             m_manifoldName->setText(name);
         }
     });
-    auto record = [this]() -> ManifoldConstructor* {
-        const int i = m_manifoldList->currentRow();
-        if (i < 0 || i >= m_b.manifoldEntryCounter) return nullptr;
-        return m_b.manifold(i);
-    };
-    connect(m_manifoldPipeSize, &QComboBox::currentIndexChanged, this, [this, record] {
-        if (ManifoldConstructor* f = record())
+    connect(m_manifoldPipeSize, &QComboBox::currentIndexChanged, this, [this] {
+        if (ManifoldConstructor* f = listedManifold())
             f->pipeSize = GetPipeSizeIndex(m_manifoldPipeSize->currentText());
     });
-    connect(m_manifoldPipeType, &QComboBox::currentIndexChanged, this, [this, record] {
-        if (ManifoldConstructor* f = record())
+    connect(m_manifoldPipeType, &QComboBox::currentIndexChanged, this, [this] {
+        if (ManifoldConstructor* f = listedManifold())
             f->pipeType = GetPipeTypeIndex(m_manifoldPipeType->currentText());
     });
-    connect(m_manifoldRunoutSize, &QComboBox::currentIndexChanged, this, [this, record] {
-        if (ManifoldConstructor* f = record())
+    connect(m_manifoldRunoutSize, &QComboBox::currentIndexChanged, this, [this] {
+        if (ManifoldConstructor* f = listedManifold())
             f->runouts()->pipeSize = GetPipeSizeIndex(m_manifoldRunoutSize->currentText());
     });
-    connect(m_manifoldRunoutType, &QComboBox::currentIndexChanged, this, [this, record] {
-        if (ManifoldConstructor* f = record())
+    connect(m_manifoldRunoutType, &QComboBox::currentIndexChanged, this, [this] {
+        if (ManifoldConstructor* f = listedManifold())
             f->runouts()->pipeType = GetPipeTypeIndex(m_manifoldRunoutType->currentText());
     });
-    m_manifoldBoxes << lengthBox(h, this, section, 10000, 0.0, true, [record]() -> double* {
-        ManifoldConstructor* f = record();
+}
+
+// The length boxes, each writing the chosen manifold's length.
+void BuilderManifoldPage::connectLengthBoxes(const LengthEdits& lengths) {
+    m_manifoldBoxes << lengthBox(h, this, lengths.section, 10000, 0.0, true, [this]() -> double* {
+        ManifoldConstructor* f = listedManifold();
         return f ? &f->sectionLength : nullptr;
     });
-    m_manifoldBoxes << lengthBox(h, this, sectionExtra, 1000, 0.0, true, [record]() -> double* {
-        ManifoldConstructor* f = record();
+    m_manifoldBoxes << lengthBox(h, this, lengths.sectionExtra, 1000, 0.0, true, [this]() -> double* {
+        ManifoldConstructor* f = listedManifold();
         return f ? &f->sectionExtraLength : nullptr;
     });
-    m_manifoldBoxes << lengthBox(h, this, supply, 10000, 0.0, false, [record]() -> double* {
-        ManifoldConstructor* f = record();
+    m_manifoldBoxes << lengthBox(h, this, lengths.supply, 10000, 0.0, false, [this]() -> double* {
+        ManifoldConstructor* f = listedManifold();
         return f ? &f->runouts()->supplyLength : nullptr;
     });
-    m_manifoldBoxes << lengthBox(h, this, supplyExtra, 1000, 0.0, false, [record]() -> double* {
-        ManifoldConstructor* f = record();
+    m_manifoldBoxes << lengthBox(h, this, lengths.supplyExtra, 1000, 0.0, false, [this]() -> double* {
+        ManifoldConstructor* f = listedManifold();
         return f ? &f->runouts()->supplyExtraLength : nullptr;
     });
-    m_manifoldBoxes << lengthBox(h, this, ret, 10000, 0.0, false, [record]() -> double* {
-        ManifoldConstructor* f = record();
+    m_manifoldBoxes << lengthBox(h, this, lengths.ret, 10000, 0.0, false, [this]() -> double* {
+        ManifoldConstructor* f = listedManifold();
         return f ? &f->runouts()->returnLength : nullptr;
     });
-    m_manifoldBoxes << lengthBox(h, this, retExtra, 1000, 0.0, false, [record]() -> double* {
-        ManifoldConstructor* f = record();
+    m_manifoldBoxes << lengthBox(h, this, lengths.retExtra, 1000, 0.0, false, [this]() -> double* {
+        ManifoldConstructor* f = listedManifold();
         return f ? &f->runouts()->returnExtraLength : nullptr;
     });
 }

@@ -43,6 +43,15 @@ public:
     void allowFlowThrough(bool allowed);
 
 private:
+    // The boxes of the manifold's pipe lengths, made with their frames.
+    struct LengthEdits {
+        QLineEdit *section, *sectionExtra, *supply, *supplyExtra, *ret, *retExtra;
+    };
+    LengthEdits buildControls();
+    QWidget* buildPipeFrames(LengthEdits& lengths);
+    void connectControls();
+    void connectLengthBoxes(const LengthEdits& lengths);
+    psb::ManifoldConstructor* listedManifold() const;
     bool metric() const { return h.metric(); }
     void manifoldListClicked();
     void flowThroughClicked();

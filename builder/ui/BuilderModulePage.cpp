@@ -33,6 +33,16 @@ using modPipeDiameterList::GetPipeTypeName;
 
 BuilderModulePage::BuilderModulePage(BuilderPageHooks& hooks)
     : h(hooks), m_b(*hooks.model), updatingControls(*hooks.updatingControls) {
+    const LengthEdits lengths = buildControls();
+    connectControls();
+    connectLengthBoxes(lengths);
+}
+
+// The page's controls: the manifold chooser, the module list with its
+// commands, and the chosen module's fields over its summary and the frames
+// shown without modules or manifolds.
+BuilderModulePage::LengthEdits BuilderModulePage::buildControls() {
+    LengthEdits lengths{};
     auto* v = new QVBoxLayout(this);
     v->addWidget((m_captions.information = named(new QLabel, QStringLiteral("lblModuleInformation"))));
     auto* top = new QHBoxLayout;
@@ -76,12 +86,12 @@ BuilderModulePage::BuilderModulePage(BuilderPageHooks& hooks)
     m_returnType = named(new QComboBox, QStringLiteral("cbxModuleReturnType"));
     fg->addWidget((m_captions.returnType = named(new QLabel, QStringLiteral("lblModuleReturnType"))), row, 0);
     fg->addWidget(m_returnType, row++, 1, 1, 2);
-    auto* sep = named(new QLineEdit, QStringLiteral("txtModuleCircuitSeparationLength"));
-    auto* sepExtra = named(new QLineEdit, QStringLiteral("txtModuleCircuitSeparationExtraLength"));
+    lengths.sep = named(new QLineEdit, QStringLiteral("txtModuleCircuitSeparationLength"));
+    lengths.sepExtra = named(new QLineEdit, QStringLiteral("txtModuleCircuitSeparationExtraLength"));
     fg->addWidget((m_captions.separation = named(new QLabel, arrayName("lblCircuitSeparation", 1))), row, 0);
-    fg->addWidget(sep, row, 1);
+    fg->addWidget(lengths.sep, row, 1);
     fg->addWidget(extraCaption(h, 10), row, 2);
-    fg->addWidget(sepExtra, row++, 3);
+    fg->addWidget(lengths.sepExtra, row++, 3);
     auto* runout = named(new QGroupBox, QStringLiteral("frmModuleRunoutParameters"));
     m_captions.runout = runout;
     auto* rg = new QGridLayout(runout);
@@ -91,20 +101,20 @@ BuilderModulePage::BuilderModulePage(BuilderPageHooks& hooks)
                   0, 0);
     rg->addWidget(m_moduleRunoutSize, 0, 1);
     rg->addWidget(m_moduleRunoutType, 0, 2, 1, 2);
-    auto* supply = named(new QLineEdit, QStringLiteral("txtModuleRunoutSupplyLength"));
-    auto* supplyExtra = named(new QLineEdit, QStringLiteral("txtModuleRunoutSupplyExtraLength"));
-    auto* ret = named(new QLineEdit, QStringLiteral("txtModuleRunoutReturnLength"));
-    auto* retExtra = named(new QLineEdit, QStringLiteral("txtModuleRunoutReturnExtraLength"));
+    lengths.supply = named(new QLineEdit, QStringLiteral("txtModuleRunoutSupplyLength"));
+    lengths.supplyExtra = named(new QLineEdit, QStringLiteral("txtModuleRunoutSupplyExtraLength"));
+    lengths.ret = named(new QLineEdit, QStringLiteral("txtModuleRunoutReturnLength"));
+    lengths.retExtra = named(new QLineEdit, QStringLiteral("txtModuleRunoutReturnExtraLength"));
     rg->addWidget(
         (m_captions.runoutSupply = named(new QLabel, QStringLiteral("lblModuleRunoutSupplyLength"))), 1, 0);
-    rg->addWidget(supply, 1, 1);
+    rg->addWidget(lengths.supply, 1, 1);
     rg->addWidget(extraCaption(h, 3), 1, 2);
-    rg->addWidget(supplyExtra, 1, 3);
+    rg->addWidget(lengths.supplyExtra, 1, 3);
     rg->addWidget(
         (m_captions.runoutReturn = named(new QLabel, QStringLiteral("lblModuleRunoutReturnLength"))), 2, 0);
-    rg->addWidget(ret, 2, 1);
+    rg->addWidget(lengths.ret, 2, 1);
     rg->addWidget(extraCaption(h, 6), 2, 2);
-    rg->addWidget(retExtra, 2, 3);
+    rg->addWidget(lengths.retExtra, 2, 3);
     fg->addWidget(runout, row++, 0, 1, 4);
     fg->setRowStretch(row, 1);
     m_moduleSummary = summaryTable(QStringLiteral("lsvModules"));
@@ -118,7 +128,12 @@ BuilderModulePage::BuilderModulePage(BuilderPageHooks& hooks)
     stack->addWidget(m_noManifolds);
     body->addWidget(stackHost, 2);
     v->addLayout(body, 1);
+    return lengths;
+}
 
+// The commands, the list, the circuit count, the return type, the name, the
+// manifold and the runout pipe lists.
+void BuilderModulePage::connectControls() {
     connect(m_moduleNew, &QPushButton::clicked, this, &BuilderModulePage::btnModuleNew_Click);
     connect(m_moduleCopy, &QPushButton::clicked, this, &BuilderModulePage::btnModuleCopy_Click);
     connect(m_moduleRemove, &QPushButton::clicked, this, &BuilderModulePage::btnModuleRemove_Click);
@@ -151,7 +166,10 @@ BuilderModulePage::BuilderModulePage(BuilderPageHooks& hooks)
             if (ModuleConstructor* m = m_b.currentModuleRecord())
                 m->runouts()->pipeType = GetPipeTypeIndex(m_moduleRunoutType->currentText());
     });
+}
 
+// The length boxes, each writing the chosen module's length.
+void BuilderModulePage::connectLengthBoxes(const LengthEdits& lengths) {
     // The length boxes act on the module of the list's current entry.
     auto module = [this]() -> ModuleConstructor* {
         const ManifoldConstructor* f = m_b.currentManifoldRecord();
@@ -163,27 +181,27 @@ BuilderModulePage::BuilderModulePage(BuilderPageHooks& hooks)
         ModuleConstructor* m = module();
         return m ? m->runouts() : nullptr;
     };
-    m_moduleBoxes << lengthBox(h, this, sep, 10000, 1.0, false, [module]() -> double* {
+    m_moduleBoxes << lengthBox(h, this, lengths.sep, 10000, 1.0, false, [module]() -> double* {
         ModuleConstructor* m = module();
         return m ? &m->circuitSeparation : nullptr;
     });
-    m_moduleBoxes << lengthBox(h, this, sepExtra, 1000, 0.0, false, [module]() -> double* {
+    m_moduleBoxes << lengthBox(h, this, lengths.sepExtra, 1000, 0.0, false, [module]() -> double* {
         ModuleConstructor* m = module();
         return m ? &m->circuitSeparationExtraLength : nullptr;
     });
-    m_moduleBoxes << lengthBox(h, this, supply, 10000, 0.0, false, [runoutOf]() -> double* {
+    m_moduleBoxes << lengthBox(h, this, lengths.supply, 10000, 0.0, false, [runoutOf]() -> double* {
         Runout* r = runoutOf();
         return r ? &r->supplyLength : nullptr;
     });
-    m_moduleBoxes << lengthBox(h, this, supplyExtra, 1000, 0.0, false, [runoutOf]() -> double* {
+    m_moduleBoxes << lengthBox(h, this, lengths.supplyExtra, 1000, 0.0, false, [runoutOf]() -> double* {
         Runout* r = runoutOf();
         return r ? &r->supplyExtraLength : nullptr;
     });
-    m_moduleBoxes << lengthBox(h, this, ret, 10000, 0.0, false, [runoutOf]() -> double* {
+    m_moduleBoxes << lengthBox(h, this, lengths.ret, 10000, 0.0, false, [runoutOf]() -> double* {
         Runout* r = runoutOf();
         return r ? &r->returnLength : nullptr;
     });
-    m_moduleBoxes << lengthBox(h, this, retExtra, 1000, 0.0, false, [runoutOf]() -> double* {
+    m_moduleBoxes << lengthBox(h, this, lengths.retExtra, 1000, 0.0, false, [runoutOf]() -> double* {
         Runout* r = runoutOf();
         return r ? &r->returnExtraLength : nullptr;
     });

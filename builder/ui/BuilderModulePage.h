@@ -51,6 +51,15 @@ public:
     void setSeparationCaption(const QString& text);
 
 private:
+    // The boxes of the module's circuit separation and runout lengths, made
+    // with their frames.
+    struct LengthEdits {
+        QLineEdit *sep, *sepExtra, *supply, *supplyExtra, *ret, *retExtra;
+    };
+    // The constructor's steps, in order.
+    LengthEdits buildControls();
+    void connectControls();
+    void connectLengthBoxes(const LengthEdits& lengths);
     bool metric() const { return h.metric(); }
     void moduleListClicked();
     void moduleCircuitCountChanged(const QString& text);

@@ -18,6 +18,8 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace cvn {
 
@@ -225,35 +227,28 @@ void ChartControl::setLegendShown(bool shown) {
     refresh();
 }
 
-void ChartControl::rebuild() {
-    const ChartModel& m = m_model;
-    // A new chart each time: nothing of the previous drawing stays in the scene.
-    QChart* previous = m_chart;
-    m_chart = new QChart;
-    m_chart->setAnimationOptions(QChart::NoAnimation);
-    m_view->setChart(m_chart);
-    m_legend = nullptr; // a child of the previous chart
-    delete previous;
-    m_baseMargins = m_chart->margins();
-    connect(m_chart, &QGraphicsWidget::geometryChanged, this, &ChartControl::layoutLegend);
+namespace {
 
-    // Title, legend, background and frame.
-    m_chart->setTitle(m.title().shown ? m.title().text : QString());
-    m_chart->setTitleFont(qFont(m.title().font));
-    m_chart->setTitleBrush(toQColor(m.title().colour, Qt::black));
-    m_chart->setBackgroundBrush(toQColor(m.background(), Qt::white));
-    const QColor frame = m.frameColour() == kActiveTitleBarColour ? palette().color(QPalette::Highlight)
-                                                                  : toQColor(m.frameColour(), Qt::white);
-    m_chart->setBackgroundPen(QPen(frame, 4));
-    m_chart->setBackgroundRoundness(0);
-    m_chart->setPlotAreaBackgroundBrush(toQColor(m.plotFill(), Qt::white));
-    m_chart->setPlotAreaBackgroundVisible(true);
+// The chart's title, background, frame and plot area; Qt's legend hidden.
+void styleChart(QChart* chart, const ChartModel& m, const QColor& highlight) {
+    chart->setTitle(m.title().shown ? m.title().text : QString());
+    chart->setTitleFont(qFont(m.title().font));
+    chart->setTitleBrush(toQColor(m.title().colour, Qt::black));
+    chart->setBackgroundBrush(toQColor(m.background(), Qt::white));
+    const QColor frame =
+        m.frameColour() == kActiveTitleBarColour ? highlight : toQColor(m.frameColour(), Qt::white);
+    chart->setBackgroundPen(QPen(frame, 4));
+    chart->setBackgroundRoundness(0);
+    chart->setPlotAreaBackgroundBrush(toQColor(m.plotFill(), Qt::white));
+    chart->setPlotAreaBackgroundVisible(true);
     // Qt's legend stays hidden; ChartLegend draws ours (see layoutLegend).
-    QLegend* legend = m_chart->legend();
+    QLegend* legend = chart->legend();
     legend->setVisible(false);
-    std::vector<ChartLegend::Entry> entries;
+}
 
-    // X axis.
+// The x axis: the model's labels on its divisions, or values over the
+// model's scale or the points' range.
+QAbstractAxis* addXAxis(QChart* chart, const ChartModel& m) {
     const ChartAxis& xa = m.xAxis();
     double xMin = xa.minimum, xMax = xa.maximum;
     if (!xa.hasScale) {
@@ -291,9 +286,13 @@ void ChartControl::rebuild() {
     }
     styleAxis(xAxis, xa);
     xAxis->setGridLineVisible(false);
-    m_chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    return xAxis;
+}
 
-    // Y axes.
+// The y axes, by number: each over its scale, or over its series' points
+// (the shown ones, else all) in nice numbers.
+std::vector<QValueAxis*> addYAxes(QChart* chart, const ChartModel& m) {
     std::vector<QValueAxis*> yAxes;
     for (int n = 1; n <= m.yAxisCount(); ++n) {
         const ChartAxis& a = m.yAxis(n);
@@ -338,11 +337,17 @@ void ChartControl::rebuild() {
             grid.setStyle(Qt::DashLine);
             axis->setGridLinePen(grid);
         }
-        m_chart->addAxis(axis, a.rightSide ? Qt::AlignRight : Qt::AlignLeft);
+        chart->addAxis(axis, a.rightSide ? Qt::AlignRight : Qt::AlignLeft);
         yAxes.push_back(axis);
     }
+    return yAxes;
+}
 
-    // Series.
+// The series on their axes (a bar series as one area per point), and the
+// legend's entries of those shown.
+std::vector<ChartLegend::Entry> addSeries(QChart* chart, const ChartModel& m, QAbstractAxis* xAxis,
+                                          const std::vector<QValueAxis*>& yAxes) {
+    std::vector<ChartLegend::Entry> entries;
     for (const ChartSeries& s : m.series()) {
         QValueAxis* yAxis =
             (s.yAxis >= 1 && size_t(s.yAxis) <= yAxes.size()) ? yAxes[size_t(s.yAxis - 1)] : yAxes[0];
@@ -365,7 +370,7 @@ void ChartControl::rebuild() {
                 border.setWidthF(s.bars.borderWidth);
                 bar->setPen(border);
                 bar->setBrush(s.bars.filled ? QBrush(toQColor(s.bars.fill, kDefaultSeriesColour)) : QBrush());
-                m_chart->addSeries(bar);
+                chart->addSeries(bar);
                 bar->attachAxis(xAxis);
                 bar->attachAxis(yAxis);
                 bar->setVisible(!s.hidden);
@@ -381,12 +386,33 @@ void ChartControl::rebuild() {
         pen.setWidthF(s.width);
         pen.setStyle(penStyle(s.lineStyle));
         line->setPen(pen);
-        m_chart->addSeries(line);
+        chart->addSeries(line);
         line->attachAxis(xAxis);
         line->attachAxis(yAxis);
         line->setVisible(!s.hidden);
         if (!s.hidden) entries.push_back({s.name, pen, QBrush(), false});
     }
+    return entries;
+}
+
+} // namespace
+
+void ChartControl::rebuild() {
+    const ChartModel& m = m_model;
+    // A new chart each time: nothing of the previous drawing stays in the scene.
+    QChart* previous = m_chart;
+    m_chart = new QChart;
+    m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_view->setChart(m_chart);
+    m_legend = nullptr; // a child of the previous chart
+    delete previous;
+    m_baseMargins = m_chart->margins();
+    connect(m_chart, &QGraphicsWidget::geometryChanged, this, &ChartControl::layoutLegend);
+
+    styleChart(m_chart, m, palette().color(QPalette::Highlight));
+    QAbstractAxis* xAxis = addXAxis(m_chart, m);
+    const std::vector<QValueAxis*> yAxes = addYAxes(m_chart, m);
+    std::vector<ChartLegend::Entry> entries = addSeries(m_chart, m, xAxis, yAxes);
 
     if (m.legendShown() && !entries.empty()) {
         m_legend = new ChartLegend(

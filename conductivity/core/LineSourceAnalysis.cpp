@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace cvn::conductivity {
 
@@ -60,6 +62,61 @@ QString noGroundTemperatureText(bool prompted) {
                        QStringLiteral("Import cancelled.  Please address error and re-import CSV file."));
 }
 
+namespace {
+
+// The rows of the interval: the first past its start and the first past
+// its end. The full range is rows 1 to the last but one, and an interval
+// of exactly their hours (the one the full range leaves in the boxes)
+// takes those rows themselves, so that a later run or a reopened test
+// evaluates the rows the first run did.
+// An interval that selects no rows, or whose start is not before its end,
+// is evaluated over the whole test (and says so).
+std::pair<int, int> intervalRows(ConductivityTest& t, int end, AnalysisOutcome& out) {
+    int s = -1, e = -1;
+    const auto fullRange = [&] {
+        return t.intervalTime[0] == t.rows[1].elapsedHours &&
+               t.intervalTime[1] == t.rows[end - 1].elapsedHours;
+    };
+    if (fullRange()) {
+        s = 1;
+        e = end - 1;
+    } else {
+        for (int i = 0; i <= end; ++i) {
+            if (s < 0 && t.rows[i].elapsedHours > t.intervalTime[0]) s = i;
+            if (e < 0 && t.rows[i].elapsedHours > t.intervalTime[1]) e = i;
+        }
+    }
+    if (s < 0 || e < 0 || s >= e) {
+        out.messages << ProgramText(16784, QStringLiteral("Time range inputs incorrect.  Using full range."));
+        t.intervalTime[1] = t.rows[end - 1].elapsedHours;
+        t.intervalTime[0] = t.rows[1].elapsedHours;
+        s = 1;
+        e = end - 1;
+    }
+    if (s < 0) s = e;
+    return {s, e};
+}
+
+// Points evenly spaced in ln time from the start row, each taking the
+// rise of the first row at or after it.
+std::pair<std::vector<double>, std::vector<double>> lnTimePoints(const ConductivityTest& t, int s, int e,
+                                                                 int end) {
+    const int n = e - s;
+    const double lnStart = std::log(t.rows[s].elapsedHours);
+    const double delta = (std::log(t.rows[e].elapsedHours) - lnStart) / n;
+    std::vector<double> X(n), Y(n);
+    int r = 1;
+    for (int k = 0; k < n; ++k) {
+        X[k] = lnStart + k * delta;
+        while (r < end && std::log(t.rows[r].elapsedHours) < X[k])
+            ++r;
+        Y[k] = t.rows[r].loopTemperature[3];
+    }
+    return {X, Y};
+}
+
+} // namespace
+
 AnalysisOutcome analyseTest(ConductivityTest& t) {
     AnalysisOutcome out;
     if (t.groundTemperature == 0.0 && !t.groundTemperatureEstimator) {
@@ -83,35 +140,7 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
         TestRow& row = t.rows[i];
         row.loopTemperature[3] = row.loopTemperature[2] - t.groundTemperature;
     }
-    // The rows of the interval: the first past its start and the first past
-    // its end. The full range is rows 1 to the last but one, and an interval
-    // of exactly their hours (the one the full range leaves in the boxes)
-    // takes those rows themselves, so that a later run or a reopened test
-    // evaluates the rows the first run did.
-    int s = -1, e = -1;
-    const auto fullRange = [&] {
-        return t.intervalTime[0] == t.rows[1].elapsedHours &&
-               t.intervalTime[1] == t.rows[end - 1].elapsedHours;
-    };
-    if (fullRange()) {
-        s = 1;
-        e = end - 1;
-    } else {
-        for (int i = 0; i <= end; ++i) {
-            if (s < 0 && t.rows[i].elapsedHours > t.intervalTime[0]) s = i;
-            if (e < 0 && t.rows[i].elapsedHours > t.intervalTime[1]) e = i;
-        }
-    }
-    // An interval that selects no rows, or whose start is not before its end,
-    // is evaluated over the whole test.
-    if (s < 0 || e < 0 || s >= e) {
-        out.messages << ProgramText(16784, QStringLiteral("Time range inputs incorrect.  Using full range."));
-        t.intervalTime[1] = t.rows[end - 1].elapsedHours;
-        t.intervalTime[0] = t.rows[1].elapsedHours;
-        s = 1;
-        e = end - 1;
-    }
-    if (s < 0) s = e;
+    const auto [s, e] = intervalRows(t, end, out);
     if (s >= e || t.rows[s].elapsedHours <= 0) {
         out.status = AnalysisOutcome::NoTestData;
         out.messages << ProgramText(16785, QStringLiteral("There are too few test data rows to evaluate."));
@@ -125,19 +154,8 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
         flowSum += t.rows[i].loopFlowRate;
     }
 
-    // Points evenly spaced in ln time from the start row, each taking the
-    // rise of the first row at or after it.
     const int n = e - s;
-    const double lnStart = std::log(t.rows[s].elapsedHours);
-    const double delta = (std::log(t.rows[e].elapsedHours) - lnStart) / n;
-    std::vector<double> X(n), Y(n);
-    int r = 1;
-    for (int k = 0; k < n; ++k) {
-        X[k] = lnStart + k * delta;
-        while (r < end && std::log(t.rows[r].elapsedHours) < X[k])
-            ++r;
-        Y[k] = t.rows[r].loopTemperature[3];
-    }
+    const auto [X, Y] = lnTimePoints(t, s, e, end);
     const PolyFitResult fit = PolyFit(X, Y, n, 1);
     if (!fit.ok) {
         // Too few distinct points in the interval for a line: its ends are

@@ -15,6 +15,7 @@
 #include <QTimeZone>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace cvn::conductivity {
@@ -199,6 +200,126 @@ InputRule rigColumnRule(ColumnRole role, const QString& name, bool celsius) {
 
 namespace {
 
+// Where each column of the rig's file is; -1: the file has no such column.
+struct RigColumns {
+    int step = -1, time = -1, current = -1, voltage = -1;
+    std::array<int, 4> temp{};
+    std::array<int, 2> pressure{};
+    int counts = 0;
+};
+
+// A refusal of the file: its line, the column to blame (or none) and why.
+struct Refusal {
+    int line;
+    QString column;
+    QString what;
+};
+
+QString columnPosition(int column) {
+    return GetResourceText(TextColumn).arg(column + 1);
+}
+
+// The columns by their headings, and what the data holds (flow counts,
+// temperature sensors, pressures); an unknown heading refuses the file.
+std::optional<Refusal> assignColumns(const QStringList& fields, TestRigData& data, RigColumns& c) {
+    for (int f = 0; f < fields.size(); ++f) {
+        switch (columnRole(fields[f])) {
+        case ColumnRole::Step:
+            c.step = f;
+            break;
+        case ColumnRole::Time:
+            c.time = f;
+            break;
+        case ColumnRole::Current:
+            c.current = f;
+            break;
+        case ColumnRole::Voltage:
+            c.voltage = f;
+            break;
+        case ColumnRole::Batt:
+            break;
+        case ColumnRole::Counts:
+            c.counts = f;
+            data.hasFlowCounts = true;
+            break;
+        case ColumnRole::Temp:
+            if (data.temperatureColumns < 4) c.temp[data.temperatureColumns] = f;
+            data.temperatureColumns = std::min(data.temperatureColumns + 1, 4);
+            break;
+        case ColumnRole::Pressure:
+            if (!data.hasPressure)
+                c.pressure[0] = f;
+            else
+                c.pressure[1] = f;
+            data.hasPressure = true;
+            break;
+        case ColumnRole::None:
+            return Refusal{2, columnPosition(f), invalidColumnMessage(fields[f])};
+        }
+    }
+    return std::nullopt;
+}
+
+// One rule per column kind; a value outside it is a sensor or logger fault.
+struct RigRules {
+    InputRule current, voltage;
+    std::array<InputRule, 4> temp;
+    std::array<InputRule, 2> pressure;
+    InputRule counts;
+    InputRule step;
+};
+
+RigRules rulesOf(const QStringList& fields, const TestRigData& data, const RigColumns& c) {
+    auto rule = [&fields, &data](ColumnRole role, int column) {
+        return rigColumnRule(role, fields[column].trimmed(), data.celsius);
+    };
+    RigRules r;
+    r.current = rule(ColumnRole::Current, c.current);
+    r.voltage = rule(ColumnRole::Voltage, c.voltage);
+    for (int k = 0; k < data.temperatureColumns; ++k)
+        r.temp[k] = rule(ColumnRole::Temp, c.temp[k]);
+    if (data.hasPressure)
+        for (int k = 0; k < 2; ++k)
+            r.pressure[k] = rule(ColumnRole::Pressure, c.pressure[k]);
+    if (data.hasFlowCounts) r.counts = rule(ColumnRole::Counts, c.counts);
+    if (c.step >= 0) r.step.name = fields[c.step].trimmed();
+    return r;
+}
+
+// A data line split at its commas into as many fields as the header has;
+// missing ones read empty.
+QStringList splitRow(QString R, int fieldCount) {
+    QStringList v;
+    while (v.size() < fieldCount) {
+        const qsizetype c = R.indexOf(QLatin1Char(','));
+        if (c < 0) {
+            v << R;
+            break;
+        }
+        v << R.left(c);
+        R = R.mid(c + 1);
+    }
+    while (v.size() < fieldCount)
+        v << QString();
+    return v;
+}
+
+// A row's time against the first and the previous row's: a time that goes
+// back, stands still or leaps refuses the file.
+std::optional<Refusal> timeRefusal(const TestRigData& data, TestRow& row, int i, int fileLine,
+                                   const QString& timeColumn) {
+    const qint64 secs = data.rows[0].sampleTime.secsTo(row.sampleTime);
+    row.elapsedSeconds = static_cast<int32_t>(secs);
+    row.elapsedHours = secs / 3600.0;
+    const TestRow& prev = data.rows[i - 1];
+    if (row.elapsedHours == 0 || std::fabs(row.elapsedHours - prev.elapsedHours) > 2.0)
+        return Refusal{fileLine, timeColumn, GetResourceText(6584)};
+    if (std::abs(row.elapsedSeconds - prev.elapsedSeconds) < 60)
+        return Refusal{fileLine, timeColumn, GetResourceText(16781)};
+    if (row.elapsedHours < 0) return Refusal{fileLine, timeColumn, formattingErrorMessage()};
+    return std::nullopt;
+}
+
 TestRigData readRows(const TextLines& allLines, const QString& file, FileFields* list) {
     TestRigData data;
     // Every refusal names the file, the line and (where one is to blame) the column.
@@ -208,7 +329,6 @@ TestRigData readRows(const TextLines& allLines, const QString& file, FileFields*
         data.message = file.isEmpty() ? why : InputRefusal{file, line, why}.message();
         return data;
     };
-    auto position = [](int column) { return GetResourceText(TextColumn).arg(column + 1); };
     // Blank lines after the last row end the data.
     qsizetype lineCount = allLines.size();
     while (lineCount > 2 && allLines[lineCount - 1].trimmed().isEmpty())
@@ -220,74 +340,20 @@ TestRigData readRows(const TextLines& allLines, const QString& file, FileFields*
 
     const QStringList fields = headerFields(line2);
     if (fields.size() > MaxRoleFields)
-        return refuse(2, position(MaxRoleFields),
+        return refuse(2, columnPosition(MaxRoleFields),
                       GetResourceText(TextTooManyColumns).arg(fields.size()).arg(MaxRoleFields));
-    // Column assignment; -1: the file has no such column.
-    int stepCol = -1, timeCol = -1, currentCol = -1, voltageCol = -1;
-    std::array<int, 4> tempCol{};
-    std::array<int, 2> pressureCol{};
-    int countsCol = 0;
-    for (int f = 0; f < fields.size(); ++f) {
-        switch (columnRole(fields[f])) {
-        case ColumnRole::Step:
-            stepCol = f;
-            break;
-        case ColumnRole::Time:
-            timeCol = f;
-            break;
-        case ColumnRole::Current:
-            currentCol = f;
-            break;
-        case ColumnRole::Voltage:
-            voltageCol = f;
-            break;
-        case ColumnRole::Batt:
-            break;
-        case ColumnRole::Counts:
-            countsCol = f;
-            data.hasFlowCounts = true;
-            break;
-        case ColumnRole::Temp:
-            if (data.temperatureColumns < 4) tempCol[data.temperatureColumns] = f;
-            data.temperatureColumns = std::min(data.temperatureColumns + 1, 4);
-            break;
-        case ColumnRole::Pressure:
-            if (!data.hasPressure)
-                pressureCol[0] = f;
-            else
-                pressureCol[1] = f;
-            data.hasPressure = true;
-            break;
-        case ColumnRole::None:
-            return refuse(2, position(f), invalidColumnMessage(fields[f]));
-        }
-    }
+    RigColumns cols;
+    if (const auto bad = assignColumns(fields, data, cols)) return refuse(bad->line, bad->column, bad->what);
 
     if (lineCount < 3) return refuse(3, {}, formattingErrorMessage()); // no data row
     // Time, current and voltage are read from their own columns or not at all.
-    if (timeCol < 0) return refuse(2, {}, missingColumnMessage(QStringLiteral("'Time, GMT'")));
-    if (currentCol < 0) return refuse(2, {}, missingColumnMessage(QStringLiteral("'Current, A'")));
-    if (voltageCol < 0) return refuse(2, {}, missingColumnMessage(QStringLiteral("'Voltage, VAC'")));
+    if (cols.time < 0) return refuse(2, {}, missingColumnMessage(QStringLiteral("'Time, GMT'")));
+    if (cols.current < 0) return refuse(2, {}, missingColumnMessage(QStringLiteral("'Current, A'")));
+    if (cols.voltage < 0) return refuse(2, {}, missingColumnMessage(QStringLiteral("'Voltage, VAC'")));
     if (data.temperatureColumns != 2 && data.temperatureColumns != 4)
         return refuse(2, {}, GetResourceText(6585));
 
-    // One rule per column kind; a value outside it is a sensor or logger fault.
-    auto rule = [&fields, &data](ColumnRole role, int column) {
-        return rigColumnRule(role, fields[column].trimmed(), data.celsius);
-    };
-    const InputRule currentRule = rule(ColumnRole::Current, currentCol);
-    const InputRule voltageRule = rule(ColumnRole::Voltage, voltageCol);
-    std::array<InputRule, 4> tempRule;
-    for (int k = 0; k < data.temperatureColumns; ++k)
-        tempRule[k] = rule(ColumnRole::Temp, tempCol[k]);
-    std::array<InputRule, 2> pressureRule;
-    if (data.hasPressure)
-        for (int k = 0; k < 2; ++k)
-            pressureRule[k] = rule(ColumnRole::Pressure, pressureCol[k]);
-    InputRule countsRule;
-    if (data.hasFlowCounts) countsRule = rule(ColumnRole::Counts, countsCol);
-    InputRule stepRule;
-    if (stepCol >= 0) stepRule.name = fields[stepCol].trimmed();
+    const RigRules rules = rulesOf(fields, data, cols);
 
     const int fieldCount = static_cast<int>(fields.size());
     int zeroRun = 0;
@@ -301,39 +367,26 @@ TestRigData readRows(const TextLines& allLines, const QString& file, FileFields*
                               .arg(i + 1)
                               .arg(MaxRigDataRows)
                               .arg(MaxRigDataRows / (24 * 60)));
-        // Split: as many fields as the header has; missing ones read empty.
-        QStringList v;
-        QString R = allLines[li];
-        while (v.size() < fieldCount) {
-            const qsizetype c = R.indexOf(QLatin1Char(','));
-            if (c < 0) {
-                v << R;
-                break;
-            }
-            v << R.left(c);
-            R = R.mid(c + 1);
-        }
-        while (v.size() < fieldCount)
-            v << QString();
+        const QStringList v = splitRow(allLines[li], fieldCount);
 
         TestRow row;
         double step = i + 1;
         try {
-            row.sampleTime = readDateTime(v[timeCol]);
+            row.sampleTime = readDateTime(v[cols.time]);
             if (!row.sampleTime.isValid())
-                throw InputRefused(
-                    {QString(), fileLine,
-                     GetResourceText(TextNotADateTime).arg(fields[timeCol].trimmed(), v[timeCol].trimmed())});
+                throw InputRefused({QString(), fileLine,
+                                    GetResourceText(TextNotADateTime)
+                                        .arg(fields[cols.time].trimmed(), v[cols.time].trimmed())});
             auto value = [&](const InputRule& r, int column) {
                 if (list) list->push_back({fileLine, r, false, column});
                 return readRuled(r, unquoted(v[column]), QString(), fileLine);
             };
-            if (stepCol >= 0)
-                step = readNumberField(unquoted(v[stepCol]), stepRule.name, QString(), fileLine);
-            row.heaterCurrent = value(currentRule, currentCol);
-            row.heaterVoltage = value(voltageRule, voltageCol);
+            if (cols.step >= 0)
+                step = readNumberField(unquoted(v[cols.step]), rules.step.name, QString(), fileLine);
+            row.heaterCurrent = value(rules.current, cols.current);
+            row.heaterVoltage = value(rules.voltage, cols.voltage);
             for (int k = 0; k < data.temperatureColumns; ++k) {
-                const double t = value(tempRule[k], tempCol[k]);
+                const double t = value(rules.temp[k], cols.temp[k]);
                 const double f = data.celsius ? units::cToF(t) : t;
                 if (k < 2)
                     row.loopTemperature[k] = f;
@@ -341,10 +394,10 @@ TestRigData readRows(const TextLines& allLines, const QString& file, FileFields*
                     row.sensorSet2Temperature[k - 2] = f;
             }
             if (data.hasPressure) {
-                row.rigPressure[0] = value(pressureRule[0], pressureCol[0]);
-                row.rigPressure[1] = value(pressureRule[1], pressureCol[1]);
+                row.rigPressure[0] = value(rules.pressure[0], cols.pressure[0]);
+                row.rigPressure[1] = value(rules.pressure[1], cols.pressure[1]);
             } else if (data.hasFlowCounts) {
-                row.flowMeterCounts = value(countsRule, countsCol);
+                row.flowMeterCounts = value(rules.counts, cols.counts);
             }
         } catch (const InputRefused& bad) {
             // A value that cannot be read, or a sensor's out of its range:
@@ -352,18 +405,9 @@ TestRigData readRows(const TextLines& allLines, const QString& file, FileFields*
             return refuse(fileLine, {}, bad.refusal().what);
         }
 
-        if (i > 0) {
-            const qint64 secs = data.rows[0].sampleTime.secsTo(row.sampleTime);
-            row.elapsedSeconds = static_cast<int32_t>(secs);
-            row.elapsedHours = secs / 3600.0;
-            const TestRow& prev = data.rows[i - 1];
-            const QString timeColumn = fields[timeCol].trimmed();
-            if (row.elapsedHours == 0 || std::fabs(row.elapsedHours - prev.elapsedHours) > 2.0)
-                return refuse(fileLine, timeColumn, GetResourceText(6584));
-            if (std::abs(row.elapsedSeconds - prev.elapsedSeconds) < 60)
-                return refuse(fileLine, timeColumn, GetResourceText(16781));
-            if (row.elapsedHours < 0) return refuse(fileLine, timeColumn, formattingErrorMessage());
-        }
+        if (i > 0)
+            if (const auto bad = timeRefusal(data, row, i, fileLine, fields[cols.time].trimmed()))
+                return refuse(bad->line, bad->column, bad->what);
         if (step > 120 && row.heaterCurrent == 0) {
             if (zeroRun == 15) {
                 // The heater stayed off: the test ends before the run.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <thread>
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -445,13 +446,11 @@ __attribute__((noinline)) void sortRow(const RowPlaces& row, uint32_t key, int f
     }
 }
 
-} // namespace
-
-SlabGrouping groupBySlabs(const BoreField& field, GFunctionProgress* progress, SlabCut cut) {
-    SlabGrouping out;
+// The bores' coordinates into bores, and the widest distance two of them
+// can be apart in buckets: no distance passes the bounding box's diagonal
+// (and its rounding). None when a coordinate is not a number.
+std::optional<double> readBores(const BoreField& field, Bores& bores) {
     const int n = field.count;
-    if (n < 2 || n > 65535) return out;
-    Bores bores;
     bores.n = n;
     bores.x.resize(static_cast<size_t>(n));
     bores.y.resize(static_cast<size_t>(n));
@@ -459,7 +458,7 @@ SlabGrouping groupBySlabs(const BoreField& field, GFunctionProgress* progress, S
     for (int i = 0; i < n; ++i) {
         const double x = field.coordinates[static_cast<size_t>(i)][0],
                      y = field.coordinates[static_cast<size_t>(i)][1];
-        if (!std::isfinite(x) || !std::isfinite(y)) return out;
+        if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
         bores.x[static_cast<size_t>(i)] = x;
         bores.y[static_cast<size_t>(i)] = y;
         x0 = std::min(x0, x);
@@ -467,17 +466,27 @@ SlabGrouping groupBySlabs(const BoreField& field, GFunctionProgress* progress, S
         y0 = std::min(y0, y);
         y1 = std::max(y1, y);
     }
-    // No distance passes the bounding box's diagonal (and its rounding).
-    const double widest = 10.0 * std::hypot(x1 - x0, y1 - y0) * (1.0 + 1e-9) + 2.0;
-    // Buckets are whole numbers below 2^31.
-    if (!(widest < 2.0e9)) return out;
-    const int64_t buckets = static_cast<int64_t>(widest) + 1;
-    const int64_t pairs = int64_t(n) * (n - 1) / 2;
+    return 10.0 * std::hypot(x1 - x0, y1 - y0) * (1.0 + 1e-9) + 2.0;
+}
 
-    // A thread to each 2^21 pairs (about 10 ms of work), up to 8.
-    const int threads = static_cast<int>(
-        std::clamp<int64_t>(std::min<int64_t>(std::thread::hardware_concurrency(), pairs >> 21), 1, 8));
+// How the distances are cut: slabs of buckets with their edges, the chunks
+// of rows in the pair order, and the slabs each pass holds.
+struct SlabPlan {
     int slabBits = 10;
+    int edge = 0;
+    int slabSize = 0;
+    int64_t slabs = 0;
+    std::vector<int> chunkRows{0};
+    int chunks = 0;
+    int64_t perPass = 0;
+    int64_t passes = 0;
+};
+
+// The cut of a field of n bores and that many buckets over that many
+// threads; none when it takes too many slabs or passes (the table does it).
+std::optional<SlabPlan> planSlabs(int n, int64_t buckets, int threads, const SlabCut& cut) {
+    SlabPlan plan;
+    int& slabBits = plan.slabBits;
     if (cut.slabBuckets > 0) {
         slabBits = 0;
         while ((1 << (slabBits + 1)) <= cut.slabBuckets && slabBits < 13)
@@ -487,15 +496,15 @@ SlabGrouping groupBySlabs(const BoreField& field, GFunctionProgress* progress, S
             ++slabBits;
     }
     const int64_t width = int64_t(1) << slabBits;
-    const int edge = static_cast<int>(std::clamp<int64_t>(cut.edgeBuckets > 0 ? cut.edgeBuckets : 32,
-                                                          EdgeWindow, std::min<int64_t>(width / 2, 2048)));
-    const int slabSize = static_cast<int>(width) + 2 * edge;
-    const int64_t slabs = (buckets + width - 1) / width;
-    if (slabs > MostSlabs) return out;
+    plan.edge = static_cast<int>(std::clamp<int64_t>(cut.edgeBuckets > 0 ? cut.edgeBuckets : 32, EdgeWindow,
+                                                     std::min<int64_t>(width / 2, 2048)));
+    plan.slabSize = static_cast<int>(width) + 2 * plan.edge;
+    plan.slabs = (buckets + width - 1) / width;
+    if (plan.slabs > MostSlabs) return std::nullopt;
 
     // Chunks of rows in the pair order.
     const int64_t chunkPairs = cut.chunkPairs > 0 ? cut.chunkPairs : ChunkPairs;
-    std::vector<int> chunkRows{0};
+    std::vector<int>& chunkRows = plan.chunkRows;
     while (chunkRows.back() < n - 1) {
         const int i0 = chunkRows.back();
         int i1 = i0 + 1;
@@ -503,17 +512,83 @@ SlabGrouping groupBySlabs(const BoreField& field, GFunctionProgress* progress, S
             ++i1;
         chunkRows.push_back(i1);
     }
-    const int chunks = static_cast<int>(chunkRows.size()) - 1;
+    plan.chunks = static_cast<int>(chunkRows.size()) - 1;
     const size_t slabBytes =
-        static_cast<size_t>(slabSize) * (sizeof(Bucket) + sizeof(Cold) + sizeof(Representative) + 8);
-    const int64_t perPass = chunks == 1 ? slabs
-                            : cut.passSlabs > 0
-                                ? cut.passSlabs
-                                : std::max<int64_t>(1, static_cast<int64_t>(PassBytes / slabBytes));
-    const int64_t passes = (slabs + perPass - 1) / perPass;
+        static_cast<size_t>(plan.slabSize) * (sizeof(Bucket) + sizeof(Cold) + sizeof(Representative) + 8);
+    plan.perPass = plan.chunks == 1    ? plan.slabs
+                   : cut.passSlabs > 0 ? cut.passSlabs
+                                       : std::max<int64_t>(1, static_cast<int64_t>(PassBytes / slabBytes));
+    plan.passes = (plan.slabs + plan.perPass - 1) / plan.perPass;
     // Each pass works out every distance again: a field of that many pairs
     // over thousands of kilometres takes the table, which bounds its memory.
-    if (cut.passSlabs == 0 && passes > MostPasses) return out;
+    if (cut.passSlabs == 0 && plan.passes > MostPasses) return std::nullopt;
+    return plan;
+}
+
+// The slabs' lists as one: each slab's own distances and those it lent its
+// neighbours, which must agree at every common edge. False when they do not.
+bool mergeSlabs(std::vector<SlabResult>& results, std::vector<DistanceGroup>& groups) {
+    const int64_t slabs = static_cast<int64_t>(results.size());
+    // Two slabs side by side listed the same at their common edge.
+    static const std::vector<SlabResult::Listed> none;
+    for (int64_t s = 0; s + 1 < slabs; ++s) {
+        const SlabResult& low = results[static_cast<size_t>(s)];
+        const SlabResult& high = results[static_cast<size_t>(s + 1)];
+        if ((low.held ? low.highEdge : none) != (high.held ? high.lowEdge : none)) return false;
+    }
+    // Each list is held once and again for its sort, never while it grows.
+    std::vector<SlabResult::Listed> own, lent;
+    size_t owned = 0, lentOut = 0;
+    for (const SlabResult& r : results) {
+        owned += r.own.size();
+        lentOut += r.lent.size();
+    }
+    own.reserve(owned);
+    lent.reserve(lentOut);
+    for (SlabResult& r : results) {
+        own.insert(own.end(), r.own.begin(), r.own.end());
+        lent.insert(lent.end(), r.lent.begin(), r.lent.end());
+        r = SlabResult{};
+    }
+    sortByPair(own);
+    sortByPair(lent);
+    size_t k = 0;
+    for (const SlabResult::Listed& l : lent) {
+        while (k < own.size() && own[k].pair < l.pair)
+            ++k;
+        if (k == own.size() || !(own[k] == l)) return false;
+        own[k].count += l.count;
+    }
+    groups.reserve(own.size());
+    for (const SlabResult::Listed& l : own)
+        groups.push_back({l.value, 2.0 * static_cast<double>(l.count)});
+    return true;
+}
+
+} // namespace
+
+SlabGrouping groupBySlabs(const BoreField& field, GFunctionProgress* progress, SlabCut cut) {
+    SlabGrouping out;
+    const int n = field.count;
+    if (n < 2 || n > 65535) return out;
+    Bores bores;
+    const std::optional<double> diagonal = readBores(field, bores);
+    if (!diagonal) return out;
+    const double widest = *diagonal;
+    // Buckets are whole numbers below 2^31.
+    if (!(widest < 2.0e9)) return out;
+    const int64_t buckets = static_cast<int64_t>(widest) + 1;
+    const int64_t pairs = int64_t(n) * (n - 1) / 2;
+
+    // A thread to each 2^21 pairs (about 10 ms of work), up to 8.
+    const int threads = static_cast<int>(
+        std::clamp<int64_t>(std::min<int64_t>(std::thread::hardware_concurrency(), pairs >> 21), 1, 8));
+    const std::optional<SlabPlan> plan = planSlabs(n, buckets, threads, cut);
+    if (!plan) return out;
+    const int slabBits = plan->slabBits, edge = plan->edge, slabSize = plan->slabSize;
+    const int64_t slabs = plan->slabs, perPass = plan->perPass, passes = plan->passes;
+    const std::vector<int>& chunkRows = plan->chunkRows;
+    const int chunks = plan->chunks;
 
     std::vector<SlabResult> results(static_cast<size_t>(slabs));
     std::vector<std::unique_ptr<Slab>> held(chunks == 1 ? 0 : static_cast<size_t>(std::min(perPass, slabs)));
@@ -626,39 +701,7 @@ SlabGrouping groupBySlabs(const BoreField& field, GFunctionProgress* progress, S
     }
     out.outcome = SlabGrouping::Outcome::EdgesDisagree;
     if (broken) return out;
-    // Two slabs side by side listed the same at their common edge.
-    static const std::vector<SlabResult::Listed> none;
-    for (int64_t s = 0; s + 1 < slabs; ++s) {
-        const SlabResult& low = results[static_cast<size_t>(s)];
-        const SlabResult& high = results[static_cast<size_t>(s + 1)];
-        if ((low.held ? low.highEdge : none) != (high.held ? high.lowEdge : none)) return out;
-    }
-    // Each list is held once and again for its sort, never while it grows.
-    std::vector<SlabResult::Listed> own, lent;
-    size_t owned = 0, lentOut = 0;
-    for (const SlabResult& r : results) {
-        owned += r.own.size();
-        lentOut += r.lent.size();
-    }
-    own.reserve(owned);
-    lent.reserve(lentOut);
-    for (SlabResult& r : results) {
-        own.insert(own.end(), r.own.begin(), r.own.end());
-        lent.insert(lent.end(), r.lent.begin(), r.lent.end());
-        r = SlabResult{};
-    }
-    sortByPair(own);
-    sortByPair(lent);
-    size_t k = 0;
-    for (const SlabResult::Listed& l : lent) {
-        while (k < own.size() && own[k].pair < l.pair)
-            ++k;
-        if (k == own.size() || !(own[k] == l)) return out;
-        own[k].count += l.count;
-    }
-    out.groups.reserve(own.size());
-    for (const SlabResult::Listed& l : own)
-        out.groups.push_back({l.value, 2.0 * static_cast<double>(l.count)});
+    if (!mergeSlabs(results, out.groups)) return out;
     out.outcome = SlabGrouping::Outcome::Grouped;
     return out;
 }

@@ -121,11 +121,8 @@ std::optional<QString> loadsSectionText(const QString& name, BoreholeReportSourc
     return std::nullopt;
 }
 
-// Stage 2: design inputs (pattern, soil, piping, bore), results, hybrid
-// shares, temperature block and energy piles.
-std::optional<QString> designInputText(const QString& name, const QString& reportName,
-                                       BoreholeReportSource& w) {
-    const bool metric = w.MetricCheck() == 1;
+// The title, the borehole numbers and lengths, and the fixed captions.
+std::optional<QString> headingText(const QString& name, BoreholeReportSource& w) {
     auto res = [](int id) { return std::optional<QString>(GetResourceText(id)); };
 
     if (name == QLatin1String("TitleLabel"))
@@ -198,8 +195,12 @@ std::optional<QString> designInputText(const QString& name, const QString& repor
         {QStringLiteral("PileInsulationDepthLabel"), 14417},
     };
     if (const auto it = colon.find(name); it != colon.end()) return resourceWithColon(it.value());
+    return std::nullopt;
+}
 
-    // Soil.
+// The soil, piping and bore inputs.
+std::optional<QString> soilAndBoreText(const QString& name, const QString& reportName,
+                                       BoreholeReportSource& w) {
     if (name == QLatin1String("ThermalConductivityTextLabel"))
         return withUnit(w.SOThermalConductivityText(), w.SOThermalConductivityUnitsLabel());
     if (name == QLatin1String("ThermalDiffusivityTextLabel"))
@@ -251,8 +252,11 @@ std::optional<QString> designInputText(const QString& name, const QString& repor
     if (name == QLatin1String("BoreholeThermalResistanceLabel")) return w.PIThermalResistanceLabel();
     if (name == QLatin1String("BoreholeThermalResistanceTextLabel"))
         return withUnit(w.PIThermalResistanceText(), w.PIThermalResistanceUnitsLabel());
+    return std::nullopt;
+}
 
-    // Ground field pattern.
+// The ground field pattern, or the grid file that replaces it.
+std::optional<QString> fieldPatternText(const QString& name, BoreholeReportSource& w) {
     // Decided by the design itself, not by the caption its file box shows
     // (which is a different text in every language).
     auto noGridFile = [&] { return !w.gridFileChosen(); };
@@ -280,8 +284,11 @@ std::optional<QString> designInputText(const QString& name, const QString& repor
         return w.PAUseExternalFileCheck(0) == 1 ? w.PAFileNameText(0) : QStringLiteral(" ");
     if (name == QLatin1String("TotalBoreholeNumberLabel")) return w.CABoreholeNumberLabel(5);
     if (name == QLatin1String("TotalBoreholeNumberTextLabel")) return w.CABoreholeNumberLabel(6);
+    return std::nullopt;
+}
 
-    // Result lines.
+// The result lines: prediction time, ground temperature change, long-term soil temperatures.
+std::optional<QString> resultLineText(const QString& name, BoreholeReportSource& w, bool metric) {
     if (name == QLatin1String("TimeTextLabel")) return withUnit(w.SOTimeText(0), w.SOTimeUnitsLabel(0));
     if (name == QLatin1String("GroundTemperatureChangeLabel")) return w.CASoilTempChangeLabel(2);
     if (name == QLatin1String("GroundTemperatureChangeCoolingTextLabel")) return w.CASoilTempChangeLabel(0);
@@ -292,8 +299,11 @@ std::optional<QString> designInputText(const QString& name, const QString& repor
         return longTermSoilTemperatureText(w.GetGroundTemp(), w.GetTemperaturePenalty(mode), metric) +
                QLatin1Char(' ') + w.SOGroundTempUnitsLabel();
     }
+    return std::nullopt;
+}
 
-    // Hybrid block.
+// The hybrid block: the shares of the cooling tower and boiler.
+std::optional<QString> hybridText(const QString& name, BoreholeReportSource& w) {
     auto heading = [](int first, int second) {
         return GetResourceText(first) + QLatin1Char(' ') + GetResourceText(second) + QLatin1Char(' ') +
                GetResourceText(12881);
@@ -318,8 +328,11 @@ std::optional<QString> designInputText(const QString& name, const QString& repor
         return withUnit(w.EKWPumpPowerText(3), w.EKWPumpPowerUnitsLabel(3));
     if (name == QLatin1String("CoolingTowerFanTextLabel"))
         return withUnit(w.EKWPumpPowerText(5), w.EKWPumpPowerUnitsLabel(5));
+    return std::nullopt;
+}
 
-    // Monthly inlet temperature block.
+// The monthly inlet temperature block.
+std::optional<QString> inletTemperatureText(const QString& name, BoreholeReportSource& w, bool metric) {
     if (name == QLatin1String("TempTextLabel")) return GetResourceText(metric ? 9012 : 9013);
     auto temperature = [&](double f) { return Format(metric ? units::fToC(f) : f, u"##0.0"); };
     auto step = [](double s) { return Format(s, u"##0"); };
@@ -337,8 +350,11 @@ std::optional<QString> designInputText(const QString& name, const QString& repor
         QStringLiteral("ExWTUnitsLabel"),      QStringLiteral("EWTUnitsLabel"),
         QStringLiteral("MinEWTUnitsLabel"),    QStringLiteral("MaxEWTUnitsLabel")};
     if (temperatureUnits.contains(name)) return GetResourceText(metric ? 4231 : 4232);
+    return std::nullopt;
+}
 
-    // Energy piles.
+// The energy piles.
+std::optional<QString> energyPileText(const QString& name, BoreholeReportSource& w) {
     if (name == QLatin1String("PileSizeTextLabel")) return w.PIPileCombo();
     if (name == QLatin1String("PileExternalDiameterTextLabel"))
         return withUnit(w.PIPileDiameterText(0), w.PIPileDiameterUnitsLabel(0));
@@ -350,6 +366,21 @@ std::optional<QString> designInputText(const QString& name, const QString& repor
         return withUnit(w.PIGroutConductivityText(1), w.PIGroutThermalConductivityUnitsLabel(0));
     if (name == QLatin1String("PileInsulationDepthTextLabel"))
         return withUnit(w.PADepthOfInsulationText(), w.PADepthOfInsulationUnitsLabel());
+    return std::nullopt;
+}
+
+// Stage 2: design inputs (pattern, soil, piping, bore), results, hybrid
+// shares, temperature block and energy piles.
+std::optional<QString> designInputText(const QString& name, const QString& reportName,
+                                       BoreholeReportSource& w) {
+    const bool metric = w.MetricCheck() == 1;
+    if (auto text = headingText(name, w)) return text;
+    if (auto text = soilAndBoreText(name, reportName, w)) return text;
+    if (auto text = fieldPatternText(name, w)) return text;
+    if (auto text = resultLineText(name, w, metric)) return text;
+    if (auto text = hybridText(name, w)) return text;
+    if (auto text = inletTemperatureText(name, w, metric)) return text;
+    if (auto text = energyPileText(name, w)) return text;
     return std::nullopt;
 }
 

@@ -299,170 +299,208 @@ ReportLayout conductivityReportLayout() {
     return layout;
 }
 
-void fillConductivityReport(ReportLayout& layout, const ConductivityReportValues& v) {
-    layout.tag = GetResourceText(2445) + QStringLiteral(" ") + GetResourceText(9101) + QStringLiteral(" - ") +
-                 GetResourceText(9304);
-    layout.caption = layout.tag;
+namespace {
+
+// The conductivity report's texts, part by part: every text box named grows
+// to its text and prints in the library's face.
+struct ConductivityFill {
+    ReportLayout& layout;
+    const ConductivityReportValues& v;
     const QString face = GetResourceText(1103);
-    auto set = [&](const char* name, const QString& text) {
+    // The interval analysed, as the interval boxes show it.
+    const QString interval =
+        v.intervalStart + QStringLiteral(" - ") + v.intervalEnd + QStringLiteral(" ") + res(9207);
+
+    static QString res(int id) { return GetResourceText(id); }
+    static QString heading(int id, const QString& unit, bool twoBlanks = false) {
+        return res(id) + (twoBlanks ? QStringLiteral("  (") : QStringLiteral(" (")) + unit +
+               QStringLiteral(")") + QStringLiteral(" :");
+    }
+    void set(const char* name, const QString& text) const {
         if (ReportControl* c = layout.control(QString::fromLatin1(name))) {
             c->canGrow = true;
             c->caption = text;
             c->font.name = face;
         }
-    };
-    auto res = [](int id) { return GetResourceText(id); };
-    auto heading = [&](int id, const QString& unit, bool twoBlanks = false) {
-        return res(id) + (twoBlanks ? QStringLiteral("  (") : QStringLiteral(" (")) + unit +
-               QStringLiteral(")") + QStringLiteral(" :");
-    };
-    // Header and footer.
-    set("CVNTitleLabel", res(1001));
-    set("TitleLabel", res(2445) + QStringLiteral(" ") + res(9101) + QStringLiteral("  -  ") + v.printDate);
-    set("ProjectNameLabel", res(2902));
-    set("ProjectNameTextLabel", v.projectName);
-    set("ProjectAddressLabel", res(11561) + QStringLiteral(":"));
-    set("ProjectAddressTextLabel", v.projectAddress);
-    set("ProjectCityLabel", res(2909));
-    set("ProjectCityTextLabel", v.projectCity);
-    set("ProjectStateLabel", res(2910));
-    set("ProjectStateTextLabel", v.projectState);
-    set("ProjectZipLabel", res(2911));
-    set("ProjectZipTextLabel", v.projectZip);
-    set("DesignerNameLabel", res(2916));
-    set("DesignerNameTextLabel", v.designerName);
-    set("DesignerEmailLabel", res(2914));
-    set("DesignerEmailTextLabel", v.designerEmail);
-    set("DesignerPhoneLabel", res(2912));
-    set("DesignerPhoneTextLabel", v.designerPhone);
-    set("DateLabel", res(11558));
-    set("DateTextLabel", v.drillDate);
-    set("ProjectStartDateLabel", res(11559));
-    set("ProjectStartDateTextLabel", v.testStartDate);
-    set("ProjectEndDateTextLabel", v.testEndDate);
-    set("ClientNameLabel", res(2906));
-    set("ClientNameTextLabel", v.clientName);
-    set("AddressLine1Label", res(2907));
-    set("AddressLine1TextLabel", v.addressLine1);
-    set("AddressLine2Label", res(2908));
-    set("AddressLine2TextLabel", v.addressLine2);
-    set("PhoneLabel", res(2912));
-    set("PhoneTextLabel", v.phone);
-    set("CityLabel", res(2909));
-    set("CityTextLabel", v.city);
-    set("StateLabel", res(2910));
-    set("StateTextLabel", v.state);
-    set("FaxLabel", res(2913));
-    set("FaxTextLabel", v.fax);
-    set("ZipLabel", res(2911));
-    set("ZipTextLabel", v.zip);
-    set("EmailLabel", res(2914));
-    set("EmailTextLabel", v.email);
-    if (ReportControl* logo2 = layout.control(QStringLiteral("imgLogo2"))) {
-        logo2->picture = v.productLogo;
-        logo2->visible = true;
     }
-    if (v.printCustomLogo)
-        if (ReportControl* logo = layout.control(QStringLiteral("imgLogo"))) {
-            logo->visible = !v.customLogo.isNull();
-            logo->picture = v.customLogo;
-        }
 
-    // Body: results.
-    set("CalculationResultsLabel", res(9104));
-    set("ThermalConductivityLabel", heading(2445, v.resultUnits[0]));
-    set("ThermalConductivityTextLabel", v.resultValues[0]);
-    set("ThermalDiffusivityLabel", heading(11533, v.resultUnits[4], true));
-    set("ThermalDiffusivityTextLabel", v.resultValues[4]);
-    set("AverageHeatFluxLabel", heading(11511, v.resultUnits[1]));
-    set("AverageHeatFluxTextLabel", v.resultValues[1]);
-    set("BTRLabel", heading(6540, v.resultUnits[6]));
-    set("BTRTextLabel", v.resultValues[6]);
-    set("AverageFlowRateLabel", heading(11512, v.resultUnits[2]));
-    set("AverageFlowRateTextLabel", v.resultValues[2]);
-    set("TestDurationLabel", heading(11525, res(5111)));
-    const std::optional<double> start = parseLocaleNumber(v.intervalStart),
-                                end = parseLocaleNumber(v.intervalEnd);
-    // An interval box that does not read as a number shows no duration.
-    set("TestDurationTextLabel", start && end ? generalNumber(*end - *start) : QString());
-    const QString interval =
-        v.intervalStart + QStringLiteral(" - ") + v.intervalEnd + QStringLiteral(" ") + res(9207);
-    set("InitialPeriodAnalyzedLabel", res(11514) + QStringLiteral(" :"));
-    set("InitialPeriodAnalyzedTextLabel", interval);
-    // Bore inputs.
-    set("InputParametersLabel", res(11555));
-    set("GroundTemperatureLabel", heading(2302, v.groundTemperatureUnits));
-    set("GroundTemperatureTextLabel", v.groundTemperature);
-    set("TempMethodLabel", v.groundTemperatureEstimator ? res(6590) : res(6589));
-    set("DepthLabel", heading(5014, v.boreholeLengthUnits));
-    set("DepthTextLabel", v.boreholeLength);
-    set("DiameterLabel", heading(2423, v.boreholeDiameterUnits));
-    set("BoreholeDiameterTextLabel", v.boreholeDiameter);
-    set("PipeSizeLabel", res(2438));
-    set("PipeSizeTextLabel", v.pipeSize);
-    set("GroutConductivityLabel", heading(2426, v.groutConductivityUnits));
-    set("GroutConductivityTextLabel", v.groutConductivity);
-    set("DrillingMethodLabel", res(11505) + QStringLiteral(" :"));
-    set("DrillingMethodTextLabel", v.drillingMethod);
-    set("DrillingTimeLabel", heading(11506, res(5111)));
-    set("DrillingTimeTextLabel", v.drillingTime);
-    // Diffusivity inputs.
-    set("DiffusivityInputParametersLabel", res(11534));
-    set("SoilRockSpecificHeatLabel", heading(5136, v.soilUnits[0], true));
-    set("SoilRockDensityLabel", heading(5137, v.soilUnits[1], true));
-    set("MoistureLabel", heading(11535, v.soilUnits[2], true));
-    const QString na = res(6588);
-    set("SoilRockSpecificHeatTextLabel", v.diffusivityEstimator ? v.soilValues[0] : na);
-    set("SoilRockDensityTextLabel", v.diffusivityEstimator ? v.soilValues[1] : na);
-    set("MoistureTextLabel", v.diffusivityEstimator ? v.soilValues[2] : na);
-    set("FlowRateInputParametersLabel", res(11550));
-    set("TCModelLabel", res(11544));
-    set("TCModelTextLabel", v.modelName);
-    // Graphs.
-    set("TemperaturevsTimeGraphLabel", res(11526));
-    set("PowerGraphLabel", res(11527));
-    set("lblFlowRatevsTime", res(11554));
-    set("TemperatureVsLnTimeGraphLabel", res(11528));
-    const std::pair<const char*, int> images[] = {{"TandPowerGraphImage", 0},
-                                                  {"TemperaturevsLnTimeGraphImage", 1},
-                                                  {"PowervsTimeGraphImage", 2},
-                                                  {"FlowRatevsTimeGraphImage", 3}};
-    for (const auto& [name, g] : images)
-        if (ReportControl* c = layout.control(QString::fromLatin1(name))) {
-            c->picture = v.graphs[g];
-            c->pictureAlignment = 2;
+    // The project, designer and client, and the logos.
+    void header() const {
+        set("CVNTitleLabel", res(1001));
+        set("TitleLabel",
+            res(2445) + QStringLiteral(" ") + res(9101) + QStringLiteral("  -  ") + v.printDate);
+        set("ProjectNameLabel", res(2902));
+        set("ProjectNameTextLabel", v.projectName);
+        set("ProjectAddressLabel", res(11561) + QStringLiteral(":"));
+        set("ProjectAddressTextLabel", v.projectAddress);
+        set("ProjectCityLabel", res(2909));
+        set("ProjectCityTextLabel", v.projectCity);
+        set("ProjectStateLabel", res(2910));
+        set("ProjectStateTextLabel", v.projectState);
+        set("ProjectZipLabel", res(2911));
+        set("ProjectZipTextLabel", v.projectZip);
+        set("DesignerNameLabel", res(2916));
+        set("DesignerNameTextLabel", v.designerName);
+        set("DesignerEmailLabel", res(2914));
+        set("DesignerEmailTextLabel", v.designerEmail);
+        set("DesignerPhoneLabel", res(2912));
+        set("DesignerPhoneTextLabel", v.designerPhone);
+        set("DateLabel", res(11558));
+        set("DateTextLabel", v.drillDate);
+        set("ProjectStartDateLabel", res(11559));
+        set("ProjectStartDateTextLabel", v.testStartDate);
+        set("ProjectEndDateTextLabel", v.testEndDate);
+        set("ClientNameLabel", res(2906));
+        set("ClientNameTextLabel", v.clientName);
+        set("AddressLine1Label", res(2907));
+        set("AddressLine1TextLabel", v.addressLine1);
+        set("AddressLine2Label", res(2908));
+        set("AddressLine2TextLabel", v.addressLine2);
+        set("PhoneLabel", res(2912));
+        set("PhoneTextLabel", v.phone);
+        set("CityLabel", res(2909));
+        set("CityTextLabel", v.city);
+        set("StateLabel", res(2910));
+        set("StateTextLabel", v.state);
+        set("FaxLabel", res(2913));
+        set("FaxTextLabel", v.fax);
+        set("ZipLabel", res(2911));
+        set("ZipTextLabel", v.zip);
+        set("EmailLabel", res(2914));
+        set("EmailTextLabel", v.email);
+        if (ReportControl* logo2 = layout.control(QStringLiteral("imgLogo2"))) {
+            logo2->picture = v.productLogo;
+            logo2->visible = true;
         }
-    set("AveragePowerLabel", res(11531));
-    set("AveragePowerTextLabel", v.resultValues[5] + QStringLiteral(" ") + v.resultUnits[5]);
-    set("lblAverageFlowRate", res(11512));
-    set("lblAverageFlowRateText", v.resultValues[2]);
-    set("LnTimeLabel", res(11553));
-    set("SlopeLabel", res(11510) + QStringLiteral(" :"));
-    set("SlopeTextLabel", v.resultValues[3]);
-    set("PeriodAnalyzedLabel", res(11514) + QStringLiteral(" :"));
-    set("PeriodAnalyzedTextLabel", interval);
-    // Data quality.
-    set("DataQualityLabel", res(11513));
-    set("ThresholdLabel2", res(11530));
-    set("ThresholdLabel", res(11530));
-    const struct {
-        const char *caption, *grade, *threshold;
-        int text, index;
-    } grades[] = {
-        {"PowerDeviationLabel", "PowerDeviationTextLabel", "PowerDeviationThresholdTextLabel", 11551, 0},
-        {"PowerVariationLabel", "PowerVariationTextLabel", "PowerVariationThresholdTextLabel", 11552, 1},
-        {"TemperatureLabel", "TemperatureTextLabel", "TemperatureThresholdTextLabel", 11520, 2},
-        {"FlowRateLabel", "FlowRateTextLabel", "FlowRateThresholdTextLabel", 3213, 3},
-        {"SlopeStabilityLabel", "StabilityTextLabel", "SlopeStabilityThresholdTextLabel", 11536, 4},
-        {"SlopeReliabilityLabel", "ReliabilityTextLabel", "SlopeGroundWaterThresholdTextLabel", 11537, 5},
-    };
-    for (const auto& g : grades) {
-        set(g.caption, res(g.text) + QStringLiteral(" :"));
-        set(g.grade, v.passed[g.index] ? res(11538) : res(11539));
-        set(g.threshold, v.thresholds[g.index] + QStringLiteral(" %"));
+        if (v.printCustomLogo)
+            if (ReportControl* logo = layout.control(QStringLiteral("imgLogo"))) {
+                logo->visible = !v.customLogo.isNull();
+                logo->picture = v.customLogo;
+            }
     }
-    set("CommentsLabel", res(9108));
-    set("CommentsTextLabel", v.comments.isEmpty() ? res(9108) : v.comments);
+
+    // The results and the interval analysed.
+    void results() const {
+        set("CalculationResultsLabel", res(9104));
+        set("ThermalConductivityLabel", heading(2445, v.resultUnits[0]));
+        set("ThermalConductivityTextLabel", v.resultValues[0]);
+        set("ThermalDiffusivityLabel", heading(11533, v.resultUnits[4], true));
+        set("ThermalDiffusivityTextLabel", v.resultValues[4]);
+        set("AverageHeatFluxLabel", heading(11511, v.resultUnits[1]));
+        set("AverageHeatFluxTextLabel", v.resultValues[1]);
+        set("BTRLabel", heading(6540, v.resultUnits[6]));
+        set("BTRTextLabel", v.resultValues[6]);
+        set("AverageFlowRateLabel", heading(11512, v.resultUnits[2]));
+        set("AverageFlowRateTextLabel", v.resultValues[2]);
+        set("TestDurationLabel", heading(11525, res(5111)));
+        const std::optional<double> start = parseLocaleNumber(v.intervalStart),
+                                    end = parseLocaleNumber(v.intervalEnd);
+        // An interval box that does not read as a number shows no duration.
+        set("TestDurationTextLabel", start && end ? generalNumber(*end - *start) : QString());
+        set("InitialPeriodAnalyzedLabel", res(11514) + QStringLiteral(" :"));
+        set("InitialPeriodAnalyzedTextLabel", interval);
+    }
+
+    // The bore's inputs.
+    void boreInputs() const {
+        set("InputParametersLabel", res(11555));
+        set("GroundTemperatureLabel", heading(2302, v.groundTemperatureUnits));
+        set("GroundTemperatureTextLabel", v.groundTemperature);
+        set("TempMethodLabel", v.groundTemperatureEstimator ? res(6590) : res(6589));
+        set("DepthLabel", heading(5014, v.boreholeLengthUnits));
+        set("DepthTextLabel", v.boreholeLength);
+        set("DiameterLabel", heading(2423, v.boreholeDiameterUnits));
+        set("BoreholeDiameterTextLabel", v.boreholeDiameter);
+        set("PipeSizeLabel", res(2438));
+        set("PipeSizeTextLabel", v.pipeSize);
+        set("GroutConductivityLabel", heading(2426, v.groutConductivityUnits));
+        set("GroutConductivityTextLabel", v.groutConductivity);
+        set("DrillingMethodLabel", res(11505) + QStringLiteral(" :"));
+        set("DrillingMethodTextLabel", v.drillingMethod);
+        set("DrillingTimeLabel", heading(11506, res(5111)));
+        set("DrillingTimeTextLabel", v.drillingTime);
+    }
+
+    // The diffusivity calculator's inputs and the model.
+    void diffusivityInputs() const {
+        set("DiffusivityInputParametersLabel", res(11534));
+        set("SoilRockSpecificHeatLabel", heading(5136, v.soilUnits[0], true));
+        set("SoilRockDensityLabel", heading(5137, v.soilUnits[1], true));
+        set("MoistureLabel", heading(11535, v.soilUnits[2], true));
+        const QString na = res(6588);
+        set("SoilRockSpecificHeatTextLabel", v.diffusivityEstimator ? v.soilValues[0] : na);
+        set("SoilRockDensityTextLabel", v.diffusivityEstimator ? v.soilValues[1] : na);
+        set("MoistureTextLabel", v.diffusivityEstimator ? v.soilValues[2] : na);
+        set("FlowRateInputParametersLabel", res(11550));
+        set("TCModelLabel", res(11544));
+        set("TCModelTextLabel", v.modelName);
+    }
+
+    // The graphs with their captions and values.
+    void graphs() const {
+        set("TemperaturevsTimeGraphLabel", res(11526));
+        set("PowerGraphLabel", res(11527));
+        set("lblFlowRatevsTime", res(11554));
+        set("TemperatureVsLnTimeGraphLabel", res(11528));
+        const std::pair<const char*, int> images[] = {{"TandPowerGraphImage", 0},
+                                                      {"TemperaturevsLnTimeGraphImage", 1},
+                                                      {"PowervsTimeGraphImage", 2},
+                                                      {"FlowRatevsTimeGraphImage", 3}};
+        for (const auto& [name, g] : images)
+            if (ReportControl* c = layout.control(QString::fromLatin1(name))) {
+                c->picture = v.graphs[g];
+                c->pictureAlignment = 2;
+            }
+        set("AveragePowerLabel", res(11531));
+        set("AveragePowerTextLabel", v.resultValues[5] + QStringLiteral(" ") + v.resultUnits[5]);
+        set("lblAverageFlowRate", res(11512));
+        set("lblAverageFlowRateText", v.resultValues[2]);
+        set("LnTimeLabel", res(11553));
+        set("SlopeLabel", res(11510) + QStringLiteral(" :"));
+        set("SlopeTextLabel", v.resultValues[3]);
+        set("PeriodAnalyzedLabel", res(11514) + QStringLiteral(" :"));
+        set("PeriodAnalyzedTextLabel", interval);
+    }
+
+    // The data quality grades against their thresholds, and the comments.
+    void dataQuality() const {
+        set("DataQualityLabel", res(11513));
+        set("ThresholdLabel2", res(11530));
+        set("ThresholdLabel", res(11530));
+        const struct {
+            const char *caption, *grade, *threshold;
+            int text, index;
+        } grades[] = {
+            {"PowerDeviationLabel", "PowerDeviationTextLabel", "PowerDeviationThresholdTextLabel", 11551, 0},
+            {"PowerVariationLabel", "PowerVariationTextLabel", "PowerVariationThresholdTextLabel", 11552, 1},
+            {"TemperatureLabel", "TemperatureTextLabel", "TemperatureThresholdTextLabel", 11520, 2},
+            {"FlowRateLabel", "FlowRateTextLabel", "FlowRateThresholdTextLabel", 3213, 3},
+            {"SlopeStabilityLabel", "StabilityTextLabel", "SlopeStabilityThresholdTextLabel", 11536, 4},
+            {"SlopeReliabilityLabel", "ReliabilityTextLabel", "SlopeGroundWaterThresholdTextLabel", 11537, 5},
+        };
+        for (const auto& g : grades) {
+            set(g.caption, res(g.text) + QStringLiteral(" :"));
+            set(g.grade, v.passed[g.index] ? res(11538) : res(11539));
+            set(g.threshold, v.thresholds[g.index] + QStringLiteral(" %"));
+        }
+        set("CommentsLabel", res(9108));
+        set("CommentsTextLabel", v.comments.isEmpty() ? res(9108) : v.comments);
+    }
+};
+
+} // namespace
+
+void fillConductivityReport(ReportLayout& layout, const ConductivityReportValues& v) {
+    layout.tag = GetResourceText(2445) + QStringLiteral(" ") + GetResourceText(9101) + QStringLiteral(" - ") +
+                 GetResourceText(9304);
+    layout.caption = layout.tag;
+    const ConductivityFill fill{layout, v};
+    fill.header();
+    fill.results();
+    fill.boreInputs();
+    fill.diffusivityInputs();
+    fill.graphs();
+    fill.dataQuality();
 }
 
 } // namespace cvn

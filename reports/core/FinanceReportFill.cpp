@@ -911,14 +911,24 @@ void FillFinanceDetailedInputsCaptions(ReportLayout& report, const FinanceReport
     });
 }
 
-std::vector<ReportValues> financeAlternateRows(const FinanceReportSource& window, bool inputs) {
-    const fin::FinanceModel& m = window.financeModel();
-    const bool metric = window.MetricCheck() == 1;
-    std::vector<ReportValues> rows;
-    for (int i = 0; i < m.numberOfAlternateSystems; ++i) {
-        const fin::SystemDetails& a = m.alternateSystem[i];
-        if (a.unitEfficiency[0] == 0 || a.unitEfficiency[1] == 0) continue;
-        int costRows[2], fuelSlots[2];
+namespace {
+
+// One alternate system's row of the report's table, its columns in order.
+struct AlternateRow {
+    const fin::FinanceModel& m;
+    const fin::SystemDetails& a;
+    const int i;
+    const bool metric, inputs;
+    // The band's cells as they print: amounts to the tenth and money to the
+    // cent, each Total its cooling and heating cells added, the money
+    // totals the Results page's lines (fin::alternateCostBreakdown).
+    const fin::CostBreakdown b = fin::alternateCostBreakdown(m, i);
+    // The cost table's row of each mode's equipment and the slot of its fuel, -1 for none.
+    int costRows[2], fuelSlots[2];
+    ReportValues r;
+
+    AlternateRow(const fin::FinanceModel& model, int index, bool metricUnits, bool inputsReport)
+        : m(model), a(model.alternateSystem[index]), i(index), metric(metricUnits), inputs(inputsReport) {
         for (int mode = 0; mode < 2; ++mode) {
             costRows[mode] = costRow(m, a.equipmentName[mode]);
             fuelSlots[mode] = -1;
@@ -927,20 +937,35 @@ std::vector<ReportValues> financeAlternateRows(const FinanceReportSource& window
                     if (m.systemTypeCosts[costRows[mode]].fuelType[f] == a.fuelType[mode])
                         fuelSlots[mode] = f;
         }
-        // A cost-table value of a mode, 0 when its row or fuel slot is not in the table.
-        auto table = [&](int mode, auto member) -> double {
-            if (costRows[mode] < 0 || fuelSlots[mode] < 0) return 0;
-            return double((m.systemTypeCosts[costRows[mode]].*member)[fuelSlots[mode]]);
-        };
-        auto perSqm = [&](double perSqft) { return metric ? perSqft * units::SqftPerSqmFinance : perSqft; };
-        ReportValues r;
-        auto put = [&](const char* column, const QVariant& value) {
-            r.emplace_back(QLatin1String(column), value);
-        };
-        auto putModes = [&](const char* stem, const fin::ModeArray& v) {
-            put((QLatin1String(stem) + QStringLiteral(" Cooling")).toLatin1().constData(), v[0]);
-            put((QLatin1String(stem) + QStringLiteral(" Heating")).toLatin1().constData(), v[1]);
-        };
+    }
+
+    // A cost-table value of a mode, 0 when its row or fuel slot is not in the table.
+    template <class Member> double table(int mode, Member member) const {
+        if (costRows[mode] < 0 || fuelSlots[mode] < 0) return 0;
+        return double((m.systemTypeCosts[costRows[mode]].*member)[fuelSlots[mode]]);
+    }
+    double perSqm(double perSqft) const { return metric ? perSqft * units::SqftPerSqmFinance : perSqft; }
+    void put(const char* column, const QVariant& value) { r.emplace_back(QLatin1String(column), value); }
+    void putModes(const char* stem, const fin::ModeArray& v) {
+        put((QLatin1String(stem) + QStringLiteral(" Cooling")).toLatin1().constData(), v[0]);
+        put((QLatin1String(stem) + QStringLiteral(" Heating")).toLatin1().constData(), v[1]);
+    }
+    void putShown(const char* stem, const char* total, const fin::ShownCostRow& row) {
+        put((QLatin1String(stem) + QStringLiteral(" Cooling")).toLatin1().constData(),
+            fin::centsValue(row.cooling));
+        put((QLatin1String(stem) + QStringLiteral(" Heating")).toLatin1().constData(),
+            fin::centsValue(row.heating));
+        put(total, fin::centsValue(row.total));
+    }
+    void putAmounts(const char* stem, const char* total, double cooling, double heating) {
+        const double c = shownTenths(cooling), h = shownTenths(heating);
+        put((QLatin1String(stem) + QStringLiteral(" Cooling")).toLatin1().constData(), c / 10);
+        put((QLatin1String(stem) + QStringLiteral(" Heating")).toLatin1().constData(), h / 10);
+        put(total, (c + h) / 10);
+    }
+
+    // The system, its equipment, hours, fuels and heating efficiency.
+    void identity() {
         put("Project ID", 1);
         put("System ID", i + 1);
         put("Name", a.name.isEmpty() ? QStringLiteral(" ") : a.name);
@@ -957,23 +982,10 @@ std::vector<ReportValues> financeAlternateRows(const FinanceReportSource& window
             else if (heating == R(11043) || heating == R(11044))
                 put("Unit Efficiency Heating", a.unitEfficiency[1]);
         }
-        // The band's cells as they print: amounts to the tenth and money to the
-        // cent, each Total its cooling and heating cells added, the money
-        // totals the Results page's lines (fin::alternateCostBreakdown).
-        const fin::CostBreakdown b = fin::alternateCostBreakdown(m, i);
-        auto putShown = [&](const char* stem, const char* total, const fin::ShownCostRow& row) {
-            put((QLatin1String(stem) + QStringLiteral(" Cooling")).toLatin1().constData(),
-                fin::centsValue(row.cooling));
-            put((QLatin1String(stem) + QStringLiteral(" Heating")).toLatin1().constData(),
-                fin::centsValue(row.heating));
-            put(total, fin::centsValue(row.total));
-        };
-        auto putAmounts = [&](const char* stem, const char* total, double cooling, double heating) {
-            const double c = shownTenths(cooling), h = shownTenths(heating);
-            put((QLatin1String(stem) + QStringLiteral(" Cooling")).toLatin1().constData(), c / 10);
-            put((QLatin1String(stem) + QStringLiteral(" Heating")).toLatin1().constData(), h / 10);
-            put(total, (c + h) / 10);
-        };
+    }
+
+    // The annual powers, amounts and costs.
+    void annualCosts() {
         putAmounts("Annual Power", "Total Annual Power", a.annualPower[0], a.annualPower[1]);
         putModes("Circulation Pump Input Power", a.circulationPumpInputPower);
         putModes("Circulation Pump Power", a.circulationPumpPower);
@@ -994,6 +1006,10 @@ std::vector<ReportValues> financeAlternateRows(const FinanceReportSource& window
         putShown("Annual Mechanical Room Lease Cost", "Total Annual Mechanical Room Lease Cost",
                  b.annual[fin::kLeaseLine]);
         putShown("Annual Total Cost", "Total Annual Total Cost", b.annualTotal);
+    }
+
+    // The costs over the system's life (per area in the inputs report where the table has them).
+    void lifecycleCosts() {
         for (int mode = 0; mode < 2; ++mode) {
             const char* col =
                 mode == 0 ? "Lifecycle Maintenance Cost Cooling" : "Lifecycle Maintenance Cost Heating";
@@ -1025,6 +1041,10 @@ std::vector<ReportValues> financeAlternateRows(const FinanceReportSource& window
         put("Equipment Replacement Period Heating", int(table(1, &fin::SystemCosts::replacementPeriod)));
         putModes("Lifecycle Total Cost", a.lifeCycleTotalCost);
         put("Total Lifecycle Total Cost", fin::centsValue(b.lifecycleTotal));
+    }
+
+    // The areas, fuel amounts, capacities, cooling efficiency, water and CO2.
+    void amountsAndCapacities() {
         put("Installation Area Cooling",
             metric ? a.installationArea[0] / units::SqftPerSqmFinance : a.installationArea[0]);
         put("Installation Area Heating",
@@ -1067,7 +1087,24 @@ std::vector<ReportValues> financeAlternateRows(const FinanceReportSource& window
         put("Annual Other Energy CO2 Amount Heating", a.annualOtherEnergyCO2Amount[1] * tonnes);
         putAmounts("Annual CO2 Amount", "Total Annual CO2 Amount", a.annualCO2Amount[0] * tonnes,
                    a.annualCO2Amount[1] * tonnes);
-        rows.push_back(std::move(r));
+    }
+};
+
+} // namespace
+
+std::vector<ReportValues> financeAlternateRows(const FinanceReportSource& window, bool inputs) {
+    const fin::FinanceModel& m = window.financeModel();
+    const bool metric = window.MetricCheck() == 1;
+    std::vector<ReportValues> rows;
+    for (int i = 0; i < m.numberOfAlternateSystems; ++i) {
+        const fin::SystemDetails& a = m.alternateSystem[i];
+        if (a.unitEfficiency[0] == 0 || a.unitEfficiency[1] == 0) continue;
+        AlternateRow row(m, i, metric, inputs);
+        row.identity();
+        row.annualCosts();
+        row.lifecycleCosts();
+        row.amountsAndCapacities();
+        rows.push_back(std::move(row.r));
     }
     return rows;
 }

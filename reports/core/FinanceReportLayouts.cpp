@@ -282,31 +282,9 @@ QString boxName(const QString& field) {
     return QStringLiteral("txt") + n;
 }
 
-void alternateBand(ReportLayoutBuilder& b) {
-    b.section(QStringLiteral("SystemDetails_Detail"), ReportSectionKind::Detail, 12669, 1);
-    const ReportFont caption = tnr(9.75, true);
-    const ReportFont cell = arial(8.25);
-    b.label(QStringLiteral("lblAlternateSystem"), 240, 165, 5325, 345, QStringLiteral("Alternate System"),
-            tnr(15.75, true, true), ReportAlign::Right);
-    // The number stands a little apart from the caption, as in the inputs band.
-    b.textBox(QStringLiteral("txtSystemID"), 5655, 165, 1410, 345, Chapter, QStringLiteral("System ID"),
-              tnr(15.75, true, true), ReportAlign::Left);
-    b.label(QStringLiteral("Label3"), 240, 585, 4335, 345, QStringLiteral("Cooling Equipment:"),
-            tnr(12, true), ReportAlign::Right);
-    b.textBox(QStringLiteral("txtEquipmentNameCooling"), 4740, 585, 3975, 345, Chapter,
-              QStringLiteral("Equipment Name Cooling"), tnr(12, true, true), ReportAlign::Left);
-    b.label(QStringLiteral("Label4"), 240, 930, 4335, 345, QStringLiteral("Heating Equipment:"),
-            tnr(12, true), ReportAlign::Right);
-    b.textBox(QStringLiteral("txtEquipmentNameHeating"), 4740, 930, 3975, 345, Chapter,
-              QStringLiteral("Equipment Name Heating"), tnr(12, true, true), ReportAlign::Left);
-    b.label(QStringLiteral("lblAltAmountsUsedorGenerated"), 2032, 1515, 4890, 435,
-            QStringLiteral("Amounts Used or Generated"), tnr(12, true, true), ReportAlign::Center);
-    rule(b, QStringLiteral("Line19"), 1860, 2752, 3450);
-    b.label(QStringLiteral("lblAltAnnualAmounts"), 240, 2040, 2010, RowHeight,
-            QStringLiteral("Annual Amounts"), tnr(11.25, false, true));
-    columnHeads(b, 4, 2265);
-    rule(b, QStringLiteral("Line17"), 2610);
-
+// The alternate-system band's parts: they share the builder, the fonts of
+// the captions and cells, and the formats of amounts and money.
+struct AlternateBand {
     // A row of up to three bound cells; an empty field leaves its cell out.
     struct Row {
         const char* caption;
@@ -316,7 +294,15 @@ void alternateBand(ReportLayoutBuilder& b) {
         bool bold = false;
         bool hideModes = false;
     };
-    auto row = [&](const Row& r) {
+
+    ReportLayoutBuilder& b;
+    const ReportFont caption = tnr(9.75, true);
+    const ReportFont cell = arial(8.25);
+    const QString amount = QStringLiteral("#,##0.0");
+    // Money in the one form of the window and every report page.
+    const QString money = QString::fromUtf16(fin::kMoneyPattern);
+
+    void row(const Row& r) const {
         if (r.caption)
             b.label(QLatin1String(r.caption), 240, r.top, 2700, RowHeight,
                     QStringLiteral("*") + QLatin1String(r.caption), caption);
@@ -329,194 +315,224 @@ void alternateBand(ReportLayoutBuilder& b) {
             box.format = r.format;
             box.visible = !(r.hideModes && i < 2);
         }
-    };
-    const QString amount = QStringLiteral("#,##0.0");
-    // Money in the one form of the window and every report page.
-    const QString money = QString::fromUtf16(fin::kMoneyPattern);
-    row({"lblAltAnnualTotalPower",
-         2775,
-         {"Annual Power Cooling", "Annual Power Heating", "Total Annual Power"},
-         amount});
-    // The fuels of the other-fuel rows stand in the caption column after the caption.
-    b.label(QStringLiteral("lblAltAnnualOther"), 240, 3060, 1200, RowHeight, QStringLiteral("*Other Fuel:"),
-            caption);
-    b.textBox(QStringLiteral("txtFuelTypeCooling1"), 1440, 3060, 780, RowHeight, Chapter,
-              QStringLiteral("Fuel Type Cooling"), cell, ReportAlign::Right);
-    b.label(QStringLiteral("Label1"), 2220, 3060, 150, 300, QStringLiteral("/"), tnr(11.25, true),
-            ReportAlign::Center);
-    b.textBox(QStringLiteral("txtFuelTypeCooling0"), 2370, 3060, 980, RowHeight, Chapter,
-              QStringLiteral("Fuel Type Heating"), cell, ReportAlign::Left);
-    row({nullptr, 3060, {"Annual Fuel Amount Cooling", "Annual Fuel Amount Heating", nullptr}, amount});
-    // The fuel amounts print with their unit (kWh of natural gas in metric,
-    // therm in English units), "None" for an electric mode.
-    for (const char* mode : {"Cooling", "Heating"}) {
-        ReportControl* box = b.current().control(QStringLiteral("txtAnnualFuelAmount") + QLatin1String(mode));
-        box->dataField = QStringLiteral("Annual Fuel Text ") + QLatin1String(mode);
-        box->format.clear();
     }
-    row({"lblAltAnnualWaterUsage",
-         3360,
-         {"Annual Water Amount Cooling", "Annual Water Amount Heating", "Total Annual Water Amount"},
-         amount});
-    row({"lblAltAnnualCO2Emissions",
-         3645,
-         {"Annual CO2 Amount Cooling", "Annual CO2 Amount Heating", "Total Annual CO2 Amount"},
-         amount});
-    rule(b, QStringLiteral("Line18"), 3945);
 
-    b.label(QStringLiteral("lblAltCosts"), 2745, 4170, 3465, 435, QStringLiteral("Alternate System Costs"),
-            tnr(12, true, true), ReportAlign::Center);
-    rule(b, QStringLiteral("Line25"), 4545, 3037, 2880);
-    b.label(QStringLiteral("lblAltAnnualCosts"), 240, 4635, 2010, RowHeight, QStringLiteral("Annual Costs"),
-            tnr(11.25, false, true));
-    columnHeads(b, 6, 4875);
-    rule(b, QStringLiteral("Line23"), 5205);
-    row({"lblAltAnnualTotalPowerCost",
-         5325,
-         {"Annual Power Cost Cooling", "Annual Power Cost Heating", "Total Annual Power Cost"},
-         money});
-    b.label(QStringLiteral("lblAltAnnualOtherCost"), 240, 5610, 1200, RowHeight,
-            QStringLiteral("*Other Fuel:"), caption);
-    b.textBox(QStringLiteral("Text1"), 1440, 5610, 780, RowHeight, Chapter,
-              QStringLiteral("Fuel Type Cooling"), cell, ReportAlign::Right);
-    b.label(QStringLiteral("Label2"), 2220, 5610, 150, 300, QStringLiteral("/"), tnr(11.25, true),
-            ReportAlign::Center);
-    b.textBox(QStringLiteral("Text2"), 2370, 5610, 980, RowHeight, Chapter,
-              QStringLiteral("Fuel Type Heating"), cell, ReportAlign::Left);
-    row({nullptr,
-         5610,
-         {"Annual Other Energy Cost Cooling", "Annual Other Energy Cost Heating",
-          "Total Annual Other Energy Cost"},
-         money});
-    row({"lblAltAnnualWaterCost",
-         5910,
-         {"Annual Water Cost Cooling", "Annual Water Cost Heating", "Total Annual Water Cost"},
-         money});
-    row({"lblAltAnnualCO2EmissionsCost",
-         6195,
-         {"Annual CO2 Cost Cooling", "Annual CO2 Cost Heating", "Total Annual CO2 Cost"},
-         money});
-    row({"lblAltAnnualMaintenanceCost",
-         6480,
-         {"Annual Maintenance Cost Cooling", "Annual Maintenance Cost Heating",
-          "Total Annual Maintenance Cost"},
-         money});
-    row({"lblAltAnnualLeaseValueCost",
-         6765,
-         {"Annual Mechanical Room Lease Cost Cooling", "Annual Mechanical Room Lease Cost Heating",
-          "Total Annual Mechanical Room Lease Cost"},
-         money});
-    row({"lblAltAnnualTotalCost",
-         7065,
-         {"Annual Total Cost Cooling", "Annual Total Cost Heating", "Total Annual Total Cost"},
-         money,
-         true});
-    rule(b, QStringLiteral("Line24"), 7395);
+    // The system's number and its cooling and heating equipment.
+    void heading() const {
+        b.label(QStringLiteral("lblAlternateSystem"), 240, 165, 5325, 345, QStringLiteral("Alternate System"),
+                tnr(15.75, true, true), ReportAlign::Right);
+        // The number stands a little apart from the caption, as in the inputs band.
+        b.textBox(QStringLiteral("txtSystemID"), 5655, 165, 1410, 345, Chapter, QStringLiteral("System ID"),
+                  tnr(15.75, true, true), ReportAlign::Left);
+        b.label(QStringLiteral("Label3"), 240, 585, 4335, 345, QStringLiteral("Cooling Equipment:"),
+                tnr(12, true), ReportAlign::Right);
+        b.textBox(QStringLiteral("txtEquipmentNameCooling"), 4740, 585, 3975, 345, Chapter,
+                  QStringLiteral("Equipment Name Cooling"), tnr(12, true, true), ReportAlign::Left);
+        b.label(QStringLiteral("Label4"), 240, 930, 4335, 345, QStringLiteral("Heating Equipment:"),
+                tnr(12, true), ReportAlign::Right);
+        b.textBox(QStringLiteral("txtEquipmentNameHeating"), 4740, 930, 3975, 345, Chapter,
+                  QStringLiteral("Equipment Name Heating"), tnr(12, true, true), ReportAlign::Left);
+    }
 
-    b.label(QStringLiteral("lblAltLifecycleCosts"), 240, 7605, 3900, RowHeight,
-            QStringLiteral("Lifecycle Costs"), tnr(11.25, false, true));
-    columnHeads(b, 7, 7890);
-    rule(b, QStringLiteral("Line27"), 8235);
-    row({"lblAltLifecycleTotalPowerCost",
-         8400,
-         {"Lifecycle Power Cost Cooling", "Lifecycle Power Cost Heating", "Total Lifecycle Power Cost"},
-         money});
-    b.label(QStringLiteral("lblAltLifecycleOtherCost"), 240, 8670, 1200, RowHeight,
-            QStringLiteral("*Other Fuel:"), caption);
-    b.textBox(QStringLiteral("Text3"), 1440, 8670, 780, RowHeight, Chapter,
-              QStringLiteral("Fuel Type Cooling"), cell, ReportAlign::Right);
-    b.label(QStringLiteral("Label5"), 2220, 8670, 150, 300, QStringLiteral("/"), tnr(11.25, true),
-            ReportAlign::Center);
-    b.textBox(QStringLiteral("Text4"), 2370, 8670, 980, RowHeight, Chapter,
-              QStringLiteral("Fuel Type Heating"), cell, ReportAlign::Left);
-    row({nullptr,
-         8670,
-         {"Lifecycle Other Energy Cost Cooling", "Lifecycle Other Energy Cost Heating",
-          "Total Lifecycle Other Energy Cost"},
-         money});
-    row({"lblAltLifecycleWaterCost",
-         8970,
-         {"Lifecycle Water Cost Cooling", "Lifecycle Water Cost Heating", "Total Lifecycle Water Cost"},
-         money});
-    row({"lblAltLifecycleCO2EmissionsCost",
-         9270,
-         {"Lifecycle CO2 Cost Cooling", "Lifecycle CO2 Cost Heating", "Total Lifecycle CO2 Cost"},
-         money});
-    row({"lblAltLifecycleMaintenanceCost",
-         9555,
-         {"Lifecycle Maintenance Cost Cooling", "Lifecycle Maintenance Cost Heating",
-          "Total Lifecycle Maintenance Cost"},
-         money});
-    row({"lblAltLifecycleLeaseValueCost",
-         9840,
-         {"Lifecycle Mechanical Room Lease Cost Cooling", "Lifecycle Mechanical Room Lease Cost Heating",
-          "Total Lifecycle Mechanical Room Lease Cost"},
-         money});
-    row({"lblAltLifecycleInstallationSubsurfaceCost", 10185, {nullptr, nullptr, nullptr}, money});
-    b.label(QStringLiteral("Label14"), 7575, 10185, 780, RowHeight,
-            QString::fromUtf16(fin::kNotApplicableText), tnr(9.75, false, true), ReportAlign::Right);
-    row({"lblAltLifecycleInstallationEquipmentCost",
-         10470,
-         {"Lifecycle Installation Cost Cooling", "Lifecycle Installation Cost Heating",
-          "Total Lifecycle Installation Cost"},
-         money,
-         false,
-         true});
-    row({"lblAltLifecycleInstallationControlsCost",
-         10755,
-         {nullptr, nullptr, "Lifecycle Controls Total Costs"},
-         money});
-    row({"lblAltLifecycleIncentivesCost", 11055, {nullptr, nullptr, nullptr}, money});
-    b.label(QStringLiteral("Label15"), 7575, 11055, 780, RowHeight,
-            QString::fromUtf16(fin::kNotApplicableText), tnr(9.75, false, true), ReportAlign::Right);
-    row({"lblAltLifecycleDepreciationCost",
-         11340,
-         {nullptr, nullptr, "Lifecycle Depreciation Total Costs"},
-         money});
-    row({"lblAltLifecycleEquipmentReplacementCost",
-         11625,
-         {nullptr, nullptr, "Lifecycle Equipment Replacement Total Costs"},
-         money});
-    row({"lblAltLifecycleSalvageValueCost",
-         11925,
-         {"Lifecycle Salvage Cost Cooling", "Lifecycle Salvage Cost Heating", "Total Lifecycle Salvage Cost"},
-         money,
-         false,
-         true});
-    row({"lblAltLifecycleTotalCost",
-         12225,
-         {"Lifecycle Total Cost Cooling", "Lifecycle Total Cost Heating", "Total Lifecycle Total Cost"},
-         money,
-         true,
-         true});
-    rule(b, QStringLiteral("Line28"), 12525);
+    // The annual amounts of power, fuel, water and CO2.
+    void amounts() const {
+        b.label(QStringLiteral("lblAltAmountsUsedorGenerated"), 2032, 1515, 4890, 435,
+                QStringLiteral("Amounts Used or Generated"), tnr(12, true, true), ReportAlign::Center);
+        rule(b, QStringLiteral("Line19"), 1860, 2752, 3450);
+        b.label(QStringLiteral("lblAltAnnualAmounts"), 240, 2040, 2010, RowHeight,
+                QStringLiteral("Annual Amounts"), tnr(11.25, false, true));
+        columnHeads(b, 4, 2265);
+        rule(b, QStringLiteral("Line17"), 2610);
+
+        row({"lblAltAnnualTotalPower",
+             2775,
+             {"Annual Power Cooling", "Annual Power Heating", "Total Annual Power"},
+             amount});
+        // The fuels of the other-fuel rows stand in the caption column after the caption.
+        b.label(QStringLiteral("lblAltAnnualOther"), 240, 3060, 1200, RowHeight,
+                QStringLiteral("*Other Fuel:"), caption);
+        b.textBox(QStringLiteral("txtFuelTypeCooling1"), 1440, 3060, 780, RowHeight, Chapter,
+                  QStringLiteral("Fuel Type Cooling"), cell, ReportAlign::Right);
+        b.label(QStringLiteral("Label1"), 2220, 3060, 150, 300, QStringLiteral("/"), tnr(11.25, true),
+                ReportAlign::Center);
+        b.textBox(QStringLiteral("txtFuelTypeCooling0"), 2370, 3060, 980, RowHeight, Chapter,
+                  QStringLiteral("Fuel Type Heating"), cell, ReportAlign::Left);
+        row({nullptr, 3060, {"Annual Fuel Amount Cooling", "Annual Fuel Amount Heating", nullptr}, amount});
+        // The fuel amounts print with their unit (kWh of natural gas in metric,
+        // therm in English units), "None" for an electric mode.
+        for (const char* mode : {"Cooling", "Heating"}) {
+            ReportControl* box =
+                b.current().control(QStringLiteral("txtAnnualFuelAmount") + QLatin1String(mode));
+            box->dataField = QStringLiteral("Annual Fuel Text ") + QLatin1String(mode);
+            box->format.clear();
+        }
+        row({"lblAltAnnualWaterUsage",
+             3360,
+             {"Annual Water Amount Cooling", "Annual Water Amount Heating", "Total Annual Water Amount"},
+             amount});
+        row({"lblAltAnnualCO2Emissions",
+             3645,
+             {"Annual CO2 Amount Cooling", "Annual CO2 Amount Heating", "Total Annual CO2 Amount"},
+             amount});
+        rule(b, QStringLiteral("Line18"), 3945);
+    }
+
+    // The annual costs, cooling, heating and total.
+    void annualCosts() const {
+        b.label(QStringLiteral("lblAltCosts"), 2745, 4170, 3465, 435,
+                QStringLiteral("Alternate System Costs"), tnr(12, true, true), ReportAlign::Center);
+        rule(b, QStringLiteral("Line25"), 4545, 3037, 2880);
+        b.label(QStringLiteral("lblAltAnnualCosts"), 240, 4635, 2010, RowHeight,
+                QStringLiteral("Annual Costs"), tnr(11.25, false, true));
+        columnHeads(b, 6, 4875);
+        rule(b, QStringLiteral("Line23"), 5205);
+        row({"lblAltAnnualTotalPowerCost",
+             5325,
+             {"Annual Power Cost Cooling", "Annual Power Cost Heating", "Total Annual Power Cost"},
+             money});
+        b.label(QStringLiteral("lblAltAnnualOtherCost"), 240, 5610, 1200, RowHeight,
+                QStringLiteral("*Other Fuel:"), caption);
+        b.textBox(QStringLiteral("Text1"), 1440, 5610, 780, RowHeight, Chapter,
+                  QStringLiteral("Fuel Type Cooling"), cell, ReportAlign::Right);
+        b.label(QStringLiteral("Label2"), 2220, 5610, 150, 300, QStringLiteral("/"), tnr(11.25, true),
+                ReportAlign::Center);
+        b.textBox(QStringLiteral("Text2"), 2370, 5610, 980, RowHeight, Chapter,
+                  QStringLiteral("Fuel Type Heating"), cell, ReportAlign::Left);
+        row({nullptr,
+             5610,
+             {"Annual Other Energy Cost Cooling", "Annual Other Energy Cost Heating",
+              "Total Annual Other Energy Cost"},
+             money});
+        row({"lblAltAnnualWaterCost",
+             5910,
+             {"Annual Water Cost Cooling", "Annual Water Cost Heating", "Total Annual Water Cost"},
+             money});
+        row({"lblAltAnnualCO2EmissionsCost",
+             6195,
+             {"Annual CO2 Cost Cooling", "Annual CO2 Cost Heating", "Total Annual CO2 Cost"},
+             money});
+        row({"lblAltAnnualMaintenanceCost",
+             6480,
+             {"Annual Maintenance Cost Cooling", "Annual Maintenance Cost Heating",
+              "Total Annual Maintenance Cost"},
+             money});
+        row({"lblAltAnnualLeaseValueCost",
+             6765,
+             {"Annual Mechanical Room Lease Cost Cooling", "Annual Mechanical Room Lease Cost Heating",
+              "Total Annual Mechanical Room Lease Cost"},
+             money});
+        row({"lblAltAnnualTotalCost",
+             7065,
+             {"Annual Total Cost Cooling", "Annual Total Cost Heating", "Total Annual Total Cost"},
+             money,
+             true});
+        rule(b, QStringLiteral("Line24"), 7395);
+    }
+
+    // The costs over the system's life.
+    void lifecycleCosts() const {
+        b.label(QStringLiteral("lblAltLifecycleCosts"), 240, 7605, 3900, RowHeight,
+                QStringLiteral("Lifecycle Costs"), tnr(11.25, false, true));
+        columnHeads(b, 7, 7890);
+        rule(b, QStringLiteral("Line27"), 8235);
+        row({"lblAltLifecycleTotalPowerCost",
+             8400,
+             {"Lifecycle Power Cost Cooling", "Lifecycle Power Cost Heating", "Total Lifecycle Power Cost"},
+             money});
+        b.label(QStringLiteral("lblAltLifecycleOtherCost"), 240, 8670, 1200, RowHeight,
+                QStringLiteral("*Other Fuel:"), caption);
+        b.textBox(QStringLiteral("Text3"), 1440, 8670, 780, RowHeight, Chapter,
+                  QStringLiteral("Fuel Type Cooling"), cell, ReportAlign::Right);
+        b.label(QStringLiteral("Label5"), 2220, 8670, 150, 300, QStringLiteral("/"), tnr(11.25, true),
+                ReportAlign::Center);
+        b.textBox(QStringLiteral("Text4"), 2370, 8670, 980, RowHeight, Chapter,
+                  QStringLiteral("Fuel Type Heating"), cell, ReportAlign::Left);
+        row({nullptr,
+             8670,
+             {"Lifecycle Other Energy Cost Cooling", "Lifecycle Other Energy Cost Heating",
+              "Total Lifecycle Other Energy Cost"},
+             money});
+        row({"lblAltLifecycleWaterCost",
+             8970,
+             {"Lifecycle Water Cost Cooling", "Lifecycle Water Cost Heating", "Total Lifecycle Water Cost"},
+             money});
+        row({"lblAltLifecycleCO2EmissionsCost",
+             9270,
+             {"Lifecycle CO2 Cost Cooling", "Lifecycle CO2 Cost Heating", "Total Lifecycle CO2 Cost"},
+             money});
+        row({"lblAltLifecycleMaintenanceCost",
+             9555,
+             {"Lifecycle Maintenance Cost Cooling", "Lifecycle Maintenance Cost Heating",
+              "Total Lifecycle Maintenance Cost"},
+             money});
+        row({"lblAltLifecycleLeaseValueCost",
+             9840,
+             {"Lifecycle Mechanical Room Lease Cost Cooling", "Lifecycle Mechanical Room Lease Cost Heating",
+              "Total Lifecycle Mechanical Room Lease Cost"},
+             money});
+        row({"lblAltLifecycleInstallationSubsurfaceCost", 10185, {nullptr, nullptr, nullptr}, money});
+        b.label(QStringLiteral("Label14"), 7575, 10185, 780, RowHeight,
+                QString::fromUtf16(fin::kNotApplicableText), tnr(9.75, false, true), ReportAlign::Right);
+        row({"lblAltLifecycleInstallationEquipmentCost",
+             10470,
+             {"Lifecycle Installation Cost Cooling", "Lifecycle Installation Cost Heating",
+              "Total Lifecycle Installation Cost"},
+             money,
+             false,
+             true});
+        row({"lblAltLifecycleInstallationControlsCost",
+             10755,
+             {nullptr, nullptr, "Lifecycle Controls Total Costs"},
+             money});
+        row({"lblAltLifecycleIncentivesCost", 11055, {nullptr, nullptr, nullptr}, money});
+        b.label(QStringLiteral("Label15"), 7575, 11055, 780, RowHeight,
+                QString::fromUtf16(fin::kNotApplicableText), tnr(9.75, false, true), ReportAlign::Right);
+        row({"lblAltLifecycleDepreciationCost",
+             11340,
+             {nullptr, nullptr, "Lifecycle Depreciation Total Costs"},
+             money});
+        row({"lblAltLifecycleEquipmentReplacementCost",
+             11625,
+             {nullptr, nullptr, "Lifecycle Equipment Replacement Total Costs"},
+             money});
+        row({"lblAltLifecycleSalvageValueCost",
+             11925,
+             {"Lifecycle Salvage Cost Cooling", "Lifecycle Salvage Cost Heating",
+              "Total Lifecycle Salvage Cost"},
+             money,
+             false,
+             true});
+        row({"lblAltLifecycleTotalCost",
+             12225,
+             {"Lifecycle Total Cost Cooling", "Lifecycle Total Cost Heating", "Total Lifecycle Total Cost"},
+             money,
+             true,
+             true});
+        rule(b, QStringLiteral("Line28"), 12525);
+    }
+};
+
+void alternateBand(ReportLayoutBuilder& b) {
+    b.section(QStringLiteral("SystemDetails_Detail"), ReportSectionKind::Detail, 12669, 1);
+    const AlternateBand band{b};
+    band.heading();
+    band.amounts();
+    band.annualCosts();
+    band.lifecycleCosts();
     // One band per alternate system, never split across pages: the band is
     // drawn a little closer together so that it fits the Letter page with
     // its footer (12189 twips).
-    ReportSection& band = b.current();
-    for (ReportControl& c : band.controls)
+    ReportSection& section = b.current();
+    for (ReportControl& c : section.controls)
         c.top = int(c.top * 0.94);
-    band.height = int(band.height * 0.94);
+    section.height = int(section.height * 0.94);
 }
 
 // ---- The comparison block of the financial analysis layout ----
 
-void comparisonBlock(ReportLayoutBuilder& b) {
-    b.section(QStringLiteral("AltProjectID_Header"), ReportSectionKind::GroupHeader, 13875, 0);
-    const ReportFont caption = tnr(9.75, true);
-    const ReportFont cell = arial(8.25);
-    const ReportFont amount = arial(8.25, false, true, true);
-    b.label(QStringLiteral("lblGeothermalCosts"), 2715, 75, 3465, 435, QStringLiteral("Calculated Costs - $"),
-            tnr(15.75, true, true), ReportAlign::Center);
-    rule(b, QStringLiteral("Line10"), 450, 3007, 2880);
-    auto heads = [&](const char* geo, const char* alt, const char* savings, int top) {
-        b.label(QLatin1String(geo), 3015, top, 1440, RowHeight, QStringLiteral("Geothermal"),
-                tnr(11.25, true), ReportAlign::Center);
-        b.label(QLatin1String(alt), 4470, top, 2880, RowHeight, QStringLiteral("Alternate 1"),
-                tnr(11.25, true), ReportAlign::Center);
-        b.label(QLatin1String(savings), 7365, top, 1440, RowHeight, QStringLiteral("Savings"),
-                tnr(11.25, true), ReportAlign::Center);
-    };
+// The comparison block's parts: they share the builder, the fonts, the
+// column heads and the row builder.
+struct ComparisonBlock {
     struct Row {
         const char* caption;
         const char* cells[3];
@@ -524,7 +540,21 @@ void comparisonBlock(ReportLayoutBuilder& b) {
         bool amountRow = false; // a CO2 or water amount: right-aligned caption, italic underlined cells
         bool total = false;
     };
-    auto row = [&](const Row& r) {
+
+    ReportLayoutBuilder& b;
+    const ReportFont caption = tnr(9.75, true);
+    const ReportFont cell = arial(8.25);
+    const ReportFont amount = arial(8.25, false, true, true);
+
+    void heads(const char* geo, const char* alt, const char* savings, int top) const {
+        b.label(QLatin1String(geo), 3015, top, 1440, RowHeight, QStringLiteral("Geothermal"),
+                tnr(11.25, true), ReportAlign::Center);
+        b.label(QLatin1String(alt), 4470, top, 2880, RowHeight, QStringLiteral("Alternate 1"),
+                tnr(11.25, true), ReportAlign::Center);
+        b.label(QLatin1String(savings), 7365, top, 1440, RowHeight, QStringLiteral("Savings"),
+                tnr(11.25, true), ReportAlign::Center);
+    }
+    void row(const Row& r) const {
         b.label(QLatin1String(r.caption), 285, r.top, 2700, RowHeight,
                 QStringLiteral("*") + QLatin1String(r.caption), caption,
                 r.amountRow ? ReportAlign::Right : ReportAlign::Left);
@@ -535,167 +565,187 @@ void comparisonBlock(ReportLayoutBuilder& b) {
             b.label(QLatin1String(r.cells[i]), lefts[i], r.top, CellWidth, RowHeight, QStringLiteral("0.00"),
                     f, ReportAlign::Right);
         }
-    };
-    b.label(QStringLiteral("lblAnnualCosts"), 285, 510, 2700, RowHeight, QStringLiteral("Annual"),
-            tnr(11.25, false, true));
-    heads("lblGeoColumn", "lblAlternate1Column", "lblSavingsColumn", 750);
-    rule(b, QStringLiteral("Line5"), 1080);
-    const Row annual[] = {
-        {"lblAnnualTotalPowerCost",
-         {"lblAnnualTotalPowerCostGeothermal", "lblAnnualTotalPowerCostAlternate1",
-          "lblAnnualTotalPowerCostSavings"},
-         1230},
-        {"lblAnnualCO2EmissionsCost",
-         {"lblAnnualCO2EmissionsCostGeothermal", "lblAnnualCO2EmissionsCostAlternate1",
-          "lblAnnualCO2EmissionsCostSavings"},
-         1530},
-        {"lblAnnualC02EmissionsTons",
-         {"lblAnnualC02EmissionsTonsGeothermal", "lblAnnualC02EmissionsTonsAlternate1",
-          "lblAnnualC02EmissionsTonsSavings"},
-         1845,
-         true},
-        {"lblAnnualWaterCost",
-         {"lblAnnualWaterCostGeothermal", "lblAnnualWaterCostAlternate1", "lblAnnualWaterCostTotalSavings"},
-         2190},
-        {"lblAnnualWaterUsage",
-         {"lblAnnualWaterVolumeGeothermal", "lblAnnualWaterVolumeAlternate1", "lblAnnualWaterVolumeSavings"},
-         2475,
-         true},
-        {"lblAnnualMaintenanceCost",
-         {"lblAnnualMaintenanceCostGeothermal", "lblAnnualMaintenanceCostAlternate1",
-          "lblAnnualMaintenanceCostTotalSavings"},
-         2775},
-        {"lblAnnualLeaseValueCost",
-         {"lblAnnualLeaseValueCostGeothermal", "lblAnnualLeaseValueCostAlternate1",
-          "lblAnnualLeaseValueCostTotalSavings"},
-         3060},
-        {"lblAnnualTotalCost",
-         {"lblAnnualTotalCostGeothermal", "lblAnnualTotalCostAlternate1", "lblAnnualTotalCostTotalSavings"},
-         3345,
-         false,
-         true},
-    };
-    for (const Row& r : annual)
-        row(r);
-    rule(b, QStringLiteral("Line6"), 3780);
-
-    b.label(QStringLiteral("lblLifecycleCosts"), 285, 4380, 3885, RowHeight,
-            QStringLiteral("Lifecycle - 20 Years"), tnr(11.25, false, true));
-    heads("lblLifeCycleGeoColumn", "lblLifeCycleAlternate1Column", "lblLifeCycleSavingsColumn", 4620);
-    rule(b, QStringLiteral("Line7"), 4965);
-    const Row lifecycle[] = {
-        {"lblLifecycleTotalPowerCost",
-         {"lblLifecycleTotalPowerCostGeothermal", "lblLifecycleTotalPowerCostAlternate1",
-          "lblLifecycleTotalPowerCostSavings"},
-         5280},
-        {"lblLifecycleCO2EmissionsCost",
-         {"lblLifecycleCO2EmissionsCostGeothermal", "lblLifecycleCO2EmissionsCostAlternate1",
-          "lblLifecycleCO2EmissionsCostSavings"},
-         5595},
-        {"lblLifeCycleC02EmissionsTons",
-         {"lblLifeCycleC02EmissionsVolumeGeothermal", "lblLifeCycleC02EmissionsVolumeAlternate1",
-          "lblLifeCycleC02EmissionsVolumeSavings"},
-         5925,
-         true},
-        {"lblLifecycleWaterCost",
-         {"lblLifecycleWaterCostGeothermal", "lblLifecycleWaterCostAlternate1",
-          "lblLifecycleWaterCostSavings"},
-         6240},
-        {"lblLifecycleWaterUsage",
-         {"lblLifeCycleWaterVolumeGeothermal", "lblLifeCycleWaterVolumeAlternate1",
-          "lblLifeCycleWaterVolumeSavings"},
-         6570,
-         true},
-        {"lblLifecycleMaintenanceCost",
-         {"lblLifecycleMaintenanceCostGeothermal", "lblLifecycleMaintenanceCostAlternate1",
-          "lblLifecycleMaintenanceCostSavings"},
-         6930},
-        {"lblLifecycleLeaseValueCost",
-         {"lblLifecycleLeaseValueCostGeothermal", "lblLifecycleLeaseValueCostAlternate1",
-          "lblLifecycleLeaseValueCostSavings"},
-         7215},
-        {"lblLifecycleInstallationSubsurfaceCost",
-         {"lblLifecycleSubSurfaceCostGeothermal", "lblLifecycleSubSurfaceCostAlternate1",
-          "lblLifecycleSubSurfaceCostSavings"},
-         7500},
-        {"lblLifecycleInstallationEquipmentCost",
-         {"lblLifecycleEquipmentInstallationCostGeothermal",
-          "lblLifecycleEquipmentInstallationCostAlternate1", "lblLifecycleEquipmentInstallationCostSavings"},
-         7800},
-        {"lblLifecycleInstallationControlsCost",
-         {"lblLifecycleInstallationControlsCostGeothermal", "lblLifecycleInstallationControlsCostAlternate1",
-          "lblLifecycleInstallationControlsCostSavings"},
-         8085},
-        {"lblLifecycleIncentivesCost",
-         {"lblLifecycleIncentivesCostGeothermal", "lblLifecycleIncentivesCostAlternate1",
-          "lblLifecycleIncentivesCostSavings"},
-         8385},
-        {"lblLifecycleDepreciationCost",
-         {"lblLifecycleDepreciationCostGeothermal", "lblLifecycleDepreciationCostAlternate1",
-          "lblLifecycleDepreciationCostSavings"},
-         8685},
-        {"lblLifecycleEquipmentReplacementCost",
-         {"lblLifecycleEquipmentReplacementCostGeothermal", "lblLifecycleEquipmentReplacementCostAlternate1",
-          "lblLifecycleEquipmentReplacementCostSavings"},
-         8985},
-        {"lblLifecycleSalvageValueCost",
-         {"lblLifecycleSalvageValueCostGeothermal", "lblLifecycleSalvageValueCostAlternate1",
-          "lblLifecycleSalvageValueCostSavings"},
-         9270},
-        {"lblLifecycleTotalCost",
-         {"lblLifecycleTotalCostGeothermal", "lblLifecycleTotalCostAlternate1",
-          "lblLifecycleTotalCostSavings"},
-         9570,
-         false,
-         true},
-    };
-    for (const Row& r : lifecycle)
-        row(r);
-    rule(b, QStringLiteral("Line1"), 9930);
-
-    b.label(QStringLiteral("lblFinancialAnalysis"), 2715, 10185, 3465, 435,
-            QStringLiteral("Financial Analysis"), tnr(15.75, true, true), ReportAlign::Center);
-    rule(b, QStringLiteral("Line2"), 10560, 3007, 2880);
-    const std::pair<const char*, const char*> results[] = {
-        {"lblAnnualTotalSavings", "lblAnnualTotalSavingsResult"},
-        {"lblNPVTotalSavings", "lblNPVTotalSavingsResult"},
-        {"lblAnnualC02", "lblAnnualC02ReductionResult"},
-        {"lblTotalC02", "lblTotalC02ReductionResult"},
-        {"lblSimplePayBack", "lblSimplePayBackResult"},
-        {"lblIRR", "lblIRRresult"},
-        {"lblAnnualRHI", "lblAnnualRHIresult"},
-        {"lblNPVTotalRHI", "lblNPVTotalRHIresult"},
-    };
-    const int tops[8] = {10785, 11115, 11460, 11790, 12120, 12465, 12795, 13125};
-    for (int i = 0; i < 8; ++i) {
-        b.label(QLatin1String(results[i].first), 285, tops[i], 2700, RowHeight,
-                QStringLiteral("*") + QLatin1String(results[i].first), caption);
-        b.label(QLatin1String(results[i].second), 3015, tops[i], CellWidth, RowHeight, QStringLiteral("0.00"),
-                cell, ReportAlign::Right);
     }
-    table(b, "lblGeothermalCosts", QStringLiteral("lblSavingsColumn"), "Line6");
-    table(b, "lblLifecycleCosts", QStringLiteral("lblLifeCycleSavingsColumn"), "Line1");
-    table(b, "lblFinancialAnalysis", QStringLiteral("Line2"), "lblNPVTotalRHIresult");
+
+    // The annual costs of the geothermal and the alternate system, and the savings.
+    void annualCosts() const {
+        b.label(QStringLiteral("lblGeothermalCosts"), 2715, 75, 3465, 435,
+                QStringLiteral("Calculated Costs - $"), tnr(15.75, true, true), ReportAlign::Center);
+        rule(b, QStringLiteral("Line10"), 450, 3007, 2880);
+        b.label(QStringLiteral("lblAnnualCosts"), 285, 510, 2700, RowHeight, QStringLiteral("Annual"),
+                tnr(11.25, false, true));
+        heads("lblGeoColumn", "lblAlternate1Column", "lblSavingsColumn", 750);
+        rule(b, QStringLiteral("Line5"), 1080);
+        const Row annual[] = {
+            {"lblAnnualTotalPowerCost",
+             {"lblAnnualTotalPowerCostGeothermal", "lblAnnualTotalPowerCostAlternate1",
+              "lblAnnualTotalPowerCostSavings"},
+             1230},
+            {"lblAnnualCO2EmissionsCost",
+             {"lblAnnualCO2EmissionsCostGeothermal", "lblAnnualCO2EmissionsCostAlternate1",
+              "lblAnnualCO2EmissionsCostSavings"},
+             1530},
+            {"lblAnnualC02EmissionsTons",
+             {"lblAnnualC02EmissionsTonsGeothermal", "lblAnnualC02EmissionsTonsAlternate1",
+              "lblAnnualC02EmissionsTonsSavings"},
+             1845,
+             true},
+            {"lblAnnualWaterCost",
+             {"lblAnnualWaterCostGeothermal", "lblAnnualWaterCostAlternate1",
+              "lblAnnualWaterCostTotalSavings"},
+             2190},
+            {"lblAnnualWaterUsage",
+             {"lblAnnualWaterVolumeGeothermal", "lblAnnualWaterVolumeAlternate1",
+              "lblAnnualWaterVolumeSavings"},
+             2475,
+             true},
+            {"lblAnnualMaintenanceCost",
+             {"lblAnnualMaintenanceCostGeothermal", "lblAnnualMaintenanceCostAlternate1",
+              "lblAnnualMaintenanceCostTotalSavings"},
+             2775},
+            {"lblAnnualLeaseValueCost",
+             {"lblAnnualLeaseValueCostGeothermal", "lblAnnualLeaseValueCostAlternate1",
+              "lblAnnualLeaseValueCostTotalSavings"},
+             3060},
+            {"lblAnnualTotalCost",
+             {"lblAnnualTotalCostGeothermal", "lblAnnualTotalCostAlternate1",
+              "lblAnnualTotalCostTotalSavings"},
+             3345,
+             false,
+             true},
+        };
+        for (const Row& r : annual)
+            row(r);
+        rule(b, QStringLiteral("Line6"), 3780);
+    }
+
+    // The same over the system's life.
+    void lifecycleCosts() const {
+
+        b.label(QStringLiteral("lblLifecycleCosts"), 285, 4380, 3885, RowHeight,
+                QStringLiteral("Lifecycle - 20 Years"), tnr(11.25, false, true));
+        heads("lblLifeCycleGeoColumn", "lblLifeCycleAlternate1Column", "lblLifeCycleSavingsColumn", 4620);
+        rule(b, QStringLiteral("Line7"), 4965);
+        const Row lifecycle[] = {
+            {"lblLifecycleTotalPowerCost",
+             {"lblLifecycleTotalPowerCostGeothermal", "lblLifecycleTotalPowerCostAlternate1",
+              "lblLifecycleTotalPowerCostSavings"},
+             5280},
+            {"lblLifecycleCO2EmissionsCost",
+             {"lblLifecycleCO2EmissionsCostGeothermal", "lblLifecycleCO2EmissionsCostAlternate1",
+              "lblLifecycleCO2EmissionsCostSavings"},
+             5595},
+            {"lblLifeCycleC02EmissionsTons",
+             {"lblLifeCycleC02EmissionsVolumeGeothermal", "lblLifeCycleC02EmissionsVolumeAlternate1",
+              "lblLifeCycleC02EmissionsVolumeSavings"},
+             5925,
+             true},
+            {"lblLifecycleWaterCost",
+             {"lblLifecycleWaterCostGeothermal", "lblLifecycleWaterCostAlternate1",
+              "lblLifecycleWaterCostSavings"},
+             6240},
+            {"lblLifecycleWaterUsage",
+             {"lblLifeCycleWaterVolumeGeothermal", "lblLifeCycleWaterVolumeAlternate1",
+              "lblLifeCycleWaterVolumeSavings"},
+             6570,
+             true},
+            {"lblLifecycleMaintenanceCost",
+             {"lblLifecycleMaintenanceCostGeothermal", "lblLifecycleMaintenanceCostAlternate1",
+              "lblLifecycleMaintenanceCostSavings"},
+             6930},
+            {"lblLifecycleLeaseValueCost",
+             {"lblLifecycleLeaseValueCostGeothermal", "lblLifecycleLeaseValueCostAlternate1",
+              "lblLifecycleLeaseValueCostSavings"},
+             7215},
+            {"lblLifecycleInstallationSubsurfaceCost",
+             {"lblLifecycleSubSurfaceCostGeothermal", "lblLifecycleSubSurfaceCostAlternate1",
+              "lblLifecycleSubSurfaceCostSavings"},
+             7500},
+            {"lblLifecycleInstallationEquipmentCost",
+             {"lblLifecycleEquipmentInstallationCostGeothermal",
+              "lblLifecycleEquipmentInstallationCostAlternate1",
+              "lblLifecycleEquipmentInstallationCostSavings"},
+             7800},
+            {"lblLifecycleInstallationControlsCost",
+             {"lblLifecycleInstallationControlsCostGeothermal",
+              "lblLifecycleInstallationControlsCostAlternate1",
+              "lblLifecycleInstallationControlsCostSavings"},
+             8085},
+            {"lblLifecycleIncentivesCost",
+             {"lblLifecycleIncentivesCostGeothermal", "lblLifecycleIncentivesCostAlternate1",
+              "lblLifecycleIncentivesCostSavings"},
+             8385},
+            {"lblLifecycleDepreciationCost",
+             {"lblLifecycleDepreciationCostGeothermal", "lblLifecycleDepreciationCostAlternate1",
+              "lblLifecycleDepreciationCostSavings"},
+             8685},
+            {"lblLifecycleEquipmentReplacementCost",
+             {"lblLifecycleEquipmentReplacementCostGeothermal",
+              "lblLifecycleEquipmentReplacementCostAlternate1",
+              "lblLifecycleEquipmentReplacementCostSavings"},
+             8985},
+            {"lblLifecycleSalvageValueCost",
+             {"lblLifecycleSalvageValueCostGeothermal", "lblLifecycleSalvageValueCostAlternate1",
+              "lblLifecycleSalvageValueCostSavings"},
+             9270},
+            {"lblLifecycleTotalCost",
+             {"lblLifecycleTotalCostGeothermal", "lblLifecycleTotalCostAlternate1",
+              "lblLifecycleTotalCostSavings"},
+             9570,
+             false,
+             true},
+        };
+        for (const Row& r : lifecycle)
+            row(r);
+        rule(b, QStringLiteral("Line1"), 9930);
+    }
+
+    // The savings, the CO2 reduction, the pay-back and the incentives.
+    void financialAnalysis() const {
+        b.label(QStringLiteral("lblFinancialAnalysis"), 2715, 10185, 3465, 435,
+                QStringLiteral("Financial Analysis"), tnr(15.75, true, true), ReportAlign::Center);
+        rule(b, QStringLiteral("Line2"), 10560, 3007, 2880);
+        const std::pair<const char*, const char*> results[] = {
+            {"lblAnnualTotalSavings", "lblAnnualTotalSavingsResult"},
+            {"lblNPVTotalSavings", "lblNPVTotalSavingsResult"},
+            {"lblAnnualC02", "lblAnnualC02ReductionResult"},
+            {"lblTotalC02", "lblTotalC02ReductionResult"},
+            {"lblSimplePayBack", "lblSimplePayBackResult"},
+            {"lblIRR", "lblIRRresult"},
+            {"lblAnnualRHI", "lblAnnualRHIresult"},
+            {"lblNPVTotalRHI", "lblNPVTotalRHIresult"},
+        };
+        const int tops[8] = {10785, 11115, 11460, 11790, 12120, 12465, 12795, 13125};
+        for (int i = 0; i < 8; ++i) {
+            b.label(QLatin1String(results[i].first), 285, tops[i], 2700, RowHeight,
+                    QStringLiteral("*") + QLatin1String(results[i].first), caption);
+            b.label(QLatin1String(results[i].second), 3015, tops[i], CellWidth, RowHeight,
+                    QStringLiteral("0.00"), cell, ReportAlign::Right);
+        }
+    }
+
+    // Each part is a table that a page end moves whole.
+    void tables() const {
+        table(b, "lblGeothermalCosts", QStringLiteral("lblSavingsColumn"), "Line6");
+        table(b, "lblLifecycleCosts", QStringLiteral("lblLifeCycleSavingsColumn"), "Line1");
+        table(b, "lblFinancialAnalysis", QStringLiteral("Line2"), "lblNPVTotalRHIresult");
+    }
+};
+
+void comparisonBlock(ReportLayoutBuilder& b) {
+    b.section(QStringLiteral("AltProjectID_Header"), ReportSectionKind::GroupHeader, 13875, 0);
+    const ComparisonBlock block{b};
+    block.annualCosts();
+    block.lifecycleCosts();
+    block.financialAnalysis();
+    block.tables();
 }
 
 // ---- The inputs block of the two inputs layouts ----
 
-void inputsBlock(ReportLayoutBuilder& b, bool d) {
-    b.section(QStringLiteral("AltProjectID_Header"), ReportSectionKind::GroupHeader, d ? 22569 : 22242, 0);
-    const ReportFont text = tnr(9.75);
-    const ReportFont head = tnr(9.75, true);
-    auto T = [d](int concise, int detailed) { return d ? detailed : concise; };
-    auto longRule = [&](const char* name, int top) { rule(b, QLatin1String(name), top, 465, 8190); };
-    auto group = [&](const char* name, const char* stored, int left, int top, int width, bool bold) {
-        b.label(QLatin1String(name), left, top, width, 255, s(stored),
-                bold ? tnr(11.25, true) : tnr(11.25, false, true));
-    };
-    auto modeHeads = [&](const char* cool, const char* heat, int top, int coolLeft, int heatLeft) {
-        b.label(QLatin1String(cool), coolLeft, top, 1455, 225, QStringLiteral("*COOLING"), head,
-                ReportAlign::Right);
-        b.label(QLatin1String(heat), heatLeft, top, 1530, 225, QStringLiteral("*HEATING"), head,
-                ReportAlign::Right);
-    };
+// The geothermal system, hybrid and cost inputs of the concise (d false) or
+// detailed layout. Its parts share the builder, the fonts and the columns.
+struct InputsBlock {
     // A row: caption, then one value (single) or a cooling and a heating value.
     struct Row {
         const char* caption;
@@ -706,8 +756,32 @@ void inputsBlock(ReportLayoutBuilder& b, bool d) {
         int captionWidth = 2985;
         const char* valueStored = "0.0";
     };
+    // The fuels of the rates and of the inflation rates, by name and caption.
+    static constexpr const char* fuels[8] = {"Electricity", "FuelOil", "NaturalGas", "Propane",
+                                             "WoodPellets", "Coal",    "Biomass",    "Water"};
+    static constexpr const char* fuelStored[8] = {
+        "*Electricity:",  "*Fuel Oil:", "*Natural Gas:", "*Propane:",
+        "*Wood Pellets:", "*Coal:",     "*Biomass:",     "*Water:"};
+
+    ReportLayoutBuilder& b;
+    const bool d;
+    const ReportFont text = tnr(9.75);
+    const ReportFont head = tnr(9.75, true);
     const int coolLeft = T(4485, 4440), heatLeft = T(6840, 6795);
-    auto pairRow = [&](const Row& r, int captionLeft, int singleLeft, int singleWidth) {
+
+    int T(int concise, int detailed) const { return d ? detailed : concise; }
+    void longRule(const char* name, int top) const { rule(b, QLatin1String(name), top, 465, 8190); }
+    void group(const char* name, const char* stored, int left, int top, int width, bool bold) const {
+        b.label(QLatin1String(name), left, top, width, 255, s(stored),
+                bold ? tnr(11.25, true) : tnr(11.25, false, true));
+    }
+    void modeHeads(const char* cool, const char* heat, int top, int coolAt, int heatAt) const {
+        b.label(QLatin1String(cool), coolAt, top, 1455, 225, QStringLiteral("*COOLING"), head,
+                ReportAlign::Right);
+        b.label(QLatin1String(heat), heatAt, top, 1530, 225, QStringLiteral("*HEATING"), head,
+                ReportAlign::Right);
+    }
+    void pairRow(const Row& r, int captionLeft, int singleLeft, int singleWidth) const {
         b.label(QLatin1String(r.caption), captionLeft, r.top, r.captionWidth, 225, s(r.stored), text);
         if (r.heat) {
             b.label(QLatin1String(r.cool), coolLeft, r.top, 1125, 225, s(r.valueStored), text,
@@ -718,203 +792,232 @@ void inputsBlock(ReportLayoutBuilder& b, bool d) {
             b.label(QLatin1String(r.cool), singleLeft, r.top, singleWidth, 225, s(r.valueStored), text,
                     ReportAlign::Right);
         }
-    };
+    }
 
-    b.label(QStringLiteral("GeothermalSystemInputsLabel"), 900, 135, 7155, 255,
-            QStringLiteral("*Geothermal System Inputs"), tnr(14.25, true, true), ReportAlign::Center);
-    rule(b, QStringLiteral("Line9"), 495, 2752, 3450);
-    group("PrimaryGeothermalInputsLabel", "*Primary Geothermal Inputs", T(435, 540), 645, 3555, true);
-    modeHeads("lblCooling0", "lblHeating0", 885, coolLeft - 330, heatLeft - 405);
-    longRule("Line2", 1170);
-    const Row primary[] = {
-        {"FullLoadHoursLabel", "*Equivalent Full Load Hours:", "FullLoadHourCoolingTextLabel",
-         "FullLoadHourHeatingTextLabel", 1275},
-        {"PeakCapacityLabel", "*Peak Capacity:", "PeakCapacityCoolingTextLabel",
-         "PeakCapacityHeatingTextLabel", 1530},
-        {"AverageHeatPumpEfficiencyLabel", "*Heat Pump Efficiency:", "HeatPumpEfficiencyCoolingTextLabel",
-         "HeatPumpEfficiencyHeatingTextLabel", 1785, 3450},
-        {"CircPumpInputPowerLabel", "*Circulation Pump Input Power:", "CircPumpInputPowerCoolingTextLabel",
-         "CircPumpInputPowerHeatingTextLabel", 2040, 3120},
-        {"PumpPowerLabel", "*Pump Power:", "PumpPowerCoolingTextLabel", "PumpPowerHeatingTextLabel", 2310},
-        {"PumpMotorEfficiencyLabel", "*Pump Motor Efficiency:", "PumpMotorEfficiencyCoolingTextLabel",
-         "PumpMotorEfficiencyHeatingTextLabel", 2565},
-        {"AdditionalPowerLabel", "*Additional Power:", "AdditionalPowerCoolingTextLabel",
-         "AdditionalPowerHeatingTextLabel", 2820},
-        {"InstallationAreaLabel", "*Installation Area:", "InstallationAreaTextLabel", nullptr, 3150},
-        {"InstalledPipeLengthLabel", "*Installed Pipe:", "InstalledPipeLengthTextLabel", nullptr,
-         T(3438, 3420), 4245},
-        {"SubsurfaceInstallationCostsLabel", "*Subsurface Installation Costs:",
-         "SubsurfaceInstallationCostsTextLabel", nullptr, T(3726, 3705), 4245},
-        {"EquipmentInstallationCostsLabel", "*Equipment Installation Costs:",
-         "EquipmentInstallationCostsTextLabel", nullptr, T(4014, 3990), 4245},
-        {"ControlsInstallationCostsLabel", "*Controls Installation Costs:",
-         "ControlsInstallationCostsTextLabel", nullptr, T(4320, 4305), 4245, "0.00"},
-        {"GeothermalMaintenanceCostsLabel", "*Maintenance Costs:", "GeothermalMaintenanceCostsTextLabel",
-         nullptr, T(4638, 4575), 4245, "0.00"},
-        {"GeothermalReplacementPeriodLabel", "*Replacement Period:", "GeothermalReplacementPeriodTextLabel",
-         nullptr, T(4918, 4850), 4245, "0.00"},
-    };
-    for (const Row& r : primary)
-        pairRow(r, 795, 5685, 1125);
+    // The block's title and the primary geothermal inputs.
+    void primaryInputs() const {
+        b.label(QStringLiteral("GeothermalSystemInputsLabel"), 900, 135, 7155, 255,
+                QStringLiteral("*Geothermal System Inputs"), tnr(14.25, true, true), ReportAlign::Center);
+        rule(b, QStringLiteral("Line9"), 495, 2752, 3450);
+        group("PrimaryGeothermalInputsLabel", "*Primary Geothermal Inputs", T(435, 540), 645, 3555, true);
+        modeHeads("lblCooling0", "lblHeating0", 885, coolLeft - 330, heatLeft - 405);
+        longRule("Line2", 1170);
+        const Row primary[] = {
+            {"FullLoadHoursLabel", "*Equivalent Full Load Hours:", "FullLoadHourCoolingTextLabel",
+             "FullLoadHourHeatingTextLabel", 1275},
+            {"PeakCapacityLabel", "*Peak Capacity:", "PeakCapacityCoolingTextLabel",
+             "PeakCapacityHeatingTextLabel", 1530},
+            {"AverageHeatPumpEfficiencyLabel", "*Heat Pump Efficiency:", "HeatPumpEfficiencyCoolingTextLabel",
+             "HeatPumpEfficiencyHeatingTextLabel", 1785, 3450},
+            {"CircPumpInputPowerLabel", "*Circulation Pump Input Power:",
+             "CircPumpInputPowerCoolingTextLabel", "CircPumpInputPowerHeatingTextLabel", 2040, 3120},
+            {"PumpPowerLabel", "*Pump Power:", "PumpPowerCoolingTextLabel", "PumpPowerHeatingTextLabel",
+             2310},
+            {"PumpMotorEfficiencyLabel", "*Pump Motor Efficiency:", "PumpMotorEfficiencyCoolingTextLabel",
+             "PumpMotorEfficiencyHeatingTextLabel", 2565},
+            {"AdditionalPowerLabel", "*Additional Power:", "AdditionalPowerCoolingTextLabel",
+             "AdditionalPowerHeatingTextLabel", 2820},
+            {"InstallationAreaLabel", "*Installation Area:", "InstallationAreaTextLabel", nullptr, 3150},
+            {"InstalledPipeLengthLabel", "*Installed Pipe:", "InstalledPipeLengthTextLabel", nullptr,
+             T(3438, 3420), 4245},
+            {"SubsurfaceInstallationCostsLabel", "*Subsurface Installation Costs:",
+             "SubsurfaceInstallationCostsTextLabel", nullptr, T(3726, 3705), 4245},
+            {"EquipmentInstallationCostsLabel", "*Equipment Installation Costs:",
+             "EquipmentInstallationCostsTextLabel", nullptr, T(4014, 3990), 4245},
+            {"ControlsInstallationCostsLabel", "*Controls Installation Costs:",
+             "ControlsInstallationCostsTextLabel", nullptr, T(4320, 4305), 4245, "0.00"},
+            {"GeothermalMaintenanceCostsLabel", "*Maintenance Costs:", "GeothermalMaintenanceCostsTextLabel",
+             nullptr, T(4638, 4575), 4245, "0.00"},
+            {"GeothermalReplacementPeriodLabel", "*Replacement Period:",
+             "GeothermalReplacementPeriodTextLabel", nullptr, T(4918, 4850), 4245, "0.00"},
+        };
+        for (const Row& r : primary)
+            pairRow(r, 795, 5685, 1125);
+    }
 
-    longRule("Line13", T(5313, 5220));
-    group("HybridGeothermalInputsLabel", "*Hybrid Geothermal Inputs", 495, T(5394, 5445), 4380, true);
-    modeHeads("lblCooling1", "lblHeating1", T(5679, 5730), coolLeft - 330, heatLeft - 405);
-    longRule("Line3", T(6009, 6060));
-    const int hybridLeft = T(795, 750);
-    // The hybrid type: the equipment names are wider than a number.
-    b.label(QStringLiteral("HybridTypeLabel"), hybridLeft, T(6429, 6240), d ? 2535 : 2985, 225,
-            QStringLiteral("*Hybrid Type:"), text);
-    b.label(QStringLiteral("HybridTypeCoolingTextLabel"), d ? 3300 : 3960, T(6429, 6240), d ? 2280 : 1650,
-            225, QStringLiteral("0.0"), text, ReportAlign::Right);
-    b.label(QStringLiteral("HybridTypeHeatingTextLabel"), d ? 5610 : 5685, T(6429, 6240), d ? 2310 : 2280,
-            225, QStringLiteral("0.0"), text, ReportAlign::Right);
-    const Row hybrid[] = {
-        {"HybridFullLoadHoursLabel", "*Equivalent Full Load Hours:", "HybridFullLoadHourCoolingTextLabel",
-         "HybridFullLoadHourHeatingTextLabel", T(6174, 6750)},
-        {"HybridFuelTypeLabel", "*Fuel Type:", "FuelTypeCoolingTextLabel", "FuelTypeHeatingTextLabel",
-         T(6684, 6495)},
-        {"HybridSystemCapacityLabel", "*Hybrid System Capacity:", "HybridSystemCapacityCoolingTextLabel",
-         "HybridSystemCapacityHeatingTextLabel", T(6954, 7005), 3120},
-        {"HybridUnitEfficiencyLabel", "*Hybrid Unit Efficiency:", "HybridUnitEfficiencyCoolingTextLabel",
-         "HybridUnitEfficiencyHeatingTextLabel", T(7224, 7275)},
-        {"HybridAdditionalPowerLabel", "*Additional Power:", "HybridAdditionalPowerCoolingTextLabel",
-         "HybridAdditionalPowerHeatingTextLabel", T(7479, 7530)},
-        {"HybridInstallationAreaLabel", "*Installation Area:", "HybridInstallationAreaCoolingTextLabel",
-         "HybridInstallationAreaHeatingTextLabel", T(7734, 7785)},
-        {"HybridWaterUsageRateLabel", "*Water Usage Rate:", "HybridWaterUsageRateCoolingTextLabel",
-         "HybridWaterUsageRateHeatingTextLabel", T(7974, 8025)},
-        {"HybridInstallationCostsLabel", "*Installation Costs:", "HybridInstallationCostsCoolingTextLabel",
-         "HybridInstallationCostsHeatingTextLabel", T(8244, 8295), 3120, "0.00"},
-        {"HybridControlsInstallationCostsLabel",
-         "*Controls Installation Costs:", "HybridControlsCostsCoolingTextLabel",
-         "HybridControlsCostsHeatingTextLabel", T(8510, 8565), 3120, "0.00"},
-        {"HybridMaintenanceCostsLabel", "*Maintenance Costs:", "HybridMaintenanceCostsCoolingTextLabel",
-         "HybridMaintenanceCostsHeatingTextLabel", T(8787, 8835), 3120, "0.00"},
-        {"HybridReplacementPeriodLabel", "*Replacement Period:", "HybridReplacementPeriodCoolingTextLabel",
-         "HybridReplacementPeriodHeatingTextLabel", T(9078, 9120), 3120, "0.00"},
-    };
-    for (const Row& r : hybrid)
-        pairRow(r, hybridLeft, 5685, 1125);
+    // The hybrid system's inputs.
+    void hybridInputs() const {
+        longRule("Line13", T(5313, 5220));
+        group("HybridGeothermalInputsLabel", "*Hybrid Geothermal Inputs", 495, T(5394, 5445), 4380, true);
+        modeHeads("lblCooling1", "lblHeating1", T(5679, 5730), coolLeft - 330, heatLeft - 405);
+        longRule("Line3", T(6009, 6060));
+        const int hybridLeft = T(795, 750);
+        // The hybrid type: the equipment names are wider than a number.
+        b.label(QStringLiteral("HybridTypeLabel"), hybridLeft, T(6429, 6240), d ? 2535 : 2985, 225,
+                QStringLiteral("*Hybrid Type:"), text);
+        b.label(QStringLiteral("HybridTypeCoolingTextLabel"), d ? 3300 : 3960, T(6429, 6240), d ? 2280 : 1650,
+                225, QStringLiteral("0.0"), text, ReportAlign::Right);
+        b.label(QStringLiteral("HybridTypeHeatingTextLabel"), d ? 5610 : 5685, T(6429, 6240), d ? 2310 : 2280,
+                225, QStringLiteral("0.0"), text, ReportAlign::Right);
+        const Row hybrid[] = {
+            {"HybridFullLoadHoursLabel", "*Equivalent Full Load Hours:", "HybridFullLoadHourCoolingTextLabel",
+             "HybridFullLoadHourHeatingTextLabel", T(6174, 6750)},
+            {"HybridFuelTypeLabel", "*Fuel Type:", "FuelTypeCoolingTextLabel", "FuelTypeHeatingTextLabel",
+             T(6684, 6495)},
+            {"HybridSystemCapacityLabel", "*Hybrid System Capacity:", "HybridSystemCapacityCoolingTextLabel",
+             "HybridSystemCapacityHeatingTextLabel", T(6954, 7005), 3120},
+            {"HybridUnitEfficiencyLabel", "*Hybrid Unit Efficiency:", "HybridUnitEfficiencyCoolingTextLabel",
+             "HybridUnitEfficiencyHeatingTextLabel", T(7224, 7275)},
+            {"HybridAdditionalPowerLabel", "*Additional Power:", "HybridAdditionalPowerCoolingTextLabel",
+             "HybridAdditionalPowerHeatingTextLabel", T(7479, 7530)},
+            {"HybridInstallationAreaLabel", "*Installation Area:", "HybridInstallationAreaCoolingTextLabel",
+             "HybridInstallationAreaHeatingTextLabel", T(7734, 7785)},
+            {"HybridWaterUsageRateLabel", "*Water Usage Rate:", "HybridWaterUsageRateCoolingTextLabel",
+             "HybridWaterUsageRateHeatingTextLabel", T(7974, 8025)},
+            {"HybridInstallationCostsLabel",
+             "*Installation Costs:", "HybridInstallationCostsCoolingTextLabel",
+             "HybridInstallationCostsHeatingTextLabel", T(8244, 8295), 3120, "0.00"},
+            {"HybridControlsInstallationCostsLabel",
+             "*Controls Installation Costs:", "HybridControlsCostsCoolingTextLabel",
+             "HybridControlsCostsHeatingTextLabel", T(8510, 8565), 3120, "0.00"},
+            {"HybridMaintenanceCostsLabel", "*Maintenance Costs:", "HybridMaintenanceCostsCoolingTextLabel",
+             "HybridMaintenanceCostsHeatingTextLabel", T(8787, 8835), 3120, "0.00"},
+            {"HybridReplacementPeriodLabel",
+             "*Replacement Period:", "HybridReplacementPeriodCoolingTextLabel",
+             "HybridReplacementPeriodHeatingTextLabel", T(9078, 9120), 3120, "0.00"},
+        };
+        for (const Row& r : hybrid)
+            pairRow(r, hybridLeft, 5685, 1125);
+    }
 
-    longRule("Line12", T(9360, 9450));
-    b.label(QStringLiteral("CostInputsLabel"), T(1035, 990), T(9495, 9570), 7005, 360,
-            QStringLiteral("*Cost Inputs"), tnr(14.25, true, true), ReportAlign::Center);
-    rule(b, QStringLiteral("Line4"), T(9870, 9945), 2752, 3450);
-    const int costCaption = T(1065, 1020);
-    const int costValue = 5685;
-    group("EmissionsCostsLabel", "*Emissions Costs", T(450, 405), T(10065, 10170), 3555, false);
-    longRule("Line5", T(10380, 10455));
-    const Row emissions[] = {
-        {"EmissionsRateLabel", "*Electrical Source C02 Emissions Rate:", "EmissionsRateTextLabel", nullptr,
-         T(10620, 10560), 4560},
-        {"C02EmissionsCostLabel", "*C02 Emissions Cost:", "CO2EmissionsCostTextLabel", nullptr,
-         T(10875, 10815), 4560},
-        {"InitiationDelayLabel", "*Effective Initiation Delay:", "EffectiveInitiationDelayTextLabel", nullptr,
-         T(11130, 11070), 4560},
-    };
-    for (const Row& r : emissions)
-        pairRow(r, costCaption, costValue, 1125);
-    longRule("Line16", T(11445, 11385));
-    group("AverageBuildingCostsLabel", "*Average Building Costs", 450, T(11646, 11595), 4380, false);
-    longRule("Line15", T(11961, 11865));
-    const Row building[] = {
-        {"StructureFloorSpaceLabel", "*Total Structure Floor Space:", "StructureFloorSpaceTextLabel", nullptr,
-         T(12156, 11955), 4560},
-        {"ConstructionCostsLabel", "*Average Building Construction Costs:", "ConstructionCostsTextLabel",
-         nullptr, T(12411, 12210), 4560},
-        {"LeaseValueLabel", "*Lease Value:", "LeaseValueTextLabel", nullptr, T(12666, 12465), 4560},
-    };
-    for (const Row& r : building)
-        pairRow(r, costCaption, costValue, 1125);
-    longRule("Line17", T(12956, 12765));
-    group("IncentivesLabel", "*Incentives", 450, T(13248, 12990), 5880, false);
-    longRule("Line14", T(13527, 13290));
-    const Row incentives[] = {
-        {"InvestmentTaxCreditLabel", "*Investment Tax Credit:", "InvestmentTaxCreditTextLabel", nullptr,
-         T(13617, 13380), 4560},
-        {"FixedTaxCreditLabel", "*Fixed Tax Credit:", "FixedTaxCreditTextLabel", nullptr, T(13872, 13635),
-         4560},
-    };
-    for (const Row& r : incentives)
-        pairRow(r, costCaption, costValue, 1125);
-    longRule(d ? "Line18" : "Line7", T(14212, 13965));
-    group("DepreciationScheduleLabel", "*Depreciation Schedule", 450, T(14400, 14115), 4380, false);
-    longRule(d ? "Line22" : "Line19", T(14679, 14400));
-    const Row depreciation[] = {
-        {"TaxRateLabel", "*Tax Rate:", "TaxRateTextLabel", nullptr, T(14769, 14490), 4560},
-        {"BonusDepreciationLabel", "*First Year Bonus Depreciation:", "BonusDepreciationTextLabel", nullptr,
-         T(15024, 14745), 4560},
-    };
-    for (const Row& r : depreciation)
-        pairRow(r, costCaption, costValue, 1125);
-    // The schedules: a text ("MACRS", or the straight line with its years).
-    b.label(QStringLiteral("GeothermalDepreciationScheduleLabel"), costCaption, T(15302, 15015), 3300, 225,
-            QStringLiteral("*Geothermal Depreciation Schedule:"), text);
-    b.label(QStringLiteral("GeothermalDepreciationScheduleTextLabel"), 4395, T(15302, 15015), 4380, 225,
-            QStringLiteral("0.0"), text, ReportAlign::Left);
-    if (d) {
-        b.label(QStringLiteral("ConventionalDepreciationScheduleLabel"), costCaption, 15285, 3300, 225,
-                QStringLiteral("*Conv. Depreciation Schedule:"), text);
-        b.label(QStringLiteral("ConventionalDepreciationScheduleTextLabel"), 4395, 15285, 4380, 225,
+    // The cost inputs: emissions, building costs, incentives and depreciation.
+    void costInputs() const {
+        longRule("Line12", T(9360, 9450));
+        b.label(QStringLiteral("CostInputsLabel"), T(1035, 990), T(9495, 9570), 7005, 360,
+                QStringLiteral("*Cost Inputs"), tnr(14.25, true, true), ReportAlign::Center);
+        rule(b, QStringLiteral("Line4"), T(9870, 9945), 2752, 3450);
+        const int costCaption = T(1065, 1020);
+        const int costValue = 5685;
+        group("EmissionsCostsLabel", "*Emissions Costs", T(450, 405), T(10065, 10170), 3555, false);
+        longRule("Line5", T(10380, 10455));
+        const Row emissions[] = {
+            {"EmissionsRateLabel", "*Electrical Source C02 Emissions Rate:", "EmissionsRateTextLabel",
+             nullptr, T(10620, 10560), 4560},
+            {"C02EmissionsCostLabel", "*C02 Emissions Cost:", "CO2EmissionsCostTextLabel", nullptr,
+             T(10875, 10815), 4560},
+            {"InitiationDelayLabel", "*Effective Initiation Delay:", "EffectiveInitiationDelayTextLabel",
+             nullptr, T(11130, 11070), 4560},
+        };
+        for (const Row& r : emissions)
+            pairRow(r, costCaption, costValue, 1125);
+        longRule("Line16", T(11445, 11385));
+        group("AverageBuildingCostsLabel", "*Average Building Costs", 450, T(11646, 11595), 4380, false);
+        longRule("Line15", T(11961, 11865));
+        const Row building[] = {
+            {"StructureFloorSpaceLabel", "*Total Structure Floor Space:", "StructureFloorSpaceTextLabel",
+             nullptr, T(12156, 11955), 4560},
+            {"ConstructionCostsLabel", "*Average Building Construction Costs:", "ConstructionCostsTextLabel",
+             nullptr, T(12411, 12210), 4560},
+            {"LeaseValueLabel", "*Lease Value:", "LeaseValueTextLabel", nullptr, T(12666, 12465), 4560},
+        };
+        for (const Row& r : building)
+            pairRow(r, costCaption, costValue, 1125);
+        longRule("Line17", T(12956, 12765));
+        group("IncentivesLabel", "*Incentives", 450, T(13248, 12990), 5880, false);
+        longRule("Line14", T(13527, 13290));
+        const Row incentives[] = {
+            {"InvestmentTaxCreditLabel", "*Investment Tax Credit:", "InvestmentTaxCreditTextLabel", nullptr,
+             T(13617, 13380), 4560},
+            {"FixedTaxCreditLabel", "*Fixed Tax Credit:", "FixedTaxCreditTextLabel", nullptr, T(13872, 13635),
+             4560},
+        };
+        for (const Row& r : incentives)
+            pairRow(r, costCaption, costValue, 1125);
+        longRule(d ? "Line18" : "Line7", T(14212, 13965));
+        group("DepreciationScheduleLabel", "*Depreciation Schedule", 450, T(14400, 14115), 4380, false);
+        longRule(d ? "Line22" : "Line19", T(14679, 14400));
+        const Row depreciation[] = {
+            {"TaxRateLabel", "*Tax Rate:", "TaxRateTextLabel", nullptr, T(14769, 14490), 4560},
+            {"BonusDepreciationLabel", "*First Year Bonus Depreciation:", "BonusDepreciationTextLabel",
+             nullptr, T(15024, 14745), 4560},
+        };
+        for (const Row& r : depreciation)
+            pairRow(r, costCaption, costValue, 1125);
+        // The schedules: a text ("MACRS", or the straight line with its years).
+        b.label(QStringLiteral("GeothermalDepreciationScheduleLabel"), costCaption, T(15302, 15015), 3300,
+                225, QStringLiteral("*Geothermal Depreciation Schedule:"), text);
+        b.label(QStringLiteral("GeothermalDepreciationScheduleTextLabel"), 4395, T(15302, 15015), 4380, 225,
                 QStringLiteral("0.0"), text, ReportAlign::Left);
+        if (d) {
+            b.label(QStringLiteral("ConventionalDepreciationScheduleLabel"), costCaption, 15285, 3300, 225,
+                    QStringLiteral("*Conv. Depreciation Schedule:"), text);
+            b.label(QStringLiteral("ConventionalDepreciationScheduleTextLabel"), 4395, 15285, 4380, 225,
+                    QStringLiteral("0.0"), text, ReportAlign::Left);
+        }
+        pairRow({"RHILabel", "*Renewable Heat Incentive:", "RHITextLabel", nullptr, T(15567, 15555), 4560},
+                costCaption, costValue, 1125);
     }
-    pairRow({"RHILabel", "*Renewable Heat Incentive:", "RHITextLabel", nullptr, T(15567, 15555), 4560},
-            costCaption, costValue, 1125);
 
-    longRule(d ? "Line21" : "Line18", T(15840, 15915));
-    group("UtilityCostsLabel", "*Rates for Common Fuels", 450, T(15984, 16110), 4980, false);
-    longRule("Line11", T(16293, 16410));
-    b.label(QStringLiteral("EnergySourceLabel"), T(1065, 1005), T(16428, 16545), 2115, 225,
-            QStringLiteral("*Energy Source"), head);
-    b.label(QStringLiteral("lblSummer0"), T(4095, 4035), T(16428, 16545), 1455, 225,
-            QStringLiteral("*SUMMER"), head, ReportAlign::Right);
-    b.label(QStringLiteral("lblWinter0"), T(6390, 6330), T(16428, 16545), 1530, 225,
-            QStringLiteral("*WINTER"), head, ReportAlign::Right);
-    longRule("Line1", T(16758, 16875));
-    const char* const fuels[8] = {"Electricity", "FuelOil", "NaturalGas", "Propane",
-                                  "WoodPellets", "Coal",    "Biomass",    "Water"};
-    const char* const fuelStored[8] = {"*Electricity:",  "*Fuel Oil:", "*Natural Gas:", "*Propane:",
-                                       "*Wood Pellets:", "*Coal:",     "*Biomass:",     "*Water:"};
-    const int rateTops[2][8] = {{16779, 17034, 17289, 17559, 17829, 18069, 18324, 18564},
-                                {17040, 17295, 17550, 17820, 18090, 18330, 18585, 18825}};
-    for (int k = 0; k < 8; ++k) {
-        const QString f = QLatin1String(fuels[k]);
-        const int top = rateTops[d ? 1 : 0][k];
-        b.label(f + QStringLiteral("CostsLabel"), T(1065, 1005), top, 3120, 225, s(fuelStored[k]), text);
-        b.label(f + QStringLiteral("CostsSummerTextLabel"), T(4305, 4245) + 300, top, 1125, 225,
-                QStringLiteral("0.0"), text, ReportAlign::Right);
-        b.label(f + QStringLiteral("CostsWinterTextLabel"), T(6660, 6600) + 300, top, 1125, 225,
-                QStringLiteral("0.0"), text, ReportAlign::Right);
+    // The rates for common fuels, summer and winter.
+    void fuelRates() const {
+        longRule(d ? "Line21" : "Line18", T(15840, 15915));
+        group("UtilityCostsLabel", "*Rates for Common Fuels", 450, T(15984, 16110), 4980, false);
+        longRule("Line11", T(16293, 16410));
+        b.label(QStringLiteral("EnergySourceLabel"), T(1065, 1005), T(16428, 16545), 2115, 225,
+                QStringLiteral("*Energy Source"), head);
+        b.label(QStringLiteral("lblSummer0"), T(4095, 4035), T(16428, 16545), 1455, 225,
+                QStringLiteral("*SUMMER"), head, ReportAlign::Right);
+        b.label(QStringLiteral("lblWinter0"), T(6390, 6330), T(16428, 16545), 1530, 225,
+                QStringLiteral("*WINTER"), head, ReportAlign::Right);
+        longRule("Line1", T(16758, 16875));
+        const int rateTops[2][8] = {{16779, 17034, 17289, 17559, 17829, 18069, 18324, 18564},
+                                    {17040, 17295, 17550, 17820, 18090, 18330, 18585, 18825}};
+        for (int k = 0; k < 8; ++k) {
+            const QString f = QLatin1String(fuels[k]);
+            const int top = rateTops[d ? 1 : 0][k];
+            b.label(f + QStringLiteral("CostsLabel"), T(1065, 1005), top, 3120, 225, s(fuelStored[k]), text);
+            b.label(f + QStringLiteral("CostsSummerTextLabel"), T(4305, 4245) + 300, top, 1125, 225,
+                    QStringLiteral("0.0"), text, ReportAlign::Right);
+            b.label(f + QStringLiteral("CostsWinterTextLabel"), T(6660, 6600) + 300, top, 1125, 225,
+                    QStringLiteral("0.0"), text, ReportAlign::Right);
+        }
     }
-    longRule("Line8", T(18912, 19155));
-    group("InflationRatesLabel", "*Inflation Rates", 450, T(18966, 19320), 3630, false);
-    longRule("Line6", T(19311, 19620));
-    b.label(QStringLiteral("OverallDiscountRateLabel"), 1065, T(19476, 19785), 3120, 225,
-            QStringLiteral("*Overall Discount Rate:"), head);
-    b.label(QStringLiteral("OverallDiscountRateTextLabel"), 4605, T(19476, 19785), 1125, 225,
-            QStringLiteral("0.0"), head, ReportAlign::Right);
-    b.label(QStringLiteral("MaintenanceInflationRateLabel"), 1065, T(19764, 20130), 3120, 225,
-            QStringLiteral("*Maintenance Inflation Rate:"), text);
-    b.label(QStringLiteral("MaintenanceInflationRateTextLabel"), 4605, T(19764, 20130), 1125, 225,
-            QStringLiteral("0.0"), text, ReportAlign::Right);
-    if (d) longRule("Line7", 20055);
-    const int inflationTops[2][8] = {{20055, 20310, 20565, 20805, 21060, 21315, 21570, 21825},
-                                     {20385, 20655, 20910, 21150, 21405, 21660, 21915, 22170}};
-    for (int k = 0; k < 8; ++k) {
-        const QString f = QLatin1String(fuels[k]);
-        const int top = inflationTops[d ? 1 : 0][k];
-        b.label(f + QStringLiteral("InflationRateLabel"), 1065, top, 3120, 225, s(fuelStored[k]), text);
-        b.label(f + QStringLiteral("InflationRateTextLabel"), 4605, top, 1125, 225, QStringLiteral("0.0"),
-                text, ReportAlign::Right);
+
+    // The discount rate and the inflation rates of maintenance and of each fuel.
+    void inflationRates() const {
+        longRule("Line8", T(18912, 19155));
+        group("InflationRatesLabel", "*Inflation Rates", 450, T(18966, 19320), 3630, false);
+        longRule("Line6", T(19311, 19620));
+        b.label(QStringLiteral("OverallDiscountRateLabel"), 1065, T(19476, 19785), 3120, 225,
+                QStringLiteral("*Overall Discount Rate:"), head);
+        b.label(QStringLiteral("OverallDiscountRateTextLabel"), 4605, T(19476, 19785), 1125, 225,
+                QStringLiteral("0.0"), head, ReportAlign::Right);
+        b.label(QStringLiteral("MaintenanceInflationRateLabel"), 1065, T(19764, 20130), 3120, 225,
+                QStringLiteral("*Maintenance Inflation Rate:"), text);
+        b.label(QStringLiteral("MaintenanceInflationRateTextLabel"), 4605, T(19764, 20130), 1125, 225,
+                QStringLiteral("0.0"), text, ReportAlign::Right);
+        if (d) longRule("Line7", 20055);
+        const int inflationTops[2][8] = {{20055, 20310, 20565, 20805, 21060, 21315, 21570, 21825},
+                                         {20385, 20655, 20910, 21150, 21405, 21660, 21915, 22170}};
+        for (int k = 0; k < 8; ++k) {
+            const QString f = QLatin1String(fuels[k]);
+            const int top = inflationTops[d ? 1 : 0][k];
+            b.label(f + QStringLiteral("InflationRateLabel"), 1065, top, 3120, 225, s(fuelStored[k]), text);
+            b.label(f + QStringLiteral("InflationRateTextLabel"), 4605, top, 1125, 225, QStringLiteral("0.0"),
+                    text, ReportAlign::Right);
+        }
     }
+
     // The input groups with column heads, the fuel rates and the inflation
     // rates are tables: a page end moves each whole to the next page rather
     // than leave its rows without their title and heads.
-    table(b, "PrimaryGeothermalInputsLabel", QStringLiteral("lblHeating0"), "Line13");
-    table(b, "HybridGeothermalInputsLabel", QStringLiteral("lblHeating1"), "Line12");
-    table(b, "UtilityCostsLabel", QStringLiteral("lblWinter0"), "WaterCostsWinterTextLabel");
-    table(b, "InflationRatesLabel", QStringLiteral("Line6"), "WaterInflationRateTextLabel");
+    void tables() const {
+        table(b, "PrimaryGeothermalInputsLabel", QStringLiteral("lblHeating0"), "Line13");
+        table(b, "HybridGeothermalInputsLabel", QStringLiteral("lblHeating1"), "Line12");
+        table(b, "UtilityCostsLabel", QStringLiteral("lblWinter0"), "WaterCostsWinterTextLabel");
+        table(b, "InflationRatesLabel", QStringLiteral("Line6"), "WaterInflationRateTextLabel");
+    }
+};
+
+void inputsBlock(ReportLayoutBuilder& b, bool d) {
+    b.section(QStringLiteral("AltProjectID_Header"), ReportSectionKind::GroupHeader, d ? 22569 : 22242, 0);
+    const InputsBlock block{b, d};
+    block.primaryInputs();
+    block.hybridInputs();
+    block.costInputs();
+    block.fuelRates();
+    block.inflationRates();
+    block.tables();
 }
 
 // The alternate-system inputs band of the detailed inputs layout.

@@ -1210,6 +1210,66 @@ bool hasContent(const PlacedBand& band, int from, int to) {
     return false;
 }
 
+// The best place to break a band between lo and hi: the lowest point that
+// cuts no text line, no frame and leaves no heading alone; failing that,
+// the lowest that cuts no text line.
+int bestCut(const PlacedBand& band, int lo, int hi, const std::vector<TableExtent>& tables, int fullBody) {
+    std::vector<int> candidates{hi};
+    for (const auto& pc : band.controls) {
+        for (int c : {pc.rect.top(), pc.rect.top() + pc.rect.height() + 1})
+            if (c > lo && c <= hi) candidates.push_back(c);
+        for (const QRectF& line : pc.lines.lines) {
+            const int c = pc.rect.top() + int(std::lround(line.top()));
+            if (c > lo && c <= hi) candidates.push_back(c);
+        }
+    }
+    std::sort(candidates.rbegin(), candidates.rend());
+    for (int strict = 1; strict >= 0; --strict) {
+        for (int cut : candidates) {
+            bool bad = false;
+            for (const auto& pc : band.controls)
+                if (cutsText(pc, cut) || (strict && cutsFrame(pc, cut))) {
+                    bad = true;
+                    break;
+                }
+            if (!bad && strict && leavesHeadingAlone(band, lo, cut)) bad = true;
+            // A table that fits a page moves whole; a taller one breaks
+            // between its rows, never within its headings.
+            for (const auto& t : tables)
+                if (!bad && strict && cut > t.top && cut < t.bottom &&
+                    (t.bottom - t.top <= fullBody || cut < t.headingsBottom))
+                    bad = true;
+            if (!bad) return cut;
+        }
+    }
+    return lo;
+}
+
+// Where the next page goes on with a band cut at cut: with the band's next
+// control, not with the blank space above it (the cut itself when a control
+// straddles it or none follows).
+int resumeAt(const PlacedBand& band, int cut, int height) {
+    int next = height;
+    bool straddles = false;
+    for (const auto& pc : band.controls) {
+        const int top = pc.rect.top();
+        if (top >= cut)
+            next = std::min(next, top);
+        else if (top + pc.rect.height() > cut)
+            straddles = true;
+    }
+    return !straddles && next < height ? next : cut;
+}
+
+// The tops of the controls that open a new page, top first.
+std::vector<int> pageBreaksOf(const PlacedBand& band) {
+    std::vector<int> breaks;
+    for (const auto& pc : band.controls)
+        if (pc.control->pageBreakBefore) breaks.push_back(pc.rect.top());
+    std::sort(breaks.begin(), breaks.end());
+    return breaks;
+}
+
 } // namespace
 
 bool ReportDocument::bandHasContent(int b, int from, int to, int row) const {
@@ -1266,41 +1326,6 @@ void ReportDocument::paginateBands() {
     };
     newPage(false);
 
-    // The best place to break a band between lo and hi: the lowest point that
-    // cuts no text line, no frame and leaves no heading alone; failing that,
-    // the lowest that cuts no text line.
-    auto bestCut = [&](const PlacedBand& band, int lo, int hi, const std::vector<TableExtent>& tables) {
-        std::vector<int> candidates{hi};
-        for (const auto& pc : band.controls) {
-            for (int c : {pc.rect.top(), pc.rect.top() + pc.rect.height() + 1})
-                if (c > lo && c <= hi) candidates.push_back(c);
-            for (const QRectF& line : pc.lines.lines) {
-                const int c = pc.rect.top() + int(std::lround(line.top()));
-                if (c > lo && c <= hi) candidates.push_back(c);
-            }
-        }
-        std::sort(candidates.rbegin(), candidates.rend());
-        for (int strict = 1; strict >= 0; --strict) {
-            for (int cut : candidates) {
-                bool bad = false;
-                for (const auto& pc : band.controls)
-                    if (cutsText(pc, cut) || (strict && cutsFrame(pc, cut))) {
-                        bad = true;
-                        break;
-                    }
-                if (!bad && strict && leavesHeadingAlone(band, lo, cut)) bad = true;
-                // A table that fits a page moves whole; a taller one breaks
-                // between its rows, never within its headings.
-                for (const auto& t : tables)
-                    if (!bad && strict && cut > t.top && cut < t.bottom &&
-                        (t.bottom - t.top <= fullBody || cut < t.headingsBottom))
-                        bad = true;
-                if (!bad) return cut;
-            }
-        }
-        return lo;
-    };
-
     // Places row `row` of band b (a band of one row: its only one) on the pages.
     const auto placeOne = [&](int b, int row) {
         const PlacedBand& band = m_bands[size_t(b)];
@@ -1318,11 +1343,7 @@ void ReportDocument::paginateBands() {
         if (!isReportHeader && !headerPlaced) placeHeader();
         if (!band.isDetail) repeatBand = -1;
         const std::vector<TableExtent> tables = tableExtents(geometry, section);
-        // Controls that open a new page.
-        std::vector<int> breaks;
-        for (const auto& pc : geometry.controls)
-            if (pc.control->pageBreakBefore) breaks.push_back(pc.rect.top());
-        std::sort(breaks.begin(), breaks.end());
+        const std::vector<int> breaks = pageBreaksOf(geometry);
         int pos = 0;
         // Every step places a slice of the band or opens a page on which
         // the next step places one: the band always comes to its end.
@@ -1354,7 +1375,7 @@ void ReportDocument::paginateBands() {
                 newPage(band.isDetail);
                 continue;
             }
-            int cut = avail > 0 ? bestCut(placed(), pos, pos + avail, tables) : pos;
+            int cut = avail > 0 ? bestCut(placed(), pos, pos + avail, tables, fullBody) : pos;
             if (cut <= pos) {
                 if (y > pageStart) {
                     newPage(band.isDetail);
@@ -1363,19 +1384,7 @@ void ReportDocument::paginateBands() {
                 cut = pos + std::max(avail, TwipsPerInch / 4);
             }
             m_pages.back().slices.push_back({b, pos, cut, y, false, row, 1});
-            pos = cut;
-            // The next page starts with the band's next control, not with
-            // the blank space above it.
-            int next = band.height;
-            bool straddles = false;
-            for (const auto& pc : placed().controls) {
-                const int top = pc.rect.top();
-                if (top >= cut)
-                    next = std::min(next, top);
-                else if (top + pc.rect.height() > cut)
-                    straddles = true;
-            }
-            if (!straddles && next < band.height) pos = next;
+            pos = resumeAt(placed(), cut, band.height);
             // Rows of a table that run on print below its headings again.
             bool continuesTable = false;
             for (const auto& t : tables)
@@ -1421,7 +1430,14 @@ void ReportDocument::paginateBands() {
         }
     }
     if (!headerPlaced) placeHeader();
-    // A page that ends up holding nothing but rules and frames is dropped.
+    dropEmptyPages();
+    if (m_pageFooterBand >= 0)
+        for (auto& p : m_pages)
+            p.slices.push_back({m_pageFooterBand, 0, footerHeight, bottom});
+}
+
+// A page that ends up holding nothing but rules and frames is dropped (never the first).
+void ReportDocument::dropEmptyPages() {
     for (size_t p = m_pages.size(); p-- > 1;) {
         bool content = false;
         for (const auto& slice : m_pages[p].slices)
@@ -1430,9 +1446,6 @@ void ReportDocument::paginateBands() {
                     content = bandHasContent(slice.band, slice.from, slice.to, row);
         if (!content) m_pages.erase(m_pages.begin() + long(p));
     }
-    if (m_pageFooterBand >= 0)
-        for (auto& p : m_pages)
-            p.slices.push_back({m_pageFooterBand, 0, footerHeight, bottom});
 }
 
 void ReportDocument::paginate() {

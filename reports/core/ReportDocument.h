@@ -188,6 +188,7 @@ private:
     const ReportRowSet* rowsAt(int level, const std::vector<int>& path) const;
     void emitLevel(int level, std::vector<int>& path, const ReportRowSet& rows);
     void paginateBands();
+    void dropEmptyPages();
     void paintBandSlice(QPainter& painter, const PlacedBand& band, int from, int to, int pageTop, int page);
 
     ReportLayout m_layout;

@@ -357,14 +357,8 @@ ReportLayout conciseLayout() {
 
 // ---- rptZone2 ---------------------------------------------------------------
 
-ReportLayout detailedLayout() {
-    ReportLayout l;
-    setCommon(l, ZoneReportKind::Detailed, 8955, QStringLiteral("*Zone Report - Detailed Form"));
-    ReportLayoutBuilder b(l);
-    HeaderGeometry g;
-    g.logoVisible = false;
-    zoneHeader(b, 3150, g);
-    b.section(QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 0);
+// The unit inlet temperatures above the zones.
+void detailedInletsHeader(ReportLayoutBuilder& b) {
     b.section(QStringLiteral("ProjectID_Header"), ReportSectionKind::GroupHeader, 690, 0);
     b.box(QStringLiteral("Shape3"), 0, 0, 8955, 690, Qt::white, false);
     b.label(QStringLiteral("CoolingLabel2"), 4185, 120, 1455, RowHeight, QStringLiteral("*Cooling"),
@@ -377,7 +371,10 @@ ReportLayout detailedLayout() {
             tnr(9.75, true), ReportAlign::Center);
     b.label(QStringLiteral("UnitInletHeatingTextLabel"), 6675, 405, 1110, RowHeight, QStringLiteral("0.0"),
             tnr(9.75, true), ReportAlign::Center);
+}
 
+// A zone's heading: its loads by time of day and its equivalent hours.
+void detailedZoneHeader(ReportLayoutBuilder& b) {
     b.section(QStringLiteral("Zones_Header"), ReportSectionKind::GroupHeader, 3030, 1);
     b.textBox(QStringLiteral("txtZoneNumber"), 0, 45, 1095, 255, QStringLiteral("Zones"),
               QStringLiteral("Name"), tnr(11.25, true), ReportAlign::Left);
@@ -428,7 +425,10 @@ ReportLayout detailedLayout() {
               QStringLiteral("Days per Week"), tnr(9.75), ReportAlign::Left);
     b.label(QStringLiteral("PumpsLabel"), 345, 2730, 1500, 255, QStringLiteral("*Heat Pumps"),
             tnr(11.25, false, true, true));
+}
 
+// A heat pump's band: its names on the left, its cooling and heating values on the right.
+void detailedPumpDetail(ReportLayoutBuilder& b) {
     b.section(QStringLiteral("Pump_Detail"), ReportSectionKind::Detail, 2280, 2);
     struct Left {
         const char* caption;
@@ -482,9 +482,10 @@ ReportLayout detailedLayout() {
               QStringLiteral("LoadFlow Cool"), tnr(9.75));
     b.textBox(QStringLiteral("txtLoadFlowHeat"), 8025, 1785, 600, 240, QStringLiteral("Pumps"),
               QStringLiteral("LoadFlow Heat"), tnr(9.75));
+}
 
-    b.section(QStringLiteral("Zones_Footer"), ReportSectionKind::GroupFooter, 0, 1);
-    b.section(QStringLiteral("ProjectID_Footer"), ReportSectionKind::GroupFooter, 6624, 0);
+// Where the detailed form puts the monthly loads block.
+MonthlyGeometry detailedMonthlyGeometry() {
     MonthlyGeometry m{};
     m.bandTop = 75;
     m.labelTop = 90;
@@ -521,7 +522,23 @@ ReportLayout detailedLayout() {
     m.shapes[1] = "Shape5";
     m.shapes[2] = "Shape7";
     m.shapes[3] = "Shape6";
-    monthlyBlock(b, m);
+    return m;
+}
+
+ReportLayout detailedLayout() {
+    ReportLayout l;
+    setCommon(l, ZoneReportKind::Detailed, 8955, QStringLiteral("*Zone Report - Detailed Form"));
+    ReportLayoutBuilder b(l);
+    HeaderGeometry g;
+    g.logoVisible = false;
+    zoneHeader(b, 3150, g);
+    b.section(QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 0);
+    detailedInletsHeader(b);
+    detailedZoneHeader(b);
+    detailedPumpDetail(b);
+    b.section(QStringLiteral("Zones_Footer"), ReportSectionKind::GroupFooter, 0, 1);
+    b.section(QStringLiteral("ProjectID_Footer"), ReportSectionKind::GroupFooter, 6624, 0);
+    monthlyBlock(b, detailedMonthlyGeometry());
     pageFooter(b, 771, 3840, 240, 0, 0, 2250, 765);
     b.section(QStringLiteral("ReportFooter"), ReportSectionKind::ReportFooter, 0);
     return l;
