@@ -28,8 +28,9 @@ public:
     void SetLoadsTabbedPaneSwitchVariables() override { calls << "SetLoadsTabbedPaneSwitchVariables"; }
     void InitializeHeatPumpLists() override { calls << "InitializeHeatPumpLists"; }
 
-    // The list's entries.
+    // The list's entries, and how many there are.
     QStringList entries() const;
+    int listCount() const { return static_cast<int>(entries().size()); }
     // A control by object name.
     template <typename T> T* control(const QString& name) const { return findChild<T*>(name); }
     // Whether a command is enabled.

@@ -70,7 +70,7 @@ protected:
     void withZones(FakeLoadsWindow& w, int n) {
         for (int i = 0; i < n; ++i)
             cvn::AddNewZone(w);
-        cvn::noteLoadsSaved(w); // as its zone file holds them
+        cvn::noteLoadsSaved(w.data, w.listCount()); // as its zone file holds them
     }
 
     cvn::StandaloneLoadsHost host;
@@ -96,7 +96,7 @@ TEST_F(ImportLoadsCommandTest, TraneFileFillsTheSelectedZoneAndTheImportWindow) 
     EXPECT_DOUBLE_EQ(z.gains(0, 1), 50);
     EXPECT_DOUBLE_EQ(z.hours(1), 240); // 1000 x 12000 / 50000
     EXPECT_EQ(w.data.ZoneList[0]->gains(1, 0), 0) << "only the selected zone";
-    EXPECT_TRUE(cvn::holdsUnsavedLoads(w));
+    EXPECT_TRUE(cvn::holdsUnsavedLoads(w.data, w.listCount()));
 
     EXPECT_DOUBLE_EQ(cvn::GetImportedEquivalentHours(0), 2000);
     EXPECT_EQ(cvn::GetImportedMonthlyPeak(0, 0), 120000);
@@ -121,7 +121,7 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsAreRefusedInTheZoneManager) {
                           cvn::test::csvFile("x", cvn::test::hourlyRows(8760, [](int) { return "1,2"; })));
     cvn::ImportLoadsFile(w);
     EXPECT_EQ(messages(), QStringList{"Can not use Hourly Loads in Zone Manager"});
-    EXPECT_FALSE(cvn::holdsUnsavedLoads(w));
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(w.data, w.listCount()));
     EXPECT_FALSE(w.data.ZoneList[0]->hourlyLoadsSized());
 
     cvn::clearMsgBoxLog();
@@ -145,7 +145,7 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsInTheAverageBlockWindow) {
     EXPECT_FALSE(w.pane.txtImport1->isEnabled());
     EXPECT_EQ(w.data.hourlyDataFileName, chosen);
     EXPECT_DOUBLE_EQ(w.data.ZoneList[0]->hourlyLoads(8759, 1), 6.824);
-    EXPECT_TRUE(cvn::holdsUnsavedLoads(w));
+    EXPECT_TRUE(cvn::holdsUnsavedLoads(w.data, w.listCount()));
 }
 
 TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
@@ -182,7 +182,7 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
         FakeLoadsWindow w(Kind::AverageBlock);
         withZones(w, 1);
         w.data.includesHourlyData = true;
-        cvn::noteLoadsSaved(w); // its zone file holds the hourly mark too
+        cvn::noteLoadsSaved(w.data, w.listCount()); // its zone file holds the hourly mark too
         chosen = dir.filePath(c.file);
         cvn::test::writeLines(chosen, cvn::test::csvFile("x", c.rows));
         cvn::ImportLoadsFile(w);
@@ -191,7 +191,7 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
             << c.file;
         // An import that read nothing usable changes nothing: no unsaved
         // change, and the hourly loads keep their mark.
-        EXPECT_FALSE(cvn::holdsUnsavedLoads(w)) << c.file;
+        EXPECT_FALSE(cvn::holdsUnsavedLoads(w.data, w.listCount())) << c.file;
         EXPECT_TRUE(w.data.includesHourlyData) << c.file;
     }
 }
@@ -212,7 +212,7 @@ TEST_F(ImportLoadsCommandTest, EveryFormatIsOfferedAndImported) {
         ASSERT_EQ(messages().size(), 1) << f.name;
         EXPECT_TRUE(messages()[0].contains(QFileInfo(chosen).fileName()))
             << f.name << ": " << messages()[0].toStdString();
-        EXPECT_FALSE(cvn::holdsUnsavedLoads(w)) << f.name;
+        EXPECT_FALSE(cvn::holdsUnsavedLoads(w.data, w.listCount())) << f.name;
     }
 }
 
@@ -227,7 +227,7 @@ TEST_F(ImportLoadsCommandTest, ApsFilesCannotBeReadHere) {
     EXPECT_TRUE(messages()[0].contains("run.aps")) << messages()[0].toStdString();
     EXPECT_FALSE(messages()[0].endsWith(" - 48")) << messages()[0].toStdString();
     EXPECT_EQ(cvn::msgBoxLog()[0].style, cvn::vbOKOnly | cvn::vbExclamation);
-    EXPECT_FALSE(cvn::holdsUnsavedLoads(w));
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(w.data, w.listCount()));
 }
 
 TEST_F(ImportLoadsCommandTest, CancelAndNoZones) {
@@ -236,7 +236,7 @@ TEST_F(ImportLoadsCommandTest, CancelAndNoZones) {
     chosen.clear();
     cvn::ImportLoadsFile(w);
     EXPECT_TRUE(messages().isEmpty()) << "a cancelled dialog is no error";
-    EXPECT_FALSE(cvn::holdsUnsavedLoads(w));
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(w.data, w.listCount()));
 
     cvn::clearMsgBoxLog();
     FakeLoadsWindow empty(Kind::AverageBlock);

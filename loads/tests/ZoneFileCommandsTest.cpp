@@ -74,7 +74,7 @@ TEST_F(ZoneFileCommandsTest, SaveThenOpenRestoresTheZones) {
     EXPECT_EQ(w.data.workingZoneFile, "plant.zon");
     EXPECT_EQ(w.data.workingZoneDirectory, dir.path());
     EXPECT_TRUE(w.data.workingFileCheck);
-    EXPECT_FALSE(cvn::holdsUnsavedLoads(w));
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(w.data, w.listCount()));
     EXPECT_EQ(w.pane.LOWorkingZoneText->text(), "plant.zon");
     EXPECT_EQ(cvn::readTextLines(chosen).last(), "No Hourly File");
 
@@ -88,7 +88,7 @@ TEST_F(ZoneFileCommandsTest, SaveThenOpenRestoresTheZones) {
     EXPECT_EQ(r.data.zoneCount, 2);
     EXPECT_EQ(r.pane.LOZoneList->currentRow(), 0);
     EXPECT_EQ(r.data.workingZoneFile, "plant.zon");
-    EXPECT_FALSE(cvn::holdsUnsavedLoads(r));
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(r.data, r.listCount()));
     for (const char* c :
          {"LORemoveCommand", "LOCopyCommand", "LOSummaryCommand", "LOClearCommand", "LOImportCommand"})
         EXPECT_TRUE(r.enabled(c)) << c;
@@ -126,9 +126,9 @@ TEST_F(ZoneFileCommandsTest, AZoneFileNamedButNeverReadIsJudgedByWhatItHolds) {
         w.data.workingFileCheck = true;
         w.data.workingZoneDirectory = dir.path();
         w.data.workingZoneFile = c.file;
-        EXPECT_EQ(cvn::holdsUnsavedLoads(w), c.unsaved);
+        EXPECT_EQ(cvn::holdsUnsavedLoads(w.data, w.listCount()), c.unsaved);
         w.data.flowRate = 4;
-        EXPECT_TRUE(cvn::holdsUnsavedLoads(w)) << "changed since";
+        EXPECT_TRUE(cvn::holdsUnsavedLoads(w.data, w.listCount())) << "changed since";
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(ZoneFileCommandsTest, CancelledDialogsChangeNothing) {
     fill(w);
     chosen.clear();
     EXPECT_FALSE(cvn::SaveZoneFile(w));
-    EXPECT_TRUE(cvn::holdsUnsavedLoads(w));
+    EXPECT_TRUE(cvn::holdsUnsavedLoads(w.data, w.listCount()));
     EXPECT_FALSE(w.data.workingFileCheck);
     EXPECT_FALSE(cvn::OpenZoneFile(w));
     EXPECT_EQ(w.entries().size(), 2);
@@ -169,7 +169,7 @@ TEST_F(ZoneFileCommandsTest, TruncatedFileLeavesTheWindowAsItWas) {
     EXPECT_EQ(cvn::msgBoxLog().front().style, cvn::vbOKOnly | cvn::vbExclamation);
     EXPECT_EQ(w.entries(), QStringList{"Zone 1"});
     EXPECT_EQ(w.data.ZoneList[0]->title(), "Mine");
-    EXPECT_TRUE(cvn::holdsUnsavedLoads(w));
+    EXPECT_TRUE(cvn::holdsUnsavedLoads(w.data, w.listCount()));
     EXPECT_EQ(w.data.hourlyDataFileName, "kept.csv");
 
     cvn::clearMsgBoxLog();
@@ -244,7 +244,7 @@ TEST_F(ZoneFileCommandsTest, HourlyDataFileIsStoredRelativeAndReadBack) {
     EXPECT_TRUE(r.data.includesHourlyData);
     EXPECT_TRUE(r.pane.cbxHourlyData->isChecked());
     EXPECT_TRUE(cvn::loadsIO().hourlyDataRead);
-    EXPECT_FALSE(cvn::holdsUnsavedLoads(r))
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(r.data, r.listCount()))
         << "the loads rebuilt from the hourly file are what the window read";
     EXPECT_EQ(r.data.ZoneList[0]->hourlyLoads(100, 0), 5);
     EXPECT_EQ(r.data.ZoneList[0]->gains(3, 0), 5);
@@ -309,7 +309,7 @@ TEST_F(ZoneFileCommandsTest, ClearAnswers) {
         EXPECT_EQ(cvn::msgBoxLog()[0].title, "Save Dialog");
         EXPECT_EQ(cvn::msgBoxLog()[0].style, cvn::vbYesNoCancel | cvn::vbQuestion);
         EXPECT_EQ(w.entries().size(), 2) << "Cancel keeps everything";
-        EXPECT_TRUE(cvn::holdsUnsavedLoads(w));
+        EXPECT_TRUE(cvn::holdsUnsavedLoads(w.data, w.listCount()));
     }
     {
         FakeLoadsWindow w(Kind::ZoneManager);

@@ -80,7 +80,7 @@ TEST_F(ZoneListOperationsTest, NewZoneInAnEmptyZoneManager) {
                           "LOAutoSelectAllCommand", "LOUpdatePumpsCommand", "LOClearCommand",
                           "LOPrintCommand", "LOImportCommand"})
         EXPECT_TRUE(w.enabled(c)) << c;
-    EXPECT_TRUE(cvn::holdsUnsavedLoads(w)) << "a new zone is in no zone file";
+    EXPECT_TRUE(cvn::holdsUnsavedLoads(w.data, w.listCount())) << "a new zone is in no zone file";
     EXPECT_EQ(w.data.zoneCount, 1);
     EXPECT_EQ(w.data.zoneNumber, 1);
     EXPECT_TRUE(w.pane.LOZoneFrame->isVisibleTo(&w));
@@ -148,7 +148,7 @@ TEST_F(ZoneListOperationsTest, RemovingTheOnlyZone) {
     EXPECT_FALSE(w.pane.LOZoneFrame->isVisibleTo(&w));
     for (const char* c : {"LOCopyCommand", "LORemoveCommand", "LOClearCommand", "LOPrintCommand"})
         EXPECT_FALSE(w.enabled(c)) << c;
-    EXPECT_FALSE(cvn::holdsUnsavedLoads(w)) << "no zones: nothing to save";
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(w.data, w.listCount())) << "no zones: nothing to save";
     EXPECT_TRUE(w.enabled("LONewCommand"));
     cvn::AddNewZone(w);
     EXPECT_EQ(w.entries(), QStringList{"Zone 1"});
@@ -219,7 +219,8 @@ TEST_F(ZoneListOperationsTest, ResetEmptiesTheWindow) {
     for (const char* c :
          {"LOClearCommand", "LOPrintCommand", "LOImportCommand", "LOCopyCommand", "LOSummaryCommand"})
         EXPECT_FALSE(w.enabled(c)) << c;
-    EXPECT_FALSE(cvn::holdsUnsavedLoads(w)) << "a cleared window holds what a new one does";
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(w.data, w.listCount()))
+        << "a cleared window holds what a new one does";
     EXPECT_EQ(w.calls, QStringList({"SetFluidsTabbedPaneVariables", "SetFluidsTabbedPaneSwitchVariables"}));
 }
 

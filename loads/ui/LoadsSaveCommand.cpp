@@ -110,7 +110,8 @@ void LoadsSaveCommand::refresh() {
     QAbstractButton* save = m_window.loadsPane().LOSaveCommand;
     if (!save) return;
     // Between two states (a zone not there yet) the command waits for the next refresh.
-    const std::optional<bool> unsaved = unsavedLoads(m_window);
+    const QListWidget* list = m_window.loadsPane().LOZoneList;
+    const std::optional<bool> unsaved = unsavedLoads(m_window.loadsData(), list ? list->count() : 0);
     if (!unsaved || save->testAttribute(Qt::WA_ForceDisabled) == !*unsaved) return;
     m_refreshing = true;
     save->setEnabled(*unsaved);

@@ -55,6 +55,12 @@ QString workingFolderOf(const QString& path) {
     return folder;
 }
 
+// The entries of the window's zone list.
+int zoneListCount(LoadsWindow& w) {
+    const QListWidget* list = w.loadsPane().LOZoneList;
+    return list ? list->count() : 0;
+}
+
 } // namespace
 
 QString zoneFileNameFor(const QString& projectFileName) {
@@ -169,7 +175,7 @@ bool OpenZoneFile(LoadsWindow& w) {
         setHourlyMark(w, false);
     }
     // What the window read is what it would write again.
-    noteLoadsSaved(w, path);
+    noteLoadsSaved(d, zoneListCount(w), path);
     return true;
 }
 
@@ -186,7 +192,7 @@ bool SaveZoneFile(LoadsWindow& w, bool toItsFile) {
         folder = zonesFolder();
         name = zoneFileNameFor(d.FileName);
     }
-    QString path = toItsFile ? namedZoneFile(w) : QString();
+    QString path = toItsFile ? namedZoneFile(d) : QString();
     if (path.isEmpty()) {
         QDir().mkpath(folder);
         path = GetSaveFileName(w.loadsWidget(), GetResourceText(2808), zoneFileFilter(),
@@ -235,7 +241,7 @@ bool SaveZoneFile(LoadsWindow& w, bool toItsFile) {
     d.zonesInFileRead = n;
     d.zoneNumber = n;
     setText(p.LOWorkingZoneText, d.workingZoneFile);
-    noteLoadsSaved(w, path);
+    noteLoadsSaved(d, n, path);
     return true;
 }
 
@@ -244,7 +250,7 @@ bool PromptSaveZoneFile(LoadsWindow& w) {
     if (d.zoneNumber == 0) return false;
     const QString f = !d.workingZoneFile.isEmpty() ? d.workingZoneFile : zoneFileNameFor(d.FileName);
     // Asked only while the window holds loads its zone file does not.
-    if (!holdsUnsavedLoads(w)) return false;
+    if (!holdsUnsavedLoads(d, zoneListCount(w))) return false;
     const int answer =
         MsgBox(w.loadsWidget(),
                GetResourceText(1202) + QLatin1Char(' ') + f + QLatin1Char(' ') + GetResourceText(1203),
@@ -286,12 +292,12 @@ ZoneFileProcedures zoneFileProceduresOf(LoadsWindow& window) {
     ZoneFileProcedures p;
     p.open = [w] { return OpenZoneFile(*w); };
     p.save = [w](bool toItsFile) { return SaveZoneFile(*w, toItsFile); };
-    p.noteSaved = [w](const QString& onDisk) { noteLoadsSaved(*w, onDisk); };
-    p.unsaved = [w] { return holdsUnsavedLoads(*w); };
-    p.content = [w] { return zoneFileContent(*w); };
-    p.namedFile = [w] { return namedZoneFile(*w); };
+    p.noteSaved = [w](const QString& onDisk) { noteLoadsSaved(w->loadsData(), zoneListCount(*w), onDisk); };
+    p.unsaved = [w] { return holdsUnsavedLoads(w->loadsData(), zoneListCount(*w)); };
+    p.content = [w] { return zoneFileContent(w->loadsData(), zoneListCount(*w)); };
+    p.namedFile = [w] { return namedZoneFile(w->loadsData()); };
     p.changedOutside = [w] {
-        const ZoneFileChange c = zoneFileChangedOutside(*w);
+        const ZoneFileChange c = zoneFileChangedOutside(w->loadsData());
         return std::make_pair(c.path, c.state);
     };
     return p;

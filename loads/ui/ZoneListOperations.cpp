@@ -247,7 +247,7 @@ void ResetLoadsModule(LoadsWindow& w) {
     w.SetFluidsTabbedPaneVariables();
     w.SetFluidsTabbedPaneSwitchVariables();
     // A cleared window holds what a new one does.
-    noteLoadsSaved(w);
+    noteLoadsSaved(d, listCount(p));
 }
 
 } // namespace cvn

@@ -106,7 +106,7 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
     connectBoxes();
     Form_Load();
     // What a new window holds; its Save command follows the loads from here on.
-    noteLoadsSaved(*this);
+    noteLoadsSaved(m_data, LOZoneListCount());
     m_saveCommand.watchControls();
 }
 

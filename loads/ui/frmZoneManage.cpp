@@ -112,7 +112,7 @@ frmZoneManage::frmZoneManage(QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, &frmZoneManage::focusChanged);
     Form_Load();
     // What a new window holds; its Save command follows the loads from here on.
-    noteLoadsSaved(*this);
+    noteLoadsSaved(m_data, listCount());
     m_saveCommand.watchControls();
 }
 
