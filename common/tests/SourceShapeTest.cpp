@@ -64,7 +64,6 @@ const std::vector<std::string> kPartsHandedTheirWindows = {
     "loads/ui/AvgBlockPumpPane is handed LoadsWindow",
     "loads/ui/ImportLoadsCommand is handed LoadsWindow",
     "loads/ui/LoadsPane is handed LoadsWindow",
-    "loads/ui/LoadsSaveCommand is handed LoadsWindow",
     "loads/ui/LoadsTransfers is handed LoadsWindow",
     "loads/ui/ZoneFileCommands is handed LoadsWindow",
     "loads/ui/ZoneListOperations is handed LoadsWindow",

@@ -18,6 +18,7 @@
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
+#include "loads/ui/LoadsSavedState.h"
 #include "loads/ui/LoadsUiCommon.h"
 #include "loads/ui/ZoneFileCommands.h"
 #include "loads/ui/ZoneListOperations.h"
@@ -98,11 +99,12 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                 {[this](int i) { return zone(i); }, [this] { return selectedZone(); },
                  [this](int i) { DisplayZone(i); }, [this] { hybridRefusal(); },
                  [this](int v) { setCbxHourlyData(v); }}),
-      m_saveCommand(*this, this) {
+      m_saveCommand(this, m_data, [this] { return unsavedLoads(m_data, LOZoneListCount()); }) {
     AvgBlockLayout(this, m_pane, m_c,
                    {[this](int i) { lblTotal_Click(i); }, [this](int i) { lblPeak_Click(i); },
                     [this](int i) { cmdImport_Click(i); }})
         .buildControls();
+    m_saveCommand.bind(m_pane.LOSaveCommand);
     connectBoxes();
     Form_Load();
     // What a new window holds; its Save command follows the loads from here on.

@@ -20,6 +20,7 @@
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
+#include "loads/ui/LoadsSavedState.h"
 #include "loads/ui/LoadsTransfers.h"
 #include "loads/ui/LoadsUiCommon.h"
 #include "loads/ui/ZoneFileCommands.h"
@@ -98,13 +99,14 @@ frmZoneManage::frmZoneManage(QWidget* parent)
                    [](int id) { zoneManageHost().TransferCall(id); },
                    {},
                    [this] { return designLinkID(); }}),
-      m_saveCommand(*this, this) {
+      m_saveCommand(this, m_data, [this] { return unsavedLoads(m_data, listCount()); }) {
     setObjectName(QStringLiteral("frmZoneManage"));
     setWindowTitle(QStringLiteral("Project Loads"));
     setAttribute(Qt::WA_DeleteOnClose);
     ZoneManageLayout(this, m_c).buildControls();
     wireControls();
     m_pane.bind(this);
+    m_saveCommand.bind(m_pane.LOSaveCommand);
     m_pane.LOPrintCommand->installEventFilter(this);
     m_boxes.makeBoxes(
         {[this] { m_pumps.markCustomPump(); }, [this](const NumericBox& box) { loopBoxLeft(box); }});
