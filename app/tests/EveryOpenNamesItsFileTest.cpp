@@ -912,7 +912,9 @@ std::vector<OpenCommand> openCommands() {
                              auto* w = dynamic_cast<LoadsWindow*>(main.ActiveForm());
                              ASSERT_NE(w, nullptr);
                              AddNewZone(*w); // the import writes into a zone
-                             ImportLoadsFile(*w);
+                             LoadsPaneControls& p = w->loadsPane();
+                             ImportLoadsFile({w->loadsWidget(), &w->loadsData(), w->isZoneManager(),
+                                              p.LOZoneList, p.cbxHourlyData, p.txtImport1, p.LOPrintCommand});
                          }});
     // The files windows read before they can start, or as they start: the
     // heat pump catalogue (without it a loads window cannot open, and says

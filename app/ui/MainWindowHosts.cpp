@@ -357,7 +357,7 @@ public:
     }
     void Import1_Click(const QString& name, int type) override { s.main().Import1_Click(name, type); }
     frmImport1* importWindow() const override { return s.r().frmImport1Exists ? import.data() : nullptr; }
-    void TransferValuesToImport1(LoadsWindow*) override {
+    void TransferValuesToImport1() override {
         if (frmImport1* w = importWindow()) cvn::TransferValuesToImport1(*w);
     }
     void mnuEqvHours_Click() override { s.main().mnuEqvHours_Click(); }

@@ -5,6 +5,7 @@
 // list shows it, as the real windows do.
 
 #include "heatpumps/core/PumpCatalogueTarget.h"
+#include "loads/ui/ImportLoadsCommand.h"
 #include "loads/ui/LoadsWindow.h"
 
 #include <QStringList>
@@ -28,6 +29,16 @@ public:
     void SetLoadsTabbedPaneSwitchVariables() override { calls << "SetLoadsTabbedPaneSwitchVariables"; }
     void InitializeHeatPumpLists() override { calls << "InitializeHeatPumpLists"; }
 
+    // What the Import command reads and writes of the window.
+    cvn::ImportTarget importTarget() {
+        return {this,
+                &data,
+                m_kind == Kind::ZoneManager,
+                pane.LOZoneList,
+                pane.cbxHourlyData,
+                pane.txtImport1,
+                pane.LOPrintCommand};
+    }
     // The list's entries, and how many there are.
     QStringList entries() const;
     int listCount() const { return static_cast<int>(entries().size()); }

@@ -85,7 +85,7 @@ TEST_F(ImportLoadsCommandTest, TraneFileFillsTheSelectedZoneAndTheImportWindow) 
     w.pane.LOZoneList->setCurrentRow(1);
     chosen = dir.filePath("office.GT3");
     cvn::test::writeBytes(chosen, traneFile());
-    cvn::ImportLoadsFile(w);
+    cvn::ImportLoadsFile(w.importTarget());
 
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
     EXPECT_EQ(lastDialog.initialPath, cvn::loadsFilesFolder());
@@ -119,7 +119,7 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsAreRefusedInTheZoneManager) {
     chosen = dir.filePath("year.csv");
     cvn::test::writeLines(chosen,
                           cvn::test::csvFile("x", cvn::test::hourlyRows(8760, [](int) { return "1,2"; })));
-    cvn::ImportLoadsFile(w);
+    cvn::ImportLoadsFile(w.importTarget());
     EXPECT_EQ(messages(), QStringList{"Can not use Hourly Loads in Zone Manager"});
     EXPECT_FALSE(cvn::holdsUnsavedLoads(w.data, w.listCount()));
     EXPECT_FALSE(w.data.ZoneList[0]->hourlyLoadsSized());
@@ -127,7 +127,7 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsAreRefusedInTheZoneManager) {
     cvn::clearMsgBoxLog();
     chosen = dir.filePath("run.aps");
     cvn::test::writeBytes(chosen, "x");
-    cvn::ImportLoadsFile(w);
+    cvn::ImportLoadsFile(w.importTarget());
     EXPECT_EQ(messages(), QStringList{"Can not use Hourly Loads in Zone Manager"});
 }
 
@@ -137,7 +137,7 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsInTheAverageBlockWindow) {
     chosen = dir.filePath("year.csv");
     cvn::test::writeLines(chosen, cvn::test::csvFile("Hourly loads (kW)",
                                                      cvn::test::hourlyRows(8760, [](int) { return "1,2"; })));
-    cvn::ImportLoadsFile(w);
+    cvn::ImportLoadsFile(w.importTarget());
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_TRUE(w.data.includesHourlyData);
     EXPECT_TRUE(w.pane.cbxHourlyData->isChecked());
@@ -185,7 +185,7 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
         cvn::noteLoadsSaved(w.data, w.listCount()); // its zone file holds the hourly mark too
         chosen = dir.filePath(c.file);
         cvn::test::writeLines(chosen, cvn::test::csvFile("x", c.rows));
-        cvn::ImportLoadsFile(w);
+        cvn::ImportLoadsFile(w.importTarget());
         EXPECT_EQ(messages(),
                   QStringList{QString(c.message).replace("{path}", QDir::toNativeSeparators(chosen))})
             << c.file;
@@ -207,7 +207,7 @@ TEST_F(ImportLoadsCommandTest, EveryFormatIsOfferedAndImported) {
         withZones(w, 1);
         chosen = dir.filePath(QString::fromLatin1(f.sample));
         cvn::test::writeBytes(chosen, "x");
-        cvn::ImportLoadsFile(w);
+        cvn::ImportLoadsFile(w.importTarget());
         EXPECT_TRUE(lastDialog.filter.contains(QString::fromLatin1(f.filter))) << f.name;
         ASSERT_EQ(messages().size(), 1) << f.name;
         EXPECT_TRUE(messages()[0].contains(QFileInfo(chosen).fileName()))
@@ -221,7 +221,7 @@ TEST_F(ImportLoadsCommandTest, ApsFilesCannotBeReadHere) {
     withZones(w, 1);
     chosen = dir.filePath("run.aps");
     cvn::test::writeBytes(chosen, "x");
-    cvn::ImportLoadsFile(w);
+    cvn::ImportLoadsFile(w.importTarget());
     ASSERT_EQ(messages().size(), 1);
     // Named, without the runtime's number (48).
     EXPECT_TRUE(messages()[0].contains("run.aps")) << messages()[0].toStdString();
@@ -234,7 +234,7 @@ TEST_F(ImportLoadsCommandTest, CancelAndNoZones) {
     FakeLoadsWindow w(Kind::AverageBlock);
     withZones(w, 1);
     chosen.clear();
-    cvn::ImportLoadsFile(w);
+    cvn::ImportLoadsFile(w.importTarget());
     EXPECT_TRUE(messages().isEmpty()) << "a cancelled dialog is no error";
     EXPECT_FALSE(cvn::holdsUnsavedLoads(w.data, w.listCount()));
 
@@ -243,7 +243,7 @@ TEST_F(ImportLoadsCommandTest, CancelAndNoZones) {
     empty.pane.LOPrintCommand->setEnabled(false); // a window without zones
     chosen = dir.filePath("x.gt1");
     cvn::test::writeBytes(chosen, traneFile());
-    cvn::ImportLoadsFile(empty);
+    cvn::ImportLoadsFile(empty.importTarget());
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(host.importWindow(), nullptr) << "nothing imported without zones";
 }

@@ -52,7 +52,8 @@ void ZoneManageImport::LOImportCommand_Click() {
     std::vector<Zone> unsplit;
     for (const auto& z : held)
         unsplit.push_back(*z);
-    ImportLoadsFile(m_loads);
+    ImportLoadsFile({m_window, &m_data, true, m_pane.LOZoneList, m_pane.cbxHourlyData, m_pane.txtImport1,
+                     m_pane.LOPrintCommand});
     bool changed = m_data.includesHourlyData != hourlyBefore || zones().size() != held.size();
     for (size_t i = 0; !changed && i < held.size(); ++i)
         changed = held[i] != zones()[i] || !held[i]->sameValues(unsplit[i]);

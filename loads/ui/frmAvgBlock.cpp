@@ -867,7 +867,8 @@ void frmAvgBlock::LOImportCommand_Click() {
     const bool hadHourly = m_data.includesHourlyData;
     std::optional<Zone> before;
     if (z) before = snapshot(*z);
-    ImportLoadsFile(*this);
+    ImportLoadsFile({this, &m_data, false, m_pane.LOZoneList, m_pane.cbxHourlyData, m_pane.txtImport1,
+                     m_pane.LOPrintCommand});
     z = blockZone();
     // A cancelled or refused import changed nothing: nothing more happens.
     if (!z || (before && z->sameValues(*before) && hadHourly == m_data.includesHourlyData)) return;
