@@ -66,7 +66,6 @@ const std::vector<std::string> kPartsHandedTheirWindows = {
     "loads/ui/LoadsTransfers is handed LoadsWindow",
     "loads/ui/ZoneFileCommands is handed LoadsWindow",
     "loads/ui/ZoneListOperations is handed LoadsWindow",
-    "loads/ui/ZoneManageImport is handed LoadsWindow",
     // The piping window's base, which holds its state and controls by name.
     "piping/ui/PipingAutomation is handed PipingWindowBase",
     "piping/ui/PipingLayoutPage is handed PipingWindowBase",

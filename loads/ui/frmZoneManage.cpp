@@ -92,7 +92,8 @@ frmZoneManage::frmZoneManage(QWidget* parent)
                 },
                 [this] { return designLinkID(); }, [this] { return m_pumpChoice.LOCustomPumpCheck(); },
                 [this] { m_pumps.LOUpdatePumpsCommand_Click(); }}),
-      m_import(this, *this, m_split, m_boxes, m_hybrid, {[this](int i) { ShowZone(i); }}),
+      m_import(this, m_data, m_split,
+               {[this](int i) { ShowZone(i); }, [this] { m_hybrid.runHybridResets(); }}),
       m_zoneFiles(this, m_data, zoneFileProceduresOf(*this),
                   {[this] { showOpenedZones(); },
                    [this] { m_hybrid.runHybridResets(); },
@@ -111,6 +112,7 @@ frmZoneManage::frmZoneManage(QWidget* parent)
     m_boxes.makeBoxes(
         {[this] { m_pumps.markCustomPump(); }, [this](const NumericBox& box) { loopBoxLeft(box); }});
     bindPumpPane();
+    bindImport();
     connect(qApp, &QApplication::focusChanged, this, &frmZoneManage::focusChanged);
     Form_Load();
     // What a new window holds; its Save command follows the loads from here on.
@@ -137,6 +139,19 @@ void frmZoneManage::bindPumpPane() {
         c.plfBox[m] = m_boxes.plfBox[m];
     }
     m_pumps.bind(c);
+}
+
+// The import's controls, once the layout and the boxes are made.
+void frmZoneManage::bindImport() {
+    ZoneManageImport::Controls c;
+    c.zoneList = m_pane.LOZoneList;
+    c.hourlyCheck = m_pane.cbxHourlyData;
+    c.printCommand = m_pane.LOPrintCommand;
+    for (int m = 0; m < 2; ++m) {
+        c.peakGainsBox[m] = m_boxes.gainsBox[1 + 4 * m];
+        c.hoursBox[m] = m_boxes.hoursBox[m];
+    }
+    m_import.bind(c);
 }
 
 frmZoneManage::~frmZoneManage() {
