@@ -30,6 +30,7 @@
 #include "horizontal/ui/frmHZDesign.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/LoadsPane.h"
 #include "loads/ui/LoadsTransfers.h"
 #include "loads/ui/LoadsWindow.h"
 #include "loads/ui/ZoneManageHost.h"
@@ -329,7 +330,8 @@ void transferFromCalculator(CorvaneWindowManager& m, LoadsWindow& window) {
     if (!calc) return;
     WindowRegistry& r = m.registry();
     double plf = r.transferPLFm[0];
-    TransferEqvHourCalcValues(calc->fullLoad, calc->eqvHours, r.TransferOption, plf, window);
+    TransferEqvHourCalcValues(calc->fullLoad, calc->eqvHours, r.TransferOption, plf,
+                              transferTargetOf(window));
     r.transferPLFm[0] = plf;
 }
 

@@ -439,11 +439,11 @@ void AvgBlockMonthlyPane::LOEqvHoursCommand_Click(int Index) {
                 d.optMode(1)->setText(R(1501));
             });
             if (option == 1)
-                TransferValuesFromImport1ToLoadsModule(*importWindow, m_loadsWindow);
+                TransferValuesFromImport1ToLoadsModule(*importWindow, transferTargetOf(m_loadsWindow));
             else if (option == 0)
                 fromCalculator = true;
         } else if (importWindow) {
-            TransferValuesFromImport1ToLoadsModule(*importWindow, m_loadsWindow);
+            TransferValuesFromImport1ToLoadsModule(*importWindow, transferTargetOf(m_loadsWindow));
         } else if (calculator) {
             fromCalculator = true;
         } else {

@@ -268,4 +268,9 @@ void ShowZoneData(int zoneIndex, LoadsWindow& w) {
     }
 }
 
+TransferTarget transferTargetOf(LoadsWindow& w) {
+    LoadsWindow* window = &w;
+    return {&w.loadsData(), w.loadsPane().LOZoneList, [window](int i) { ShowZoneData(i, *window); }};
+}
+
 } // namespace cvn

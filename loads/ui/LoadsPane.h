@@ -3,6 +3,8 @@
 // labels and the display of one zone. Written once for the zone manager and
 // the average block loads window.
 
+#include "loads/ui/LoadsTransfers.h"
+
 namespace cvn {
 
 class LoadsWindow;
@@ -20,5 +22,8 @@ void SetLoadsPaneUnitLabels(LoadsWindow& window);
 // the window's unit system. Writes nothing into the zone; the window's
 // settingUnits flag is raised while the boxes are written.
 void ShowZoneData(int zoneIndex, LoadsWindow& window);
+
+// The zones of the window a transfer writes into, each shown again by ShowZoneData.
+TransferTarget transferTargetOf(LoadsWindow& window);
 
 } // namespace cvn

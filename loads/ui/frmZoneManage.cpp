@@ -773,7 +773,7 @@ void frmZoneManage::LOEqvHoursCommand_Click(int index) {
     }
     if (m_import.refusedWhileSplit()) return;
     if (!calculator) {
-        TransferValuesFromImport1ToLoadsModule(*import, *this);
+        TransferValuesFromImport1ToLoadsModule(*import, transferTargetOf(*this));
         return;
     }
     if (import) {
@@ -792,7 +792,8 @@ void frmZoneManage::LOEqvHoursCommand_Click(int index) {
             d.optMode(1)->setText(R(1501));
         });
         if (source == 1) {
-            if (frmImport1* w = host.importWindow()) TransferValuesFromImport1ToLoadsModule(*w, *this);
+            if (frmImport1* w = host.importWindow())
+                TransferValuesFromImport1ToLoadsModule(*w, transferTargetOf(*this));
             return;
         }
         if (source != 0) return;
