@@ -20,6 +20,7 @@
 #include "loads/ui/LoadsPane.h"
 #include "loads/ui/LoadsTransfers.h"
 #include "loads/ui/LoadsUiCommon.h"
+#include "loads/ui/LoadsWindow.h"
 #include "loads/ui/PastedText.h"
 #include "loads/ui/frmTransferOptions.h"
 

@@ -10,6 +10,7 @@
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "loads/core/LoadsWindowData.h"
 #include "loads/ui/LoadsPaneControls.h"
+#include "loads/ui/LoadsTransfers.h"
 
 #include <QString>
 
@@ -51,5 +52,9 @@ public:
 // Marks whether the window's loads include hourly data, in its data and its
 // hourly data box.
 void setHourlyMark(LoadsWindow& w, bool on);
+
+// The window's parts, bound to its values, its controls and its routines.
+// The zones of the window a transfer writes into, each shown again by ShowZoneData.
+TransferTarget transferTargetOf(LoadsWindow& window);
 
 } // namespace cvn

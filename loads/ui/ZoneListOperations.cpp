@@ -218,7 +218,7 @@ void RenumberZones(LoadsWindow& w) {
 
 void SelectZone(LoadsWindow& w, int index) {
     setVisible(w.loadsPane().LOZoneFrame, true);
-    ShowZoneData(index, w);
+    ShowZoneData(index, w.loadsData(), w.loadsPane(), w.isZoneManager());
 }
 
 void ResetLoadsModule(LoadsWindow& w) {

@@ -246,7 +246,7 @@ void frmAvgBlock::hybridRefusal() {
 
 void frmAvgBlock::DisplayZone(int index) {
     if (!zone(index)) return;
-    ShowZoneData(index, *this);
+    ShowZoneData(index, m_data, m_pane, false);
     showNumberOfUnits();
 }
 
@@ -259,10 +259,10 @@ void frmAvgBlock::showNumberOfUnits() {
 }
 
 void frmAvgBlock::SetLoadsTabbedPaneVariables() {
-    SetLoadsPaneCaptions(*this);
+    SetLoadsPaneCaptions(m_pane, false);
 }
 void frmAvgBlock::SetLoadsTabbedPaneSwitchVariables() {
-    SetLoadsPaneUnitLabels(*this);
+    SetLoadsPaneUnitLabels(m_pane, false);
 }
 
 // ---------------------------------------------------------------- contract members

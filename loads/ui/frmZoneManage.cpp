@@ -649,11 +649,11 @@ void frmZoneManage::SetHeatPumpTabbedPaneSwitchVariables() {
 }
 
 void frmZoneManage::SetLoadsTabbedPaneVariables() {
-    SetLoadsPaneCaptions(*this);
+    SetLoadsPaneCaptions(m_pane, true);
 }
 
 void frmZoneManage::SetLoadsTabbedPaneSwitchVariables() {
-    SetLoadsPaneUnitLabels(*this);
+    SetLoadsPaneUnitLabels(m_pane, true);
 }
 
 bool frmZoneManage::eventFilter(QObject* watched, QEvent* e) {
@@ -726,7 +726,7 @@ void frmZoneManage::ShowZone(int index) {
         b->config().unit = UnitConversion::scale(air ? kLitresPerSecondPerCfm : kLitresPerMinutePerGpm);
         b->config().pattern = air ? QStringLiteral("###0") : QStringLiteral("###0.0");
     }
-    ShowZoneData(index, *this);
+    ShowZoneData(index, m_data, m_pane, true);
     for (NumericBox* b : m_boxes.hoursBox)
         b->show();
 }
