@@ -911,7 +911,7 @@ std::vector<OpenCommand> openCommands() {
                              QApplication::processEvents();
                              auto* w = dynamic_cast<LoadsWindow*>(main.ActiveForm());
                              ASSERT_NE(w, nullptr);
-                             AddNewZone(*w); // the import writes into a zone
+                             AddNewZone(zoneListOf(*w)); // the import writes into a zone
                              LoadsPaneControls& p = w->loadsPane();
                              ImportLoadsFile({w->loadsWidget(), &w->loadsData(), w->isZoneManager(),
                                               p.LOZoneList, p.cbxHourlyData, p.txtImport1, p.LOPrintCommand});

@@ -69,7 +69,7 @@ protected:
     }
     void withZones(FakeLoadsWindow& w, int n) {
         for (int i = 0; i < n; ++i)
-            cvn::AddNewZone(w);
+            cvn::AddNewZone(cvn::zoneListOf(w));
         cvn::noteLoadsSaved(w.data, w.listCount()); // as its zone file holds them
     }
 

@@ -71,8 +71,8 @@ TEST_F(LoadsTransfersTest, ImportWindowToTheSelectedZone) {
     EXPECT_DOUBLE_EQ(host.import1TransferPLFm(0), 0.5);
 
     FakeLoadsWindow w(Kind::ZoneManager);
-    cvn::AddNewZone(w);
-    cvn::AddNewZone(w);
+    cvn::AddNewZone(cvn::zoneListOf(w));
+    cvn::AddNewZone(cvn::zoneListOf(w));
     w.pane.LOZoneList->setCurrentRow(0);
     cvn::TransferValuesFromImport1ToLoadsModule(win, cvn::transferTargetOf(w));
     const cvn::Zone& z = *w.data.ZoneList[0];

@@ -47,8 +47,8 @@ protected:
     }
     // A zone manager window with two zones and unsaved changes.
     void fill(FakeLoadsWindow& w) {
-        cvn::AddNewZone(w);
-        cvn::AddNewZone(w);
+        cvn::AddNewZone(cvn::zoneListOf(w));
+        cvn::AddNewZone(cvn::zoneListOf(w));
         w.data.ZoneList[0]->setGains(1, 0, 42);
         w.data.ZoneList[1]->setTitle("Second");
         w.data.flowRate = 2.75;
@@ -153,7 +153,7 @@ TEST_F(ZoneFileCommandsTest, TruncatedFileLeavesTheWindowAsItWas) {
     cvn::test::writeLines(dir.filePath("cut.zon"), lines.mid(0, 45));
 
     FakeLoadsWindow w(Kind::ZoneManager);
-    cvn::AddNewZone(w);
+    cvn::AddNewZone(cvn::zoneListOf(w));
     w.data.ZoneList[0]->setTitle("Mine");
     w.data.hourlyDataFileName = "kept.csv";
     chosen = dir.filePath("cut.zon");
@@ -180,7 +180,7 @@ TEST_F(ZoneFileCommandsTest, TruncatedFileLeavesTheWindowAsItWas) {
 
 TEST_F(ZoneFileCommandsTest, OpeningForADesignFileUsesTheWorkingFileAndRaises) {
     FakeLoadsWindow source(Kind::AverageBlock);
-    cvn::AddNewZone(source);
+    cvn::AddNewZone(cvn::zoneListOf(source));
     QDir().mkpath(cvn::zonesFolder());
     chosen = cvn::zonesFolder() + "/linked.zon";
     ASSERT_TRUE(cvn::SaveZoneFile(source));
@@ -228,7 +228,7 @@ TEST_F(ZoneFileCommandsTest, HourlyDataFileIsStoredRelativeAndReadBack) {
                                                                              : QStringLiteral("1,1");
                                                          })));
     FakeLoadsWindow w(Kind::AverageBlock);
-    cvn::AddNewZone(w);
+    cvn::AddNewZone(cvn::zoneListOf(w));
     w.data.includesHourlyData = true;
     w.data.hourlyDataFileName = hourlyPath;
     chosen = dir.filePath("hourly.zon");
@@ -255,7 +255,7 @@ TEST_F(ZoneFileCommandsTest, HourlyDataFileIsStoredRelativeAndReadBack) {
 
 TEST_F(ZoneFileCommandsTest, MissingHourlyDataFileIsReported) {
     FakeLoadsWindow w(Kind::AverageBlock);
-    cvn::AddNewZone(w);
+    cvn::AddNewZone(cvn::zoneListOf(w));
     w.data.includesHourlyData = true;
     w.data.hourlyDataFileName = "deleted.csv";
     chosen = dir.filePath("h.zon");

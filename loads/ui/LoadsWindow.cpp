@@ -12,8 +12,42 @@ QString LoadsWindow::formName() const {
 }
 
 void setHourlyMark(LoadsWindow& w, bool on) {
-    w.loadsData().includesHourlyData = on;
-    if (w.loadsPane().cbxHourlyData) w.loadsPane().cbxHourlyData->setChecked(on);
+    setHourlyMark(w.loadsData(), w.loadsPane().cbxHourlyData, on);
+}
+
+ZoneList zoneListOf(LoadsWindow& w) {
+    LoadsWindow* window = &w;
+    const LoadsPaneControls& p = w.loadsPane();
+    ZoneList list;
+    list.data = &w.loadsData();
+    list.zoneManager = w.isZoneManager();
+    list.pumpNames = &w.pumpNames();
+    list.pumpSeries = &w.pumpSeries();
+    ZoneListControls& c = list.controls;
+    c.zoneList = p.LOZoneList;
+    c.hourlyCheck = p.cbxHourlyData;
+    c.workingZoneText = p.LOWorkingZoneText;
+    c.zoneFrame = p.LOZoneFrame;
+    c.monthlyLoadsFrame = p.LOMonthlyLoadsFrame;
+    c.summaryPicture = p.LOSummaryPicture;
+    c.newCommand = p.LONewCommand;
+    c.clearCommand = p.LOClearCommand;
+    c.printCommand = p.LOPrintCommand;
+    c.importCommand = p.LOImportCommand;
+    c.copyCommand = p.LOCopyCommand;
+    c.removeCommand = p.LORemoveCommand;
+    c.renumberCommand = p.LORenumberCommand;
+    c.summaryCommand = p.LOSummaryCommand;
+    c.autoSelectAllCommand = p.LOAutoSelectAllCommand;
+    c.updatePumpsCommand = p.LOUpdatePumpsCommand;
+    list.showZone = [window](int i) {
+        ShowZoneData(i, window->loadsData(), window->loadsPane(), window->isZoneManager());
+    };
+    list.resetConditions = [window] {
+        window->SetFluidsTabbedPaneVariables();
+        window->SetFluidsTabbedPaneSwitchVariables();
+    };
+    return list;
 }
 
 TransferTarget transferTargetOf(LoadsWindow& w) {

@@ -11,6 +11,7 @@
 #include "loads/core/LoadsWindowData.h"
 #include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsTransfers.h"
+#include "loads/ui/ZoneListOperations.h"
 
 #include <QString>
 
@@ -56,5 +57,8 @@ void setHourlyMark(LoadsWindow& w, bool on);
 // The window's parts, bound to its values, its controls and its routines.
 // The zones of the window a transfer writes into, each shown again by ShowZoneData.
 TransferTarget transferTargetOf(LoadsWindow& window);
+// The zone list: its zones shown by ShowZoneData, its conditions reset by the
+// design-condition pane's two routines.
+ZoneList zoneListOf(LoadsWindow& window);
 
 } // namespace cvn

@@ -267,7 +267,7 @@ bool PromptSaveZoneFile(LoadsWindow& w) {
 
 bool ClearLoadsModule(LoadsWindow& w) {
     if (PromptSaveZoneFile(w)) return false;
-    ResetLoadsModule(w);
+    ResetLoadsModule(zoneListOf(w));
     return true;
 }
 

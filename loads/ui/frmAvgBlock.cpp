@@ -379,14 +379,14 @@ void frmAvgBlock::hideHoursAndDaysControls() {
 }
 
 void frmAvgBlock::ResetLoadsModule() {
-    cvn::ResetLoadsModule(*this);
+    cvn::ResetLoadsModule(zoneListOf(*this));
 }
 bool frmAvgBlock::ClearLoadsModule() {
     return cvn::ClearLoadsModule(*this);
 }
 
 void frmAvgBlock::SelectZone(int index) {
-    cvn::SelectZone(*this, index);
+    cvn::SelectZone(zoneListOf(*this), index);
     showNumberOfUnits();
 }
 
@@ -718,7 +718,7 @@ bool frmAvgBlock::eventFilter(QObject* watched, QEvent* e) {
 // ---------------------------------------------------------------- design-day pane
 
 void frmAvgBlock::LONewCommand_Click() {
-    AddNewZone(*this);
+    AddNewZone(zoneListOf(*this));
     showNumberOfUnits();
     calculateTotalsAndPeakMax();
     m_loads.designDayMode = true;
@@ -832,7 +832,7 @@ void frmAvgBlock::takeOpenedLoads() {
 void frmAvgBlock::showOpenedZones() {
     const bool read = m_zoneFiles.lastOpenRead();
     if (LOZoneListCount() >= 1) {
-        cvn::SelectZone(*this, 0);
+        cvn::SelectZone(zoneListOf(*this), 0);
         showNumberOfUnits();
         cvn::setEnabled(m_pane.LONewCommand, false);
         cvn::setEnabled(m_pane.LOPrintCommand, true);

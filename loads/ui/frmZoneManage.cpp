@@ -692,17 +692,17 @@ void frmZoneManage::focusChanged(QWidget* old, QWidget* now) {
 // ---------------------------------------------------------------------------
 
 void frmZoneManage::LONewCommand_Click() {
-    AddNewZone(*this);
+    AddNewZone(zoneListOf(*this));
 }
 
 void frmZoneManage::LOCopyCommand_Click() {
     if (!selectedZone()) return;
-    CopyZone(*this);
+    CopyZone(zoneListOf(*this));
 }
 
 void frmZoneManage::LORemoveCommand_Click() {
     if (!selectedZone()) return;
-    RemoveZone(*this);
+    RemoveZone(zoneListOf(*this));
 }
 
 void frmZoneManage::LOClearCommand_Click() {
@@ -710,7 +710,7 @@ void frmZoneManage::LOClearCommand_Click() {
 }
 
 void frmZoneManage::LORenumberCommand_Click() {
-    RenumberZones(*this);
+    RenumberZones(zoneListOf(*this));
 }
 
 void frmZoneManage::LOZoneList_Click() {
@@ -732,11 +732,11 @@ void frmZoneManage::ShowZone(int index) {
 }
 
 void frmZoneManage::SelectZone(int index) {
-    cvn::SelectZone(*this, index);
+    cvn::SelectZone(zoneListOf(*this), index);
 }
 
 void frmZoneManage::ResetLoadsModule() {
-    cvn::ResetLoadsModule(*this);
+    cvn::ResetLoadsModule(zoneListOf(*this));
 }
 
 bool frmZoneManage::ClearLoadsModule() {
@@ -818,7 +818,7 @@ void frmZoneManage::LOPrintCommand_Click() {
 
 void frmZoneManage::showOpenedZones() {
     if (listCount() > 0) {
-        cvn::SelectZone(*this, 0);
+        cvn::SelectZone(zoneListOf(*this), 0);
         cvn::setEnabled(m_pane.LOPrintCommand, true);
         cvn::setEnabled(m_pane.LOImportCommand, true);
         m_data.includesHourlyData = false;
