@@ -897,7 +897,7 @@ std::vector<OpenCommand> openCommands() {
                          QApplication::processEvents();
                          auto* w = dynamic_cast<LoadsWindow*>(main.ActiveForm());
                          ASSERT_NE(w, nullptr);
-                         (void)OpenZoneFile(*w);
+                         (void)OpenZoneFile(zoneFilesOf(*w));
                      }});
     }
     for (const LoadsImportFormat& f : loadsImportFormats())
@@ -950,7 +950,7 @@ std::vector<OpenCommand> openCommands() {
                      auto* w = dynamic_cast<LoadsWindow*>(main.ActiveForm());
                      ASSERT_NE(w, nullptr);
                      setFileDialogAnswerer([zones](const FileDialogCall&) { return zones; });
-                     (void)OpenZoneFile(*w);
+                     (void)OpenZoneFile(zoneFilesOf(*w));
                  }});
     c.push_back({"File > Open, the zone file the design is linked to", "zone_file",
                  [] { return inDocuments("linked/Linked.zon"); },

@@ -62,7 +62,6 @@ const std::vector<std::string> kPartsHandedTheirWindows = {
     // struct and their procedures) and as LoadsModule (every contract).
     "loads/ui/AvgBlockMonthlyPane is handed LoadsWindow",
     "loads/ui/AvgBlockPumpPane is handed LoadsWindow",
-    "loads/ui/ZoneFileCommands is handed LoadsWindow",
     // The piping window's base, which holds its state and controls by name.
     "piping/ui/PipingAutomation is handed PipingWindowBase",
     "piping/ui/PipingLayoutPage is handed PipingWindowBase",

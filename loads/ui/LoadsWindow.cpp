@@ -15,15 +15,10 @@ void setHourlyMark(LoadsWindow& w, bool on) {
     setHourlyMark(w.loadsData(), w.loadsPane().cbxHourlyData, on);
 }
 
-ZoneList zoneListOf(LoadsWindow& w) {
-    LoadsWindow* window = &w;
-    const LoadsPaneControls& p = w.loadsPane();
-    ZoneList list;
-    list.data = &w.loadsData();
-    list.zoneManager = w.isZoneManager();
-    list.pumpNames = &w.pumpNames();
-    list.pumpSeries = &w.pumpSeries();
-    ZoneListControls& c = list.controls;
+namespace {
+
+ZoneListControls zoneListControlsOf(const LoadsPaneControls& p) {
+    ZoneListControls c;
     c.zoneList = p.LOZoneList;
     c.hourlyCheck = p.cbxHourlyData;
     c.workingZoneText = p.LOWorkingZoneText;
@@ -40,6 +35,19 @@ ZoneList zoneListOf(LoadsWindow& w) {
     c.summaryCommand = p.LOSummaryCommand;
     c.autoSelectAllCommand = p.LOAutoSelectAllCommand;
     c.updatePumpsCommand = p.LOUpdatePumpsCommand;
+    return c;
+}
+
+} // namespace
+
+ZoneList zoneListOf(LoadsWindow& w) {
+    LoadsWindow* window = &w;
+    ZoneList list;
+    list.data = &w.loadsData();
+    list.zoneManager = w.isZoneManager();
+    list.pumpNames = &w.pumpNames();
+    list.pumpSeries = &w.pumpSeries();
+    list.controls = zoneListControlsOf(w.loadsPane());
     list.showZone = [window](int i) {
         ShowZoneData(i, window->loadsData(), window->loadsPane(), window->isZoneManager());
     };
@@ -48,6 +56,25 @@ ZoneList zoneListOf(LoadsWindow& w) {
         window->SetFluidsTabbedPaneSwitchVariables();
     };
     return list;
+}
+
+ZoneFiles zoneFilesOf(LoadsWindow& w) {
+    LoadsWindow* window = &w;
+    ZoneFiles files;
+    files.dialogParent = w.loadsWidget();
+    files.data = &w.loadsData();
+    files.zoneManager = w.isZoneManager();
+    files.pumpNames = &w.pumpNames();
+    files.controls = zoneListControlsOf(w.loadsPane());
+    files.refillPumpLists = [window] { window->InitializeHeatPumpLists(); };
+    files.showUnits = [window] {
+        if (window->isZoneManager())
+            window->SetHeatPumpTabbedPaneSwitchVariables();
+        else
+            window->SetLoadsTabbedPaneSwitchVariables();
+    };
+    files.reset = [window] { ResetLoadsModule(zoneListOf(*window)); };
+    return files;
 }
 
 TransferTarget transferTargetOf(LoadsWindow& w) {

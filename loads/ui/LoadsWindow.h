@@ -11,6 +11,7 @@
 #include "loads/core/LoadsWindowData.h"
 #include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsTransfers.h"
+#include "loads/ui/ZoneFileCommands.h"
 #include "loads/ui/ZoneListOperations.h"
 
 #include <QString>
@@ -60,5 +61,8 @@ TransferTarget transferTargetOf(LoadsWindow& window);
 // The zone list: its zones shown by ShowZoneData, its conditions reset by the
 // design-condition pane's two routines.
 ZoneList zoneListOf(LoadsWindow& window);
+// The zone file commands: after an open the window's catalogue lists are read
+// again and its pane's unit captions set; Clear resets its zone list.
+ZoneFiles zoneFilesOf(LoadsWindow& window);
 
 } // namespace cvn

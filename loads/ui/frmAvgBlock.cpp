@@ -74,7 +74,7 @@ frmAvgBlock* frmAvgBlock::create(QWidget* parent) {
 }
 
 frmAvgBlock::frmAvgBlock(QWidget* parent)
-    : QWidget(parent), m_zoneFiles(this, m_data, zoneFileProceduresOf(*this),
+    : QWidget(parent), m_zoneFiles(this, m_data, zoneFileProceduresOf([this] { return zoneFilesOf(*this); }),
                                    {[this] { showOpenedZones(); }, [this] { takeOpenedLoads(); },
                                     [](int id) { avgBlockHost().TransferCall(id); },
                                     [this] {
@@ -382,7 +382,7 @@ void frmAvgBlock::ResetLoadsModule() {
     cvn::ResetLoadsModule(zoneListOf(*this));
 }
 bool frmAvgBlock::ClearLoadsModule() {
-    return cvn::ClearLoadsModule(*this);
+    return cvn::ClearLoadsModule(zoneFilesOf(*this));
 }
 
 void frmAvgBlock::SelectZone(int index) {
@@ -726,7 +726,7 @@ void frmAvgBlock::LONewCommand_Click() {
 }
 
 void frmAvgBlock::LOClearCommand_Click() {
-    cvn::ClearLoadsModule(*this);
+    cvn::ClearLoadsModule(zoneFilesOf(*this));
 }
 
 void frmAvgBlock::LOZoneList_Click() {

@@ -94,7 +94,7 @@ frmZoneManage::frmZoneManage(QWidget* parent)
                 [this] { m_pumps.LOUpdatePumpsCommand_Click(); }}),
       m_import(this, m_data, m_split,
                {[this](int i) { ShowZone(i); }, [this] { m_hybrid.runHybridResets(); }}),
-      m_zoneFiles(this, m_data, zoneFileProceduresOf(*this),
+      m_zoneFiles(this, m_data, zoneFileProceduresOf([this] { return zoneFilesOf(*this); }),
                   {[this] { showOpenedZones(); },
                    [this] { m_hybrid.runHybridResets(); },
                    [](int id) { zoneManageHost().TransferCall(id); },
@@ -740,7 +740,7 @@ void frmZoneManage::ResetLoadsModule() {
 }
 
 bool frmZoneManage::ClearLoadsModule() {
-    return cvn::ClearLoadsModule(*this);
+    return cvn::ClearLoadsModule(zoneFilesOf(*this));
 }
 
 void frmZoneManage::createOrigGains() {
