@@ -897,7 +897,7 @@ std::vector<OpenCommand> openCommands() {
                          QApplication::processEvents();
                          auto* w = dynamic_cast<LoadsWindow*>(main.ActiveForm());
                          ASSERT_NE(w, nullptr);
-                         (void)OpenZoneFile(*w);
+                         (void)OpenZoneFile(zoneFilesOf(*w));
                      }});
     }
     for (const LoadsImportFormat& f : loadsImportFormats())
@@ -911,8 +911,10 @@ std::vector<OpenCommand> openCommands() {
                              QApplication::processEvents();
                              auto* w = dynamic_cast<LoadsWindow*>(main.ActiveForm());
                              ASSERT_NE(w, nullptr);
-                             AddNewZone(*w); // the import writes into a zone
-                             ImportLoadsFile(*w);
+                             AddNewZone(zoneListOf(*w)); // the import writes into a zone
+                             LoadsPaneControls& p = w->loadsPane();
+                             ImportLoadsFile({w->loadsWidget(), &w->loadsData(), w->isZoneManager(),
+                                              p.LOZoneList, p.cbxHourlyData, p.txtImport1, p.LOPrintCommand});
                          }});
     // The files windows read before they can start, or as they start: the
     // heat pump catalogue (without it a loads window cannot open, and says
@@ -948,7 +950,7 @@ std::vector<OpenCommand> openCommands() {
                      auto* w = dynamic_cast<LoadsWindow*>(main.ActiveForm());
                      ASSERT_NE(w, nullptr);
                      setFileDialogAnswerer([zones](const FileDialogCall&) { return zones; });
-                     (void)OpenZoneFile(*w);
+                     (void)OpenZoneFile(zoneFilesOf(*w));
                  }});
     c.push_back({"File > Open, the zone file the design is linked to", "zone_file",
                  [] { return inDocuments("linked/Linked.zon"); },

@@ -30,6 +30,7 @@
 #include "horizontal/ui/frmHZDesign.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/LoadsPane.h"
 #include "loads/ui/LoadsTransfers.h"
 #include "loads/ui/LoadsWindow.h"
 #include "loads/ui/ZoneManageHost.h"
@@ -331,7 +332,8 @@ void transferFromCalculator(CorvaneWindowManager& m, LoadsWindow& window) {
     if (!calc) return;
     WindowRegistry& r = m.registry();
     double plf = r.transferPLFm[0];
-    TransferEqvHourCalcValues(calc->fullLoad, calc->eqvHours, r.TransferOption, plf, window);
+    TransferEqvHourCalcValues(calc->fullLoad, calc->eqvHours, r.TransferOption, plf,
+                              transferTargetOf(window));
     r.transferPLFm[0] = plf;
 }
 
@@ -359,7 +361,7 @@ public:
     }
     void Import1_Click(const QString& name, int type) override { s.main().Import1_Click(name, type); }
     frmImport1* importWindow() const override { return s.r().frmImport1Exists ? import.data() : nullptr; }
-    void TransferValuesToImport1(LoadsWindow*) override {
+    void TransferValuesToImport1() override {
         if (frmImport1* w = importWindow()) cvn::TransferValuesToImport1(*w);
     }
     void mnuEqvHours_Click() override { s.main().mnuEqvHours_Click(); }

@@ -39,18 +39,7 @@ const std::vector<std::string> kStepsBackToTheirWindows = {
 };
 
 // Parts handed a class their window derives from: the window under another name.
-const std::vector<std::string> kPartsHandedTheirWindows = {
-    // The two loads windows as LoadsWindow (their data, their controls'
-    // struct and their procedures) and as LoadsModule (every contract).
-    "loads/ui/ImportLoadsCommand is handed LoadsWindow",
-    "loads/ui/LoadsPane is handed LoadsWindow",
-    "loads/ui/LoadsSaveCommand is handed LoadsWindow",
-    "loads/ui/LoadsSavedState is handed LoadsWindow",
-    "loads/ui/LoadsTransfers is handed LoadsWindow",
-    "loads/ui/ZoneFileCommands is handed LoadsWindow",
-    "loads/ui/ZoneListOperations is handed LoadsWindow",
-    "loads/ui/ZoneManageImport is handed LoadsWindow",
-};
+const std::vector<std::string> kPartsHandedTheirWindows = {};
 
 const Tree& sourceTree() {
     static const Tree tree = readTree(CORVANE_SOURCE_DIR);

@@ -91,7 +91,7 @@ FakeLoadsWindow::FakeLoadsWindow(Kind kind) : m_kind(kind) {
     pane.bind(this);
 
     QObject::connect(pane.LOZoneList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) cvn::ShowZoneData(row, *this);
+        if (row >= 0) cvn::ShowZoneData(row, data, pane, m_kind == Kind::ZoneManager);
     });
     // A unit-dependent box's change handler stores only while the guard is down.
     for (auto& box : pane.LOGainsText)

@@ -5,6 +5,7 @@
 // list shows it, as the real windows do.
 
 #include "heatpumps/core/PumpCatalogueTarget.h"
+#include "loads/ui/ImportLoadsCommand.h"
 #include "loads/ui/LoadsWindow.h"
 
 #include <QStringList>
@@ -28,8 +29,19 @@ public:
     void SetLoadsTabbedPaneSwitchVariables() override { calls << "SetLoadsTabbedPaneSwitchVariables"; }
     void InitializeHeatPumpLists() override { calls << "InitializeHeatPumpLists"; }
 
-    // The list's entries.
+    // What the Import command reads and writes of the window.
+    cvn::ImportTarget importTarget() {
+        return {this,
+                &data,
+                m_kind == Kind::ZoneManager,
+                pane.LOZoneList,
+                pane.cbxHourlyData,
+                pane.txtImport1,
+                pane.LOPrintCommand};
+    }
+    // The list's entries, and how many there are.
     QStringList entries() const;
+    int listCount() const { return static_cast<int>(entries().size()); }
     // A control by object name.
     template <typename T> T* control(const QString& name) const { return findChild<T*>(name); }
     // Whether a command is enabled.

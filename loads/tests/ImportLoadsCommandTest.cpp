@@ -69,8 +69,8 @@ protected:
     }
     void withZones(FakeLoadsWindow& w, int n) {
         for (int i = 0; i < n; ++i)
-            cvn::AddNewZone(w);
-        cvn::noteLoadsSaved(w); // as its zone file holds them
+            cvn::AddNewZone(cvn::zoneListOf(w));
+        cvn::noteLoadsSaved(w.data, w.listCount()); // as its zone file holds them
     }
 
     cvn::StandaloneLoadsHost host;
@@ -85,7 +85,7 @@ TEST_F(ImportLoadsCommandTest, TraneFileFillsTheSelectedZoneAndTheImportWindow) 
     w.pane.LOZoneList->setCurrentRow(1);
     chosen = dir.filePath("office.GT3");
     cvn::test::writeBytes(chosen, traneFile());
-    cvn::ImportLoadsFile(w);
+    cvn::ImportLoadsFile(w.importTarget());
 
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
     EXPECT_EQ(lastDialog.initialPath, cvn::loadsFilesFolder());
@@ -96,7 +96,7 @@ TEST_F(ImportLoadsCommandTest, TraneFileFillsTheSelectedZoneAndTheImportWindow) 
     EXPECT_DOUBLE_EQ(z.gains(0, 1), 50);
     EXPECT_DOUBLE_EQ(z.hours(1), 240); // 1000 x 12000 / 50000
     EXPECT_EQ(w.data.ZoneList[0]->gains(1, 0), 0) << "only the selected zone";
-    EXPECT_TRUE(cvn::holdsUnsavedLoads(w));
+    EXPECT_TRUE(cvn::holdsUnsavedLoads(w.data, w.listCount()));
 
     EXPECT_DOUBLE_EQ(cvn::GetImportedEquivalentHours(0), 2000);
     EXPECT_EQ(cvn::GetImportedMonthlyPeak(0, 0), 120000);
@@ -119,15 +119,15 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsAreRefusedInTheZoneManager) {
     chosen = dir.filePath("year.csv");
     cvn::test::writeLines(chosen,
                           cvn::test::csvFile("x", cvn::test::hourlyRows(8760, [](int) { return "1,2"; })));
-    cvn::ImportLoadsFile(w);
+    cvn::ImportLoadsFile(w.importTarget());
     EXPECT_EQ(messages(), QStringList{"Can not use Hourly Loads in Zone Manager"});
-    EXPECT_FALSE(cvn::holdsUnsavedLoads(w));
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(w.data, w.listCount()));
     EXPECT_FALSE(w.data.ZoneList[0]->hourlyLoadsSized());
 
     cvn::clearMsgBoxLog();
     chosen = dir.filePath("run.aps");
     cvn::test::writeBytes(chosen, "x");
-    cvn::ImportLoadsFile(w);
+    cvn::ImportLoadsFile(w.importTarget());
     EXPECT_EQ(messages(), QStringList{"Can not use Hourly Loads in Zone Manager"});
 }
 
@@ -137,7 +137,7 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsInTheAverageBlockWindow) {
     chosen = dir.filePath("year.csv");
     cvn::test::writeLines(chosen, cvn::test::csvFile("Hourly loads (kW)",
                                                      cvn::test::hourlyRows(8760, [](int) { return "1,2"; })));
-    cvn::ImportLoadsFile(w);
+    cvn::ImportLoadsFile(w.importTarget());
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_TRUE(w.data.includesHourlyData);
     EXPECT_TRUE(w.pane.cbxHourlyData->isChecked());
@@ -145,7 +145,7 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsInTheAverageBlockWindow) {
     EXPECT_FALSE(w.pane.txtImport1->isEnabled());
     EXPECT_EQ(w.data.hourlyDataFileName, chosen);
     EXPECT_DOUBLE_EQ(w.data.ZoneList[0]->hourlyLoads(8759, 1), 6.824);
-    EXPECT_TRUE(cvn::holdsUnsavedLoads(w));
+    EXPECT_TRUE(cvn::holdsUnsavedLoads(w.data, w.listCount()));
 }
 
 TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
@@ -182,16 +182,16 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
         FakeLoadsWindow w(Kind::AverageBlock);
         withZones(w, 1);
         w.data.includesHourlyData = true;
-        cvn::noteLoadsSaved(w); // its zone file holds the hourly mark too
+        cvn::noteLoadsSaved(w.data, w.listCount()); // its zone file holds the hourly mark too
         chosen = dir.filePath(c.file);
         cvn::test::writeLines(chosen, cvn::test::csvFile("x", c.rows));
-        cvn::ImportLoadsFile(w);
+        cvn::ImportLoadsFile(w.importTarget());
         EXPECT_EQ(messages(),
                   QStringList{QString(c.message).replace("{path}", QDir::toNativeSeparators(chosen))})
             << c.file;
         // An import that read nothing usable changes nothing: no unsaved
         // change, and the hourly loads keep their mark.
-        EXPECT_FALSE(cvn::holdsUnsavedLoads(w)) << c.file;
+        EXPECT_FALSE(cvn::holdsUnsavedLoads(w.data, w.listCount())) << c.file;
         EXPECT_TRUE(w.data.includesHourlyData) << c.file;
     }
 }
@@ -207,12 +207,12 @@ TEST_F(ImportLoadsCommandTest, EveryFormatIsOfferedAndImported) {
         withZones(w, 1);
         chosen = dir.filePath(QString::fromLatin1(f.sample));
         cvn::test::writeBytes(chosen, "x");
-        cvn::ImportLoadsFile(w);
+        cvn::ImportLoadsFile(w.importTarget());
         EXPECT_TRUE(lastDialog.filter.contains(QString::fromLatin1(f.filter))) << f.name;
         ASSERT_EQ(messages().size(), 1) << f.name;
         EXPECT_TRUE(messages()[0].contains(QFileInfo(chosen).fileName()))
             << f.name << ": " << messages()[0].toStdString();
-        EXPECT_FALSE(cvn::holdsUnsavedLoads(w)) << f.name;
+        EXPECT_FALSE(cvn::holdsUnsavedLoads(w.data, w.listCount())) << f.name;
     }
 }
 
@@ -221,29 +221,29 @@ TEST_F(ImportLoadsCommandTest, ApsFilesCannotBeReadHere) {
     withZones(w, 1);
     chosen = dir.filePath("run.aps");
     cvn::test::writeBytes(chosen, "x");
-    cvn::ImportLoadsFile(w);
+    cvn::ImportLoadsFile(w.importTarget());
     ASSERT_EQ(messages().size(), 1);
     // Named, without the runtime's number (48).
     EXPECT_TRUE(messages()[0].contains("run.aps")) << messages()[0].toStdString();
     EXPECT_FALSE(messages()[0].endsWith(" - 48")) << messages()[0].toStdString();
     EXPECT_EQ(cvn::msgBoxLog()[0].style, cvn::vbOKOnly | cvn::vbExclamation);
-    EXPECT_FALSE(cvn::holdsUnsavedLoads(w));
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(w.data, w.listCount()));
 }
 
 TEST_F(ImportLoadsCommandTest, CancelAndNoZones) {
     FakeLoadsWindow w(Kind::AverageBlock);
     withZones(w, 1);
     chosen.clear();
-    cvn::ImportLoadsFile(w);
+    cvn::ImportLoadsFile(w.importTarget());
     EXPECT_TRUE(messages().isEmpty()) << "a cancelled dialog is no error";
-    EXPECT_FALSE(cvn::holdsUnsavedLoads(w));
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(w.data, w.listCount()));
 
     cvn::clearMsgBoxLog();
     FakeLoadsWindow empty(Kind::AverageBlock);
     empty.pane.LOPrintCommand->setEnabled(false); // a window without zones
     chosen = dir.filePath("x.gt1");
     cvn::test::writeBytes(chosen, traneFile());
-    cvn::ImportLoadsFile(empty);
+    cvn::ImportLoadsFile(empty.importTarget());
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(host.importWindow(), nullptr) << "nothing imported without zones";
 }

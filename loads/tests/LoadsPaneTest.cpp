@@ -60,7 +60,7 @@ protected:
 
 TEST_F(LoadsPaneTest, CaptionsOfBothWindows) {
     FakeLoadsWindow zm(Kind::ZoneManager);
-    cvn::SetLoadsPaneCaptions(zm);
+    cvn::SetLoadsPaneCaptions(zm.pane, zm.isZoneManager());
     EXPECT_EQ(zm.pane.LONewCommand->toolTip(), "Add a New Zone to the List");
     EXPECT_EQ(zm.pane.LOCopyCommand->toolTip(), "Copy/Add a New Zone to the List");
     EXPECT_EQ(text(zm, "LOLoadsLabel_0"), "Reference Label:");
@@ -76,7 +76,7 @@ TEST_F(LoadsPaneTest, CaptionsOfBothWindows) {
 
     FakeLoadsWindow ab(Kind::AverageBlock);
     ab.pane.LONumberOfUnitsLabel[0]->setText("layout");
-    cvn::SetLoadsPaneCaptions(ab);
+    cvn::SetLoadsPaneCaptions(ab.pane, ab.isZoneManager());
     EXPECT_EQ(text(ab, "LOInletWaterFrame"), "Entering Water Temperatures and Flow Rate - Load");
     EXPECT_EQ(text(ab, "LONumberOfUnitsLabel_0"), "layout") << "zone manager rows are skipped";
 }
@@ -88,13 +88,13 @@ TEST_F(LoadsPaneTest, HybridCaptionAndPumpNameKeepTheirText) {
     w.pane.LODesignLoadsFrame->setPalette(pal);
     w.pane.LODesignLoadsFrame->setTitle("Hybrid Design Day Loads");
     w.pane.LOPumpNameText->setText("AX036");
-    cvn::SetLoadsPaneCaptions(w);
+    cvn::SetLoadsPaneCaptions(w.pane, w.isZoneManager());
     EXPECT_EQ(text(w, "LODesignLoadsFrame"), "Hybrid Design Day Loads");
     EXPECT_EQ(text(w, "LOPumpNameText"), "AX036");
 
     FakeLoadsWindow opening(Kind::ZoneManager);
     host.m_openCall = true;
-    cvn::SetLoadsPaneCaptions(opening);
+    cvn::SetLoadsPaneCaptions(opening.pane, opening.isZoneManager());
     EXPECT_EQ(text(opening, "LOPumpNameText"), "") << "an empty box stays empty while a design file opens";
 }
 
@@ -122,7 +122,7 @@ TEST_F(LoadsPaneTest, UnitLabels) {
         FakeLoadsWindow w(Kind::ZoneManager);
         w.pane.MetricCheck->setChecked(c.metric);
         host.m_residential = c.residential;
-        cvn::SetLoadsPaneUnitLabels(w);
+        cvn::SetLoadsPaneUnitLabels(w.pane, w.isZoneManager());
         EXPECT_EQ(text(w, "LOGainsLabel_3"), QString::fromUtf8(c.gains));
         EXPECT_EQ(text(w, "LOSpecLabel_0"), QString::fromUtf8(c.capacity));
         EXPECT_EQ(text(w, "LOSpecLabel_2"), QString::fromUtf8(c.efficiency));
@@ -156,7 +156,7 @@ TEST_F(LoadsPaneTest, ZoneValuesInBothUnitSystems) {
         addZone(w);
         w.pane.MetricCheck->setChecked(c.metric);
         host.m_residential = c.residential;
-        cvn::ShowZoneData(0, w);
+        cvn::ShowZoneData(0, w.data, w.pane, w.isZoneManager());
         EXPECT_EQ(text(w, "LOGainsText_1"), c.gain);
         EXPECT_EQ(text(w, "LOCapacityText_0"), c.capacity);
         EXPECT_EQ(text(w, "LOCOPText_0"), c.coolingCop);
@@ -188,7 +188,7 @@ TEST_F(LoadsPaneTest, WaterToWaterAndCustomPumps) {
         p.pumpType = 1;
         p.nominalFlow = 12;
         w.pane.MetricCheck->setChecked(metric);
-        cvn::ShowZoneData(0, w);
+        cvn::ShowZoneData(0, w.data, w.pane, w.isZoneManager());
         EXPECT_EQ(text(w, "LONominalFlowText"), metric ? "45" : "12.0");
         EXPECT_EQ(text(w, "LODetailsLabel_7"), metric ? "L/min" : "gpm");
         EXPECT_EQ(text(w, "LOInletLoadsFlowText_0"), metric ? "1438.5" : "380.0");
@@ -197,7 +197,7 @@ TEST_F(LoadsPaneTest, WaterToWaterAndCustomPumps) {
     FakeLoadsWindow w(Kind::ZoneManager);
     addZone(w);
     w.data.ZoneList[0]->pump()->customPump = 1;
-    cvn::ShowZoneData(0, w);
+    cvn::ShowZoneData(0, w.data, w.pane, w.isZoneManager());
     EXPECT_EQ(text(w, "LODetailsLabel_1"), "Custom Pump");
     EXPECT_EQ(text(w, "LODetailsLabel_3"), "");
     EXPECT_EQ(text(w, "LODetailsLabel_5"), "");
@@ -212,7 +212,7 @@ TEST_F(LoadsPaneTest, GuardStaysRaisedWhenItWasRaised) {
     FakeLoadsWindow w(Kind::ZoneManager);
     addZone(w);
     w.data.settingUnits = true;
-    cvn::ShowZoneData(0, w);
+    cvn::ShowZoneData(0, w.data, w.pane, w.isZoneManager());
     EXPECT_TRUE(w.data.settingUnits);
 }
 
@@ -228,7 +228,7 @@ TEST_F(LoadsPaneTest, AverageBlockMonthlyTable) {
     cvn::SetImportedAnnualPeak(0, 120000);
     for (bool metric : {false, true}) {
         w.pane.MetricCheck->setChecked(metric);
-        cvn::ShowZoneData(0, w);
+        cvn::ShowZoneData(0, w.data, w.pane, w.isZoneManager());
         EXPECT_EQ(text(w, "lblPeak_0"), metric ? "35" : "120");
         EXPECT_EQ(text(w, "lblTotal_0"), metric ? "1172" : "4000");
         EXPECT_EQ(text(w, "lblTotal_12"), metric ? "1172" : "4000");
@@ -258,7 +258,7 @@ TEST_F(LoadsPaneTest, PeakMonthMarkedBold) {
         for (int m = 0; m < 12; ++m)
             w.data.ZoneList[0]->setPeakLoads(m, 1, c.peaks[m]);
         cvn::SetImportedAnnualPeak(1, c.annualPeak);
-        cvn::ShowZoneData(0, w);
+        cvn::ShowZoneData(0, w.data, w.pane, w.isZoneManager());
         for (int m = 0; m < 12; ++m)
             EXPECT_EQ(w.pane.lblPeak[13 + m]->font().bold(), m == c.boldMonth) << c.what << " month " << m;
     }

@@ -4,6 +4,7 @@
 #include "loads/core/ImportedLoads.h"
 #include "loads/core/LoadsTransfer.h"
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/LoadsPane.h"
 #include "loads/ui/StandaloneLoadsHost.h"
 #include "loads/ui/ZoneListOperations.h"
 #include "loads/ui/frmImport1.h"
@@ -70,10 +71,10 @@ TEST_F(LoadsTransfersTest, ImportWindowToTheSelectedZone) {
     EXPECT_DOUBLE_EQ(host.import1TransferPLFm(0), 0.5);
 
     FakeLoadsWindow w(Kind::ZoneManager);
-    cvn::AddNewZone(w);
-    cvn::AddNewZone(w);
+    cvn::AddNewZone(cvn::zoneListOf(w));
+    cvn::AddNewZone(cvn::zoneListOf(w));
     w.pane.LOZoneList->setCurrentRow(0);
-    cvn::TransferValuesFromImport1ToLoadsModule(win, w);
+    cvn::TransferValuesFromImport1ToLoadsModule(win, cvn::transferTargetOf(w));
     const cvn::Zone& z = *w.data.ZoneList[0];
     EXPECT_DOUBLE_EQ(z.gains(1, 0), 120);
     EXPECT_DOUBLE_EQ(z.gains(0, 0), 48);

@@ -15,9 +15,12 @@
 #include "loads/core/LoadsInputRules.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
-#include "loads/ui/LoadsWindow.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
 
 namespace cvn {
 
@@ -27,15 +30,15 @@ QString loadsFileFilter() {
     return QStringLiteral("All Files (*.*)|*.*") + QLatin1Char('|') + loadsImportFilter(false);
 }
 
-Zone& zoneAt(LoadsWindow& w, int index) {
-    const std::shared_ptr<Zone>& z = w.loadsData().ZoneList[index];
+Zone& zoneAt(const ImportTarget& w, int index) {
+    const std::shared_ptr<Zone>& z = w.data->ZoneList[index];
     if (!z) raise(ErrObjectNotSet);
     return *z;
 }
 
 // The zone an import writes into: the selected one, else the first.
-int importZone(LoadsWindow& w) {
-    const QListWidget* list = w.loadsPane().LOZoneList;
+int importZone(const ImportTarget& w) {
+    const QListWidget* list = w.zoneList;
     if (list)
         for (int i = 0; i < list->count(); ++i)
             if (list->item(i)->isSelected()) return i;
@@ -43,36 +46,42 @@ int importZone(LoadsWindow& w) {
     return current >= 0 ? current : 0;
 }
 
-void markHourlyImport(LoadsWindow& w, const QString& path) {
+// Marks whether the window's loads include hourly data, in its values and its check.
+void setHourlyMark(const ImportTarget& w, bool on) {
+    w.data->includesHourlyData = on;
+    if (w.hourlyCheck) w.hourlyCheck->setChecked(on);
+}
+
+void markHourlyImport(const ImportTarget& w, const QString& path) {
     setHourlyMark(w, true);
-    w.loadsData().hourlyDataFileName = path;
+    w.data->hourlyDataFileName = path;
 }
 
 // Loads that are not hourly have replaced the loads of the zone at index:
 // when that zone carried the window's hourly loads (the first zone), they no
 // longer describe its loads and go with their mark and file name.
-void monthlyLoadsTaken(LoadsWindow& w, int index) {
-    if (index != 0 || !w.loadsData().includesHourlyData) return;
+void monthlyLoadsTaken(const ImportTarget& w, int index) {
+    if (index != 0 || !w.data->includesHourlyData) return;
     Zone& zone = zoneAt(w, 0);
     zone.ReDimHourlyLoads(1);
     zone.ReDimOrigHourlyLoads(1);
     setHourlyMark(w, false);
-    w.loadsData().hourlyDataFileName.clear();
+    w.data->hourlyDataFileName.clear();
 }
 
 // Loads a rule refuses (a block load past what the sizing computes over,
 // hours past a year): the import says so and the zone keeps its loads.
-bool refused(LoadsWindow& w, const QString& path, const Zone& imported) {
+bool refused(const ImportTarget& w, const QString& path, const Zone& imported) {
     const auto why = zoneInputRefusal(imported);
     if (!why) return false;
-    MsgBox(w.loadsWidget(), importRefusalText(QFileInfo(path).fileName(), *why), vbOKOnly);
+    MsgBox(w.dialogParent, importRefusalText(QFileInfo(path).fileName(), *why), vbOKOnly);
     return true;
 }
 
 // Returns false when the import ended without unsaved changes (a refusal).
-bool importTrane(LoadsWindow& w, const QString& path, LoadsFileType kind) {
+bool importTrane(const ImportTarget& w, const QString& path, LoadsFileType kind) {
     const TraneLoads t = readTraneLoadsFile(path);
-    const QListWidget* list = w.loadsPane().LOZoneList;
+    const QListWidget* list = w.zoneList;
     const int selected = list ? list->currentRow() : -1;
     double hours[2];
     if (selected >= 0) {
@@ -92,23 +101,23 @@ bool importTrane(LoadsWindow& w, const QString& path, LoadsFileType kind) {
     LoadsHost& host = loadsHost();
     host.Import1_Click(QFileInfo(path).fileName(), static_cast<int>(kind));
     storeTraneBuffers(t, hours);
-    host.TransferValuesToImport1(&w);
+    host.TransferValuesToImport1();
     return true;
 }
 
 // The rows are applied to a copy of the zone; the zone takes them only when
 // they were read whole, so a refused or failed import changes nothing.
-bool importCsv(LoadsWindow& w, const QString& path) {
+bool importCsv(const ImportTarget& w, const QString& path) {
     const LoadsCsvFile file = readLoadsCsvFile(path);
     const int index = importZone(w);
     Zone& zone = zoneAt(w, index);
     Zone copy = zone;
-    switch (applyLoadsCsv(file, copy, file.kW, w.isZoneManager())) {
+    switch (applyLoadsCsv(file, copy, file.kW, w.zoneManager)) {
     case LoadsRowsOutcome::RefusedHourly:
-        MsgBox(w.loadsWidget(), GetResourceText(16503), vbOKOnly);
+        MsgBox(w.dialogParent, GetResourceText(16503), vbOKOnly);
         return false;
     case LoadsRowsOutcome::MonthlyRowCountWrong:
-        MsgBox(w.loadsWidget(),
+        MsgBox(w.dialogParent,
                rowCountRefusal(LoadsRowsOutcome::MonthlyRowCountWrong, file, QFileInfo(path).fileName()),
                vbOKOnly);
         return false;
@@ -120,7 +129,7 @@ bool importCsv(LoadsWindow& w, const QString& path) {
     case LoadsRowsOutcome::HourlyDone: {
         if (refused(w, path, copy)) return false;
         zone = copy;
-        QLineEdit* txt = w.loadsPane().txtImport1;
+        QLineEdit* txt = w.importBox;
         if (txt) {
             txt->setVisible(false);
             txt->setEnabled(false);
@@ -129,7 +138,7 @@ bool importCsv(LoadsWindow& w, const QString& path) {
         return true;
     }
     case LoadsRowsOutcome::HourlyCountWrong:
-        MsgBox(w.loadsWidget(),
+        MsgBox(w.dialogParent,
                rowCountRefusal(LoadsRowsOutcome::HourlyCountWrong, file, QFileInfo(path).fileName()),
                vbOKOnly);
         return false;
@@ -139,9 +148,9 @@ bool importCsv(LoadsWindow& w, const QString& path) {
     return false;
 }
 
-bool importAps(LoadsWindow& w, const QString& path) {
-    if (w.isZoneManager()) {
-        MsgBox(w.loadsWidget(), GetResourceText(16503), vbOKOnly);
+bool importAps(const ImportTarget& w, const QString& path) {
+    if (w.zoneManager) {
+        MsgBox(w.dialogParent, GetResourceText(16503), vbOKOnly);
         return false;
     }
     Zone& zone = zoneAt(w, 0);
@@ -152,20 +161,20 @@ bool importAps(LoadsWindow& w, const QString& path) {
         markHourlyImport(w, path);
         return true;
     }
-    MsgBox(w.loadsWidget(), fileNotOpenedText(path, GetResourceText(11801)), vbOKOnly);
+    MsgBox(w.dialogParent, fileNotOpenedText(path, GetResourceText(11801)), vbOKOnly);
     return false;
 }
 
 } // namespace
 
-void ImportLoadsFile(LoadsWindow& w) {
+void ImportLoadsFile(const ImportTarget& w) {
     ensureLoadsMessageBoxes();
     const QString path =
-        GetOpenFileName(w.loadsWidget(), GetResourceText(1501), loadsFileFilter(), loadsFilesFolder());
+        GetOpenFileName(w.dialogParent, GetResourceText(1501), loadsFileFilter(), loadsFilesFolder());
     // A cancelled dialog is no error: nothing happens.
     if (path.isEmpty()) return;
     const LoadsFileType kind = loadsFileTypeOf(path);
-    if (!isEnabled(w.loadsPane().LOPrintCommand)) return;
+    if (!w.printCommand || !w.printCommand->isEnabled()) return;
     // The hourly mark changes only with loads that were read: a refused,
     // unknown or failed import leaves it (and the loads) as they were.
     // Each format of loads/core/LoadsImportFormats.h is imported here; the
@@ -183,11 +192,11 @@ void ImportLoadsFile(LoadsWindow& w) {
             importAps(w, path);
             break;
         case LoadsFileType::Unrecognised:
-            MsgBox(w.loadsWidget(), GetResourceText(1508), vbOKOnly);
+            MsgBox(w.dialogParent, GetResourceText(1508), vbOKOnly);
             break;
         }
     } catch (const VbError& e) {
-        MsgBox(w.loadsWidget(), fileFailureText(path, e), vbOKOnly | vbExclamation);
+        MsgBox(w.dialogParent, fileFailureText(path, e), vbOKOnly | vbExclamation);
     }
 }
 

@@ -15,8 +15,6 @@ namespace cvn {
 
 class frmImport1;
 
-class LoadsWindow;
-
 enum class FileMenuItem { PrintPreview, PrintSetup, SaveAs, Save };
 
 class LoadsHost {
@@ -47,7 +45,7 @@ public:
     // The open Import Loads window, or null.
     virtual frmImport1* importWindow() const = 0;
     // Copies the imported-loads buffers into the Import Loads window and shows its cooling side.
-    virtual void TransferValuesToImport1(LoadsWindow* window) = 0;
+    virtual void TransferValuesToImport1() = 0;
     // Opens the equivalent full-load hours calculator or gives it the focus.
     virtual void mnuEqvHours_Click() = 0;
     // Loads one side of the Import Loads window into the calculator and runs its Calculate.

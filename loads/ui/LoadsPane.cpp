@@ -7,8 +7,11 @@
 #include "loads/core/ImportedLoads.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsUiCommon.h"
-#include "loads/ui/LoadsWindow.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 
 namespace cvn {
@@ -34,9 +37,7 @@ QString summaryHeading(bool metric, bool residential) {
 }
 } // namespace
 
-void SetLoadsPaneCaptions(LoadsWindow& w) {
-    LoadsPaneControls& p = w.loadsPane();
-    const bool zm = w.isZoneManager();
+void SetLoadsPaneCaptions(const LoadsPaneControls& p, bool zm) {
 
     setToolTip(p.LONewCommand, R(2801));
     setToolTip(p.LOOpenCommand, R(2807));
@@ -125,10 +126,9 @@ void SetLoadsPaneCaptions(LoadsWindow& w) {
     setText(p.LOTopLabel[1], R(2103));
 }
 
-void SetLoadsPaneUnitLabels(LoadsWindow& w) {
-    LoadsPaneControls& p = w.loadsPane();
+void SetLoadsPaneUnitLabels(const LoadsPaneControls& p, bool zoneManager) {
     const bool metric = p.metric();
-    if (w.isZoneManager()) {
+    if (zoneManager) {
         setText(p.LODetailsLabel[7], R(metric ? 2873 : 2874));
         setText(p.LOInletLoadsUnitsLabel[4], R(metric ? 3214 : 3215));
         setText(p.LOInletLoadsUnitsLabel[5], R(metric ? 3214 : 3215));
@@ -149,11 +149,8 @@ void SetLoadsPaneUnitLabels(LoadsWindow& w) {
         setText(p.LOInletLoadsUnitsLabel[i], R(metric ? 2205 : 2206));
 }
 
-void ShowZoneData(int zoneIndex, LoadsWindow& w) {
-    LoadsPaneControls& p = w.loadsPane();
-    LoadsWindowData& d = w.loadsData();
+void ShowZoneData(int zoneIndex, LoadsWindowData& d, const LoadsPaneControls& p, bool zm) {
     const bool metric = p.metric();
-    const bool zm = w.isZoneManager();
     setVisible(p.LOSelectFrame, false);
     setVisible(p.LODetailsFrame, false);
 
@@ -266,6 +263,13 @@ void ShowZoneData(int zoneIndex, LoadsWindow& w) {
                         fmt(pump.elf[mode] * (metric ? kLitresPerMinutePerGpm : 1.0), "###0.0"));
         }
     }
+}
+
+TransferTarget transferTargetOf(LoadsWindowData& data, const LoadsPaneControls& pane, bool zoneManager) {
+    LoadsWindowData* values = &data;
+    const LoadsPaneControls* controls = &pane;
+    return {&data, pane.LOZoneList,
+            [values, controls, zoneManager](int i) { ShowZoneData(i, *values, *controls, zoneManager); }};
 }
 
 } // namespace cvn

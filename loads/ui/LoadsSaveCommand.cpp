@@ -2,8 +2,6 @@
 #include "loads/ui/LoadsSaveCommand.h"
 
 #include "common/ui/InputWidgets.h"
-#include "loads/ui/LoadsSavedState.h"
-#include "loads/ui/LoadsWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -17,6 +15,7 @@
 #include <QSet>
 #include <QTextEdit>
 #include <QWidget>
+#include <utility>
 
 namespace cvn {
 
@@ -48,7 +47,8 @@ bool changesNothing(QEvent::Type type) {
 
 } // namespace
 
-LoadsSaveCommand::LoadsSaveCommand(LoadsWindow& window, QWidget* root) : m_window(window), m_root(root) {
+LoadsSaveCommand::LoadsSaveCommand(QWidget* root, const LoadsWindowData& data, Unsaved unsaved)
+    : m_root(root), m_data(data), m_unsaved(std::move(unsaved)) {
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
     if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
         connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
@@ -69,7 +69,7 @@ void LoadsSaveCommand::watchControls() {
     // After the window's own handlers: a box stores what is typed first.
     const auto after = [this] {
         // The window writing its own boxes stores nothing: the next wait will do.
-        if (m_window.loadsData().settingUnits)
+        if (m_data.settingUnits)
             due();
         else
             refresh();
@@ -107,10 +107,10 @@ void LoadsSaveCommand::watchControls() {
 
 void LoadsSaveCommand::refresh() {
     if (m_refreshing || !m_root) return;
-    QAbstractButton* save = m_window.loadsPane().LOSaveCommand;
-    if (!save) return;
+    QAbstractButton* save = m_save;
+    if (!save || !m_unsaved) return;
     // Between two states (a zone not there yet) the command waits for the next refresh.
-    const std::optional<bool> unsaved = unsavedLoads(m_window);
+    const std::optional<bool> unsaved = m_unsaved();
     if (!unsaved || save->testAttribute(Qt::WA_ForceDisabled) == !*unsaved) return;
     m_refreshing = true;
     save->setEnabled(*unsaved);

@@ -12,20 +12,36 @@
 //   event of its own for code that only lets posted events run.
 // An event that changes no loads (a focus change, Return, Escape, an
 // activation) so leaves the command as it was.
+//
+// It is handed the window's control tree it follows, the window's values
+// (whether the window is writing its own boxes), what tells whether the
+// window holds unsaved loads, and, once the window's layout has made it, the
+// Save button it enables.
+
+#include "loads/core/LoadsWindowData.h"
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
+#include <optional>
 
+class QAbstractButton;
 class QWidget;
 
 namespace cvn {
 
-class LoadsWindow;
-
 class LoadsSaveCommand : public QObject {
 public:
-    LoadsSaveCommand(LoadsWindow& window, QWidget* root);
+    // Whether the window holds unsaved loads; none while it is between two
+    // states (a zone of its list not there yet).
+    using Unsaved = std::function<std::optional<bool>()>;
+
+    // root: the window whose controls' signals are followed.
+    LoadsSaveCommand(QWidget* root, const LoadsWindowData& data, Unsaved unsaved);
     ~LoadsSaveCommand() override;
+
+    // The Save button, once the window's layout has made it.
+    void bind(QAbstractButton* save) { m_save = save; }
 
     // Follows the signals of the window's controls; run once the window has
     // connected its own handlers, so that these run first.
@@ -40,8 +56,10 @@ protected:
 private:
     void due();
 
-    LoadsWindow& m_window;
     QPointer<QWidget> m_root;
+    const LoadsWindowData& m_data;
+    Unsaved m_unsaved;
+    QPointer<QAbstractButton> m_save;
     bool m_due = false;    // an event was handled since the last refresh at a wait
     bool m_posted = false; // the refresh event is on its way
     bool m_refreshing = false;

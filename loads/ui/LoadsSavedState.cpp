@@ -6,7 +6,6 @@
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "loads/core/ZoneFile.h"
-#include "loads/ui/LoadsWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,24 +17,19 @@ QString workingZoneFolder(const QString& dir) {
     return joinPath(documentsPath(), dir);
 }
 
-QString namedZoneFile(LoadsWindow& w) {
-    const LoadsWindowData& d = w.loadsData();
+QString namedZoneFile(const LoadsWindowData& d) {
     if (!d.workingFileCheck || d.workingZoneFile.isEmpty()) return QString();
     return joinPath(workingZoneFolder(d.workingZoneDirectory), d.workingZoneFile);
 }
 
 namespace {
 
-int zoneListCount(LoadsWindow& w) {
-    return w.loadsPane().LOZoneList ? w.loadsPane().LOZoneList->count() : 0;
-}
-
 // A zone file the window names without having written or read it (a design
 // window gave its loads back naming the file another loads window read):
 // what it holds is read once, as the window would write it again. A file
 // that cannot be read holds nothing the window would write.
-void learnNamedFile(LoadsWindow& w, const QString& file) {
-    SavedZoneFiles& saved = w.loadsData().savedZones;
+void learnNamedFile(LoadsWindowData& d, const QString& file) {
+    SavedZoneFiles& saved = d.savedZones;
     if (file.isEmpty() || saved.knows(file) || !QFileInfo(file).isFile()) return;
     QStringList lines;
     try {
@@ -52,9 +46,7 @@ void learnNamedFile(LoadsWindow& w, const QString& file) {
 
 } // namespace
 
-std::optional<QStringList> zoneFileContent(LoadsWindow& w) {
-    const LoadsWindowData& d = w.loadsData();
-    const int n = zoneListCount(w);
+std::optional<QStringList> zoneFileContent(const LoadsWindowData& d, int n) {
     try {
         const std::vector<std::shared_ptr<Zone>> zones = d.zones(n);
         for (const std::shared_ptr<Zone>& z : zones)
@@ -66,30 +58,30 @@ std::optional<QStringList> zoneFileContent(LoadsWindow& w) {
     }
 }
 
-void noteLoadsSaved(LoadsWindow& w, const QString& onDisk) {
-    if (const std::optional<QStringList> lines = zoneFileContent(w))
-        w.loadsData().savedZones.setSaved(namedZoneFile(w), *lines, onDisk);
+void noteLoadsSaved(LoadsWindowData& d, int zones, const QString& onDisk) {
+    if (const std::optional<QStringList> lines = zoneFileContent(d, zones))
+        d.savedZones.setSaved(namedZoneFile(d), *lines, onDisk);
 }
 
-std::optional<bool> unsavedLoads(LoadsWindow& w) {
+std::optional<bool> unsavedLoads(LoadsWindowData& d, int zones) {
     // A window without zones has nothing to save (its close asks nothing).
-    if (zoneListCount(w) == 0) return false;
-    const std::optional<QStringList> lines = zoneFileContent(w);
+    if (zones == 0) return false;
+    const std::optional<QStringList> lines = zoneFileContent(d, zones);
     if (!lines) return std::nullopt;
-    const QString file = namedZoneFile(w);
-    learnNamedFile(w, file);
-    return w.loadsData().savedZones.differs(file, *lines);
+    const QString file = namedZoneFile(d);
+    learnNamedFile(d, file);
+    return d.savedZones.differs(file, *lines);
 }
 
-ZoneFileChange zoneFileChangedOutside(LoadsWindow& w) {
-    const QString file = namedZoneFile(w);
-    const QString state = w.loadsData().savedZones.changedOnDisk(file);
+ZoneFileChange zoneFileChangedOutside(const LoadsWindowData& d) {
+    const QString file = namedZoneFile(d);
+    const QString state = d.savedZones.changedOnDisk(file);
     if (state.isEmpty()) return {};
     return {file, state};
 }
 
-bool holdsUnsavedLoads(LoadsWindow& w) {
-    return unsavedLoads(w).value_or(true);
+bool holdsUnsavedLoads(LoadsWindowData& d, int zones) {
+    return unsavedLoads(d, zones).value_or(true);
 }
 
 } // namespace cvn

@@ -4,9 +4,9 @@
 #include "loads/core/ImportedLoads.h"
 #include "loads/core/LoadsTransfer.h"
 #include "loads/ui/LoadsHost.h"
-#include "loads/ui/LoadsPane.h"
-#include "loads/ui/LoadsWindow.h"
 #include "loads/ui/frmImport1.h"
+
+#include <QListWidget>
 
 namespace cvn {
 
@@ -23,13 +23,13 @@ void TransferValuesToImport1(frmImport1& win) {
     win.cmdCoolHeat_Click(0);
 }
 
-void TransferValuesFromImport1ToLoadsModule(const frmImport1& win, LoadsWindow& w) {
-    LoadsPaneControls& p = w.loadsPane();
-    if (!p.LOZoneList) return;
+void TransferValuesFromImport1ToLoadsModule(const frmImport1& win, const TransferTarget& t) {
+    const QListWidget* list = t.zoneList;
+    if (!list || !t.data) return;
     LoadsHost& host = loadsHost();
-    for (int i = 0; i < p.LOZoneList->count(); ++i) {
-        if (!p.LOZoneList->item(i)->isSelected()) continue;
-        const std::shared_ptr<Zone>& zone = w.loadsData().ZoneList[i];
+    for (int i = 0; i < list->count(); ++i) {
+        if (!list->item(i)->isSelected()) continue;
+        const std::shared_ptr<Zone>& zone = t.data->ZoneList[i];
         if (!zone) continue;
         for (int m = 0; m < 2; ++m) {
             double totals[12], peaks[12];
@@ -41,20 +41,21 @@ void TransferValuesFromImport1ToLoadsModule(const frmImport1& win, LoadsWindow& 
             transferSideIntoZone(*zone, m, win.peakMax(m), win.eqvHours(m), totals, peaks, plf);
             host.setImport1TransferPLFm(m, plf);
         }
-        ShowZoneData(i, w);
+        if (t.showZone) t.showZone(i);
     }
 }
 
-void TransferEqvHourCalcValues(double fullLoad, double eqvHours, int mode, double& plf, LoadsWindow& w) {
+void TransferEqvHourCalcValues(double fullLoad, double eqvHours, int mode, double& plf,
+                               const TransferTarget& t) {
     if (mode != 0 && mode != 1) return;
-    LoadsPaneControls& p = w.loadsPane();
-    if (!p.LOZoneList) return;
-    for (int i = 0; i < p.LOZoneList->count(); ++i) {
-        if (!p.LOZoneList->item(i)->isSelected()) continue;
-        const std::shared_ptr<Zone>& zone = w.loadsData().ZoneList[i];
+    const QListWidget* list = t.zoneList;
+    if (!list || !t.data) return;
+    for (int i = 0; i < list->count(); ++i) {
+        if (!list->item(i)->isSelected()) continue;
+        const std::shared_ptr<Zone>& zone = t.data->ZoneList[i];
         if (!zone) continue;
         transferSideIntoZone(*zone, mode, fullLoad * 1000.0, eqvHours, nullptr, nullptr, plf);
-        ShowZoneData(i, w);
+        if (t.showZone) t.showZone(i);
     }
 }
 

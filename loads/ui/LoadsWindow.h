@@ -10,6 +10,9 @@
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "loads/core/LoadsWindowData.h"
 #include "loads/ui/LoadsPaneControls.h"
+#include "loads/ui/LoadsTransfers.h"
+#include "loads/ui/ZoneFileCommands.h"
+#include "loads/ui/ZoneListOperations.h"
 
 #include <QString>
 
@@ -51,5 +54,15 @@ public:
 // Marks whether the window's loads include hourly data, in its data and its
 // hourly data box.
 void setHourlyMark(LoadsWindow& w, bool on);
+
+// The window's parts, bound to its values, its controls and its routines.
+// The zones of the window a transfer writes into, each shown again by ShowZoneData.
+TransferTarget transferTargetOf(LoadsWindow& window);
+// The zone list: its zones shown by ShowZoneData, its conditions reset by the
+// design-condition pane's two routines.
+ZoneList zoneListOf(LoadsWindow& window);
+// The zone file commands: after an open the window's catalogue lists are read
+// again and its pane's unit captions set; Clear resets its zone list.
+ZoneFiles zoneFilesOf(LoadsWindow& window);
 
 } // namespace cvn

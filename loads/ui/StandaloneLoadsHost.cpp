@@ -56,7 +56,7 @@ frmImport1* StandaloneLoadsHost::importWindow() const {
     return m_import;
 }
 
-void StandaloneLoadsHost::TransferValuesToImport1(LoadsWindow*) {
+void StandaloneLoadsHost::TransferValuesToImport1() {
     if (m_import) cvn::TransferValuesToImport1(*m_import);
 }
 

@@ -10,7 +10,6 @@
 namespace cvn {
 
 class frmImport1;
-class LoadsWindow;
 
 // A host without a main window: it keeps the states and answers itself,
 // opens the Import Loads window as a top-level window and records what it
@@ -31,7 +30,7 @@ public:
     }
     void Import1_Click(const QString& importfileName, int fileType) override;
     frmImport1* importWindow() const override;
-    void TransferValuesToImport1(LoadsWindow* window) override;
+    void TransferValuesToImport1() override;
     void mnuEqvHours_Click() override { ++eqvHoursCalls; }
     void TransferValuesFromImport1ToCalc(int mode) override { lastCalcTransferMode = mode; }
     void importWindowUnloaded() override;

@@ -17,12 +17,16 @@
 #include "loads/core/ZoneHourlyData.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
-#include "loads/ui/LoadsWindow.h"
-#include "loads/ui/ZoneListOperations.h"
+#include "loads/ui/LoadsPaneControls.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSignalBlocker>
+#include <utility>
 
 namespace cvn {
 
@@ -33,9 +37,10 @@ QString zoneFileFilter() {
 }
 
 // The first series of the window's catalogue index, put in for old zone files.
-QString firstCatalogueSeries(LoadsWindow& w) {
+QString firstCatalogueSeries(const ZoneFiles& w) {
     try {
-        PumpCatalogueTarget& names = w.pumpNames();
+        if (!w.pumpNames) return QString();
+        PumpCatalogueTarget& names = *w.pumpNames;
         if (names.cvnMfgCount() < 1) return QString();
         const PumpList& first = names.cvnPumpNames(0);
         return first.mfgInfo.mfgName + first.seriesInfo[0].seriesName;
@@ -55,6 +60,12 @@ QString workingFolderOf(const QString& path) {
     return folder;
 }
 
+// The entries of the window's zone list.
+int zoneListCount(const ZoneFiles& w) {
+    const QListWidget* list = w.controls.zoneList;
+    return list ? list->count() : 0;
+}
+
 } // namespace
 
 QString zoneFileNameFor(const QString& projectFileName) {
@@ -64,9 +75,9 @@ QString zoneFileNameFor(const QString& projectFileName) {
     return name.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".zon");
 }
 
-bool OpenZoneFile(LoadsWindow& w) {
-    LoadsWindowData& d = w.loadsData();
-    LoadsPaneControls& p = w.loadsPane();
+bool OpenZoneFile(const ZoneFiles& w) {
+    LoadsWindowData& d = *w.data;
+    const ZoneListControls& p = w.controls;
     LoadsHost& host = loadsHost();
     const bool openCall = host.openCall();
 
@@ -81,7 +92,7 @@ bool OpenZoneFile(LoadsWindow& w) {
         path = findFileCaseInsensitive(joinPath(folder, name));
     } else {
         QDir().mkpath(folder);
-        path = GetOpenFileName(w.loadsWidget(), GetResourceText(2807), zoneFileFilter(),
+        path = GetOpenFileName(w.dialogParent, GetResourceText(2807), zoneFileFilter(),
                                name.isEmpty() ? folder : joinPath(folder, name));
         if (path.isEmpty()) return false;
     }
@@ -90,7 +101,7 @@ bool OpenZoneFile(LoadsWindow& w) {
     // there: the user's open says where. (A design's own zone file is read
     // all the same; its saves are refused while the other copy holds it.)
     ClaimForOpen claim = openCall ? ClaimForOpen{true, false, d.zoneFileClaim}
-                                  : claimForOpen(w.loadsWidget(), d.zoneFileClaim, path);
+                                  : claimForOpen(w.dialogParent, d.zoneFileClaim, path);
     if (!claim.open) return false;
     if (openCall) (void)claim.claim.claim(path);
     ZoneFileContent content;
@@ -98,39 +109,39 @@ bool OpenZoneFile(LoadsWindow& w) {
         content = readZoneFile(path, GetResourceText(2815), firstCatalogueSeries(w));
     } catch (const VbError& e) {
         if (openCall) throw;
-        MsgBox(w.loadsWidget(), fileFailureText(path, e), vbOKOnly | vbExclamation);
+        MsgBox(w.dialogParent, fileFailureText(path, e), vbOKOnly | vbExclamation);
         return false;
     } catch (const InputRefused& e) {
         // Refused on its first line: a design file's open reports it as the
         // other failures of its zone file.
         if (openCall) throw VbError(ErrBadFileFormat, e.refusal().message());
-        MsgBox(w.loadsWidget(), e.refusal().message(), vbOKOnly | vbExclamation);
+        MsgBox(w.dialogParent, e.refusal().message(), vbOKOnly | vbExclamation);
         return false;
     }
 
     // The whole file was read: the window takes it over.
     const int n = static_cast<int>(content.zones.size());
     d.ReDimZoneList(n);
-    if (p.LOZoneList) {
-        const QSignalBlocker block(p.LOZoneList);
-        p.LOZoneList->clear();
+    if (p.zoneList) {
+        const QSignalBlocker block(p.zoneList);
+        p.zoneList->clear();
     }
     d.zoneCount = 0;
     for (int k = 0; k < n; ++k) {
         d.ZoneList[k] = content.zones[k];
-        if (p.LOZoneList) {
-            const QSignalBlocker block(p.LOZoneList);
-            p.LOZoneList->addItem(content.zones[k]->name());
+        if (p.zoneList) {
+            const QSignalBlocker block(p.zoneList);
+            p.zoneList->addItem(content.zones[k]->name());
         }
-        if (w.isZoneManager()) {
+        if (w.zoneManager) {
             for (QAbstractButton* b :
-                 {p.LORemoveCommand.data(), p.LOCopyCommand.data(), p.LORenumberCommand.data(),
-                  p.LOPrintCommand.data(), p.LOImportCommand.data(), p.LOAutoSelectAllCommand.data(),
-                  p.LOUpdatePumpsCommand.data(), p.LOSummaryCommand.data()})
+                 {p.removeCommand.data(), p.copyCommand.data(), p.renumberCommand.data(),
+                  p.printCommand.data(), p.importCommand.data(), p.autoSelectAllCommand.data(),
+                  p.updatePumpsCommand.data(), p.summaryCommand.data()})
                 setEnabled(b, true);
-            setVisible(p.LOSummaryPicture, false);
+            setVisible(p.summaryPicture, false);
         }
-        setEnabled(p.LOClearCommand, true);
+        setEnabled(p.clearCommand, true);
         ++d.zoneCount;
     }
     d.setConditions(content.conditions);
@@ -138,12 +149,9 @@ bool OpenZoneFile(LoadsWindow& w) {
         d.temporaryInletTemp[mode] = temporaryInletTempFor(content, mode);
     d.hourlyDataFileName = content.hourlyDataFile;
 
-    w.InitializeHeatPumpLists();
-    if (w.isZoneManager())
-        w.SetHeatPumpTabbedPaneSwitchVariables();
-    else
-        w.SetLoadsTabbedPaneSwitchVariables();
-    if (p.LOZoneList && n > 0) p.LOZoneList->setCurrentRow(0);
+    if (w.refillPumpLists) w.refillPumpLists();
+    if (w.showUnits) w.showUnits();
+    if (p.zoneList && n > 0) p.zoneList->setCurrentRow(0);
 
     if (!openCall) {
         d.workingZoneFile = QFileInfo(path).fileName();
@@ -154,28 +162,28 @@ bool OpenZoneFile(LoadsWindow& w) {
     d.zonesInFileRead = n;
     d.workingFileCheck = true;
     d.zoneNumber = d.zoneCount;
-    setText(p.LOWorkingZoneText, d.workingZoneFile);
+    setText(p.workingZoneText, d.workingZoneFile);
 
     const QString hourly = d.hourlyDataFileName;
     if (n > 0 && !hourly.isEmpty() && hourly != noHourlyFileText()) {
         loadsIO().hourlyDataRead = false;
         // The zones read hold hourly loads only once their file was read.
-        setHourlyMark(w, false);
+        setHourlyMark(d, w.controls.hourlyCheck, false);
         ReadZoneHourlyLoads(hourly, w);
     } else {
         // A file without hourly loads: the loads read replace any hourly
         // loads, their mark and their file name.
         d.hourlyDataFileName.clear();
-        setHourlyMark(w, false);
+        setHourlyMark(d, w.controls.hourlyCheck, false);
     }
     // What the window read is what it would write again.
-    noteLoadsSaved(w, path);
+    noteLoadsSaved(d, zoneListCount(w), path);
     return true;
 }
 
-bool SaveZoneFile(LoadsWindow& w, bool toItsFile) {
-    LoadsWindowData& d = w.loadsData();
-    LoadsPaneControls& p = w.loadsPane();
+bool SaveZoneFile(const ZoneFiles& w, bool toItsFile) {
+    LoadsWindowData& d = *w.data;
+    const ZoneListControls& p = w.controls;
 
     QString folder;
     QString name;
@@ -186,30 +194,30 @@ bool SaveZoneFile(LoadsWindow& w, bool toItsFile) {
         folder = zonesFolder();
         name = zoneFileNameFor(d.FileName);
     }
-    QString path = toItsFile ? namedZoneFile(w) : QString();
+    QString path = toItsFile ? namedZoneFile(d) : QString();
     if (path.isEmpty()) {
         QDir().mkpath(folder);
-        path = GetSaveFileName(w.loadsWidget(), GetResourceText(2808), zoneFileFilter(),
+        path = GetSaveFileName(w.dialogParent, GetResourceText(2808), zoneFileFilter(),
                                name.isEmpty() ? folder : joinPath(folder, name));
     }
     if (path.isEmpty()) return false;
 
-    const int n = p.LOZoneList ? p.LOZoneList->count() : 0;
+    const int n = p.zoneList ? p.zoneList->count() : 0;
     // Saving over the file the zones were read from never drops zones of it
     // without the user's consent.
     if (n < d.zonesInFileRead && !d.zoneFileRead.isEmpty() &&
         canonicalPath(path) == canonicalPath(d.zoneFileRead)) {
         const QString question =
             GetResourceText(16502).arg(QFileInfo(path).fileName()).arg(d.zonesInFileRead).arg(n);
-        if (MsgBox(w.loadsWidget(), question, vbYesNo | vbExclamation) != vbYes) return false;
+        if (MsgBox(w.dialogParent, question, vbYesNo | vbExclamation) != vbYes) return false;
     }
     // Never over a zone file that another running copy of the program holds.
     FileClaim claim = d.zoneFileClaim;
-    if (!claimForSave(w.loadsWidget(), claim, path)) return false;
+    if (!claimForSave(w.dialogParent, claim, path)) return false;
     QString hourlyLine = noHourlyFileText();
     if (d.includesHourlyData) {
         const QString hourly = d.hourlyDataFileName;
-        MsgBox(w.loadsWidget(),
+        MsgBox(w.dialogParent,
                fromDocumentsFolder(hourly) + QLatin1Char('\n') + fromDocumentsFolder(hourlyDataFolder()),
                vbOKOnly);
         hourlyLine = hourlyFileEntry(hourly);
@@ -224,7 +232,7 @@ bool SaveZoneFile(LoadsWindow& w, bool toItsFile) {
     }
     if (!written) {
         // The reason names the file, in words alone.
-        MsgBox(w.loadsWidget(), error, vbOKOnly | vbExclamation);
+        MsgBox(w.dialogParent, error, vbOKOnly | vbExclamation);
         return false;
     }
     d.workingZoneDirectory = QFileInfo(path).absolutePath();
@@ -234,64 +242,72 @@ bool SaveZoneFile(LoadsWindow& w, bool toItsFile) {
     d.zoneFileClaim = claim;
     d.zonesInFileRead = n;
     d.zoneNumber = n;
-    setText(p.LOWorkingZoneText, d.workingZoneFile);
-    noteLoadsSaved(w, path);
+    setText(p.workingZoneText, d.workingZoneFile);
+    noteLoadsSaved(d, n, path);
     return true;
 }
 
-bool PromptSaveZoneFile(LoadsWindow& w) {
-    LoadsWindowData& d = w.loadsData();
+bool PromptSaveZoneFile(const ZoneFiles& w) {
+    LoadsWindowData& d = *w.data;
     if (d.zoneNumber == 0) return false;
     const QString f = !d.workingZoneFile.isEmpty() ? d.workingZoneFile : zoneFileNameFor(d.FileName);
     // Asked only while the window holds loads its zone file does not.
-    if (!holdsUnsavedLoads(w)) return false;
+    if (!holdsUnsavedLoads(d, zoneListCount(w))) return false;
     const int answer =
-        MsgBox(w.loadsWidget(),
+        MsgBox(w.dialogParent,
                GetResourceText(1202) + QLatin1Char(' ') + f + QLatin1Char(' ') + GetResourceText(1203),
                vbYesNoCancel | vbQuestion, GetResourceText(1205));
     if (answer == vbYes) return !SaveZoneFile(w, true);
     if (answer == vbNo) {
         // The zones go: the design windows linked here lose the link and keep their loads.
-        loadsHost().endLinksTo(w.isZoneManager() ? QStringLiteral("frmZoneManage")
-                                                 : QStringLiteral("frmAvgBlock"));
+        loadsHost().endLinksTo(w.zoneManager ? QStringLiteral("frmZoneManage")
+                                             : QStringLiteral("frmAvgBlock"));
         return false;
     }
     return true;
 }
 
-bool ClearLoadsModule(LoadsWindow& w) {
+bool ClearLoadsModule(const ZoneFiles& w) {
     if (PromptSaveZoneFile(w)) return false;
-    ResetLoadsModule(w);
+    if (w.reset) w.reset();
     return true;
 }
 
-void ReadZoneHourlyLoads(const QString& fileName, LoadsWindow& w) {
+void ReadZoneHourlyLoads(const QString& fileName, const ZoneFiles& w) {
     ensureLoadsMessageBoxes();
-    LoadsWindowData& d = w.loadsData();
+    LoadsWindowData& d = *w.data;
     try {
         if (d.ZoneList.count() < 1 || !d.ZoneList[0]) return;
         const ZoneHourlyReadResult r = readZoneHourlyData(fileName, *d.ZoneList[0]);
-        if (r.includesHourlyData) setHourlyMark(w, *r.includesHourlyData);
+        if (r.includesHourlyData) setHourlyMark(d, w.controls.hourlyCheck, *r.includesHourlyData);
         if (r.ranToEnd) loadsIO().hourlyDataRead = true;
     } catch (const VbError& e) {
         if (e.number() == ErrFileNotFound && !dynamic_cast<const FileFailure*>(&e))
-            MsgBox(w.loadsWidget(), hourlyFileFailureText(fileName, e), vbOKOnly);
+            MsgBox(w.dialogParent, hourlyFileFailureText(fileName, e), vbOKOnly);
         else if (e.number() != ErrTypeMismatch) // a rejected APS count was reported already
-            MsgBox(w.loadsWidget(), hourlyFileFailureText(fileName, e), vbOKOnly | vbExclamation);
+            MsgBox(w.dialogParent, hourlyFileFailureText(fileName, e), vbOKOnly | vbExclamation);
     }
 }
 
-ZoneFileProcedures zoneFileProceduresOf(LoadsWindow& window) {
-    LoadsWindow* w = &window;
+ZoneFileProcedures zoneFileProceduresOf(std::function<ZoneFiles()> files) {
     ZoneFileProcedures p;
-    p.open = [w] { return OpenZoneFile(*w); };
-    p.save = [w](bool toItsFile) { return SaveZoneFile(*w, toItsFile); };
-    p.noteSaved = [w](const QString& onDisk) { noteLoadsSaved(*w, onDisk); };
-    p.unsaved = [w] { return holdsUnsavedLoads(*w); };
-    p.content = [w] { return zoneFileContent(*w); };
-    p.namedFile = [w] { return namedZoneFile(*w); };
-    p.changedOutside = [w] {
-        const ZoneFileChange c = zoneFileChangedOutside(*w);
+    p.open = [files] { return OpenZoneFile(files()); };
+    p.save = [files](bool toItsFile) { return SaveZoneFile(files(), toItsFile); };
+    p.noteSaved = [files](const QString& onDisk) {
+        const ZoneFiles w = files();
+        noteLoadsSaved(*w.data, zoneListCount(w), onDisk);
+    };
+    p.unsaved = [files] {
+        const ZoneFiles w = files();
+        return holdsUnsavedLoads(*w.data, zoneListCount(w));
+    };
+    p.content = [files] {
+        const ZoneFiles w = files();
+        return zoneFileContent(*w.data, zoneListCount(w));
+    };
+    p.namedFile = [files] { return namedZoneFile(*files().data); };
+    p.changedOutside = [files] {
+        const ZoneFileChange c = zoneFileChangedOutside(*files().data);
         return std::make_pair(c.path, c.state);
     };
     return p;

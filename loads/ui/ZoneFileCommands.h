@@ -1,15 +1,40 @@
 #pragma once
 // The zone file commands of both loads windows: open, save, clear with the
 // save question, and the reading of the hourly data file a zone file names.
+//
+// The commands are handed what they read and write of the window (ZoneFiles):
+// the window their dialogs are shown over, its values, its catalogue index,
+// the zone list and its commands, and the routines they ask of the window.
 
+#include "heatpumps/core/PumpCatalogueTarget.h"
+#include "loads/core/LoadsWindowData.h"
 #include "loads/ui/LoadsSavedState.h"
 #include "loads/ui/ZoneFileProcedures.h"
+#include "loads/ui/ZoneListOperations.h"
 
 #include <QString>
+#include <functional>
+
+class QWidget;
 
 namespace cvn {
 
-class LoadsWindow;
+struct ZoneFiles {
+    // The window the dialogs and messages are shown over.
+    QWidget* dialogParent = nullptr;
+    LoadsWindowData* data = nullptr;
+    // The zone manager, or the average block window.
+    bool zoneManager = false;
+    // The catalogue index: its first series goes into old zone files.
+    PumpCatalogueTarget* pumpNames = nullptr;
+    ZoneListControls controls;
+    // After a file was read: the catalogue lists read again, then the unit
+    // captions of the window's pane.
+    std::function<void()> refillPumpLists;
+    std::function<void()> showUnits;
+    // Empties the window for a new set of zones (ResetLoadsModule).
+    std::function<void()> reset;
+};
 
 // Reads a zone file chosen in the open dialog (or, while the main window
 // opens a design file, the window's working folder and file without a dialog)
@@ -18,28 +43,30 @@ class LoadsWindow;
 // file shows "description - number" and leaves the window as it was. While a
 // design file is being opened errors are not shown but raised (cvn::VbError)
 // to the caller. True when a file was read.
-bool OpenZoneFile(LoadsWindow& window);
+bool OpenZoneFile(const ZoneFiles& window);
 
 // Writes the window into a zone file chosen in the save dialog (toItsFile:
 // into the zone file the window names, the dialog only when it names none).
 // True when the file was written; a cancelled dialog or a failed write
 // changes nothing.
-bool SaveZoneFile(LoadsWindow& window, bool toItsFile = false);
+bool SaveZoneFile(const ZoneFiles& window, bool toItsFile = false);
 
 // Asks whether to save the zone file before the zones are thrown away;
 // true when the user cancelled, also when the save was cancelled or failed.
-bool PromptSaveZoneFile(LoadsWindow& window);
+bool PromptSaveZoneFile(const ZoneFiles& window);
 
-// The Clear command: the save question, then ResetLoadsModule unless it was
+// The Clear command: the save question, then the reset unless it was
 // cancelled. True when the window was reset.
-bool ClearLoadsModule(LoadsWindow& window);
+bool ClearLoadsModule(const ZoneFiles& window);
 
-// The zone-file procedures above and those of the saved state, bound to the window.
-ZoneFileProcedures zoneFileProceduresOf(LoadsWindow& window);
+// The zone-file procedures above and those of the saved state, on what
+// files() hands out when they run (the window's controls are made after the
+// procedures are bound).
+ZoneFileProcedures zoneFileProceduresOf(std::function<ZoneFiles()> files);
 
 // Reads the hourly data file of the window's loads (a name relative to the
 // hourly data folder, or a full path) into the first zone.
-void ReadZoneHourlyLoads(const QString& fileName, LoadsWindow& window);
+void ReadZoneHourlyLoads(const QString& fileName, const ZoneFiles& window);
 
 // A zone file name from a project file name: its name up to the first ".",
 // and ".zon"; "Untitled.zon" without a project file.

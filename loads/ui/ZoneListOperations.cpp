@@ -4,10 +4,14 @@
 #include "common/core/Resources.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "loads/ui/LoadsMessages.h"
-#include "loads/ui/LoadsPane.h"
+#include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsSavedState.h"
-#include "loads/ui/LoadsWindow.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSignalBlocker>
 
 namespace cvn {
@@ -21,54 +25,62 @@ QString untitledZoneFile() {
     return GetResourceText(1204) + QStringLiteral(".zon");
 }
 
-int listCount(const LoadsPaneControls& p) {
-    return p.LOZoneList ? p.LOZoneList->count() : 0;
+int listCount(const ZoneListControls& p) {
+    return p.zoneList ? p.zoneList->count() : 0;
 }
-int listIndex(const LoadsPaneControls& p) {
-    return p.LOZoneList ? p.LOZoneList->currentRow() : -1;
+int listIndex(const ZoneListControls& p) {
+    return p.zoneList ? p.zoneList->currentRow() : -1;
 }
 
 // Adds an entry without running the window's selection handling.
-void addEntry(LoadsPaneControls& p, const QString& text) {
-    if (!p.LOZoneList) return;
-    const QSignalBlocker block(p.LOZoneList);
-    p.LOZoneList->addItem(text);
+void addEntry(const ZoneListControls& p, const QString& text) {
+    if (!p.zoneList) return;
+    const QSignalBlocker block(p.zoneList);
+    p.zoneList->addItem(text);
 }
 
 // Selects an entry; the window's own selection handling shows the zone.
-void selectEntry(LoadsPaneControls& p, int index) {
-    if (!p.LOZoneList) return;
-    if (p.LOZoneList->currentRow() == index) {
+void selectEntry(const ZoneListControls& p, int index) {
+    if (!p.zoneList) return;
+    if (p.zoneList->currentRow() == index) {
         // Selecting the selected entry again still shows it.
-        const QSignalBlocker block(p.LOZoneList);
-        p.LOZoneList->setCurrentRow(-1);
+        const QSignalBlocker block(p.zoneList);
+        p.zoneList->setCurrentRow(-1);
     }
-    p.LOZoneList->setCurrentRow(index);
+    p.zoneList->setCurrentRow(index);
 }
 
-void enableZoneManagerExtras(LoadsPaneControls& p, bool on) {
+void enableZoneManagerExtras(const ZoneListControls& p, bool on) {
     for (QAbstractButton* b :
-         {p.LOCopyCommand.data(), p.LORemoveCommand.data(), p.LORenumberCommand.data(),
-          p.LOSummaryCommand.data(), p.LOAutoSelectAllCommand.data(), p.LOUpdatePumpsCommand.data()})
+         {p.copyCommand.data(), p.removeCommand.data(), p.renumberCommand.data(), p.summaryCommand.data(),
+          p.autoSelectAllCommand.data(), p.updatePumpsCommand.data()})
+        setEnabled(b, on);
+}
+
+void enableFileCommands(const ZoneListControls& p, bool on) {
+    for (QAbstractButton* b : {p.clearCommand.data(), p.printCommand.data(), p.importCommand.data()})
         setEnabled(b, on);
 }
 
 } // namespace
 
-void AddNewZone(LoadsWindow& w) {
-    LoadsPaneControls& p = w.loadsPane();
-    LoadsWindowData& d = w.loadsData();
-    const bool zm = w.isZoneManager();
+void setHourlyMark(LoadsWindowData& data, QCheckBox* hourlyCheck, bool on) {
+    data.includesHourlyData = on;
+    if (hourlyCheck) hourlyCheck->setChecked(on);
+}
+
+void AddNewZone(const ZoneList& list) {
+    const ZoneListControls& p = list.controls;
+    LoadsWindowData& d = *list.data;
+    const bool zm = list.zoneManager;
     const int n = listCount(p);
     const int s = listIndex(p);
     if (!zm && s != -1) return;
 
     if (s == -1) {
         if (zm) enableZoneManagerExtras(p, true);
-        setHourlyMark(w, false);
-        for (QAbstractButton* b :
-             {p.LOClearCommand.data(), p.LOPrintCommand.data(), p.LOImportCommand.data()})
-            setEnabled(b, true);
+        setHourlyMark(d, p.hourlyCheck, false);
+        enableFileCommands(p, true);
         d.ReDimZoneList(n);
     } else {
         d.ReDimPreserveZoneList(n);
@@ -90,8 +102,8 @@ void AddNewZone(LoadsWindow& w) {
     pump.customPump = 1;
     pump.nominalFlow = 0;
 
-    PumpCatalogueTarget& names = w.pumpNames();
-    PumpSeriesTarget& series = w.pumpSeries();
+    PumpCatalogueTarget& names = *list.pumpNames;
+    PumpSeriesTarget& series = *list.pumpSeries;
     // A read the window makes on its own: a refused series is told where it is chosen.
     SilentPumpMessages messages;
     for (int m = 0; m < names.cvnMfgCount(); ++m) {
@@ -115,19 +127,19 @@ void AddNewZone(LoadsWindow& w) {
 
     addEntry(p, zone->name());
     selectEntry(p, n);
-    SelectZone(w, n);
+    SelectZone(list, n);
     ++d.zoneCount;
     d.zoneNumber = listCount(p);
     if (listCount(p) == 1) {
         d.workingZoneFile = untitledZoneFile();
-        setText(p.LOWorkingZoneText, d.workingZoneFile);
+        setText(p.workingZoneText, d.workingZoneFile);
     }
-    if (!zm) setEnabled(p.LONewCommand, false);
+    if (!zm) setEnabled(p.newCommand, false);
 }
 
-void CopyZone(LoadsWindow& w) {
-    LoadsPaneControls& p = w.loadsPane();
-    LoadsWindowData& d = w.loadsData();
+void CopyZone(const ZoneList& list) {
+    const ZoneListControls& p = list.controls;
+    LoadsWindowData& d = *list.data;
     const int n = listCount(p);
     const int s = listIndex(p);
     d.ReDimPreserveZoneList(n);
@@ -159,21 +171,21 @@ void CopyZone(LoadsWindow& w) {
     tp.nominalFlow = fp.nominalFlow;
     d.ZoneList[n] = zone;
 
-    SelectZone(w, n);
+    SelectZone(list, n);
     addEntry(p, zone->name());
     selectEntry(p, n);
     ++d.zoneCount;
     d.zoneNumber = listCount(p);
 }
 
-void RemoveZone(LoadsWindow& w) {
-    LoadsPaneControls& p = w.loadsPane();
-    LoadsWindowData& d = w.loadsData();
+void RemoveZone(const ZoneList& list) {
+    const ZoneListControls& p = list.controls;
+    LoadsWindowData& d = *list.data;
     int s = listIndex(p);
-    if (s < 0 || !p.LOZoneList) return;
+    if (s < 0 || !p.zoneList) return;
     {
-        const QSignalBlocker block(p.LOZoneList);
-        delete p.LOZoneList->takeItem(s);
+        const QSignalBlocker block(p.zoneList);
+        delete p.zoneList->takeItem(s);
     }
     const int c = listCount(p);
 
@@ -182,30 +194,28 @@ void RemoveZone(LoadsWindow& w) {
     d.ReDimPreserveZoneList(c);
 
     if (c == 0) {
-        setVisible(p.LOZoneFrame, false);
+        setVisible(p.zoneFrame, false);
         enableZoneManagerExtras(p, false);
-        for (QAbstractButton* b :
-             {p.LOClearCommand.data(), p.LOPrintCommand.data(), p.LOImportCommand.data()})
-            setEnabled(b, false);
+        enableFileCommands(p, false);
         d.workingFileCheck = false;
         d.workingZoneFile.clear();
-        setText(p.LOWorkingZoneText, untitledZoneFile());
+        setText(p.workingZoneText, untitledZoneFile());
         d.zoneCount = 0;
     } else {
         if (s == c) s = s - 1;
         selectEntry(p, s);
-        SelectZone(w, s);
+        SelectZone(list, s);
     }
     d.zoneNumber = c;
 }
 
-void RenumberZones(LoadsWindow& w) {
-    LoadsPaneControls& p = w.loadsPane();
-    LoadsWindowData& d = w.loadsData();
+void RenumberZones(const ZoneList& list) {
+    const ZoneListControls& p = list.controls;
+    LoadsWindowData& d = *list.data;
     const int c = listCount(p);
-    if (p.LOZoneList) {
-        const QSignalBlocker block(p.LOZoneList);
-        p.LOZoneList->clear();
+    if (p.zoneList) {
+        const QSignalBlocker block(p.zoneList);
+        p.zoneList->clear();
     }
     for (int i = 0; i < c; ++i) {
         const QString name = zoneName(i + 1);
@@ -216,38 +226,36 @@ void RenumberZones(LoadsWindow& w) {
     d.zoneNumber = c;
 }
 
-void SelectZone(LoadsWindow& w, int index) {
-    setVisible(w.loadsPane().LOZoneFrame, true);
-    ShowZoneData(index, w);
+void SelectZone(const ZoneList& list, int index) {
+    setVisible(list.controls.zoneFrame, true);
+    if (list.showZone) list.showZone(index);
 }
 
-void ResetLoadsModule(LoadsWindow& w) {
-    LoadsPaneControls& p = w.loadsPane();
-    LoadsWindowData& d = w.loadsData();
-    if (w.isZoneManager())
+void ResetLoadsModule(const ZoneList& list) {
+    const ZoneListControls& p = list.controls;
+    LoadsWindowData& d = *list.data;
+    if (list.zoneManager)
         enableZoneManagerExtras(p, false);
     else
-        setVisible(p.LOMonthlyLoadsFrame, false);
-    setHourlyMark(w, false);
-    if (p.LOZoneList) {
-        const QSignalBlocker block(p.LOZoneList);
-        p.LOZoneList->clear();
+        setVisible(p.monthlyLoadsFrame, false);
+    setHourlyMark(d, p.hourlyCheck, false);
+    if (p.zoneList) {
+        const QSignalBlocker block(p.zoneList);
+        p.zoneList->clear();
     }
-    setEnabled(p.LONewCommand, true);
-    for (QAbstractButton* b : {p.LOClearCommand.data(), p.LOPrintCommand.data(), p.LOImportCommand.data()})
-        setEnabled(b, false);
+    setEnabled(p.newCommand, true);
+    enableFileCommands(p, false);
     d.workingFileCheck = false;
     d.workingZoneFile.clear();
     d.zoneFileClaim.release(); // the window holds no zone file now
-    setText(p.LOWorkingZoneText, QString());
+    setText(p.workingZoneText, QString());
     d.zoneCount = 0;
-    setVisible(p.LOZoneFrame, false);
+    setVisible(p.zoneFrame, false);
     d.zoneNumber = 0;
     d.ReDimZoneList(0);
-    w.SetFluidsTabbedPaneVariables();
-    w.SetFluidsTabbedPaneSwitchVariables();
+    if (list.resetConditions) list.resetConditions();
     // A cleared window holds what a new one does.
-    noteLoadsSaved(w);
+    noteLoadsSaved(d, listCount(p));
 }
 
 } // namespace cvn

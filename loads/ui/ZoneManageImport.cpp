@@ -10,12 +10,13 @@
 #include "loads/ui/ImportLoadsCommand.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsUiCommon.h"
-#include "loads/ui/ZoneManageBoxes.h"
-#include "loads/ui/ZoneManageHybridCommands.h"
 #include "loads/ui/ZoneManagePaste.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <cmath>
 #include <utility>
 
@@ -27,10 +28,18 @@ using loadsui::R;
 
 } // namespace
 
-ZoneManageImport::ZoneManageImport(QWidget* window, LoadsWindow& loads, ZoneLoadSplit& split,
-                                   ZoneManageBoxes& boxes, ZoneManageHybridCommands& hybrid, Hooks hooks)
-    : m_window(window), m_loads(loads), m_data(loads.loadsData()), m_pane(loads.loadsPane()),
-      m_sel(m_pane, m_data), m_split(split), m_boxes(boxes), m_hybrid(hybrid), m_hooks(std::move(hooks)) {}
+ZoneManageImport::ZoneManageImport(QWidget* window, LoadsWindowData& data, ZoneLoadSplit& split, Hooks hooks)
+    : m_window(window), m_data(data), m_split(split), m_hooks(std::move(hooks)) {}
+
+int ZoneManageImport::listCount() const {
+    return m_c.zoneList ? m_c.zoneList->count() : 0;
+}
+
+int ZoneManageImport::selectedIndex() const {
+    if (!m_c.zoneList) return -1;
+    const int row = m_c.zoneList->currentRow();
+    return row >= 0 && row < listCount() ? row : -1;
+}
 
 void ZoneManageImport::LOImportCommand_Click() {
     // What the zones hold before the import, each with its own copy of its heat pump.
@@ -52,7 +61,8 @@ void ZoneManageImport::LOImportCommand_Click() {
     std::vector<Zone> unsplit;
     for (const auto& z : held)
         unsplit.push_back(*z);
-    ImportLoadsFile(m_loads);
+    // The zone manager has no import box.
+    ImportLoadsFile({m_window, &m_data, true, m_c.zoneList, m_c.hourlyCheck, nullptr, m_c.printCommand});
     bool changed = m_data.includesHourlyData != hourlyBefore || zones().size() != held.size();
     for (size_t i = 0; !changed && i < held.size(); ++i)
         changed = held[i] != zones()[i] || !held[i]->sameValues(unsplit[i]);
@@ -70,7 +80,7 @@ void ZoneManageImport::LOImportCommand_Click() {
         return;
     }
     if (selectedIndex() >= 0) m_hooks.showZone(selectedIndex());
-    m_hybrid.runHybridResets();
+    m_hooks.runHybridResets();
 }
 
 void ZoneManageImport::cmdImport_Click(int index) {
@@ -112,12 +122,12 @@ void ZoneManageImport::PasteZoneLoads() {
     };
     const bool residential = loadsHost().residentialView();
     for (int m = 0; m < 2; ++m) {
-        const BoxConfig& gains = m_boxes.gainsBox[1 + 4 * m]->config();
+        const BoxConfig& gains = m_c.peakGainsBox[m]->config();
         const double load = pasted.maximumLoad[m];
         z.setGains(1, m, accepted(gains, load) ? load : replacement(gains));
         // The hours box takes what it shows: the running time in percent in
         // the residential view, hours otherwise.
-        const BoxConfig& hoursBox = m_boxes.hoursBox[m]->config();
+        const BoxConfig& hoursBox = m_c.hoursBox[m]->config();
         const double hours = pasted.hours[m];
         const double shown = residential ? hours / kHoursPerPercent : hours;
         const double fallback =

@@ -18,6 +18,7 @@
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
+#include "loads/ui/LoadsSavedState.h"
 #include "loads/ui/LoadsTransfers.h"
 #include "loads/ui/LoadsUiCommon.h"
 #include "loads/ui/ZoneFileCommands.h"
@@ -67,7 +68,7 @@ frmAvgBlock* frmAvgBlock::create(QWidget* parent) {
 }
 
 frmAvgBlock::frmAvgBlock(QWidget* parent)
-    : QWidget(parent), m_zoneFiles(this, m_data, zoneFileProceduresOf(*this),
+    : QWidget(parent), m_zoneFiles(this, m_data, zoneFileProceduresOf([this] { return zoneFilesOf(*this); }),
                                    {[this] { showOpenedZones(); }, [this] { takeOpenedLoads(); },
                                     [](int id) { avgBlockHost().TransferCall(id); },
                                     [this] {
@@ -92,18 +93,25 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                 {[this](int i) { return zone(i); }, [this] { return selectedZone(); },
                  [this](int i) { DisplayZone(i); }, [this] { hybridRefusal(); },
                  [this](int v) { setCbxHourlyData(v); },
-                 [this](frmImport1& from) { TransferValuesFromImport1ToLoadsModule(from, *this); },
+                 [this](frmImport1& from) {
+                     TransferValuesFromImport1ToLoadsModule(from, transferTargetOf(*this));
+                 },
                  [this] { avgBlockHost().TransferEqvHourCalcValues(*this); }}),
       m_boxes(this, m_data),
       m_import(m_data, m_loads, m_hybrid,
                {[this] { hybridRefusal(); }, [this] { return blockZone(); },
-                [this] { ImportLoadsFile(*this); }, [this](int i) { DisplayZone(i); },
-                [this] { LOClearPumpsCommand_Click(); }, [this] { resetLinkedHybrids(m_designLinkID); }}),
-      m_saveCommand(*this, this) {
+                [this] {
+                    ImportLoadsFile({this, &m_data, false, m_pane.LOZoneList, m_pane.cbxHourlyData,
+                                     m_pane.txtImport1, m_pane.LOPrintCommand});
+                },
+                [this](int i) { DisplayZone(i); }, [this] { LOClearPumpsCommand_Click(); },
+                [this] { resetLinkedHybrids(m_designLinkID); }}),
+      m_saveCommand(this, m_data, [this] { return unsavedLoads(m_data, LOZoneListCount()); }) {
     AvgBlockLayout(this, m_pane, m_c,
                    {[this](int i) { lblTotal_Click(i); }, [this](int i) { lblPeak_Click(i); },
                     [this](int i) { cmdImport_Click(i); }})
         .buildControls();
+    m_saveCommand.bind(m_pane.LOSaveCommand);
     bindPumpPane();
     bindMonthlyPane();
     bindSplitAndImport();
@@ -111,7 +119,7 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
     wireControls();
     Form_Load();
     // What a new window holds; its Save command follows the loads from here on.
-    noteLoadsSaved(*this);
+    noteLoadsSaved(m_data, LOZoneListCount());
     m_saveCommand.watchControls();
 }
 
@@ -283,7 +291,7 @@ void frmAvgBlock::hybridRefusal() {
 
 void frmAvgBlock::DisplayZone(int index) {
     if (!zone(index)) return;
-    ShowZoneData(index, *this);
+    ShowZoneData(index, m_data, m_pane, false);
     showNumberOfUnits();
 }
 
@@ -296,10 +304,10 @@ void frmAvgBlock::showNumberOfUnits() {
 }
 
 void frmAvgBlock::SetLoadsTabbedPaneVariables() {
-    SetLoadsPaneCaptions(*this);
+    SetLoadsPaneCaptions(m_pane, false);
 }
 void frmAvgBlock::SetLoadsTabbedPaneSwitchVariables() {
-    SetLoadsPaneUnitLabels(*this);
+    SetLoadsPaneUnitLabels(m_pane, false);
 }
 
 // ---------------------------------------------------------------- contract members
@@ -416,14 +424,14 @@ void frmAvgBlock::hideHoursAndDaysControls() {
 }
 
 void frmAvgBlock::ResetLoadsModule() {
-    cvn::ResetLoadsModule(*this);
+    cvn::ResetLoadsModule(zoneListOf(*this));
 }
 bool frmAvgBlock::ClearLoadsModule() {
-    return cvn::ClearLoadsModule(*this);
+    return cvn::ClearLoadsModule(zoneFilesOf(*this));
 }
 
 void frmAvgBlock::SelectZone(int index) {
-    cvn::SelectZone(*this, index);
+    cvn::SelectZone(zoneListOf(*this), index);
     showNumberOfUnits();
 }
 
@@ -564,7 +572,7 @@ bool frmAvgBlock::eventFilter(QObject* watched, QEvent* e) {
 // ---------------------------------------------------------------- design-day pane
 
 void frmAvgBlock::LONewCommand_Click() {
-    AddNewZone(*this);
+    AddNewZone(zoneListOf(*this));
     showNumberOfUnits();
     calculateTotalsAndPeakMax();
     m_loads.designDayMode = true;
@@ -572,7 +580,7 @@ void frmAvgBlock::LONewCommand_Click() {
 }
 
 void frmAvgBlock::LOClearCommand_Click() {
-    cvn::ClearLoadsModule(*this);
+    cvn::ClearLoadsModule(zoneFilesOf(*this));
 }
 
 void frmAvgBlock::LOZoneList_Click() {
@@ -678,7 +686,7 @@ void frmAvgBlock::takeOpenedLoads() {
 void frmAvgBlock::showOpenedZones() {
     const bool read = m_zoneFiles.lastOpenRead();
     if (LOZoneListCount() >= 1) {
-        cvn::SelectZone(*this, 0);
+        cvn::SelectZone(zoneListOf(*this), 0);
         showNumberOfUnits();
         cvn::setEnabled(m_pane.LONewCommand, false);
         cvn::setEnabled(m_pane.LOPrintCommand, true);

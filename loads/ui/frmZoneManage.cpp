@@ -21,6 +21,7 @@
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
+#include "loads/ui/LoadsSavedState.h"
 #include "loads/ui/LoadsTransfers.h"
 #include "loads/ui/LoadsUiCommon.h"
 #include "loads/ui/ZoneFileCommands.h"
@@ -92,28 +93,31 @@ frmZoneManage::frmZoneManage(QWidget* parent)
                 },
                 [this] { return designLinkID(); }, [this] { return m_pumpChoice.LOCustomPumpCheck(); },
                 [this] { m_pumps.LOUpdatePumpsCommand_Click(); }}),
-      m_import(this, *this, m_split, m_boxes, m_hybrid, {[this](int i) { ShowZone(i); }}),
-      m_zoneFiles(this, m_data, zoneFileProceduresOf(*this),
+      m_import(this, m_data, m_split,
+               {[this](int i) { ShowZone(i); }, [this] { m_hybrid.runHybridResets(); }}),
+      m_zoneFiles(this, m_data, zoneFileProceduresOf([this] { return zoneFilesOf(*this); }),
                   {[this] { showOpenedZones(); },
                    [this] { m_hybrid.runHybridResets(); },
                    [](int id) { zoneManageHost().TransferCall(id); },
                    {},
                    [this] { return designLinkID(); }}),
-      m_saveCommand(*this, this) {
+      m_saveCommand(this, m_data, [this] { return unsavedLoads(m_data, listCount()); }) {
     setObjectName(QStringLiteral("frmZoneManage"));
     setWindowTitle(QStringLiteral("Project Loads"));
     setAttribute(Qt::WA_DeleteOnClose);
     ZoneManageLayout(this, m_c).buildControls();
     wireControls();
     m_pane.bind(this);
+    m_saveCommand.bind(m_pane.LOSaveCommand);
     m_pane.LOPrintCommand->installEventFilter(this);
     m_boxes.makeBoxes(
         {[this] { m_pumps.markCustomPump(); }, [this](const NumericBox& box) { loopBoxLeft(box); }});
     bindPumpPane();
+    bindImport();
     connect(qApp, &QApplication::focusChanged, this, &frmZoneManage::focusChanged);
     Form_Load();
     // What a new window holds; its Save command follows the loads from here on.
-    noteLoadsSaved(*this);
+    noteLoadsSaved(m_data, listCount());
     m_saveCommand.watchControls();
 }
 
@@ -137,6 +141,19 @@ void frmZoneManage::bindPumpPane() {
     }
     m_pumps.bind(c);
     m_pumpChoice.bind(pumpSelectionControlsOf(m_pane));
+}
+
+// The import's controls, once the layout and the boxes are made.
+void frmZoneManage::bindImport() {
+    ZoneManageImport::Controls c;
+    c.zoneList = m_pane.LOZoneList;
+    c.hourlyCheck = m_pane.cbxHourlyData;
+    c.printCommand = m_pane.LOPrintCommand;
+    for (int m = 0; m < 2; ++m) {
+        c.peakGainsBox[m] = m_boxes.gainsBox[1 + 4 * m];
+        c.hoursBox[m] = m_boxes.hoursBox[m];
+    }
+    m_import.bind(c);
 }
 
 frmZoneManage::~frmZoneManage() {
@@ -634,11 +651,11 @@ void frmZoneManage::SetHeatPumpTabbedPaneSwitchVariables() {
 }
 
 void frmZoneManage::SetLoadsTabbedPaneVariables() {
-    SetLoadsPaneCaptions(*this);
+    SetLoadsPaneCaptions(m_pane, true);
 }
 
 void frmZoneManage::SetLoadsTabbedPaneSwitchVariables() {
-    SetLoadsPaneUnitLabels(*this);
+    SetLoadsPaneUnitLabels(m_pane, true);
 }
 
 bool frmZoneManage::eventFilter(QObject* watched, QEvent* e) {
@@ -677,17 +694,17 @@ void frmZoneManage::focusChanged(QWidget* old, QWidget* now) {
 // ---------------------------------------------------------------------------
 
 void frmZoneManage::LONewCommand_Click() {
-    AddNewZone(*this);
+    AddNewZone(zoneListOf(*this));
 }
 
 void frmZoneManage::LOCopyCommand_Click() {
     if (!selectedZone()) return;
-    CopyZone(*this);
+    CopyZone(zoneListOf(*this));
 }
 
 void frmZoneManage::LORemoveCommand_Click() {
     if (!selectedZone()) return;
-    RemoveZone(*this);
+    RemoveZone(zoneListOf(*this));
 }
 
 void frmZoneManage::LOClearCommand_Click() {
@@ -695,7 +712,7 @@ void frmZoneManage::LOClearCommand_Click() {
 }
 
 void frmZoneManage::LORenumberCommand_Click() {
-    RenumberZones(*this);
+    RenumberZones(zoneListOf(*this));
 }
 
 void frmZoneManage::LOZoneList_Click() {
@@ -711,21 +728,21 @@ void frmZoneManage::ShowZone(int index) {
         b->config().unit = UnitConversion::scale(air ? kLitresPerSecondPerCfm : kLitresPerMinutePerGpm);
         b->config().pattern = air ? QStringLiteral("###0") : QStringLiteral("###0.0");
     }
-    ShowZoneData(index, *this);
+    ShowZoneData(index, m_data, m_pane, true);
     for (NumericBox* b : m_boxes.hoursBox)
         b->show();
 }
 
 void frmZoneManage::SelectZone(int index) {
-    cvn::SelectZone(*this, index);
+    cvn::SelectZone(zoneListOf(*this), index);
 }
 
 void frmZoneManage::ResetLoadsModule() {
-    cvn::ResetLoadsModule(*this);
+    cvn::ResetLoadsModule(zoneListOf(*this));
 }
 
 bool frmZoneManage::ClearLoadsModule() {
-    return cvn::ClearLoadsModule(*this);
+    return cvn::ClearLoadsModule(zoneFilesOf(*this));
 }
 
 void frmZoneManage::createOrigGains() {
@@ -760,7 +777,8 @@ void frmZoneManage::LOEqvHoursCommand_Click(int index) {
     switch (hoursTransferSource(import != nullptr, calculator,
                                 [this] { return frmTransferOptions::askHoursSource(this); })) {
     case HoursTransferSource::ImportWindow:
-        if (frmImport1* w = host.importWindow()) TransferValuesFromImport1ToLoadsModule(*w, *this);
+        if (frmImport1* w = host.importWindow())
+            TransferValuesFromImport1ToLoadsModule(*w, transferTargetOf(*this));
         return;
     case HoursTransferSource::Calculator:
         break;
@@ -778,7 +796,7 @@ void frmZoneManage::LOPrintCommand_Click() {
 
 void frmZoneManage::showOpenedZones() {
     if (listCount() > 0) {
-        cvn::SelectZone(*this, 0);
+        cvn::SelectZone(zoneListOf(*this), 0);
         cvn::setEnabled(m_pane.LOPrintCommand, true);
         cvn::setEnabled(m_pane.LOImportCommand, true);
         m_data.includesHourlyData = false;

@@ -268,6 +268,7 @@ protected:
 private:
     void wireControls();
     void bindPumpPane();
+    void bindImport();
     void Form_Load();
     void SetHeatPumpTabbedPaneVariables();
     void SetLoadsTabbedPaneVariables();
