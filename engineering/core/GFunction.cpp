@@ -1764,6 +1764,7 @@ bool takeNearGroups(NearGroups& out, const BoreField& field, std::vector<Distanc
 thread_local long tableGroupings = 0;
 thread_local long tableExtensions = 0;
 thread_local long tablesSummed = 0;
+thread_local long pairPanelsSummed = 0;
 thread_local bool groupingsHeld = true;
 
 // The groups of a field's pair distances depend on its bores alone, not on
@@ -1816,6 +1817,10 @@ long tableGroupingExtensionsOnThisThread() {
 
 long tablesSummedOnThisThread() {
     return tablesSummed;
+}
+
+long pairPanelsSummedOnThisThread() {
+    return pairPanelsSummed;
 }
 
 void holdTableGroupings(bool held) {
@@ -1885,6 +1890,7 @@ void TableRows::sumUpTo(GFunctionProgress* progress, GFunctionTable& table, int 
             const int top = r == 0 ? p.panels - 1 : first;
             for (int j = top; j >= first; --j)
                 p.value += tablePanel(m_x2, m_weight, j, p.rho2);
+            pairPanelsSummed += top - first + 1;
             neighbours += p.count * p.value;
         }
         const double single = SingleBoreGValue(m_rb, m_H, t, m_alpha, lambda);

@@ -105,6 +105,11 @@ long tableGroupingsOnThisThread();
 long tableGroupingExtensionsOnThisThread();
 // The tables started (summed whole or row by row) on this thread.
 long tablesSummedOnThisThread();
+// The panels of bore-pair responses summed into tables on this thread (8
+// terms each): a pair's panels for a table's rows 0..r are those from 40 - r
+// on, up to where its response ends. For the tests that hold a sizing to
+// summing each trial depth's rows once.
+long pairPanelsSummedOnThisThread();
 // held false: every table on this thread groups its field afresh (the
 // tables the held groups must give again).
 void holdTableGroupings(bool held);
