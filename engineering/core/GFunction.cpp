@@ -1837,6 +1837,7 @@ void TableRows::start(GFunctionProgress* progress, const BoreField& field, doubl
     m_ts = alpha != 0.0 ? H * H / (9.0 * alpha) : 0.0;
     if (progress) progress->setValue(progress->minimum());
     m_field = &field;
+    m_next = 0;
     // The field's groups held from a table of another depth serve the rows
     // whose pairs end short of where they are exact; the rows beyond take
     // the field grouped for this depth (takeGroups).
@@ -1848,8 +1849,13 @@ void TableRows::takeGroups(GFunctionProgress* progress, double needed) {
     // Pairs from this far on add nothing; a table of no time scale sums no pairs.
     const double silent = m_ts != 0.0 && H != 0.0 ? silentFrom(H) : std::numeric_limits<double>::infinity();
     const NearGroups& near = groupsOf(*m_field, progress, silent, needed);
+    // The rows summed so far stand (the groups held were exact for them):
+    // each group of the new ones that was held keeps the sums of its panels
+    // so far (a group below where the held groups were exact is held, both
+    // being the plain pass's there), and the rows go on from the next.
+    std::vector<Pair> summed;
+    if (m_next > 0) summed.swap(m_pairs);
     m_exactTo = near.exactTo;
-    m_next = 0;
     m_pairs.clear();
 
     // Pair responses by distance, built up from the latest time point back:
@@ -1865,6 +1871,40 @@ void TableRows::takeGroups(GFunctionProgress* progress, double needed) {
         }
     }
     tablePanels(m_ts != 0.0 ? panelCount : 0, m_x2, m_weight);
+    if (summed.empty() || !carrySums(summed)) m_next = 0;
+}
+
+bool TableRows::carrySums(const std::vector<Pair>& summed) {
+    // A pair's sums so far, by its representative distance (rho^2, the
+    // same bits from the same distance) and its count.
+    struct Key {
+        double rho2, count;
+        bool operator<(const Key& o) const { return rho2 != o.rho2 ? rho2 < o.rho2 : count < o.count; }
+    };
+    std::vector<std::pair<Key, double>> held;
+    held.reserve(summed.size());
+    for (const Pair& p : summed)
+        held.push_back({{p.rho2, p.count}, p.value});
+    std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const int first = GFunctionTable::LastTimeRow - (m_next - 1); // the last summed row's first panel
+    for (Pair& p : m_pairs) {
+        const Key key{p.rho2, p.count};
+        const auto it = std::lower_bound(held.begin(), held.end(), key,
+                                         [](const auto& a, const Key& k) { return a.first < k; });
+        if (it != held.end() && !(key < it->first) && !(it->first < key)) {
+            p.value = it->second;
+            continue;
+        }
+        // Held nowhere: its sums so far are nothing where the rows summed
+        // read none of its panels; otherwise the rows are summed again from
+        // the first.
+        if (p.panels > first) {
+            for (Pair& q : m_pairs)
+                q.value = 0.0;
+            return false;
+        }
+    }
+    return true;
 }
 
 void TableRows::sumUpTo(GFunctionProgress* progress, GFunctionTable& table, int row) {

@@ -80,8 +80,14 @@ public:
     int rowsSummed() const { return m_next; }
 
 private:
-    // The groups of the field, those held where they are exact to needed.
+    // The groups of the field, those held where they are exact to needed;
+    // the rows summed so far are kept.
     void takeGroups(GFunctionProgress* progress, double needed);
+    struct Pair;
+    // The sums so far of the pairs summed taken into the new groups: false
+    // (every sum back to nothing) where a new group would have added to
+    // the rows summed and was not among them.
+    bool carrySums(const std::vector<Pair>& summed);
     const BoreField* m_field = nullptr;
     double m_exactTo = 0.0;
     struct Pair {
