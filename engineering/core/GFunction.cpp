@@ -899,6 +899,15 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                          gy = std::max({0.0, a.y0 - b.y1, b.y0 - a.y1});
             return std::hypot(gx, gy) > apart;
         };
+        // And two blocks whose every pair is closer than closest hold none
+        // either (the pass over the pairs from closest on: the pairs within
+        // sites or clusters that the groups held below closest took).
+        const double within = closest * (1.0 - 1e-9) - 1e-6;
+        const auto allCloser = [&](int r, int s) {
+            const Box &a = boxes[static_cast<size_t>(r)], &b = boxes[static_cast<size_t>(s)];
+            return std::hypot(std::max(a.x1, b.x1) - std::min(a.x0, b.x0),
+                              std::max(a.y1, b.y1) - std::min(a.y0, b.y0)) < within;
+        };
         std::atomic<int> nextRow{0}, rowsDone{0};
         std::atomic<size_t> asideCount{0};
         std::atomic<bool> stop{false};
@@ -915,7 +924,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                 const size_t before = put.size();
                 const int p0 = r * Block, p1 = std::min(p0 + Block, m);
                 for (int q0 = p0; q0 < m; q0 += Block) {
-                    if (farApart(r, q0 / Block)) continue;
+                    if (farApart(r, q0 / Block) || allCloser(r, q0 / Block)) continue;
                     const int q1 = std::min(q0 + Block, m);
                     for (int p = p0; p < p1; ++p) {
                         const int from = std::max(q0, p + 1);
