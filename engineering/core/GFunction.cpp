@@ -30,6 +30,7 @@
 #endif
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -1511,12 +1512,67 @@ void tablePanels(int count, std::vector<double>& x2, std::vector<double>& weight
 }
 
 // Panel j of a pair at rho^2 = rho2.
-double tablePanel(const std::vector<double>& x2, const std::vector<double>& weight, int j, double rho2) {
-    const size_t base = static_cast<size_t>(j) * 8;
+double tablePanelPlain(const double* x2, const double* weight, double rho2) {
     double sum = 0.0;
-    for (size_t i = base; i < base + 8; ++i)
+    for (size_t i = 0; i < 8; ++i)
         sum += weight[i] * std::exp(-rho2 * x2[i]);
     return sum;
+}
+
+#ifdef CVN_ROW_DISTANCES_AVX
+// exp(a) of four arguments from -700 to 0 (below, exp(-700)): a = k ln 2 + r
+// with |r| <= ln 2 / 2 (ln 2 in two parts, the first with trailing zeros, so
+// that k ln 2 is exact), e^r by its Taylor series to r^13 (the rest below
+// 5e-18 of it) in Horner's form, and 2^k from the exponent bits: within a
+// few units in the last place, well within 1e-15 relative.
+__attribute__((target("avx2,fma"))) inline __m256d expOfNonPositive(__m256d a) {
+    const __m256d log2e = _mm256_set1_pd(1.4426950408889634074);
+    const __m256d ln2hi = _mm256_set1_pd(6.93147180369123816490e-01);
+    const __m256d ln2lo = _mm256_set1_pd(1.90821492927058770002e-10);
+    a = _mm256_max_pd(a, _mm256_set1_pd(-700.0));
+    const __m256d k = _mm256_round_pd(_mm256_mul_pd(a, log2e), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+    __m256d r = _mm256_fnmadd_pd(k, ln2hi, a);
+    r = _mm256_fnmadd_pd(k, ln2lo, r);
+    // 1/n! for n = 13 down to 2.
+    static constexpr double inverseFactorial[] = {1.0 / 6227020800.0, 1.0 / 479001600.0, 1.0 / 39916800.0,
+                                                  1.0 / 3628800.0,    1.0 / 362880.0,    1.0 / 40320.0,
+                                                  1.0 / 5040.0,       1.0 / 720.0,       1.0 / 120.0,
+                                                  1.0 / 24.0,         1.0 / 6.0,         0.5};
+    __m256d p = _mm256_set1_pd(inverseFactorial[0]);
+    for (size_t n = 1; n < std::size(inverseFactorial); ++n)
+        p = _mm256_fmadd_pd(p, r, _mm256_set1_pd(inverseFactorial[n]));
+    p = _mm256_fmadd_pd(p, r, _mm256_set1_pd(1.0));
+    p = _mm256_fmadd_pd(p, r, _mm256_set1_pd(1.0));
+    const __m128i k32 = _mm256_cvtpd_epi32(k);
+    const __m256i bits =
+        _mm256_slli_epi64(_mm256_add_epi64(_mm256_cvtepi32_epi64(k32), _mm256_set1_epi64x(1023)), 52);
+    return _mm256_mul_pd(p, _mm256_castsi256_pd(bits));
+}
+
+__attribute__((target("avx2,fma"))) double tablePanelAvx2(const double* x2, const double* weight,
+                                                          double rho2) {
+    const __m256d minusRho2 = _mm256_set1_pd(-rho2);
+    const __m256d e0 = expOfNonPositive(_mm256_mul_pd(minusRho2, _mm256_loadu_pd(x2)));
+    const __m256d e1 = expOfNonPositive(_mm256_mul_pd(minusRho2, _mm256_loadu_pd(x2 + 4)));
+    const __m256d sum =
+        _mm256_fmadd_pd(_mm256_loadu_pd(weight + 4), e1, _mm256_mul_pd(_mm256_loadu_pd(weight), e0));
+    const __m128d half = _mm_add_pd(_mm256_castpd256_pd128(sum), _mm256_extractf128_pd(sum, 1));
+    return _mm_cvtsd_f64(_mm_add_sd(half, _mm_unpackhi_pd(half, half)));
+}
+
+__attribute__((target("avx2,fma"))) double expOfNonPositiveAvx2(double a) {
+    return _mm256_cvtsd_f64(expOfNonPositive(_mm256_set1_pd(a)));
+}
+
+const bool t_expAvx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+#endif
+
+double tablePanel(const std::vector<double>& x2, const std::vector<double>& weight, int j, double rho2) {
+    const size_t base = static_cast<size_t>(j) * 8;
+#ifdef CVN_ROW_DISTANCES_AVX
+    if (t_expAvx2) return tablePanelAvx2(x2.data() + base, weight.data() + base, rho2);
+#endif
+    return tablePanelPlain(x2.data() + base, weight.data() + base, rho2);
 }
 
 // Number of table panels that a pair at rho = r/H needs: the rest lie beyond
@@ -1826,6 +1882,13 @@ long tableGroupingExtensionsOnThisThread() {
 
 long tablesSummedOnThisThread() {
     return tablesSummed;
+}
+
+double TablePanelExp(double a) {
+#ifdef CVN_ROW_DISTANCES_AVX
+    if (t_expAvx2) return expOfNonPositiveAvx2(a);
+#endif
+    return std::exp(a);
 }
 
 long pairPanelsSummedOnThisThread() {

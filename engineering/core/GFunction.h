@@ -116,6 +116,9 @@ long tablesSummedOnThisThread();
 // on, up to where its response ends. For the tests that hold a sizing to
 // summing each trial depth's rows once.
 long pairPanelsSummedOnThisThread();
+// exp(a) for -700 <= a <= 0 as the table's panels work out the Gaussian
+// factor of their pair terms: within 1e-15 relative of exp. For the tests.
+double TablePanelExp(double a);
 // held false: every table on this thread groups its field afresh (the
 // tables the held groups must give again).
 void holdTableGroupings(bool held);
