@@ -1512,7 +1512,7 @@ void tablePanels(int count, std::vector<double>& x2, std::vector<double>& weight
 }
 
 // Panel j of a pair at rho^2 = rho2.
-double tablePanelPlain(const double* x2, const double* weight, double rho2) {
+inline double tablePanelPlain(const double* x2, const double* weight, double rho2) {
     double sum = 0.0;
     for (size_t i = 0; i < 8; ++i)
         sum += weight[i] * std::exp(-rho2 * x2[i]);
@@ -1549,8 +1549,8 @@ __attribute__((target("avx2,fma"))) inline __m256d expOfNonPositive(__m256d a) {
     return _mm256_mul_pd(p, _mm256_castsi256_pd(bits));
 }
 
-__attribute__((target("avx2,fma"))) double tablePanelAvx2(const double* x2, const double* weight,
-                                                          double rho2) {
+__attribute__((target("avx2,fma"))) inline double tablePanelAvx2(const double* x2, const double* weight,
+                                                                 double rho2) {
     const __m256d minusRho2 = _mm256_set1_pd(-rho2);
     const __m256d e0 = expOfNonPositive(_mm256_mul_pd(minusRho2, _mm256_loadu_pd(x2)));
     const __m256d e1 = expOfNonPositive(_mm256_mul_pd(minusRho2, _mm256_loadu_pd(x2 + 4)));
@@ -1567,12 +1567,48 @@ __attribute__((target("avx2,fma"))) double expOfNonPositiveAvx2(double a) {
 const bool t_expAvx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
 #endif
 
-double tablePanel(const std::vector<double>& x2, const std::vector<double>& weight, int j, double rho2) {
-    const size_t base = static_cast<size_t>(j) * 8;
+// One row's sums of the pairs: each pair whose panels reach this row's
+// first one adds its panels from there (from its last on, on the first
+// row); the pairs' counts times their values. panels receives the panels
+// summed.
+#define CVN_TABLE_ROW_SUM(panelOf)                                                                           \
+    double neighbours = 0.0;                                                                                 \
+    long summed = 0;                                                                                         \
+    for (auto& p : pairs) {                                                                                  \
+        /* A pair whose panels all lie beyond this row's adds nothing yet. */                                \
+        if (p.panels <= first) continue;                                                                     \
+        const int top = firstRow ? p.panels - 1 : first;                                                     \
+        for (int j = top; j >= first; --j)                                                                   \
+            p.value +=                                                                                       \
+                panelOf(x2 + static_cast<size_t>(j) * 8, weight + static_cast<size_t>(j) * 8, p.rho2);       \
+        summed += top - first + 1;                                                                           \
+        neighbours += p.count * p.value;                                                                     \
+    }                                                                                                        \
+    panels += summed;                                                                                        \
+    return neighbours
+
+template <class Pairs>
+double tableRowPlain(Pairs& pairs, const double* x2, const double* weight, int first, bool firstRow,
+                     long& panels) {
+    CVN_TABLE_ROW_SUM(tablePanelPlain);
+}
+
 #ifdef CVN_ROW_DISTANCES_AVX
-    if (t_expAvx2) return tablePanelAvx2(x2.data() + base, weight.data() + base, rho2);
+template <class Pairs>
+__attribute__((target("avx2,fma"))) double tableRowAvx2(Pairs& pairs, const double* x2, const double* weight,
+                                                        int first, bool firstRow, long& panels) {
+    CVN_TABLE_ROW_SUM(tablePanelAvx2);
+}
 #endif
-    return tablePanelPlain(x2.data() + base, weight.data() + base, rho2);
+#undef CVN_TABLE_ROW_SUM
+
+template <class Pairs>
+double tableRow(Pairs& pairs, const std::vector<double>& x2, const std::vector<double>& weight, int first,
+                bool firstRow, long& panels) {
+#ifdef CVN_ROW_DISTANCES_AVX
+    if (t_expAvx2) return tableRowAvx2(pairs, x2.data(), weight.data(), first, firstRow, panels);
+#endif
+    return tableRowPlain(pairs, x2.data(), weight.data(), first, firstRow, panels);
 }
 
 // Number of table panels that a pair at rho = r/H needs: the rest lie beyond
@@ -1995,16 +2031,7 @@ void TableRows::sumUpTo(GFunctionProgress* progress, GFunctionTable& table, int 
         }
         const double t = std::exp(lambda) * m_ts;
         const int first = GFunctionTable::LastTimeRow - r; // the panel starting at this time point
-        double neighbours = 0.0;
-        for (Pair& p : m_pairs) {
-            // A pair whose panels all lie beyond this row's adds nothing yet.
-            if (p.panels <= first) continue;
-            const int top = r == 0 ? p.panels - 1 : first;
-            for (int j = top; j >= first; --j)
-                p.value += tablePanel(m_x2, m_weight, j, p.rho2);
-            pairPanelsSummed += top - first + 1;
-            neighbours += p.count * p.value;
-        }
+        const double neighbours = tableRow(m_pairs, m_x2, m_weight, first, r == 0, pairPanelsSummed);
         const double single = SingleBoreGValue(m_rb, m_H, t, m_alpha, lambda);
         const double g = m_n >= 2 ? single + neighbours / m_n : single;
         table.set(r, 0, lambda);
