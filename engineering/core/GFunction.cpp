@@ -1978,7 +1978,11 @@ void TableRows::takeGroups(GFunctionProgress* progress, double needed) {
             panelCount = std::max(panelCount, m_pairs.back().panels);
         }
     }
-    tablePanels(m_ts != 0.0 ? panelCount : 0, m_x2, m_weight);
+    // The panels' nodes lie on ln x alone, whatever the depth: those of
+    // this object's earlier tables (a sizing's trial depths) serve as they
+    // are where they are enough.
+    if (m_ts != 0.0 && m_x2.size() < static_cast<size_t>(panelCount) * 8)
+        tablePanels(panelCount, m_x2, m_weight);
     if (summed.empty() || !carrySums(summed)) m_next = 0;
 }
 
