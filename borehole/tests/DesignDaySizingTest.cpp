@@ -1182,7 +1182,8 @@ namespace {
 // A design of the field's bores from a grid file in metres, its loads the
 // two-zone example's times `loads`, sized with the g-function; plain: every
 // table of the sizing groups the field afresh and is summed whole at every
-// trial depth, also where no penalty reads it.
+// trial depth, also where no penalty reads it, its panels' factors by the
+// library's exp.
 struct GroupedSizing {
     Sized sized;
     long groupings = 0, tables = 0;
@@ -1224,6 +1225,7 @@ GroupedSizing sizeGridField(const BoreField& field, double loads, bool plain, do
     d.useGFunction = true;
     modGFunction::holdTableGroupings(!plain);
     buildUnreadTables(plain);
+    modGFunction::sumTablesWithLibraryExp(plain);
     const long groupings = modGFunction::tableGroupingsOnThisThread();
     const long tables = modGFunction::tablesSummedOnThisThread();
     GroupedSizing out;
@@ -1241,6 +1243,7 @@ GroupedSizing sizeGridField(const BoreField& field, double loads, bool plain, do
     out.table = d.gFunctionTable;
     modGFunction::holdTableGroupings(true);
     buildUnreadTables(false);
+    modGFunction::sumTablesWithLibraryExp(false);
     return out;
 }
 
@@ -1344,7 +1347,8 @@ int penaltyRowRead(const BoreholeDesign& d, const ModeValues& lengths) {
 // A sizing of any shape of field groups it once and sums each trial depth's
 // table for the rows its penalties read, each row once, and the kept
 // depth's table whole once: its lengths and table are those of the sizing
-// that groups the field afresh and sums the whole table at every trial.
+// that groups the field afresh and sums the whole table at every trial by
+// the library's exp.
 TEST(DesignDaySizing, ASizingSumsEachTrialDepthsRowsOnce) {
     QTemporaryDir docs;
     ASSERT_TRUE(docs.isValid());

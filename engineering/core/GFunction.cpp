@@ -1564,8 +1564,9 @@ __attribute__((target("avx2,fma"))) double expOfNonPositiveAvx2(double a) {
     return _mm256_cvtsd_f64(expOfNonPositive(_mm256_set1_pd(a)));
 }
 
-const bool t_expAvx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+const bool expAvx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
 #endif
+thread_local bool libraryExp = false;
 
 // One row's sums of the pairs: each pair whose panels reach this row's
 // first one adds its panels from there (from its last on, on the first
@@ -1606,7 +1607,7 @@ template <class Pairs>
 double tableRow(Pairs& pairs, const std::vector<double>& x2, const std::vector<double>& weight, int first,
                 bool firstRow, long& panels) {
 #ifdef CVN_ROW_DISTANCES_AVX
-    if (t_expAvx2) return tableRowAvx2(pairs, x2.data(), weight.data(), first, firstRow, panels);
+    if (expAvx2 && !libraryExp) return tableRowAvx2(pairs, x2.data(), weight.data(), first, firstRow, panels);
 #endif
     return tableRowPlain(pairs, x2.data(), weight.data(), first, firstRow, panels);
 }
@@ -1922,9 +1923,13 @@ long tablesSummedOnThisThread() {
 
 double TablePanelExp(double a) {
 #ifdef CVN_ROW_DISTANCES_AVX
-    if (t_expAvx2) return expOfNonPositiveAvx2(a);
+    if (expAvx2 && !libraryExp) return expOfNonPositiveAvx2(a);
 #endif
     return std::exp(a);
+}
+
+void sumTablesWithLibraryExp(bool library) {
+    libraryExp = library;
 }
 
 long pairPanelsSummedOnThisThread() {

@@ -119,6 +119,10 @@ long pairPanelsSummedOnThisThread();
 // exp(a) for -700 <= a <= 0 as the table's panels work out the Gaussian
 // factor of their pair terms: within 1e-15 relative of exp. For the tests.
 double TablePanelExp(double a);
+// true: the tables summed on this thread work out their panels' factors by
+// the library's exp, as on a processor without AVX2 and FMA (the tables the
+// faster factors must give again). For the tests.
+void sumTablesWithLibraryExp(bool library);
 // held false: every table on this thread groups its field afresh (the
 // tables the held groups must give again).
 void holdTableGroupings(bool held);
