@@ -3,6 +3,7 @@
 #include "borehole/core/ResultsDisplay.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
+#include "common/core/Units.h"
 
 #include "borehole/tests/StandardDesign.h"
 #include "common/tests/RuleSweep.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -420,11 +422,17 @@ struct Sized {
     double governingYear;
 };
 
-Sized size(BoreholeDesign& d) {
-    DesignDayState s;
+// eachPass, when given, sees the design and the state at each pass whose
+// penalty reads the field's table (the chain's and the length iteration's).
+Sized size(BoreholeDesign& d,
+           const std::function<void(const BoreholeDesign&, const DesignDayState&)>& eachPass = {},
+           DesignDayState* state = nullptr) {
+    DesignDayState own;
+    DesignDayState& s = state ? *state : own;
     Sized out;
     SizingHooks hooks;
     hooks.message = [&](const QString& m) { out.messages.push_back(m); };
+    if (eachPass) hooks.showIntermediateResults = [&d, &s, &eachPass] { eachPass(d, s); };
     DesignDaySizing sizing(d, s, hooks);
     sizing.findPeakLoads();
     sizing.calculatePartLoadRatios();
@@ -1174,15 +1182,22 @@ namespace {
 // A design of the field's bores from a grid file in metres, its loads the
 // two-zone example's times `loads`, sized with the g-function; plain: every
 // table of the sizing groups the field afresh and is summed whole at every
-// trial depth, also where no penalty reads it.
+// trial depth, also where no penalty reads it, its panels' factors by the
+// library's exp.
 struct GroupedSizing {
     Sized sized;
     long groupings = 0, tables = 0;
     std::vector<std::array<double, 2>> table; // the table the sizing shows
 };
 
+struct SizingPass {
+    double tableDepth; // ft
+    ModeValues lengths;
+};
+
 GroupedSizing sizeGridField(const BoreField& field, double loads, bool plain, double coolingHours = 1500,
-                            double heatingHours = 1200) {
+                            double heatingHours = 1200, std::vector<SizingPass>* passes = nullptr,
+                            double* shownDepth = nullptr) {
     QFile f(documentsFile(QStringLiteral("\\Grid Files\\shaped.grd"), true));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("Metric\r\n");
@@ -1210,15 +1225,25 @@ GroupedSizing sizeGridField(const BoreField& field, double loads, bool plain, do
     d.useGFunction = true;
     modGFunction::holdTableGroupings(!plain);
     buildUnreadTables(plain);
+    modGFunction::sumTablesWithLibraryExp(plain);
     const long groupings = modGFunction::tableGroupingsOnThisThread();
     const long tables = modGFunction::tablesSummedOnThisThread();
     GroupedSizing out;
-    out.sized = size(d);
+    DesignDayState state;
+    const auto record = [passes](const BoreholeDesign& at, const DesignDayState& st) {
+        passes->push_back({st.gFunctionDepth, at.totalLength});
+    };
+    out.sized = size(d,
+                     passes ? std::function<void(const BoreholeDesign&, const DesignDayState&)>(record)
+                            : std::function<void(const BoreholeDesign&, const DesignDayState&)>(),
+                     &state);
+    if (shownDepth) *shownDepth = state.gFunctionDepth;
     out.groupings = modGFunction::tableGroupingsOnThisThread() - groupings;
     out.tables = modGFunction::tablesSummedOnThisThread() - tables;
     out.table = d.gFunctionTable;
     modGFunction::holdTableGroupings(true);
     buildUnreadTables(false);
+    modGFunction::sumTablesWithLibraryExp(false);
     return out;
 }
 
@@ -1280,6 +1305,119 @@ TEST(DesignDaySizing, ATrialDepthTakesTheFieldsGroupsOnce) {
             EXPECT_EQ(held.table[r][0], plain.table[r][0]) << r;
             EXPECT_NEAR(held.table[r][1], plain.table[r][1], 1e-12 * std::fabs(plain.table[r][1])) << r;
         }
+    }
+    if (oldDocs.isNull())
+        qunsetenv("CORVANE_DOCUMENTS");
+    else
+        qputenv("CORVANE_DOCUMENTS", oldDocs);
+}
+
+namespace {
+// The panels of pair responses a table for bores H ft deep sums for its
+// rows 0..row, worked out from the field's pair distances as the plain pass
+// groups them: the table's panels lie on u = ln x from ln(1.5) - 5/2 in
+// quarters (panel 40 - r starts at row r's time point), and a pair at
+// rho = r / H (the bore radius for a distance of 0) needs those up to where
+// rho^2 x^2 reaches 60. Rows 0..row read the panels from 40 - row on.
+long panelsOfRows(const std::vector<DistanceGroup>& groups, double H, double rb, int row) {
+    const double Hm = H * units::MetrePerFootFile, rbm = rb * units::MetrePerFootFile;
+    const double firstPanel = std::log(1.5) - 2.5;
+    long panels = 0;
+    for (const DistanceGroup& g : groups) {
+        const double rho = (g.distance != 0.0 ? g.distance : rbm) / Hm;
+        const double needed = std::ceil((std::log(std::sqrt(60.0) / rho) - firstPanel) / 0.25);
+        panels += std::max(0L, static_cast<long>(needed) - (GFunctionTable::LastTimeRow - row));
+    }
+    return panels;
+}
+
+// The last table row a trial's penalty reads: the two rows about its time
+// point ln(t / ts), t the prediction time, ts = H^2 / (9 alpha) for the
+// field's longer side over its bores.
+int penaltyRowRead(const BoreholeDesign& d, const ModeValues& lengths) {
+    const double H = std::max(lengths[0], lengths[1]) / d.numberOfBoreholes * units::MetrePerFoot;
+    const double alpha = d.soilDiffusivity / units::SqftDayPerSqmSecond;
+    const double lambda = std::log(d.numberOfYears * 365.0 * 24.0 * 3600.0 / (H * H / (9.0 * alpha)));
+    if (lambda < -15.0) return 0;
+    if (lambda > 5.0) return GFunctionTable::LastTimeRow;
+    return std::min(static_cast<int>(std::floor(2.0 * (lambda + 15.0))) + 1, GFunctionTable::LastTimeRow);
+}
+} // namespace
+
+// A sizing of any shape of field groups it once and sums each trial depth's
+// table for the rows its penalties read, each row once, and the kept
+// depth's table whole once: its lengths and table are those of the sizing
+// that groups the field afresh and sums the whole table at every trial by
+// the library's exp.
+TEST(DesignDaySizing, ASizingSumsEachTrialDepthsRowsOnce) {
+    QTemporaryDir docs;
+    ASSERT_TRUE(docs.isValid());
+    const QByteArray oldDocs = qgetenv("CORVANE_DOCUMENTS");
+    qputenv("CORVANE_DOCUMENTS", docs.path().toLocal8Bit());
+    struct Case {
+        const char* name;
+        test::FieldShape shape;
+        int bores;
+        double size, loads, cool = 1500, heat = 1200;
+    };
+    const Case cases[] = {
+        {"a lattice and one bore 99 km off", test::FieldShape::LatticeFar, 400, 99000, 30},
+        {"two sites 150 km apart", test::FieldShape::TwoSites, 400, 150000, 30},
+        {"16 clusters over 100 km", test::FieldShape::Clusters, 1000, 100000, 80},
+        // The kept depth's table reaches past the first trial's groups: the
+        // rows summed stand, the groups added start from nothing.
+        {"16 clusters, the kept depth deeper", test::FieldShape::Clusters, 701, 100000, 40, 2500, 300},
+        {"random 100 bores 3 m apart", test::FieldShape::Random, 100, 30, 10},
+        {"random 1000 bores 3 m apart", test::FieldShape::Random, 1000, 95, 70},
+        {"random 4000 bores 3 m apart", test::FieldShape::Random, 4000, 190, 250},
+        {"random 32767 bores 3 m apart", test::FieldShape::Random, 32767, 543, 1500},
+    };
+    const double rb = 6.0 / 24.0; // ft, the design's 6 in bores
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BoreField field = test::shapedField(c.shape, c.bores, c.size);
+        ASSERT_EQ(field.count, c.bores);
+        std::vector<SizingPass> passes;
+        double shown = 0.0;
+        const long panels0 = modGFunction::pairPanelsSummedOnThisThread();
+        const GroupedSizing held = sizeGridField(field, c.loads, false, c.cool, c.heat, &passes, &shown);
+        const long panels = modGFunction::pairPanelsSummedOnThisThread() - panels0;
+        const GroupedSizing plain = sizeGridField(field, c.loads, true, c.cool, c.heat);
+        EXPECT_EQ(held.groupings, 1);
+        for (int m = 0; m < 2; ++m)
+            EXPECT_NEAR(held.sized.length[m], plain.sized.length[m], 1e-9 * plain.sized.length[m]) << m;
+        EXPECT_GT(std::max(held.sized.length[0], held.sized.length[1]) / c.bores, 100.0) << "ft a bore";
+        ASSERT_EQ(held.table.size(), 41u);
+        ASSERT_EQ(plain.table.size(), 41u);
+        for (size_t r = 0; r < 41; ++r)
+            EXPECT_NEAR(held.table[r][1], plain.table[r][1], 1e-12 * std::fabs(plain.table[r][1])) << r;
+
+        // The work allowed: each table started, for the rows its passes'
+        // penalties read; the kept table whole, less what its trial summed.
+        BoreholeDesign d = fieldDesign(1500, 1200, 85, 15);
+        d.numberOfBoreholes = int16_t(c.bores);
+        d.numberOfYears = 10;
+        const std::vector<DistanceGroup> groups = modGFunction::GroupBoreDistances(field);
+        ASSERT_FALSE(passes.empty());
+        // The first year's sizing keeps a field its trials built no table
+        // for: that table is started once it governs.
+        const bool firstYearTable = shown != passes.back().tableDepth;
+        long allowed = firstYearTable ? panelsOfRows(groups, shown, rb, GFunctionTable::LastTimeRow) : 0;
+        int tables = firstYearTable ? 1 : 0;
+        for (size_t k = 0; k < passes.size();) {
+            int row = 0;
+            size_t e = k;
+            for (; e < passes.size() && passes[e].tableDepth == passes[k].tableDepth; ++e)
+                row = std::max(row, penaltyRowRead(d, passes[e].lengths));
+            ++tables;
+            const bool kept = e == passes.size() && !firstYearTable;
+            allowed +=
+                panelsOfRows(groups, passes[k].tableDepth, rb, kept ? GFunctionTable::LastTimeRow : row);
+            k = e;
+        }
+        EXPECT_EQ(held.tables, tables) << "a table at each trial depth";
+        EXPECT_LE(panels, allowed);
+        EXPECT_GE(panels, panelsOfRows(groups, shown, rb, GFunctionTable::LastTimeRow)) << "the kept table";
     }
     if (oldDocs.isNull())
         qunsetenv("CORVANE_DOCUMENTS");

@@ -30,6 +30,7 @@
 #endif
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -899,6 +900,15 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                          gy = std::max({0.0, a.y0 - b.y1, b.y0 - a.y1});
             return std::hypot(gx, gy) > apart;
         };
+        // And two blocks whose every pair is closer than closest hold none
+        // either (the pass over the pairs from closest on: the pairs within
+        // sites or clusters that the groups held below closest took).
+        const double within = closest * (1.0 - 1e-9) - 1e-6;
+        const auto allCloser = [&](int r, int s) {
+            const Box &a = boxes[static_cast<size_t>(r)], &b = boxes[static_cast<size_t>(s)];
+            return std::hypot(std::max(a.x1, b.x1) - std::min(a.x0, b.x0),
+                              std::max(a.y1, b.y1) - std::min(a.y0, b.y0)) < within;
+        };
         std::atomic<int> nextRow{0}, rowsDone{0};
         std::atomic<size_t> asideCount{0};
         std::atomic<bool> stop{false};
@@ -915,7 +925,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                 const size_t before = put.size();
                 const int p0 = r * Block, p1 = std::min(p0 + Block, m);
                 for (int q0 = p0; q0 < m; q0 += Block) {
-                    if (farApart(r, q0 / Block)) continue;
+                    if (farApart(r, q0 / Block) || allCloser(r, q0 / Block)) continue;
                     const int q1 = std::min(q0 + Block, m);
                     for (int p = p0; p < p1; ++p) {
                         const int from = std::max(q0, p + 1);
@@ -1502,12 +1512,104 @@ void tablePanels(int count, std::vector<double>& x2, std::vector<double>& weight
 }
 
 // Panel j of a pair at rho^2 = rho2.
-double tablePanel(const std::vector<double>& x2, const std::vector<double>& weight, int j, double rho2) {
-    const size_t base = static_cast<size_t>(j) * 8;
+inline double tablePanelPlain(const double* x2, const double* weight, double rho2) {
     double sum = 0.0;
-    for (size_t i = base; i < base + 8; ++i)
+    for (size_t i = 0; i < 8; ++i)
         sum += weight[i] * std::exp(-rho2 * x2[i]);
     return sum;
+}
+
+#ifdef CVN_ROW_DISTANCES_AVX
+// exp(a) of four arguments from -700 to 0 (below, exp(-700)): a = k ln 2 + r
+// with |r| <= ln 2 / 2 (ln 2 in two parts, the first with trailing zeros, so
+// that k ln 2 is exact), e^r by its Taylor series to r^13 (the rest below
+// 5e-18 of it) in Horner's form, and 2^k from the exponent bits: within a
+// few units in the last place, well within 1e-15 relative.
+__attribute__((target("avx2,fma"))) inline __m256d expOfNonPositive(__m256d a) {
+    const __m256d log2e = _mm256_set1_pd(1.4426950408889634074);
+    const __m256d ln2hi = _mm256_set1_pd(6.93147180369123816490e-01);
+    const __m256d ln2lo = _mm256_set1_pd(1.90821492927058770002e-10);
+    a = _mm256_max_pd(a, _mm256_set1_pd(-700.0));
+    const __m256d k = _mm256_round_pd(_mm256_mul_pd(a, log2e), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+    __m256d r = _mm256_fnmadd_pd(k, ln2hi, a);
+    r = _mm256_fnmadd_pd(k, ln2lo, r);
+    // 1/n! for n = 13 down to 2.
+    static constexpr double inverseFactorial[] = {1.0 / 6227020800.0, 1.0 / 479001600.0, 1.0 / 39916800.0,
+                                                  1.0 / 3628800.0,    1.0 / 362880.0,    1.0 / 40320.0,
+                                                  1.0 / 5040.0,       1.0 / 720.0,       1.0 / 120.0,
+                                                  1.0 / 24.0,         1.0 / 6.0,         0.5};
+    __m256d p = _mm256_set1_pd(inverseFactorial[0]);
+    for (size_t n = 1; n < std::size(inverseFactorial); ++n)
+        p = _mm256_fmadd_pd(p, r, _mm256_set1_pd(inverseFactorial[n]));
+    p = _mm256_fmadd_pd(p, r, _mm256_set1_pd(1.0));
+    p = _mm256_fmadd_pd(p, r, _mm256_set1_pd(1.0));
+    const __m128i k32 = _mm256_cvtpd_epi32(k);
+    const __m256i bits =
+        _mm256_slli_epi64(_mm256_add_epi64(_mm256_cvtepi32_epi64(k32), _mm256_set1_epi64x(1023)), 52);
+    return _mm256_mul_pd(p, _mm256_castsi256_pd(bits));
+}
+
+__attribute__((target("avx2,fma"))) inline double tablePanelAvx2(const double* x2, const double* weight,
+                                                                 double rho2) {
+    const __m256d minusRho2 = _mm256_set1_pd(-rho2);
+    const __m256d e0 = expOfNonPositive(_mm256_mul_pd(minusRho2, _mm256_loadu_pd(x2)));
+    const __m256d e1 = expOfNonPositive(_mm256_mul_pd(minusRho2, _mm256_loadu_pd(x2 + 4)));
+    const __m256d sum =
+        _mm256_fmadd_pd(_mm256_loadu_pd(weight + 4), e1, _mm256_mul_pd(_mm256_loadu_pd(weight), e0));
+    const __m128d half = _mm_add_pd(_mm256_castpd256_pd128(sum), _mm256_extractf128_pd(sum, 1));
+    return _mm_cvtsd_f64(_mm_add_sd(half, _mm_unpackhi_pd(half, half)));
+}
+
+__attribute__((target("avx2,fma"))) double expOfNonPositiveAvx2(double a) {
+    return _mm256_cvtsd_f64(expOfNonPositive(_mm256_set1_pd(a)));
+}
+
+const bool expAvx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+#endif
+thread_local bool libraryExp = false;
+
+// One row's sums of the pairs: each pair whose panels reach this row's
+// first one adds its panels from there (from its last on, on the first
+// row); the pairs' counts times their values. panels receives the panels
+// summed.
+#define CVN_TABLE_ROW_SUM(panelOf)                                                                           \
+    double neighbours = 0.0;                                                                                 \
+    long summed = 0;                                                                                         \
+    for (auto& p : pairs) {                                                                                  \
+        /* A pair whose panels all lie beyond this row's adds nothing yet. */                                \
+        if (p.panels <= first) continue;                                                                     \
+        const int top = firstRow ? p.panels - 1 : first;                                                     \
+        for (int j = top; j >= first; --j)                                                                   \
+            p.value +=                                                                                       \
+                panelOf(x2 + static_cast<size_t>(j) * 8, weight + static_cast<size_t>(j) * 8, p.rho2);       \
+        summed += top - first + 1;                                                                           \
+        neighbours += p.count * p.value;                                                                     \
+    }                                                                                                        \
+    panels += summed;                                                                                        \
+    return neighbours
+
+template <class Pairs>
+double tableRowPlain(Pairs& pairs, const double* x2, const double* weight, int first, bool firstRow,
+                     long& panels) {
+    CVN_TABLE_ROW_SUM(tablePanelPlain);
+}
+
+#ifdef CVN_ROW_DISTANCES_AVX
+template <class Pairs>
+__attribute__((target("avx2,fma"))) double tableRowAvx2(Pairs& pairs, const double* x2, const double* weight,
+                                                        int first, bool firstRow, long& panels) {
+    CVN_TABLE_ROW_SUM(tablePanelAvx2);
+}
+#endif
+#undef CVN_TABLE_ROW_SUM
+
+template <class Pairs>
+double tableRow(Pairs& pairs, const std::vector<double>& x2, const std::vector<double>& weight, int first,
+                bool firstRow, long& panels) {
+#ifdef CVN_ROW_DISTANCES_AVX
+    if (expAvx2 && !libraryExp) return tableRowAvx2(pairs, x2.data(), weight.data(), first, firstRow, panels);
+#endif
+    return tableRowPlain(pairs, x2.data(), weight.data(), first, firstRow, panels);
 }
 
 // Number of table panels that a pair at rho = r/H needs: the rest lie beyond
@@ -1764,6 +1866,7 @@ bool takeNearGroups(NearGroups& out, const BoreField& field, std::vector<Distanc
 thread_local long tableGroupings = 0;
 thread_local long tableExtensions = 0;
 thread_local long tablesSummed = 0;
+thread_local long pairPanelsSummed = 0;
 thread_local bool groupingsHeld = true;
 
 // The groups of a field's pair distances depend on its bores alone, not on
@@ -1818,6 +1921,21 @@ long tablesSummedOnThisThread() {
     return tablesSummed;
 }
 
+double TablePanelExp(double a) {
+#ifdef CVN_ROW_DISTANCES_AVX
+    if (expAvx2 && !libraryExp) return expOfNonPositiveAvx2(a);
+#endif
+    return std::exp(a);
+}
+
+void sumTablesWithLibraryExp(bool library) {
+    libraryExp = library;
+}
+
+long pairPanelsSummedOnThisThread() {
+    return pairPanelsSummed;
+}
+
 void holdTableGroupings(bool held) {
     groupingsHeld = held;
 }
@@ -1832,6 +1950,7 @@ void TableRows::start(GFunctionProgress* progress, const BoreField& field, doubl
     m_ts = alpha != 0.0 ? H * H / (9.0 * alpha) : 0.0;
     if (progress) progress->setValue(progress->minimum());
     m_field = &field;
+    m_next = 0;
     // The field's groups held from a table of another depth serve the rows
     // whose pairs end short of where they are exact; the rows beyond take
     // the field grouped for this depth (takeGroups).
@@ -1843,8 +1962,13 @@ void TableRows::takeGroups(GFunctionProgress* progress, double needed) {
     // Pairs from this far on add nothing; a table of no time scale sums no pairs.
     const double silent = m_ts != 0.0 && H != 0.0 ? silentFrom(H) : std::numeric_limits<double>::infinity();
     const NearGroups& near = groupsOf(*m_field, progress, silent, needed);
+    // The rows summed so far stand (the groups held were exact for them):
+    // each group of the new ones that was held keeps the sums of its panels
+    // so far (a group below where the held groups were exact is held, both
+    // being the plain pass's there), and the rows go on from the next.
+    std::vector<Pair> summed;
+    if (m_next > 0) summed.swap(m_pairs);
     m_exactTo = near.exactTo;
-    m_next = 0;
     m_pairs.clear();
 
     // Pair responses by distance, built up from the latest time point back:
@@ -1859,7 +1983,45 @@ void TableRows::takeGroups(GFunctionProgress* progress, double needed) {
             panelCount = std::max(panelCount, m_pairs.back().panels);
         }
     }
-    tablePanels(m_ts != 0.0 ? panelCount : 0, m_x2, m_weight);
+    // The panels' nodes lie on ln x alone, whatever the depth: those of
+    // this object's earlier tables (a sizing's trial depths) serve as they
+    // are where they are enough.
+    if (m_ts != 0.0 && m_x2.size() < static_cast<size_t>(panelCount) * 8)
+        tablePanels(panelCount, m_x2, m_weight);
+    if (summed.empty() || !carrySums(summed)) m_next = 0;
+}
+
+bool TableRows::carrySums(const std::vector<Pair>& summed) {
+    // A pair's sums so far, by its representative distance (rho^2, the
+    // same bits from the same distance) and its count.
+    struct Key {
+        double rho2, count;
+        bool operator<(const Key& o) const { return rho2 != o.rho2 ? rho2 < o.rho2 : count < o.count; }
+    };
+    std::vector<std::pair<Key, double>> held;
+    held.reserve(summed.size());
+    for (const Pair& p : summed)
+        held.push_back({{p.rho2, p.count}, p.value});
+    std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const int first = GFunctionTable::LastTimeRow - (m_next - 1); // the last summed row's first panel
+    for (Pair& p : m_pairs) {
+        const Key key{p.rho2, p.count};
+        const auto it = std::lower_bound(held.begin(), held.end(), key,
+                                         [](const auto& a, const Key& k) { return a.first < k; });
+        if (it != held.end() && !(key < it->first) && !(it->first < key)) {
+            p.value = it->second;
+            continue;
+        }
+        // Held nowhere: its sums so far are nothing where the rows summed
+        // read none of its panels; otherwise the rows are summed again from
+        // the first.
+        if (p.panels > first) {
+            for (Pair& q : m_pairs)
+                q.value = 0.0;
+            return false;
+        }
+    }
+    return true;
 }
 
 void TableRows::sumUpTo(GFunctionProgress* progress, GFunctionTable& table, int row) {
@@ -1878,15 +2040,7 @@ void TableRows::sumUpTo(GFunctionProgress* progress, GFunctionTable& table, int 
         }
         const double t = std::exp(lambda) * m_ts;
         const int first = GFunctionTable::LastTimeRow - r; // the panel starting at this time point
-        double neighbours = 0.0;
-        for (Pair& p : m_pairs) {
-            // A pair whose panels all lie beyond this row's adds nothing yet.
-            if (p.panels <= first) continue;
-            const int top = r == 0 ? p.panels - 1 : first;
-            for (int j = top; j >= first; --j)
-                p.value += tablePanel(m_x2, m_weight, j, p.rho2);
-            neighbours += p.count * p.value;
-        }
+        const double neighbours = tableRow(m_pairs, m_x2, m_weight, first, r == 0, pairPanelsSummed);
         const double single = SingleBoreGValue(m_rb, m_H, t, m_alpha, lambda);
         const double g = m_n >= 2 ? single + neighbours / m_n : single;
         table.set(r, 0, lambda);

@@ -80,8 +80,14 @@ public:
     int rowsSummed() const { return m_next; }
 
 private:
-    // The groups of the field, those held where they are exact to needed.
+    // The groups of the field, those held where they are exact to needed;
+    // the rows summed so far are kept.
     void takeGroups(GFunctionProgress* progress, double needed);
+    struct Pair;
+    // The sums so far of the pairs summed taken into the new groups: false
+    // (every sum back to nothing) where a new group would have added to
+    // the rows summed and was not among them.
+    bool carrySums(const std::vector<Pair>& summed);
     const BoreField* m_field = nullptr;
     double m_exactTo = 0.0;
     struct Pair {
@@ -105,6 +111,18 @@ long tableGroupingsOnThisThread();
 long tableGroupingExtensionsOnThisThread();
 // The tables started (summed whole or row by row) on this thread.
 long tablesSummedOnThisThread();
+// The panels of bore-pair responses summed into tables on this thread (8
+// terms each): a pair's panels for a table's rows 0..r are those from 40 - r
+// on, up to where its response ends. For the tests that hold a sizing to
+// summing each trial depth's rows once.
+long pairPanelsSummedOnThisThread();
+// exp(a) for -700 <= a <= 0 as the table's panels work out the Gaussian
+// factor of their pair terms: within 1e-15 relative of exp. For the tests.
+double TablePanelExp(double a);
+// true: the tables summed on this thread work out their panels' factors by
+// the library's exp, as on a processor without AVX2 and FMA (the tables the
+// faster factors must give again). For the tests.
+void sumTablesWithLibraryExp(bool library);
 // held false: every table on this thread groups its field afresh (the
 // tables the held groups must give again).
 void holdTableGroupings(bool held);

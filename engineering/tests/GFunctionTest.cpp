@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace cvn;
 using namespace cvn::modGFunction;
@@ -1054,4 +1055,23 @@ TEST(GFunction, RowsSummedInTurnAreThoseOfTheWholeTable) {
         EXPECT_NEAR(t.value(r, 1), afresh.value(r, 1), 1e-13 * std::fabs(afresh.value(r, 1))) << r;
     EXPECT_GT(afresh.value(GFunctionTable::LastTimeRow, 1), shallow.value(GFunctionTable::LastTimeRow, 1))
         << "the deep table is another";
+}
+
+// The Gaussian factor of the table's pair terms, exp(-rho^2 x^2), against the
+// library's exp: from 0 through every range of the reduction by ln 2 (its
+// ends and their neighbours among them) down to -700.
+TEST(GFunction, PanelExpIsExpWithin1e15) {
+    std::vector<double> arguments = {0.0, -0.0, -1e-300, -1e-17, -1e-10, -0.5, -1.0, -60.0, -99.0, -700.0};
+    for (int k = 0; k <= 1009; ++k) {
+        const double end = -(k + 0.5) * std::log(2.0);
+        for (const double a :
+             {end, std::nextafter(end, 0.0), std::nextafter(end, -1000.0), -k * std::log(2.0)})
+            if (a >= -700.0) arguments.push_back(a);
+    }
+    for (double a = 0.0; a >= -700.0; a -= 0.0137)
+        arguments.push_back(a);
+    for (const double a : arguments) {
+        const double expected = std::exp(a);
+        EXPECT_NEAR(modGFunction::TablePanelExp(a), expected, 1e-15 * expected) << a;
+    }
 }
