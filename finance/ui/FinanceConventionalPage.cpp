@@ -27,11 +27,12 @@ QWidget* FinanceConventionalPage::buildConventionalPage() {
     g->addWidget(lbl(QStringLiteral("lblAlternativeTop_2")), 0, 2);
     auto* spin = new QSpinBox(page);
     spin->setObjectName(QStringLiteral("updCurrentSystem_0"));
-    own(spin);
+    m_alternateUpDown = own(spin);
     spin->setRange(1, 5);
     QObject::connect(spin, &QSpinBox::valueChanged, window(), [this] { m_hooks.alternateChosen(); });
     g->addWidget(spin, 0, 3);
-    g->addWidget(lbl(QStringLiteral("lblCurrentSystem_0")), 0, 4);
+    m_alternateLabel = lbl(QStringLiteral("lblCurrentSystem_0"));
+    g->addWidget(m_alternateLabel, 0, 4);
     g->addWidget(lbl(QStringLiteral("lblFinanceTitle_10")), 1, 0, 1, 2);
     g->addWidget(lbl(QStringLiteral("lblAlternativeTop_1")), 1, 1);
     g->addWidget(lbl(QStringLiteral("lblAlternativeTop_0")), 1, 3);

@@ -9,6 +9,9 @@
 #include <functional>
 #include <utility>
 
+class QLabel;
+class QSpinBox;
+
 namespace cvn::fin {
 
 // What the page asks of the window.
@@ -33,9 +36,15 @@ public:
     // and their hours.
     void showAlternateCapacity(int mode);
     void showAlternateHours(int mode, int16_t hours);
+    // The page's up-down of the alternate on show, and the label naming it:
+    // the window keeps them showing the same alternate as its own.
+    QSpinBox* alternateUpDown() const { return m_alternateUpDown; }
+    QLabel* alternateLabel() const { return m_alternateLabel; }
 
 private:
     FinanceConventionalHooks m_hooks;
+    QSpinBox* m_alternateUpDown = nullptr;
+    QLabel* m_alternateLabel = nullptr;
 };
 
 } // namespace cvn::fin

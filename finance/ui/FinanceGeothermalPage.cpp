@@ -258,8 +258,7 @@ QWidget* FinanceGeothermalPage::buildGeothermalPage() {
         }
         auto pumpInput = [this, mode] {
             UpdateCirculationPumpInputPower(m, mode);
-            ctl<QLabel>(QStringLiteral("lblGeoCirculationPumpInputPower_%1").arg(mode))
-                ->setText(Format(m.geoSystem.circulationPumpInputPower[mode], P1));
+            showCirculationPumpInputPower(mode);
         };
         // Circulation pump power: kW held, shown in hp in English units.
         const BoxConfig pump = convertedBy(
@@ -324,6 +323,11 @@ QWidget* FinanceGeothermalPage::buildGeothermalPage() {
         b->afterLeave = energy;
     }
     return page;
+}
+
+void FinanceGeothermalPage::showCirculationPumpInputPower(int mode) {
+    ctl<QLabel>(QStringLiteral("lblGeoCirculationPumpInputPower_%1").arg(mode))
+        ->setText(Format(m.geoSystem.circulationPumpInputPower[mode], P1));
 }
 
 void FinanceGeothermalPage::optLA_Click(int index) {

@@ -37,6 +37,8 @@ public:
     void cbxHybridEquipmentType_Click(int index);
     void cbxHybridFuelType_Click(int index);
     void ShowGeoAnnualEnergy();
+    // The circulation pump's input power of a mode, as the analysis holds it.
+    void showCirculationPumpInputPower(int mode);
     void setAltCapacities(int mode);
     void updateAltHours(int mode);
     // The area basis may be chosen (a design that has an area was imported).

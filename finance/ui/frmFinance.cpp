@@ -43,6 +43,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace cvn::fin {
 
@@ -226,9 +227,8 @@ void frmFinance::Form_Load() {
     // Manual to begin with; the basis is the pipe length, or what the defaults file chose.
     ctl<QRadioButton>(QStringLiteral("optImport_1"))->setChecked(true);
     optImport_Click(1);
-    const int basis = m.defaultsFileMissing || m.pipeLengthBasis ? 0 : 1;
-    ctl<QRadioButton>(QStringLiteral("optLA_%1").arg(basis))->setChecked(true);
-    optLA_Click(basis);
+    // The pages check the basis's options themselves.
+    optLA_Click(m.defaultsFileMissing || m.pipeLengthBasis ? 0 : 1);
     m_costs->showDepreciationChecks();
     macrsCheck_Click();
     // The alternate on show may come from the defaults file: both up-downs
@@ -333,7 +333,9 @@ QWidget* frmFinance::buildResultsPage() {
     alt->setRange(1, kMaxAlternates);
     connect(alt, &QSpinBox::valueChanged, this, [this] { updCurrentSystem_Change(1); });
     grid->addWidget(alt, 2, 3);
-    grid->addWidget(lbl(QStringLiteral("lblCurrentSystem_1")), 2, 4);
+    m_alternateUpDown = alt;
+    m_alternateLabel = lbl(QStringLiteral("lblCurrentSystem_1"));
+    grid->addWidget(m_alternateLabel, 2, 4);
 
     auto* results = new QTabWidget(page);
     results->setObjectName(QStringLiteral("sstResults"));
@@ -408,7 +410,7 @@ void frmFinance::ShowFinanceResults() {
         if (auto* l = ctl<QLabel>(QStringLiteral("lblAlternateCosts_%1").arg(i))) l->setText(t.alternate[i]);
     for (int i = 0; i < 6; ++i)
         ctl<QLabel>(QStringLiteral("lblAltSystemName_%1").arg(i))->setText(t.altSystemName[i]);
-    ctl<QLabel>(QStringLiteral("lblCurrentSystem_1"))->setText(t.currentSystem);
+    m_alternateLabel->setText(t.currentSystem);
 }
 
 void frmFinance::SetResultsUnitLabels() {
@@ -446,7 +448,7 @@ void frmFinance::optImport_Click(int index) {
 }
 
 void frmFinance::updCurrentSystem_Change(int index) {
-    auto* spin = ctl<QSpinBox>(QStringLiteral("updCurrentSystem_%1").arg(index));
+    QSpinBox* spin = index == 0 ? m_conventional->alternateUpDown() : m_alternateUpDown;
     // An alternate the analysis does not hold cannot be put on show: the up-down goes back.
     if (spin->value() - 1 >= m.numberOfAlternateSystems) {
         const QSignalBlocker block(spin);
@@ -467,14 +469,16 @@ void frmFinance::updCurrentSystem_Change(int index) {
 }
 
 void frmFinance::syncAlternateUpDowns() {
-    for (int i = 0; i < 2; ++i) {
-        auto* spin = ctl<QSpinBox>(QStringLiteral("updCurrentSystem_%1").arg(i));
+    // The Conventional page's (0) and the Results page's (1).
+    const std::pair<QSpinBox*, QLabel*> shown[2] = {
+        {m_conventional->alternateUpDown(), m_conventional->alternateLabel()},
+        {m_alternateUpDown, m_alternateLabel}};
+    for (const auto& upDownAndLabel : shown) {
         {
-            const QSignalBlocker block(spin);
-            spin->setValue(m.currentAltSystem + 1);
+            const QSignalBlocker block(upDownAndLabel.first);
+            upDownAndLabel.first->setValue(m.currentAltSystem + 1);
         }
-        ctl<QLabel>(QStringLiteral("lblCurrentSystem_%1").arg(i))
-            ->setText(Format(m.currentAltSystem + 1, QStringLiteral("###")));
+        upDownAndLabel.second->setText(Format(m.currentAltSystem + 1, QStringLiteral("###")));
     }
 }
 
@@ -490,8 +494,7 @@ bool frmFinance::runCalculate(bool suppressFiles) {
     }
     if (!run.fileError.isEmpty()) MsgBox(this, run.fileError, vbExclamation);
     for (int mode : {kCooling, kHeating})
-        ctl<QLabel>(QStringLiteral("lblGeoCirculationPumpInputPower_%1").arg(mode))
-            ->setText(Format(m.geoSystem.circulationPumpInputPower[mode], QStringLiteral("###0.0")));
+        m_geothermal->showCirculationPumpInputPower(mode);
     ShowGeoAnnualEnergy();
     ShowFinanceResults();
     SetResultsUnitLabels();

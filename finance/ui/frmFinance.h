@@ -187,6 +187,9 @@ private:
     // The Results page's value labels (lblGeothermalCosts_n, lblAlternateCosts_n),
     // greyed while their numbers are stale.
     QList<QPointer<QLabel>> m_valueLabels;
+    // The Results page's up-down of the alternate on show and its label.
+    QSpinBox* m_alternateUpDown = nullptr;
+    QLabel* m_alternateLabel = nullptr;
     QCheckBox* m_metricCheck = nullptr;
     QTabWidget* m_tabs = nullptr;
     int m_currentTab = 0;
