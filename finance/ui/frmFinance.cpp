@@ -86,7 +86,7 @@ frmFinance::frmFinance(QWidget* parent)
     for (const char* name : {"FIOpenCommand", "FISaveCommand", "FIPrintCommand", "btnFinanceImport"}) {
         auto* b = new QPushButton(this);
         b->setObjectName(QString::fromLatin1(name));
-        buttons->addWidget(b);
+        buttons->addWidget(own(b));
     }
     auto* file = edit(QStringLiteral("txtWorkingFinanceFile"));
     file->setReadOnly(true);
@@ -145,14 +145,14 @@ bool frmFinance::metric() const {
 QLabel* frmFinance::lbl(const QString& name, const QString& text) {
     auto* l = new QLabel(text, this);
     l->setObjectName(name);
-    return l;
+    return own(l);
 }
 
 QLineEdit* frmFinance::edit(const QString& name) {
     auto* e = new QLineEdit(this);
     e->setObjectName(name);
     e->setMaximumWidth(90);
-    return e;
+    return own(e);
 }
 
 NumericBox* frmFinance::bind(QLineEdit* e, const BoxConfig& config, std::function<double()> get,
@@ -304,6 +304,7 @@ QWidget* frmFinance::buildResultsPage() {
     for (int i = 0; i < 2; ++i) {
         auto* o = new QRadioButton(importBox);
         o->setObjectName(QStringLiteral("optImport_%1").arg(i));
+        own(o);
         importRow->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] { optImport_Click(i); });
     }
@@ -321,10 +322,12 @@ QWidget* frmFinance::buildResultsPage() {
 
     auto* calc = new QPushButton(page);
     calc->setObjectName(QStringLiteral("CACalculateCommand_0"));
+    own(calc);
     connect(calc, &QPushButton::clicked, this, [this] { CACalculateCommand_Click(); });
     grid->addWidget(calc, 2, 0);
     auto* graph = new QPushButton(page);
     graph->setObjectName(QStringLiteral("finGraphCommand"));
+    own(graph);
     connect(graph, &QPushButton::clicked, this, [this] { finGraphCommand_Click(); });
     grid->addWidget(graph, 2, 1);
     grid->addWidget(lbl(QStringLiteral("lblFinancialComparison_0")), 2, 2);
@@ -333,7 +336,7 @@ QWidget* frmFinance::buildResultsPage() {
     alt->setRange(1, kMaxAlternates);
     connect(alt, &QSpinBox::valueChanged, this, [this] { updCurrentSystem_Change(1); });
     grid->addWidget(alt, 2, 3);
-    m_alternateUpDown = alt;
+    m_alternateUpDown = own(alt);
     m_alternateLabel = lbl(QStringLiteral("lblCurrentSystem_1"));
     grid->addWidget(m_alternateLabel, 2, 4);
 

@@ -154,7 +154,16 @@ private:
     QLineEdit* edit(const QString& name);
     NumericBox* bind(QLineEdit* edit, const BoxConfig& config, std::function<double()> get,
                      std::function<void(double)> set);
-    template <typename T = QWidget> T* ctl(const QString& name) const { return findChild<T*>(name); }
+    // A control the window built, kept under its name (set before): the
+    // window finds its own controls, never a page's.
+    template <typename T> T* own(T* control) {
+        m_controls.emplace(control->objectName(), control);
+        return control;
+    }
+    template <typename T = QWidget> T* ctl(const QString& name) const {
+        const auto it = m_controls.find(name);
+        return it == m_controls.end() ? nullptr : qobject_cast<T*>(it->second);
+    }
     FinancePageContext pageContext();
     QString T_(int id) const; // resource text
     bool metric() const;
@@ -178,6 +187,7 @@ private:
 
     FinanceModel m;
     std::unique_ptr<FinanceGraphAdapter> m_graph;
+    std::map<QString, QWidget*> m_controls; // the window's own, by name
     // Every page's boxes, by name.
     FinanceBoxes m_boxes{this, [this] { return metric(); }, [this] { return fillingControls; }};
     FinanceReportAdapter m_report{*this, m, FIPrintOption, [this] { return metric(); }};
