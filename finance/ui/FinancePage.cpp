@@ -3,10 +3,18 @@
 
 #include "common/ui/NumericBox.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace cvn::fin {
+
+std::optional<QString> textShownBy(const QWidget* control) {
+    if (auto* l = qobject_cast<const QLabel*>(control)) return l->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(control)) return c->currentText();
+    return std::nullopt;
+}
 
 FinanceBoxes::FinanceBoxes(QWidget* parent, std::function<bool()> metric,
                            std::function<bool()> fillingControls)

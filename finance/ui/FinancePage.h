@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -44,6 +45,10 @@ private:
     std::map<QString, NumericBox*> m_boxes;
 };
 
+// What a caption, a box or a list shows (none for another kind of control):
+// the text the finance reports read of it.
+std::optional<QString> textShownBy(const QWidget* control);
+
 // What the window hands each page.
 struct FinancePageContext {
     QWidget* parent;              // of the page's controls, and the context of their connections
@@ -53,6 +58,11 @@ struct FinancePageContext {
 };
 
 class FinancePage {
+public:
+    // What the page's control of that name shows; none when the page has no
+    // such caption, box or list.
+    std::optional<QString> shownText(const QString& name) const { return textShownBy(ctl(name)); }
+
 protected:
     explicit FinancePage(const FinancePageContext& context);
     ~FinancePage() = default;

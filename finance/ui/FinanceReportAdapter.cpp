@@ -4,13 +4,6 @@
 #include "common/core/VbError.h"
 #include "finance/core/FinanceModel.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QWidget>
-
 #include <iterator>
 
 namespace cvn::fin {
@@ -85,7 +78,7 @@ static_assert(std::size(ControlNames) == size_t(FinanceControl::txtTaxCredit) + 
 } // namespace
 
 QString FinanceReportAdapter::name() const {
-    return w.objectName();
+    return m_hooks.windowName();
 }
 
 const FinanceModel& FinanceReportAdapter::financeModel() const {
@@ -122,26 +115,24 @@ void FinanceReportAdapter::setFIPrintOption(int option) {
 }
 
 int FinanceReportAdapter::MetricCheck() const {
-    return m_metricChecked() ? 1 : 0;
+    return m_hooks.metricChecked() ? 1 : 0;
 }
 
 int FinanceReportAdapter::macrsCheck() const {
-    auto* box = w.findChild<QCheckBox*>(QStringLiteral("macrsCheck"));
-    return box && box->isChecked() ? 1 : 0;
+    // The Incentives page's check stores what it shows into the analysis.
+    return m_model.macrsCheck ? 1 : 0;
 }
 
 bool FinanceReportAdapter::optLAPipeLength() const {
-    auto* option = w.findChild<QRadioButton*>(QStringLiteral("optLA_2"));
-    return option ? option->isChecked() : m_model.pipeLengthBasis;
+    // The basis options of both pages show the analysis's basis.
+    return m_model.pipeLengthBasis;
 }
 
 QString FinanceReportAdapter::controlText(FinanceControl control, int index) const {
     const QString base = QLatin1String(ControlNames[size_t(control)]);
-    QObject* found = w.findChild<QObject*>(base + QLatin1Char('_') + QString::number(index));
-    if (!found && index == 0) found = w.findChild<QObject*>(base);
-    if (auto* l = qobject_cast<QLabel*>(found)) return l->text();
-    if (auto* e = qobject_cast<QLineEdit*>(found)) return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(found)) return c->currentText();
+    std::optional<QString> shown = m_hooks.shownText(base + QLatin1Char('_') + QString::number(index));
+    if (!shown && index == 0) shown = m_hooks.shownText(base);
+    if (shown) return *shown;
     throw VbError(438, VbError::standardDescription(438) + QStringLiteral(" (%1(%2))").arg(base).arg(index));
 }
 

@@ -4,21 +4,30 @@
 
 #include "contracts/core/FinanceReportSource.h"
 
+#include <QString>
 #include <cstdint>
 #include <functional>
-
-class QWidget;
+#include <optional>
+#include <utility>
 
 namespace cvn::fin {
 
+// What the reports ask of the finance window beyond its analysis.
+struct FinanceReportHooks {
+    std::function<QString()> windowName;
+    std::function<bool()> metricChecked; // the unit switch is on metric
+    // What the window's control of a name shows ("lblGeothermalCosts_3"):
+    // none when neither the window nor a page has such a caption, box or list.
+    std::function<std::optional<QString>(const QString& controlName)> shownText;
+};
+
 class FinanceReportAdapter : public FinanceReportSource {
 public:
-    // What the finance window hands the reports: itself (its name and the
-    // controls the reports read), its analysis, its report choice and the
-    // state of its unit switch.
-    FinanceReportAdapter(QWidget& window, const FinanceModel& model, int16_t& printOption,
-                         std::function<bool()> metricChecked)
-        : w(window), m_model(model), m_printOption(printOption), m_metricChecked(std::move(metricChecked)) {}
+    // What the finance window hands the reports: its analysis (with the
+    // depreciation checks and the cost basis it shows), its report choice
+    // and the hooks above.
+    FinanceReportAdapter(const FinanceModel& model, int16_t& printOption, FinanceReportHooks hooks)
+        : m_model(model), m_printOption(printOption), m_hooks(std::move(hooks)) {}
 
     QString name() const override;
     const FinanceModel& financeModel() const override;
@@ -31,10 +40,9 @@ public:
     QString controlText(FinanceControl control, int index = 0) const override;
 
 private:
-    QWidget& w;
     const FinanceModel& m_model;
     int16_t& m_printOption;
-    std::function<bool()> m_metricChecked;
+    FinanceReportHooks m_hooks;
 };
 
 } // namespace cvn::fin

@@ -43,6 +43,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 namespace cvn::fin {
@@ -166,6 +167,14 @@ NumericBox* frmFinance::box(const QString& objectName) const {
 
 FinancePageContext frmFinance::pageContext() {
     return {this, m, [this] { return metric(); }, m_boxes};
+}
+
+std::optional<QString> frmFinance::shownText(const QString& name) const {
+    if (std::optional<QString> own = textShownBy(ctl(name))) return own;
+    for (const FinancePage* page :
+         std::initializer_list<const FinancePage*>{m_geothermal.get(), m_conventional.get(), m_costs.get()})
+        if (std::optional<QString> shown = page->shownText(name)) return shown;
+    return std::nullopt;
 }
 
 void frmFinance::showResultsState() {

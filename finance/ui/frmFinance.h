@@ -165,6 +165,8 @@ private:
         return it == m_controls.end() ? nullptr : qobject_cast<T*>(it->second);
     }
     FinancePageContext pageContext();
+    // What the window's or a page's control of that name shows (the reports read it).
+    std::optional<QString> shownText(const QString& name) const;
     QString T_(int id) const; // resource text
     bool metric() const;
 
@@ -190,7 +192,10 @@ private:
     std::map<QString, QWidget*> m_controls; // the window's own, by name
     // Every page's boxes, by name.
     FinanceBoxes m_boxes{this, [this] { return metric(); }, [this] { return fillingControls; }};
-    FinanceReportAdapter m_report{*this, m, FIPrintOption, [this] { return metric(); }};
+    FinanceReportAdapter m_report{
+        m, FIPrintOption,
+        FinanceReportHooks{[this] { return objectName(); }, [this] { return metric(); },
+                           [this](const QString& name) { return shownText(name); }}};
     std::unique_ptr<FinanceGeothermalPage> m_geothermal;
     std::unique_ptr<FinanceConventionalPage> m_conventional;
     std::unique_ptr<FinanceCostPages> m_costs;
