@@ -94,6 +94,7 @@ bool openPiping(CorvaneWindowManager& m) {
     window->showPopupMenu = [mainWindow](const QPoint& at) {
         if (QMenu* popup = mainWindow->menu(QStringLiteral("mnuPipingPopup"))) popup->popup(at);
     };
+    window->pipingPopupMenu = [mainWindow] { return mainWindow->menu(QStringLiteral("mnuPipingPopup")); };
     window->menuChecked = [mainWindow](const QString& name) {
         QAction* a = mainWindow->menuItem(name);
         return a && a->isChecked();

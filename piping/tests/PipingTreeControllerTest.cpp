@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 using namespace cvn;
 using namespace cvn::piping;
 using namespace cvn::piping::test;
@@ -79,6 +81,13 @@ protected:
         }
         controller = new PipingTreeController(tree, design, &window);
         controller->setPopupMenu(&popup);
+        // The window's part of the edits: its commands offered and withdrawn,
+        // its first page shown after Clear.
+        controller->unitsAdded = [this] {
+            setButtons({"PIPrintCommand", "PIImportCommand", "PIClearCommand"}, true);
+        };
+        controller->networkEmptied = [this] { setButtons({"PIPrintCommand", "PIClearCommand"}, false); };
+        controller->networkCleared = [this] { tabs->setCurrentIndex(0); };
         controller->popupMenuExec = [this](QMenu* menu, const QPoint&) {
             enabled.clear();
             for (QAction* a : menu->actions())
@@ -123,6 +132,10 @@ protected:
         }
     }
     bool buttonOn(const char* name) const { return window.findChild<QPushButton*>(name)->isEnabled(); }
+    void setButtons(std::initializer_list<const char*> names, bool on) {
+        for (const char* name : names)
+            window.findChild<QPushButton*>(name)->setEnabled(on);
+    }
 
     QWidget window;
     QTreeWidget* tree = nullptr;

@@ -19,7 +19,6 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStyledItemDelegate>
-#include <QTabWidget>
 #include <QTreeWidget>
 #include <cmath>
 #include <vector>
@@ -51,8 +50,9 @@ private:
 
 } // namespace
 
-PipingTreeController::PipingTreeController(QTreeWidget* tree, PipingDesign& design, QWidget* window)
-    : QObject(tree), m_tree(tree), m_viewport(tree->viewport()), m_design(design), m_window(window) {
+PipingTreeController::PipingTreeController(QTreeWidget* tree, PipingDesign& design, QWidget* dialogParent)
+    : QObject(tree), m_tree(tree), m_viewport(tree->viewport()), m_design(design),
+      m_dialogParent(dialogParent) {
     Timer1.setInterval(500);
     Timer1.setSingleShot(false);
     connect(&Timer1, &QTimer::timeout, this, &PipingTreeController::autoScrollTick);
@@ -198,12 +198,6 @@ void PipingTreeController::setDropHighlight(const QString& key) {
                       m_tree->palette().brush(QPalette::Highlight).color().lighter(160));
 }
 
-void PipingTreeController::setWindowButtons(const QStringList& names, bool enabled) {
-    if (!m_window) return;
-    for (const QString& name : names)
-        if (auto* button = m_window->findChild<QWidget*>(name)) button->setEnabled(enabled);
-}
-
 void PipingTreeController::recaption() {
     if (displayPipingElementNames) {
         displayPipingElementNames();
@@ -218,7 +212,7 @@ void PipingTreeController::recaption() {
 }
 
 void PipingTreeController::message(const QString& text) {
-    MsgBox(m_window, text, vbOKOnly);
+    MsgBox(m_dialogParent, text, vbOKOnly);
 }
 
 // ---- Mouse, popup and renaming ----
@@ -279,10 +273,8 @@ bool PipingTreeController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QMenu* PipingTreeController::popupMenu() {
-    // The main window that holds the tree owns the menu; without one set, take its piping popup.
-    if (!m_popup && m_tree->window() != m_window)
-        m_popup =
-            m_tree->window()->findChild<QMenu*>(QStringLiteral("mnuPipingPopup"), Qt::FindDirectChildrenOnly);
+    // The main window owns the menu; without one set, ask it for its piping popup.
+    if (!m_popup && mainPopupMenu) m_popup = mainPopupMenu();
     return m_popup;
 }
 
@@ -490,9 +482,7 @@ void PipingTreeController::addUnit(int16_t unitType, const QString& parentKey) {
     selectNode(key);
     m_design.currentUnitIndex = static_cast<int16_t>(net().pipingUnitCount() - 1);
     if (showElementProperties) showElementProperties(key);
-    setWindowButtons({QStringLiteral("PIPrintCommand"), QStringLiteral("PIImportCommand"),
-                      QStringLiteral("PIClearCommand")},
-                     true);
+    if (unitsAdded) unitsAdded();
     if (unitType == CircuitUnit && circuitMonitorChanged) circuitMonitorChanged();
     if (networkChanged) networkChanged();
 }
@@ -501,7 +491,7 @@ void PipingTreeController::buildModule(int16_t moduleType, const QString& parent
     const int baseId = moduleType == GHXModuleType         ? 12466
                        : moduleType == SubheaderModuleType ? 12451
                                                            : 12452;
-    frmGHXModuleOptions dialog(m_window);
+    frmGHXModuleOptions dialog(m_dialogParent);
     dialog.options = GHXModuleOptions::fromPresets(
         m_design.presets, moduleType, proposeGroupName(m_design.network, GetResourceText(baseId)));
     if (execDialog)
@@ -514,9 +504,7 @@ void PipingTreeController::buildModule(int16_t moduleType, const QString& parent
         return;
     if (addModuleUnits) addModuleUnits(moduleType, parentKey, dialog.options);
     syncTree();
-    setWindowButtons({QStringLiteral("PIPrintCommand"), QStringLiteral("PIImportCommand"),
-                      QStringLiteral("PIClearCommand")},
-                     true);
+    if (unitsAdded) unitsAdded();
     if (circuitMonitorChanged) circuitMonitorChanged();
     if (networkChanged) networkChanged();
 }
@@ -538,9 +526,7 @@ void PipingTreeController::pasteNode(const QString& target) {
     for (const QString& key : net().tree.subtreeKeys(pasted))
         makeVisible(key);
     makeVisible(pasted);
-    setWindowButtons({QStringLiteral("PIPrintCommand"), QStringLiteral("PIImportCommand"),
-                      QStringLiteral("PIClearCommand")},
-                     true);
+    if (unitsAdded) unitsAdded();
     if (circuitMonitorChanged) circuitMonitorChanged();
     if (networkChanged) networkChanged();
     recaption();
@@ -560,12 +546,7 @@ void PipingTreeController::deleteNode(const QString& key) {
         if (net().tree.isEmpty()) {
             ResetPipingPopupMenu();
             if (clearElementProperties) clearElementProperties();
-            setWindowButtons({QStringLiteral("PIPrintCommand"), QStringLiteral("PIClearCommand")}, false);
-            for (const char* name : {"cmdBalancingValve_0", "cmdBalancingValve_1"})
-                if (QWidget* button = m_window ? m_window->findChild<QWidget*>(name) : nullptr) {
-                    button->hide();
-                    button->setEnabled(false);
-                }
+            if (networkEmptied) networkEmptied();
             m_design.balancingValvesIncluded = false;
         } else if (QTreeWidgetItem* selected = m_tree->currentItem(); selected && showElementProperties) {
             showElementProperties(keyOf(selected));
@@ -578,7 +559,7 @@ void PipingTreeController::deleteNode(const QString& key) {
 }
 
 void PipingTreeController::PIClearCommand_Click() {
-    const int answer = MsgBox(m_window, GetResourceText(14218), vbYesNoCancel | vbQuestion);
+    const int answer = MsgBox(m_dialogParent, GetResourceText(14218), vbYesNoCancel | vbQuestion);
     if (answer != vbYes) return;
     ClearAllPipingUnits();
     m_design.balancingValvesIncluded = false;
@@ -594,17 +575,8 @@ void PipingTreeController::ClearAllPipingUnits() {
     if (pumpsChanged) pumpsChanged();
     if (circuitMonitorChanged) circuitMonitorChanged();
     if (clearElementProperties) clearElementProperties();
-    setWindowButtons({QStringLiteral("PIClearCommand"), QStringLiteral("PIPrintCommand")}, false);
-    if (m_window) {
-        for (const char* name : {"cmdBalancingValve_0", "cmdBalancingValve_1"})
-            if (QWidget* button = m_window->findChild<QWidget*>(name)) {
-                button->hide();
-                button->setEnabled(false);
-            }
-        if (QWidget* review = m_window->findChild<QWidget*>(QStringLiteral("lsvReview")))
-            if (auto* list = qobject_cast<QTreeWidget*>(review)) list->clear();
-        if (auto* tabs = m_window->findChild<QTabWidget*>(QStringLiteral("PITabs"))) tabs->setCurrentIndex(0);
-    }
+    if (networkEmptied) networkEmptied();
+    if (networkCleared) networkCleared();
     if (resetSummaryResults) resetSummaryResults();
 }
 

@@ -44,17 +44,17 @@ void setTreeItemTexts(QTreeWidget& view, const PipingTree& tree);
 class PipingTreeController : public QObject {
     Q_OBJECT
 public:
-    // tree: the window's TreeView1; window: the piping window (its buttons
-    // PIPrintCommand, PIImportCommand, PIClearCommand,
-    // cmdBalancingValve_0/_1, lsvReview and PITabs are looked up by
-    // objectName when present).
-    PipingTreeController(QTreeWidget* tree, PipingDesign& design, QWidget* window);
+    // tree: the window's TreeView1; dialogParent: the parent of the
+    // controller's messages and dialogs. What the edits change of the
+    // window's other controls, the hooks below do.
+    PipingTreeController(QTreeWidget* tree, PipingDesign& design, QWidget* dialogParent);
 
     // The main window's piping popup menu (mnuPipingPopup); its items are
     // enabled here and its choice reaches TreeViewPopupMenuSelect through
-    // the main window. Unless set, the piping popup of the main window that
-    // holds the tree is taken; without any, a right click pops up nothing.
+    // the main window. Unless set, mainPopupMenu is asked for it; without
+    // either, a right click pops up nothing.
     void setPopupMenu(QMenu* menu) { m_popup = menu; }
+    std::function<QMenu*()> mainPopupMenu;
     QMenu* popupMenu();
 
     // ---- Hooks the window connects (all optional) ----
@@ -73,6 +73,15 @@ public:
     // units: unsaved, results stale. Clearing and deleting the last node
     // disable Save instead.
     std::function<void()> networkChanged;
+    // A unit was added, built or pasted: the commands that need one (Print,
+    // Import, Clear) are offered.
+    std::function<void()> unitsAdded;
+    // The network holds no unit any more: Print and Clear are withdrawn and
+    // the balancing-valve buttons hidden and disabled.
+    std::function<void()> networkEmptied;
+    // Clear emptied it (after networkEmptied): the review list is emptied and
+    // the first page shown.
+    std::function<void()> networkCleared;
     std::function<void()> pumpsChanged;          // the pump list changed
     std::function<void()> circuitMonitorChanged; // the included circuits changed
     std::function<void()> displayOptionsClick;   // double click on the tree
@@ -141,7 +150,6 @@ private:
     void selectNode(const QString& key);
     void makeVisible(const QString& key);
     void setDropHighlight(const QString& key);
-    void setWindowButtons(const QStringList& names, bool enabled);
     void addUnit(int16_t unitType, const QString& parentKey);
     void buildModule(int16_t moduleType, const QString& parentKey);
     void pasteNode(const QString& target);
@@ -155,7 +163,7 @@ private:
     // viewport's last events arrive.
     QPointer<QWidget> m_viewport;
     PipingDesign& m_design;
-    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_dialogParent;
     QPointer<QMenu> m_popup;
     QString m_dropHighlight;
     bool m_syncing = false;

@@ -24,6 +24,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
@@ -84,6 +85,8 @@ public:
     // ---- Hooks the opener sets ------------------------------------------------------------
     // Pops up the main window's piping popup menu (mnuPipingPopup) at a global position.
     std::function<void(const QPoint&)> showPopupMenu;
+    // That menu itself: the tree enables its items for the place pressed.
+    std::function<QMenu*()> pipingPopupMenu;
     // A check mark of the main window's piping menus, by item name; and its setter.
     std::function<bool(const QString&)> menuChecked;
     std::function<void(const QString&, bool)> setMenuChecked;

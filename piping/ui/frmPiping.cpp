@@ -25,6 +25,8 @@
 #include "piping/ui/PipingFluidPanel.h"
 #include "piping/ui/PipingLayoutPage.h"
 #include "piping/ui/PipingPropertyPane.h"
+#include "piping/ui/PipingResultsController.h"
+#include "piping/ui/PipingSummaryPage.h"
 #include "piping/ui/PipingTreeController.h"
 #include "piping/ui/PropertyGrid.h"
 #include "piping/ui/frmPipeAndFittingManager.h"
@@ -231,6 +233,25 @@ void frmPiping::connectTreeController() {
     c.clearElementProperties = [this] { PropertyWindow1->Clear(); };
     c.displayPipingElementNames = [this] { emit captionsNeedRefresh(); };
     c.pumpsChanged = [this] { pumpPanel->SetCirculationPumpPaneVariables(); };
+    c.mainPopupMenu = [this] { return pipingPopupMenu ? pipingPopupMenu() : nullptr; };
+    c.unitsAdded = [this] {
+        for (QPushButton* b : {PIPrintCommand, PIImportCommand, PIClearCommand})
+            b->setEnabled(true);
+    };
+    c.networkEmptied = [this] {
+        for (QPushButton* b : {PIPrintCommand, PIClearCommand})
+            b->setEnabled(false);
+        // The Layout page's balancing-valve button and the Summary page's.
+        for (QPushButton* b : {cmdBalancingValve[0], results ? results->summary->cmdBalancingValve : nullptr})
+            if (b) {
+                b->hide();
+                b->setEnabled(false);
+            }
+    };
+    c.networkCleared = [this] {
+        lsvReview->clear();
+        PITabs->setCurrentIndex(0);
+    };
     c.openPipeAndFittingManager = [this](const QString&) {
         openPipeAndFittingManager();
         showDerivedState();
