@@ -119,6 +119,55 @@ TEST(SourceShape, TheBoreholeCalculationSideFindsNoControlByItsName) {
     EXPECT_TRUE(found.str().empty()) << "controls found by their names in:\n" << found.str();
 }
 
+// Where a finance or piping part still finds a control by its name, and why
+// that is no part reaching another's control. Keyed by file and line as
+// written (trimmed); this list only shrinks.
+const std::vector<std::pair<std::string, std::string>> kControlsFoundByName = {
+    {"piping/ui/AutomationPane.cpp: if (b->edit()->objectName() == objectName) return b;",
+     "the pane's own boxes, by the names its tests drive them by"},
+    {"piping/ui/PipingTreeController.cpp: if (action->objectName() == name) action->setEnabled(enabled);",
+     "the popup it is handed, its items named as the piping popup rules name them"},
+};
+
+// The lines of a file's code that look a control up by its name: a search of
+// a control tree, or a comparison with a control's name.
+std::vector<Finding> controlsFoundByName(const Tree& tree, const std::vector<std::string>& folders) {
+    static const std::regex lookup(
+        R"(\b(findChild|findChildren)\b|\bobjectName\s*\(\s*\)\s*([!=]=|\.\s*compare\b)|[!=]=\s*[\w.>()-]*\bobjectName\s*\(\s*\))");
+    std::vector<Finding> found;
+    for (const auto& f : tree.files) {
+        if (std::none_of(folders.begin(), folders.end(),
+                         [&](const std::string& folder) { return f.path.rfind(folder, 0) == 0; }))
+            continue;
+        std::istringstream code(f.code);
+        std::string line;
+        for (std::size_t i = 0; std::getline(code, line); ++i) {
+            if (!std::regex_search(line, lookup)) continue;
+            const std::string& written = f.lines[i];
+            const auto first = written.find_first_not_of(" \t");
+            const auto last = written.find_last_not_of(" \t\r");
+            const std::string key = f.path + ": " + written.substr(first, last - first + 1);
+            found.push_back({key, key});
+        }
+    }
+    return found;
+}
+
+TEST(SourceShape, NoFinanceOrPipingPartFindsAControlByItsName) {
+    // Each part keeps the controls it builds, and is handed values or hooks
+    // for what others show: a lookup by name could reach any control of the
+    // window. The files are read (a wrong folder would find nothing).
+    const auto& tree = sourceTree();
+    for (const char* file : {"finance/ui/frmFinance.cpp", "piping/ui/PipingTreeController.cpp"})
+        EXPECT_TRUE(tree.paths.count(file)) << file;
+    std::vector<std::string> known;
+    for (const auto& [key, reason] : kControlsFoundByName) {
+        EXPECT_FALSE(reason.empty()) << key;
+        known.push_back(key);
+    }
+    expectOnlyKnown(controlsFoundByName(tree, {"finance/ui/", "piping/ui/"}), known);
+}
+
 // ---- The holes each rule closes ---------------------------------------------
 // A window and its pane that keep every rule; each case changes or adds one
 // file of it, and the rule it names must find what that file does.
