@@ -32,6 +32,7 @@ class QTabWidget;
 namespace cvn {
 
 class BHCalculationSide;
+struct BHResultsControls;
 struct BHPageValues;
 class BHGraphs;
 class BHInformationTab;
@@ -239,6 +240,11 @@ private:
     BHCalculationHooks calculationHooks();
     BHStatusControls statusControls() const { return {cmdCancelHrly, CACalcProgressLabel, pbrGFunction}; }
     static double seriesAt(const std::vector<double>& s, int step);
+    // The calculation side's controls (none without a side).
+    const BHResultsControls& sideControls() const;
+    // The side's commands and design method box of one layout shown (0 the
+    // Results page's, 1 the quick-entry panel's), the other layout's hidden.
+    void showLayoutCommands(int shown);
     void applyCompactLayout(bool byDoubleClick);
     void applyExpandedLayout();
     void placeWindow(int widthTwips, int heightTwips);
