@@ -284,6 +284,26 @@ TEST_F(FrmBHDesignTest, EnergyPileWindowCaptionsItsBorePage) {
     }
 }
 
+// The pile's own controls (its frame and configuration on the Bore page, the
+// depth of insulation on the Pattern page) show in an energy pile window
+// alone, and only there is the pile configuration to be chosen.
+TEST_F(FrmBHDesignTest, OnlyAnEnergyPileWindowShowsThePilesControls) {
+    for (bool pile : {false, true}) {
+        auto* w = new frmBHDesign(&host, pile);
+        windows << w;
+        w->Form_Load();
+        for (const char* name : {"PIFrame_7", "PIConfigurationOption_2", "PADepthOfInsulationLabel",
+                                 "PADepthOfInsulationText", "PADepthOfInsulationUnitsLabel"}) {
+            auto* c = w->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(c, nullptr) << name;
+            EXPECT_EQ(c->isHidden(), !pile) << name << (pile ? " in a pile window" : " in a borehole window");
+        }
+        EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("PIConfigurationOption_2"))->isEnabled(), pile);
+        // The configurations every window has stay to be chosen.
+        EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("PIConfigurationOption_3"))->isEnabled());
+    }
+}
+
 TEST_F(FrmBHDesignTest, DoubleClickTogglesTheLayouts) {
     frmBHDesign* w = newWindow();
     const QSize expanded = w->size();

@@ -43,6 +43,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -418,9 +419,11 @@ void frmBHDesign::loadKind() {
     m_d.settingUnits = false;
 
     // 5. Always available.
-    for (const char* name :
-         {"SOGroundTempText", "SOThermalConductivityText", "PIConfigurationOption_3", "imgBore_6"})
-        if (auto* w = control<QWidget>(QString::fromLatin1(name))) w->setEnabled(true);
+    if (BHSoilPage* soil = pages().soil)
+        for (QWidget* w : {soil->SOGroundTempText, soil->SOThermalConductivityText})
+            if (w) w->setEnabled(true);
+    if (BHBorePage* bore = pages().bore)
+        if (QWidget* coaxial = bore->PIConfigurationOption[3]) coaxial->setEnabled(true);
     if (QLabel* boiler = sideControls().label(ResultsLabel::CondenserCapacity, 5)) boiler->setEnabled(true);
     host().setCommandEnabled(HostCommand::CoaxialBTRCalculator, true);
 
@@ -428,12 +431,19 @@ void frmBHDesign::loadKind() {
     BHTabs_Click(0);
 
     // 7. Energy pile presentation.
-    for (const char* name : {"PIFrame_7", "PIConfigurationOption_2", "imgBore_5", "PADepthOfInsulationLabel",
-                             "PADepthOfInsulationText", "PADepthOfInsulationUnitsLabel"})
-        if (auto* w = control<QWidget>(QString::fromLatin1(name))) w->setVisible(m_d.energyPileMode);
-    if (auto* triple = control<QWidget>(QStringLiteral("PIConfigurationOption_2")))
-        triple->setEnabled(m_d.energyPileMode);
-    if (auto* frame = control<QWidget>(QStringLiteral("PIFrame_6"))) frame->setFixedHeight(px(1695));
+    BHBorePage* bore = pages().bore;
+    const BHPatternPage* pattern = pages().pattern;
+    const std::array<QWidget*, 5> pileOnly = {bore ? bore->PIFrame[7] : nullptr,
+                                              bore ? bore->PIConfigurationOption[2] : nullptr,
+                                              pattern ? pattern->PADepthOfInsulationLabel : nullptr,
+                                              pattern ? pattern->PADepthOfInsulationText : nullptr,
+                                              pattern ? pattern->PADepthOfInsulationUnitsLabel : nullptr};
+    for (QWidget* w : pileOnly)
+        if (w) w->setVisible(m_d.energyPileMode);
+    if (bore) {
+        if (QWidget* triple = bore->PIConfigurationOption[2]) triple->setEnabled(m_d.energyPileMode);
+        if (QWidget* frame = bore->PIFrame[6]) frame->setFixedHeight(px(1695));
+    }
 
     // 8. File commands.
     for (HostCommand c : {HostCommand::FileSaveAs, HostCommand::FileSave, HostCommand::ToolbarSave,
@@ -632,8 +642,10 @@ bool frmBHDesign::eventFilter(QObject* watched, QEvent* event) {
 
 void frmBHDesign::BHTabs_Click(int) {
     if (m_d.energyPileMode) {
-        if (auto* w = control<QWidget>(QStringLiteral("PIFrame_7"))) w->show();
-        if (auto* w = control<QWidget>(QStringLiteral("PIConfigurationOption_2"))) w->setEnabled(true);
+        if (BHBorePage* bore = pages().bore) {
+            if (QWidget* w = bore->PIFrame[7]) w->show();
+            if (QWidget* w = bore->PIConfigurationOption[2]) w->setEnabled(true);
+        }
     }
     pagesTabClicked(pages(), m_d);
 }
@@ -767,9 +779,12 @@ void frmBHDesign::resizeEvent(QResizeEvent* event) {
 // ---- Heat pump inlet range ----------------------------------------------------------------
 
 void frmBHDesign::colourInletBoxes(bool coolRed, bool heatRed) {
+    // The Fluid page's boxes (0 cooling, 1 heating) and their quick-entry twins (2, 3).
+    const BHFluidPage* fluid = pages().fluid;
+    if (!fluid) return;
     for (int i = 0; i < 4; ++i) {
         const bool cooling = i == 0 || i == 2;
-        setTextColour(control<QWidget>(QStringLiteral("FLInletTempText_%1").arg(i)),
+        setTextColour(fluid->FLInletTempText[size_t(i)],
                       (cooling ? coolRed : heatRed) ? kRed : QColor(Qt::black));
     }
 }
