@@ -181,6 +181,8 @@ public:
     const QCheckBox* quendraInputBox();
 
     const BoreholeDesign& designValues() const { return m_d; }
+    // The controls the calculation side built (none without a side).
+    const BHResultsControls& sideControls() const;
 
     // ---- Controls of the shell (objectName = the name, indexed ones "_<index>") ----
     QWidget* BHPicture = nullptr;
@@ -240,8 +242,6 @@ private:
     BHCalculationHooks calculationHooks();
     BHStatusControls statusControls() const { return {cmdCancelHrly, CACalcProgressLabel, pbrGFunction}; }
     static double seriesAt(const std::vector<double>& s, int step);
-    // The calculation side's controls (none without a side).
-    const BHResultsControls& sideControls() const;
     // The side's commands and design method box of one layout shown (0 the
     // Results page's, 1 the quick-entry panel's), the other layout's hidden.
     void showLayoutCommands(int shown);
