@@ -20,13 +20,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace cvn;
 
@@ -209,6 +213,60 @@ TEST_F(BHReportSourceTest, APenaltyOfNoModeIsASubscriptError) {
         }
     }
     EXPECT_EQ(source->GetTemperaturePenalty(1), window->GetTemperaturePenalty(1));
+}
+
+// Each results reader of the report reads the label of its own name and
+// element: every label is given its own name as its text, and each reader
+// must give back the name it was asked for (a label the window lacks is
+// error 438). Element 5 of the bore count, which the window has not, reads
+// the caption of element 2; element 6 is the Pattern page's total.
+TEST_F(BHReportSourceTest, EachResultsReaderReadsTheLabelOfItsNameAndElement) {
+    using Reader = QString (BoreholeReportSource::*)(int) const;
+    const std::pair<const char*, Reader> readers[] = {
+        {"CATotalLengthLabel", &BoreholeReportSource::CATotalLengthLabel},
+        {"CAUnitInletLabel", &BoreholeReportSource::CAUnitInletLabel},
+        {"CAUnitOutletLabel", &BoreholeReportSource::CAUnitOutletLabel},
+        {"CATotalCapacityLabel", &BoreholeReportSource::CATotalCapacityLabel},
+        {"CAPeakLoadLabel", &BoreholeReportSource::CAPeakLoadLabel},
+        {"CAPeakDemandLabel", &BoreholeReportSource::CAPeakDemandLabel},
+        {"CAPumpCOPLabel", &BoreholeReportSource::CAPumpCOPLabel},
+        {"CASystemCOPLabel", &BoreholeReportSource::CASystemCOPLabel},
+        {"CAFlowRateLabel", &BoreholeReportSource::CAFlowRateLabel},
+        {"CAEnergyUsageLabel", &BoreholeReportSource::CAEnergyUsageLabel},
+        {"CABoreholeNumberLabel", &BoreholeReportSource::CABoreholeNumberLabel},
+        {"CABoreholeLengthLabel", &BoreholeReportSource::CABoreholeLengthLabel},
+        {"CASoilTempChangeLabel", &BoreholeReportSource::CASoilTempChangeLabel},
+        {"CAPercentPeakHybridLabel", &BoreholeReportSource::CAPercentPeakHybridLabel},
+        {"CAPercentTotalHybridLabel", &BoreholeReportSource::CAPercentTotalHybridLabel},
+        {"CACoolingTowerHoursLabel", &BoreholeReportSource::CACoolingTowerHoursLabel},
+        {"CATimeModeCbox", &BoreholeReportSource::CATimeModeCbox}};
+    const auto named = [this](const QString& name) { return window->findChild<QWidget*>(name); };
+    for (auto* l : window->findChildren<QLabel*>())
+        if (l->objectName().startsWith(QLatin1String("CA"))) l->setText(l->objectName());
+    for (auto* box :
+         window->findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^CATimeModeCbox_")))) {
+        box->addItem(box->objectName());
+        box->setCurrentIndex(box->count() - 1);
+    }
+    const auto source = makeBoreholeReportSource(*window);
+    int read = 0;
+    for (const auto& [family, reader] : readers) {
+        for (int i = -1; i <= 12; ++i) {
+            const QString name = QStringLiteral("%1_%2").arg(QLatin1String(family)).arg(i);
+            QString expected = named(name) ? name : QString();
+            if (expected.isEmpty() && name == QLatin1String("CABoreholeNumberLabel_5"))
+                expected = QStringLiteral("CABoreholeNumberLabel_2");
+            try {
+                const QString got = (*source.*reader)(i);
+                EXPECT_EQ(got, expected) << name.toStdString();
+                ++read;
+            } catch (const VbError& e) {
+                EXPECT_TRUE(expected.isEmpty()) << name.toStdString() << " raised " << e.number();
+                EXPECT_EQ(e.number(), 438) << name.toStdString();
+            }
+        }
+    }
+    EXPECT_GE(read, 50); // the results page, the strip and the panel were read
 }
 
 // A report takes the window's time-step series as they are, shared: rows

@@ -46,6 +46,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace cvn;
 using cvn::test::FakeLoadsModule;
@@ -84,39 +85,48 @@ public:
         for (int i = 0; i < 2; ++i) {
             QVBoxLayout* l = i == 0 ? r : q;
             QWidget* parent = i == 0 ? m_results : m_panel;
-            for (const char* name :
-                 {"CACalculateCommand", "CATimeGraphCommand", "CATimeNewGraphCommand", "CATimeDataCommand",
-                  "CATimeDataHourlyCommand", "CATimeEcGraphCommand"}) {
+            for (auto [name, command] : {std::pair{"CACalculateCommand", ResultsCommand::Calculate},
+                                         std::pair{"CATimeGraphCommand", ResultsCommand::TimeGraph},
+                                         std::pair{"CATimeNewGraphCommand", ResultsCommand::TimeNewGraph},
+                                         std::pair{"CATimeDataCommand", ResultsCommand::TimeData},
+                                         std::pair{"CATimeDataHourlyCommand", ResultsCommand::TimeDataHourly},
+                                         std::pair{"CATimeEcGraphCommand", ResultsCommand::TimeEcGraph}}) {
                 auto* b = new QPushButton(QString::fromLatin1(name), parent);
                 b->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+                m_controls.commands[size_t(command)][size_t(i)] = b;
                 l->addWidget(b);
             }
             auto* box = new QComboBox(parent);
             box->setObjectName(QStringLiteral("CATimeModeCbox_%1").arg(i));
+            m_controls.timeMode[size_t(i)] = box;
             l->addWidget(box);
         }
         for (int i : {2, 3}) {
             auto* box = new QLineEdit(m_panel);
             box->setObjectName(QStringLiteral("FLInletTempText_%1").arg(i));
+            m_controls.twins.inletTempText[i - 2] = box;
             q->addWidget(box);
             auto* unit = new QLabel(m_panel);
             unit->setObjectName(QStringLiteral("FLdegCLabel_%1").arg(i));
+            m_controls.twins.inletTempUnitsLabel[i - 2] = unit;
             q->addWidget(unit);
         }
         for (int i : {0, 1, 6, 7}) {
             auto* label = new QLabel(QStringLiteral("60.0"), i < 2 ? m_results : m_strip);
             label->setObjectName(QStringLiteral("CAUnitInletLabel_%1").arg(i));
+            m_controls.labels[size_t(ResultsLabel::UnitInlet)][size_t(i)] = label;
             (i < 2 ? r : s)->addWidget(label);
         }
     }
     QWidget* resultsPage() override { return m_results; }
     QWidget* resultsStrip() override { return m_strip; }
     QWidget* quickEntryPanel() override { return m_panel; }
+    const BHResultsControls& controls() const override { return m_controls; }
     void SetResultsCaptions() override { calls << QStringLiteral("SetResultsCaptions"); }
     void ShowResults() override { calls << QStringLiteral("ShowResults"); }
     void MarkCalculationStale() override {
         for (int i = 0; i < 2; ++i) {
-            auto* b = m_w.findChild<QPushButton*>(QStringLiteral("CACalculateCommand_%1").arg(i));
+            QPushButton* b = m_controls.command(ResultsCommand::Calculate, i);
             QPalette p = b->palette();
             p.setColor(QPalette::Button, QColor(255, 224, 208));
             b->setPalette(p);
@@ -155,6 +165,7 @@ private:
     QWidget* m_results;
     QWidget* m_strip;
     QWidget* m_panel;
+    BHResultsControls m_controls;
 };
 
 class FrmBHDesignTest : public ::testing::Test {
@@ -270,6 +281,26 @@ TEST_F(FrmBHDesignTest, EnergyPileWindowCaptionsItsBorePage) {
     if (resourceLibraryLoaded()) {
         EXPECT_EQ(w->BHTabs->tabText(3), "Energy Pile");
         EXPECT_EQ(w->windowTitleText(), "Energy Pile Design Project");
+    }
+}
+
+// The pile's own controls (its frame and configuration on the Bore page, the
+// depth of insulation on the Pattern page) show in an energy pile window
+// alone, and only there is the pile configuration to be chosen.
+TEST_F(FrmBHDesignTest, OnlyAnEnergyPileWindowShowsThePilesControls) {
+    for (bool pile : {false, true}) {
+        auto* w = new frmBHDesign(&host, pile);
+        windows << w;
+        w->Form_Load();
+        for (const char* name : {"PIFrame_7", "PIConfigurationOption_2", "PADepthOfInsulationLabel",
+                                 "PADepthOfInsulationText", "PADepthOfInsulationUnitsLabel"}) {
+            auto* c = w->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(c, nullptr) << name;
+            EXPECT_EQ(c->isHidden(), !pile) << name << (pile ? " in a pile window" : " in a borehole window");
+        }
+        EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("PIConfigurationOption_2"))->isEnabled(), pile);
+        // The configurations every window has stay to be chosen.
+        EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("PIConfigurationOption_3"))->isEnabled());
     }
 }
 

@@ -2,15 +2,19 @@
 // The calculation side of the borehole window: the Results page, the results
 // strip and the quick-entry panel of the expanded layout, the hybrid panel
 // and the Calculate and time-step commands. The window hosts the three
-// widgets and reaches the rest through this interface; the controls keep
-// their names (CACalculateCommand_0 on the Results page, _1 in the
-// quick-entry panel, and the same for CATimeModeCbox, CATimeGraphCommand,
-// CATimeNewGraphCommand, CATimeDataCommand, CATimeDataHourlyCommand,
-// CATimeEcGraphCommand), so the window's layout toggle finds them by name.
-// The window connects the three graph buttons (CATimeNewGraphCommand,
-// CATimeGraphCommand, CATimeEcGraphCommand) to its graph commands. The back
-// colour of the Calculate buttons is their palette's Button colour. The
-// widgets belong to the window (Qt parents) once handed over.
+// widgets and reaches the rest through this interface. The side hands over
+// the controls it built (controls()): the window's layout toggle shows the
+// commands and design method boxes of one layout (index 0 on the Results
+// page, 1 in the quick-entry panel), the window connects the three graph
+// buttons (TimeNewGraph, TimeGraph, TimeEcGraph) to its graph commands,
+// colours the unit inlet labels, hands the quick-entry twins to the pages and
+// the results labels to the reports. A control the side does not build is
+// none. The controls keep their names (CACalculateCommand_0, ...) for the
+// tests and the control walks. The back colour of the Calculate buttons is
+// their palette's Button colour. The widgets belong to the window (Qt
+// parents) once handed over.
+
+#include "borehole/ui/calc/BHResultsControls.h"
 
 class QWidget;
 
@@ -27,6 +31,8 @@ public:
     virtual QWidget* resultsPage() = 0;     // tab 0 of BHTabs
     virtual QWidget* resultsStrip() = 0;    // inside CATopFrame_0
     virtual QWidget* quickEntryPanel() = 0; // inside CATopFrame_1
+    // The controls the side built, as long as it lives.
+    virtual const BHResultsControls& controls() const = 0;
 
     virtual void SetResultsCaptions() = 0;
     virtual void ShowResults() = 0;

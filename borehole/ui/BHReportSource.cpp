@@ -3,9 +3,14 @@
 
 #include "borehole/core/BoreholeCalculation.h"
 #include "borehole/core/ResultsDisplay.h"
+#include "borehole/ui/calc/BHResultsControls.h"
 #include "borehole/ui/frmBHDesign.h"
+#include "borehole/ui/pages/BHPatternPage.h"
 #include "common/core/Resources.h"
 #include "designframe/ui/ProjectReportBase.h"
+
+#include <QComboBox>
+#include <QLabel>
 
 namespace cvn {
 
@@ -13,24 +18,51 @@ namespace {
 
 class BHReportSource : public ProjectReportBase<BoreholeReportSource, frmBHDesign> {
 public:
-    explicit BHReportSource(frmBHDesign& window) : ProjectReportBase(window), d(window.designValues()) {}
+    explicit BHReportSource(frmBHDesign& window)
+        : ProjectReportBase(window), d(window.designValues()), side(window.sideControls()) {}
+
+    // ---- Results panel: the calculation side's labels ----
+    QString CATotalLengthLabel(int i) const override { return shown(ResultsLabel::TotalLength, i); }
+    QString CAUnitInletLabel(int i) const override { return shown(ResultsLabel::UnitInlet, i); }
+    QString CAUnitOutletLabel(int i) const override { return shown(ResultsLabel::UnitOutlet, i); }
+    QString CATotalCapacityLabel(int i) const override { return shown(ResultsLabel::TotalCapacity, i); }
+    QString CAPeakLoadLabel(int i) const override { return shown(ResultsLabel::PeakLoad, i); }
+    QString CAPeakDemandLabel(int i) const override { return shown(ResultsLabel::PeakDemand, i); }
+    QString CAPumpCOPLabel(int i) const override { return shown(ResultsLabel::PumpCOP, i); }
+    QString CASystemCOPLabel(int i) const override { return shown(ResultsLabel::SystemCOP, i); }
+    QString CAFlowRateLabel(int i) const override { return shown(ResultsLabel::FlowRate, i); }
 
     // ---- Results page ----
     int16_t timeModeValue() const override { return w.timeModeValue(); }
-    QString CATimeModeCbox(int i) const override { return t("CATimeModeCbox", i); }
-    QString CAEnergyUsageLabel(int i) const override { return t("CAEnergyUsageLabel", i); }
+    QString CATimeModeCbox(int i) const override {
+        const QComboBox* box = i == 0 || i == 1 ? side.timeMode[size_t(i)] : nullptr;
+        if (!box) reporttext::missingControl();
+        return box->currentText();
+    }
+    QString CAEnergyUsageLabel(int i) const override { return shown(ResultsLabel::EnergyUsage, i); }
     QString CABoreholeNumberLabel(int i) const override {
         // The pattern page shows the total bore count (element 6) without a
         // caption label of its own; its caption is the one the results panel
         // writes into elements 2, 3 and 5 alike.
-        if (i == 5 && !has("CABoreholeNumberLabel", 5)) return t("CABoreholeNumberLabel", 2);
-        return t("CABoreholeNumberLabel", i);
+        if (i == 6) {
+            const BHPatternPage* pattern = w.pages().pattern;
+            const QLabel* count = pattern ? pattern->CABoreholeNumberLabel[6] : nullptr;
+            if (!count) reporttext::missingControl();
+            return count->text();
+        }
+        if (i == 5 && !side.label(ResultsLabel::BoreholeNumber, 5))
+            return shown(ResultsLabel::BoreholeNumber, 2);
+        return shown(ResultsLabel::BoreholeNumber, i);
     }
-    QString CABoreholeLengthLabel(int i) const override { return t("CABoreholeLengthLabel", i); }
-    QString CASoilTempChangeLabel(int i) const override { return t("CASoilTempChangeLabel", i); }
-    QString CAPercentPeakHybridLabel(int i) const override { return t("CAPercentPeakHybridLabel", i); }
-    QString CAPercentTotalHybridLabel(int i) const override { return t("CAPercentTotalHybridLabel", i); }
-    QString CACoolingTowerHoursLabel(int i) const override { return t("CACoolingTowerHoursLabel", i); }
+    QString CABoreholeLengthLabel(int i) const override { return shown(ResultsLabel::BoreholeLength, i); }
+    QString CASoilTempChangeLabel(int i) const override { return shown(ResultsLabel::SoilTempChange, i); }
+    QString CAPercentPeakHybridLabel(int i) const override {
+        return shown(ResultsLabel::PercentPeakHybrid, i);
+    }
+    QString CAPercentTotalHybridLabel(int i) const override {
+        return shown(ResultsLabel::PercentTotalHybrid, i);
+    }
+    QString CACoolingTowerHoursLabel(int i) const override { return shown(ResultsLabel::TowerHours, i); }
     QString governingYearNote() const override {
         if (!d.results.hasResults()) return {};
         const bh::DesignAsCalculated c =
@@ -112,12 +144,20 @@ public:
     double MaxEWTIn(int step) const override { return w.MaxEWTIn(step); }
 
 private:
+    // The text of a label of the calculation side; a label the side does not
+    // build ends the report (error 438), as a control the window lacks does.
+    QString shown(ResultsLabel family, int i) const {
+        const QLabel* l = side.label(family, i);
+        if (!l) reporttext::missingControl();
+        return l->text();
+    }
     static double extreme(const std::array<BoreholeDesign::PerMode, 2>& a, int x, int y) {
         if (x < 0 || x > 1 || y < 0 || y > 1) raise(ErrSubscript);
         return a[size_t(x)][size_t(y)];
     }
 
     const BoreholeDesign& d;
+    const BHResultsControls& side;
 };
 
 } // namespace

@@ -43,6 +43,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -55,10 +56,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -225,6 +228,11 @@ std::function<void(frmBHDesign&)>& frmBHDesign::pipingBuilderExport() {
     return f;
 }
 
+const BHResultsControls& frmBHDesign::sideControls() const {
+    static const BHResultsControls none;
+    return m_calc ? m_calc->controls() : none;
+}
+
 const QCheckBox* frmBHDesign::quendraInputBox() {
     const BHBorePage* bore = pages().bore;
     return bore ? bore->chkQNRTxt : nullptr;
@@ -336,47 +344,20 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
         if (QWidget* panel = m_calc->quickEntryPanel()) CATopFrame[1]->layout()->addWidget(panel);
     }
 
-    // The progress label of the by-year graph, unless the calculation side has one.
-    CAProgressLabel = findChild<QLabel*>(QStringLiteral("CAProgressLabel"));
-    if (!CAProgressLabel) CAProgressLabel = addByYearProgressLabel(strip, px(2055));
+    // The progress label of the by-year graph.
+    CAProgressLabel = addByYearProgressLabel(strip, px(2055));
 
     // The quick-entry panel's boxes are twins of the pages' boxes.
-    if (m_calc) {
-        BHTopPanelControls top;
-        for (int i = 0; i < 2; ++i) {
-            top.inletTempText[i] = control<QLineEdit>(QStringLiteral("FLInletTempText_%1").arg(i + 2));
-            top.inletTempUnitsLabel[i] = control<QLabel>(QStringLiteral("FLdegCLabel_%1").arg(i + 2));
-            top.patternRowsText[i] = control<QLineEdit>(QStringLiteral("PAPatternRowsText_%1").arg(i + 2));
-            top.rowsLabel[i] = control<QLabel>(QStringLiteral("PARowsLabel_%1").arg(i + 2));
-            top.lengthModeOption[i] = control<QRadioButton>(QStringLiteral("PALengthModeOption_%1").arg(i));
-        }
-        top.inletTempLabel = control<QLabel>(QStringLiteral("FLInletTempLabel_2"));
-        top.separationText = control<QLineEdit>(QStringLiteral("PASeparationText_1"));
-        top.separationLabel = control<QLabel>(QStringLiteral("PASeparationLabel_1"));
-        top.separationUnitsLabel = control<QLabel>(QStringLiteral("PASeparationUnitsLabel_1"));
-        top.lengthText = control<QLineEdit>(QStringLiteral("PASeparationText_3"));
-        top.lengthLabel = control<QLabel>(QStringLiteral("PASeparationLabel_3"));
-        top.lengthUnitsLabel = control<QLabel>(QStringLiteral("PASeparationUnitsLabel_3"));
-        top.predictionTimeText = control<QLineEdit>(QStringLiteral("SOTimeText_2"));
-        top.predictionTimeLabel = control<QLabel>(QStringLiteral("SOTimeLabel_2"));
-        top.predictionTimeUnitsLabel = control<QLabel>(QStringLiteral("SOTimeUnitsLabel_2"));
-        top.useExternalFileCheck = control<QCheckBox>(QStringLiteral("PAUseExternalFileCheck_0"));
-        top.fileNameText = control<QLineEdit>(QStringLiteral("PAFileNameText_1"));
-        top.fileNameLabel = control<QLabel>(QStringLiteral("PARowsLabel_5"));
-        top.boreCountLabel = control<QLabel>(QStringLiteral("CABoreholeNumberLabel_4"));
-        top.gridFrame = control<QWidget>(QStringLiteral("CATopFrame_2"));
-        attachTopPanel(pages(), top);
-    }
+    const BHResultsControls& side = sideControls();
+    if (m_calc) attachTopPanel(pages(), side.twins);
 
-    // The graphs, on the status strip and the side's graph buttons, which
-    // keep their names (BHCalculationSide).
+    // The graphs, on the status strip and the side's graph buttons.
     BHGraphs::Controls graphControls{pbrGFunction[0], CAProgressLabel, cmdCancelHrly};
-    for (int i = 0; i < 2; ++i)
-        for (auto [commands, name] : {std::pair{&graphControls.newGraph, "CATimeNewGraphCommand"},
-                                      std::pair{&graphControls.graph, "CATimeGraphCommand"},
-                                      std::pair{&graphControls.ecGraph, "CATimeEcGraphCommand"}})
-            (*commands)[size_t(i)] =
-                control<QPushButton>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+    for (int i = 0; i < 2; ++i) {
+        graphControls.newGraph[size_t(i)] = side.command(ResultsCommand::TimeNewGraph, i);
+        graphControls.graph[size_t(i)] = side.command(ResultsCommand::TimeGraph, i);
+        graphControls.ecGraph[size_t(i)] = side.command(ResultsCommand::TimeEcGraph, i);
+    }
     m_graphs = std::make_unique<BHGraphs>(m_d, DesignFrame::host(), ownsHost(), *this, m_calc.get(),
                                           graphControls, graphHooks());
 
@@ -438,21 +419,31 @@ void frmBHDesign::loadKind() {
     m_d.settingUnits = false;
 
     // 5. Always available.
-    for (const char* name : {"SOGroundTempText", "SOThermalConductivityText", "PIConfigurationOption_3",
-                             "imgBore_6", "CACondenserCapacityLabel_5"})
-        if (auto* w = control<QWidget>(QString::fromLatin1(name))) w->setEnabled(true);
+    if (BHSoilPage* soil = pages().soil)
+        for (QWidget* w : {soil->SOGroundTempText, soil->SOThermalConductivityText})
+            if (w) w->setEnabled(true);
+    if (BHBorePage* bore = pages().bore)
+        if (QWidget* coaxial = bore->PIConfigurationOption[3]) coaxial->setEnabled(true);
+    if (QLabel* boiler = sideControls().label(ResultsLabel::CondenserCapacity, 5)) boiler->setEnabled(true);
     host().setCommandEnabled(HostCommand::CoaxialBTRCalculator, true);
 
     // 6. The page change with page 0.
     BHTabs_Click(0);
 
     // 7. Energy pile presentation.
-    for (const char* name : {"PIFrame_7", "PIConfigurationOption_2", "imgBore_5", "PADepthOfInsulationLabel",
-                             "PADepthOfInsulationText", "PADepthOfInsulationUnitsLabel"})
-        if (auto* w = control<QWidget>(QString::fromLatin1(name))) w->setVisible(m_d.energyPileMode);
-    if (auto* triple = control<QWidget>(QStringLiteral("PIConfigurationOption_2")))
-        triple->setEnabled(m_d.energyPileMode);
-    if (auto* frame = control<QWidget>(QStringLiteral("PIFrame_6"))) frame->setFixedHeight(px(1695));
+    BHBorePage* bore = pages().bore;
+    const BHPatternPage* pattern = pages().pattern;
+    const std::array<QWidget*, 5> pileOnly = {bore ? bore->PIFrame[7] : nullptr,
+                                              bore ? bore->PIConfigurationOption[2] : nullptr,
+                                              pattern ? pattern->PADepthOfInsulationLabel : nullptr,
+                                              pattern ? pattern->PADepthOfInsulationText : nullptr,
+                                              pattern ? pattern->PADepthOfInsulationUnitsLabel : nullptr};
+    for (QWidget* w : pileOnly)
+        if (w) w->setVisible(m_d.energyPileMode);
+    if (bore) {
+        if (QWidget* triple = bore->PIConfigurationOption[2]) triple->setEnabled(m_d.energyPileMode);
+        if (QWidget* frame = bore->PIFrame[6]) frame->setFixedHeight(px(1695));
+    }
 
     // 8. File commands.
     for (HostCommand c : {HostCommand::FileSaveAs, HostCommand::FileSave, HostCommand::ToolbarSave,
@@ -495,8 +486,8 @@ void frmBHDesign::loadKind() {
     cmdCancelHrly->setToolTip(rt(6609, "Cancel Simulation"));
 
     // 15. Design methods.
-    for (int i = 0; i < 2; ++i) {
-        if (auto* box = control<QComboBox>(QStringLiteral("CATimeModeCbox_%1").arg(i))) {
+    for (QComboBox* box : sideControls().timeMode) {
+        if (box) {
             const QSignalBlocker block(box);
             box->clear();
             box->addItems({rt(6537, "Design Day"), rt(1509, "Monthly"), rt(6536, "Hourly")});
@@ -586,12 +577,13 @@ void frmBHDesign::followDerivedResistances() {
 }
 
 void frmBHDesign::showLoadsSplit() {
-    if (auto* on = findChild<QCheckBox*>(QStringLiteral("cbHybridOn"))) {
+    const BHResultsControls& side = sideControls();
+    if (QCheckBox* on = side.hybridOn) {
         const QSignalBlocker block(on);
         on->setEnabled(true);
         on->setChecked(true);
     }
-    if (auto* summary = findChild<QPushButton*>(QStringLiteral("cmdSummaryLoads"))) summary->setEnabled(true);
+    if (QPushButton* summary = side.summaryLoads) summary->setEnabled(true);
 }
 
 void frmBHDesign::showLoadsUnsplit() {
@@ -601,11 +593,10 @@ void frmBHDesign::showLoadsUnsplit() {
 // ---- Activation, layout and closing --------------------------------------------------
 
 void frmBHDesign::activatingKind() {
-    for (const char* name :
-         {"CATimeDataCommand", "CATimeDataHourlyCommand", "CATimeGraphCommand", "CATimeEcGraphCommand"})
+    for (ResultsCommand c : {ResultsCommand::TimeData, ResultsCommand::TimeDataHourly,
+                             ResultsCommand::TimeGraph, ResultsCommand::TimeEcGraph})
         for (int i = 0; i < 2; ++i)
-            if (auto* b = control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
-                b->hide();
+            if (QPushButton* b = sideControls().command(c, i)) b->hide();
 }
 
 void frmBHDesign::activateKind() {
@@ -621,12 +612,12 @@ void frmBHDesign::activateKind() {
         if (pattern->GMapButton) pattern->GMapButton->setVisible(show);
     }
 
-    const QStringList totals = {
-        QStringLiteral("CAPercentTotalLabel"), QStringLiteral("CAHybridTotalSlider_0"),
-        QStringLiteral("CAHybridTotalSlider_1"), QStringLiteral("CAPercentTotalHybridLabel_0"),
-        QStringLiteral("CAPercentTotalHybridLabel_1")};
-    for (const QString& name : totals) {
-        if (auto* w = control<QWidget>(name)) {
+    const BHResultsControls& side = sideControls();
+    const std::array<QWidget*, 5> totals = {side.percentTotalLabel, side.totalSlider[0], side.totalSlider[1],
+                                            side.label(ResultsLabel::PercentTotalHybrid, 0),
+                                            side.label(ResultsLabel::PercentTotalHybrid, 1)};
+    for (QWidget* w : totals) {
+        if (w) {
             if (m_d.includesHourlyData)
                 w->setEnabled(false);
             else
@@ -651,8 +642,10 @@ bool frmBHDesign::eventFilter(QObject* watched, QEvent* event) {
 
 void frmBHDesign::BHTabs_Click(int) {
     if (m_d.energyPileMode) {
-        if (auto* w = control<QWidget>(QStringLiteral("PIFrame_7"))) w->show();
-        if (auto* w = control<QWidget>(QStringLiteral("PIConfigurationOption_2"))) w->setEnabled(true);
+        if (BHBorePage* bore = pages().bore) {
+            if (QWidget* w = bore->PIFrame[7]) w->show();
+            if (QWidget* w = bore->PIConfigurationOption[2]) w->setEnabled(true);
+        }
     }
     pagesTabClicked(pages(), m_d);
 }
@@ -718,6 +711,22 @@ QSize frmBHDesign::contentsSizeHint() const {
     return {width, height};
 }
 
+void frmBHDesign::showLayoutCommands(int shown) {
+    const BHResultsControls& side = sideControls();
+    const int other = 1 - shown;
+    auto show = [](QWidget* w, bool visible) {
+        if (w) w->setVisible(visible);
+    };
+    show(side.command(ResultsCommand::Calculate, shown), true);
+    show(side.command(ResultsCommand::Calculate, other), false);
+    QWidget* graph = side.command(ResultsCommand::TimeGraph, other);
+    show(side.command(ResultsCommand::TimeGraph, shown), graph && !graph->isHidden());
+    show(graph, false);
+    show(side.command(ResultsCommand::TimeNewGraph, other), false);
+    show(side.timeMode[size_t(shown)], true);
+    show(side.timeMode[size_t(other)], false);
+}
+
 void frmBHDesign::applyCompactLayout(bool byDoubleClick) {
     CATopFrame[0]->hide();
     CATopFrame[1]->hide();
@@ -725,36 +734,14 @@ void frmBHDesign::applyCompactLayout(bool byDoubleClick) {
         placeWindow(6700, 7170);
         return;
     }
-    auto show = [this](const char* name, int index, bool visible) {
-        if (auto* w = control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index)))
-            w->setVisible(visible);
-    };
-    show("CACalculateCommand", 0, true);
-    show("CACalculateCommand", 1, false);
-    auto* graph1 = control<QWidget>(QStringLiteral("CATimeGraphCommand_1"));
-    show("CATimeGraphCommand", 0, graph1 && !graph1->isHidden());
-    show("CATimeGraphCommand", 1, false);
-    show("CATimeNewGraphCommand", 1, false);
-    show("CATimeModeCbox", 0, true);
-    show("CATimeModeCbox", 1, false);
+    showLayoutCommands(0);
     placeWindow(6600, 7170);
 }
 
 void frmBHDesign::applyExpandedLayout() {
     CATopFrame[0]->show();
     CATopFrame[1]->show();
-    auto show = [this](const char* name, int index, bool visible) {
-        if (auto* w = control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index)))
-            w->setVisible(visible);
-    };
-    show("CACalculateCommand", 1, true);
-    show("CACalculateCommand", 0, false);
-    auto* graph0 = control<QWidget>(QStringLiteral("CATimeGraphCommand_0"));
-    show("CATimeGraphCommand", 1, graph0 && !graph0->isHidden());
-    show("CATimeGraphCommand", 0, false);
-    show("CATimeNewGraphCommand", 0, false);
-    show("CATimeModeCbox", 1, true);
-    show("CATimeModeCbox", 0, false);
+    showLayoutCommands(1);
     placeWindow(8880, 8250);
 }
 
@@ -792,20 +779,22 @@ void frmBHDesign::resizeEvent(QResizeEvent* event) {
 // ---- Heat pump inlet range ----------------------------------------------------------------
 
 void frmBHDesign::colourInletBoxes(bool coolRed, bool heatRed) {
+    // The Fluid page's boxes (0 cooling, 1 heating) and their quick-entry twins (2, 3).
+    const BHFluidPage* fluid = pages().fluid;
+    if (!fluid) return;
     for (int i = 0; i < 4; ++i) {
         const bool cooling = i == 0 || i == 2;
-        setTextColour(control<QWidget>(QStringLiteral("FLInletTempText_%1").arg(i)),
+        setTextColour(fluid->FLInletTempText[size_t(i)],
                       (cooling ? coolRed : heatRed) ? kRed : QColor(Qt::black));
     }
 }
 
 void frmBHDesign::colourUnitInletLabels(bool coolRed, bool heatRed, const QColor& normal) {
+    const BHResultsControls& side = sideControls();
     for (int i : {0, 6})
-        setTextColour(control<QWidget>(QStringLiteral("CAUnitInletLabel_%1").arg(i)),
-                      coolRed ? kRed : normal);
+        setTextColour(side.label(ResultsLabel::UnitInlet, i), coolRed ? kRed : normal);
     for (int i : {1, 7})
-        setTextColour(control<QWidget>(QStringLiteral("CAUnitInletLabel_%1").arg(i)),
-                      heatRed ? kRed : normal);
+        setTextColour(side.label(ResultsLabel::UnitInlet, i), heatRed ? kRed : normal);
 }
 
 void frmBHDesign::ShowLinkedPumpRangeError() {
@@ -868,7 +857,7 @@ void frmBHDesign::setMetricCheck(int value) {
 QList<QWidget*> frmBHDesign::calculateButtons() const {
     QList<QWidget*> buttons;
     for (int i = 0; i < 2; ++i)
-        if (auto* b = control<QWidget>(QStringLiteral("CACalculateCommand_%1").arg(i))) buttons.append(b);
+        if (QPushButton* b = sideControls().command(ResultsCommand::Calculate, i)) buttons.append(b);
     return buttons;
 }
 
@@ -911,15 +900,14 @@ void frmBHDesign::resetProgressLabel() {
 
 void frmBHDesign::showDesignMethodBoxIfResultsHidden() {
     if (CATopFrame[0]->isHidden())
-        if (auto* box = control<QWidget>(QStringLiteral("CATimeModeCbox_0"))) box->show();
+        if (QComboBox* box = sideControls().timeMode[0]) box->show();
 }
 
 void frmBHDesign::hideTimeDataButtons() {
-    for (const char* name : {"CATimeDataCommand", "CATimeGraphCommand", "CATimeEcGraphCommand",
-                             "CATimeDataHourlyCommand", "CATimeNewGraphCommand"})
+    for (ResultsCommand c : {ResultsCommand::TimeData, ResultsCommand::TimeGraph, ResultsCommand::TimeEcGraph,
+                             ResultsCommand::TimeDataHourly, ResultsCommand::TimeNewGraph})
         for (int i = 0; i < 2; ++i)
-            if (auto* b = control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
-                b->hide();
+            if (QPushButton* b = sideControls().command(c, i)) b->hide();
 }
 
 // ---- Files --------------------------------------------------------------------------------

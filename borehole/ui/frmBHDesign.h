@@ -32,6 +32,7 @@ class QTabWidget;
 namespace cvn {
 
 class BHCalculationSide;
+struct BHResultsControls;
 struct BHPageValues;
 class BHGraphs;
 class BHInformationTab;
@@ -180,6 +181,8 @@ public:
     const QCheckBox* quendraInputBox();
 
     const BoreholeDesign& designValues() const { return m_d; }
+    // The controls the calculation side built (none without a side).
+    const BHResultsControls& sideControls() const;
 
     // ---- Controls of the shell (objectName = the name, indexed ones "_<index>") ----
     QWidget* BHPicture = nullptr;
@@ -239,6 +242,9 @@ private:
     BHCalculationHooks calculationHooks();
     BHStatusControls statusControls() const { return {cmdCancelHrly, CACalcProgressLabel, pbrGFunction}; }
     static double seriesAt(const std::vector<double>& s, int step);
+    // The side's commands and design method box of one layout shown (0 the
+    // Results page's, 1 the quick-entry panel's), the other layout's hidden.
+    void showLayoutCommands(int shown);
     void applyCompactLayout(bool byDoubleClick);
     void applyExpandedLayout();
     void placeWindow(int widthTwips, int heightTwips);

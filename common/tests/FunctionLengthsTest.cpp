@@ -29,7 +29,6 @@ const std::vector<std::string> kLongFunctions = {
     "borehole/core/DesignDaySizing.cpp DesignDaySizing::iterateLengthsPasses",
     "borehole/core/MonthlySimulation.cpp runMonthlySimulation",
     "borehole/ui/calc/BHResultsLayout.cpp BHResultsLayout::buildResultsPage",
-    "borehole/ui/frmBHDesign.cpp frmBHDesign::frmBHDesign",
     "borehole/ui/pages/BHBoreControls.cpp BHBoreControls::buildOn",
     "borehole/ui/pages/BHBorePage.cpp BHBorePage::makeBoxes",
     "borehole/ui/pages/BHSoilPage.cpp BHSoilPage::buildControls",

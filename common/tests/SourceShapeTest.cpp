@@ -153,6 +153,34 @@ std::vector<Finding> controlsFoundByName(const Tree& tree, const std::vector<std
     return found;
 }
 
+// A part of the borehole window reads a control's name: it looks a control up
+// (findChild, findChildren, the frame's control<T>(name), the report's
+// by-name readers) or reads a name, other than to see that none is set yet.
+// One finding per file and kind of read, keyed with how often it occurs, so
+// a second read of a known kind is a finding of its own.
+std::vector<Finding> boreholeNameReads(const Tree& tree) {
+    static const std::regex read(
+        R"(\bfindChildren\b|\bfindChild\b|\bcontrol\s*<|\breporttext\s*::\s*(text|control|findControl|checkValue)\b)"
+        R"(|\bProjectReportBase\b|\bobjectName\s*\(\s*\)(?!\s*\.\s*isEmpty\s*\())");
+    std::vector<Finding> found;
+    for (const auto& f : tree.files) {
+        if (f.path.rfind("borehole/ui/", 0) != 0) continue;
+        std::map<std::string, int> kinds;
+        for (auto it = std::sregex_iterator(f.code.begin(), f.code.end(), read); it != std::sregex_iterator();
+             ++it) {
+            std::string kind = it->str();
+            kind.erase(std::remove_if(kind.begin(), kind.end(), [](char c) { return c == ' ' || c == '\t'; }),
+                       kind.end());
+            ++kinds[kind];
+        }
+        for (const auto& [kind, count] : kinds) {
+            const std::string key = f.path + " reads by name: " + kind + " x" + std::to_string(count);
+            found.push_back({key, key});
+        }
+    }
+    return found;
+}
+
 TEST(SourceShape, NoFinanceOrPipingPartFindsAControlByItsName) {
     // Each part keeps the controls it builds, and is handed values or hooks
     // for what others show: a lookup by name could reach any control of the
@@ -166,6 +194,61 @@ TEST(SourceShape, NoFinanceOrPipingPartFindsAControlByItsName) {
         known.push_back(key);
     }
     expectOnlyKnown(controlsFoundByName(tree, {"finance/ui/", "piping/ui/"}), known);
+}
+
+// Where the borehole window's parts still read a control's name, and why.
+const std::vector<std::string> kBoreholeNameReads = {
+    // Each page's scroll area is named after its page; nothing is looked up.
+    "borehole/ui/frmBHDesign.cpp reads by name: objectName() x1",
+    // The report reads the pages' boxes and captions by name through the
+    // readers every design kind's report shares (designframe/ui).
+    "borehole/ui/BHReportSource.cpp reads by name: ProjectReportBase x2",
+};
+
+TEST(SourceShape, TheBoreholeWindowsPartsFindNoControlByItsName) {
+    const auto& tree = sourceTree();
+    int read = 0;
+    for (const auto& f : tree.files)
+        read += f.path.rfind("borehole/ui/", 0) == 0;
+    EXPECT_GE(read, 40); // the window, its pages and its calculation side were read
+    expectOnlyKnown(boreholeNameReads(tree), kBoreholeNameReads);
+}
+
+TEST(SourceShape, EveryWayOfReadingAControlsNameIsFound) {
+    struct Case {
+        const char* code;
+        const char* kind; // none: no read
+    };
+    const Case cases[] = {
+        {"auto* b = findChild<QPushButton*>(QStringLiteral(\"CACalculateCommand_0\"));", "findChild"},
+        {"for (auto* l : w.findChildren<QLabel*>()) l->hide();", "findChildren"},
+        {"if (auto* w = control<QWidget>(QStringLiteral(\"PIFrame_7\"))) w->show();", "control<"},
+        {"if (auto* w = control <QWidget>(name)) w->show();", "control<"},
+        {"return reporttext::text(w, name, index);", "reporttext::text"},
+        {"return reporttext::checkValue(w, name);", "reporttext::checkValue"},
+        {"if (!l) reporttext::missingControl();", nullptr},
+        {"class Source : public ProjectReportBase<BoreholeReportSource, frmBHDesign> {};",
+         "ProjectReportBase"},
+        {"if (w->objectName() == name) return w;", "objectName()"},
+        {"const QString n = w->objectName ( );", "objectName()"},
+        {"if (e->objectName().isEmpty()) named(e, \"PASeparationText\", 1);", nullptr},
+        {"e->setObjectName(QStringLiteral(\"PASeparationText_1\"));", nullptr},
+        {"QPushButton* b = side.command(ResultsCommand::Calculate, 0);", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::string text = std::string("void f() {\n    ") + c.code + "\n}\n";
+        const auto found = boreholeNameReads(treeOf({{"borehole/ui/BHDemo.cpp", text}}));
+        if (!c.kind) {
+            EXPECT_TRUE(found.empty()) << found.front().text;
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found.front().key, std::string("borehole/ui/BHDemo.cpp reads by name: ") + c.kind + " x1");
+    }
+    // Outside the borehole window's folder the rule does not look.
+    EXPECT_TRUE(
+        boreholeNameReads(treeOf({{"loads/ui/Demo.cpp", "void f() { findChild<QWidget*>(); }\n"}})).empty());
 }
 
 // ---- The holes each rule closes ---------------------------------------------

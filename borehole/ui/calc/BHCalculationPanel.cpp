@@ -121,8 +121,8 @@ void BHCalculationPanel::showDesignMethod() {
             box->setCurrentIndex(method);
         }
     h.showLengthMode(timeStep);
-    if (auto* fixedOption = ctl.lengthModeOption[0]) fixedOption->setEnabled(true);
-    if (auto* tempOption = ctl.lengthModeOption[1]) tempOption->setEnabled(!timeStep);
+    if (auto* fixedOption = ctl.twins.lengthModeOption[0]) fixedOption->setEnabled(true);
+    if (auto* tempOption = ctl.twins.lengthModeOption[1]) tempOption->setEnabled(!timeStep);
     setTextColour(label(L::EnergyUsage, 2), Qt::black);
     for (int i = 0; i < 3; ++i)
         if (QWidget* l = label(L::EnergyUsage, i)) l->setVisible(timeStep);

@@ -54,6 +54,7 @@ public:
     QWidget* resultsPage() override { return m_page; }
     QWidget* resultsStrip() override { return m_strip; }
     QWidget* quickEntryPanel() override { return m_quick; }
+    const BHResultsControls& controls() const override { return ctl; }
     void SetResultsCaptions() override;
     void ShowResults() override;
     void MarkCalculationStale() override;

@@ -3,8 +3,10 @@
 // them: the labels by family and index (a family is one name of the window's
 // layout, "CATotalLengthLabel_3" is index 3 of TotalLength), the command
 // buttons of the Results page (index 0) and of the quick-entry panel (1),
-// and the controls that are one of their kind. A control the layout does not
-// build is none.
+// the controls that are one of their kind, and the quick-entry panel's twins
+// of the input pages' boxes. A control the layout does not build is none.
+
+#include "borehole/ui/pages/BHPageSet.h"
 
 #include <array>
 #include <cstddef>
@@ -13,9 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QSlider;
 class QSpinBox;
 
@@ -77,24 +77,23 @@ struct BHResultsControls {
     std::array<QSlider*, 4> hybridSlider{}; // CAHybridSlider: 0, 1 on the page, 2, 3 in the quick-entry panel
     std::array<QSlider*, 2> peakSlider{};   // CAHybridPeakSlider
     std::array<QSlider*, 2> totalSlider{};  // CAHybridTotalSlider
-    std::array<QRadioButton*, 2> lengthModeOption{}; // PALengthModeOption: Fixed Length, Fixed Temperature
-    std::array<QLineEdit*, 2> inletText{};           // FLInletTempText_2 cooling, _3 heating
-    QGroupBox* titleFrame = nullptr;                 // CATitleFrame
-    QGroupBox* towerFrame = nullptr;                 // CAHybridFrame: the cooling tower / boiler
-    QGroupBox* hybridFrame = nullptr;                // CAHybridFrame2: the hybrid system
-    QLabel* capacityNote = nullptr;                  // CACapacityNoteLabel
-    QLabel* percentPeakLabel = nullptr;              // CAPercentPeakLabel
-    QLabel* percentTotalLabel = nullptr;             // CAPercentTotalLabel
-    QPushButton* pipingBuilder = nullptr;            // CAPSBCommand
-    QPushButton* recallLast = nullptr;               // CARecallLast: Compare Mode Results
-    QPushButton* updateLoads = nullptr;              // cmdUpdateLoads
-    QPushButton* resetLoads = nullptr;               // cmdResetLoads
-    QPushButton* summaryLoads = nullptr;             // cmdSummaryLoads
-    QCheckBox* gFunction = nullptr;                  // CAGFunctionCheck
-    QCheckBox* hybridOn = nullptr;                   // cbHybridOn
-    QSpinBox* condenserUpDown = nullptr;             // CACondenserCapacityUpDown
-    QSpinBox* rangeUpDown = nullptr;                 // CACoolingRangeUpDown
-    QSpinBox* flowUpDown = nullptr;                  // CACoolingTowerFlowRateUpDown
+    BHTopPanelControls twins;               // the quick-entry panel's boxes that edit the pages' values
+    QGroupBox* titleFrame = nullptr;        // CATitleFrame
+    QGroupBox* towerFrame = nullptr;        // CAHybridFrame: the cooling tower / boiler
+    QGroupBox* hybridFrame = nullptr;       // CAHybridFrame2: the hybrid system
+    QLabel* capacityNote = nullptr;         // CACapacityNoteLabel
+    QLabel* percentPeakLabel = nullptr;     // CAPercentPeakLabel
+    QLabel* percentTotalLabel = nullptr;    // CAPercentTotalLabel
+    QPushButton* pipingBuilder = nullptr;   // CAPSBCommand
+    QPushButton* recallLast = nullptr;      // CARecallLast: Compare Mode Results
+    QPushButton* updateLoads = nullptr;     // cmdUpdateLoads
+    QPushButton* resetLoads = nullptr;      // cmdResetLoads
+    QPushButton* summaryLoads = nullptr;    // cmdSummaryLoads
+    QCheckBox* gFunction = nullptr;         // CAGFunctionCheck
+    QCheckBox* hybridOn = nullptr;          // cbHybridOn
+    QSpinBox* condenserUpDown = nullptr;    // CACondenserCapacityUpDown
+    QSpinBox* rangeUpDown = nullptr;        // CACoolingRangeUpDown
+    QSpinBox* flowUpDown = nullptr;         // CACoolingTowerFlowRateUpDown
 
     QLabel* label(ResultsLabel family, int index) const {
         return index < 0 || std::size_t(index) >= kResultsLabelIndices

@@ -343,7 +343,7 @@ void BHResultsView::setInletBoxes(double, double) {
     h.showPageInlets();
     for (int i = 0; i < 2; ++i) {
         const double f = d.inletTemp[size_t(i)];
-        if (QLineEdit* e = ctl.inletText[size_t(i)]) {
+        if (QLineEdit* e = ctl.twins.inletTempText[i]) {
             const QSignalBlocker block(e);
             e->setText(Format(m ? units::fToC(f) : f, u"###0.0"));
         }
