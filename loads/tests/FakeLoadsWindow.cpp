@@ -1,7 +1,5 @@
 #include "FakeLoadsWindow.h"
 
-#include "loads/ui/LoadsPane.h"
-
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,7 +23,7 @@ template <typename T> void makeMany(QWidget* parent, const char* name, int count
 }
 } // namespace
 
-FakeLoadsWindow::FakeLoadsWindow(Kind kind) : m_kind(kind) {
+FakeLoadsWindow::FakeLoadsWindow(Kind kind) : details(data, kind == Kind::ZoneManager), m_kind(kind) {
     const bool zm = kind == Kind::ZoneManager;
     setObjectName(zm ? "frmZoneManage" : "frmAvgBlock");
     make<QCheckBox>(this, "MetricCheck");
@@ -89,9 +87,10 @@ FakeLoadsWindow::FakeLoadsWindow(Kind kind) : m_kind(kind) {
         makeMany<QLabel>(this, "lblPeak", 26);
     }
     pane.bind(this);
+    details.bind(cvn::loadsDetailsControlsOf(pane));
 
     QObject::connect(pane.LOZoneList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) cvn::ShowZoneData(row, data, pane, m_kind == Kind::ZoneManager);
+        if (row >= 0) details.ShowZoneData(row);
     });
     // A unit-dependent box's change handler stores only while the guard is down.
     for (auto& box : pane.LOGainsText)

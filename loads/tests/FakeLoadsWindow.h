@@ -6,6 +6,7 @@
 
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "loads/ui/ImportLoadsCommand.h"
+#include "loads/ui/LoadsDetailsPane.h"
 #include "loads/ui/LoadsWindow.h"
 
 #include <QStringList>
@@ -50,6 +51,8 @@ public:
     cvn::LoadsWindowData data;
     cvn::LoadsPaneControls pane;
     cvn::PumpCatalogueLists catalogue;
+    // The loads details over the pane's controls.
+    cvn::LoadsDetailsPane details;
     QStringList calls;
     // Number of times a box's change handler fired while settingUnits was down.
     int storesWhileNotSetting = 0;

@@ -1,7 +1,7 @@
 // What the procedures shared by the two loads windows need of the window they work on.
 #include "loads/ui/LoadsWindow.h"
 
-#include "loads/ui/LoadsPane.h"
+#include "loads/ui/LoadsDetailsPane.h"
 
 #include <QCheckBox>
 
@@ -38,6 +38,13 @@ ZoneListControls zoneListControlsOf(const LoadsPaneControls& p) {
     return c;
 }
 
+// The loads details over the window's pane controls.
+LoadsDetailsPane detailsOf(LoadsWindow& w) {
+    LoadsDetailsPane details(w.loadsData(), w.isZoneManager());
+    details.bind(loadsDetailsControlsOf(w.loadsPane()));
+    return details;
+}
+
 } // namespace
 
 ZoneList zoneListOf(LoadsWindow& w) {
@@ -48,9 +55,7 @@ ZoneList zoneListOf(LoadsWindow& w) {
     list.pumpNames = &w.pumpNames();
     list.pumpSeries = &w.pumpSeries();
     list.controls = zoneListControlsOf(w.loadsPane());
-    list.showZone = [window](int i) {
-        ShowZoneData(i, window->loadsData(), window->loadsPane(), window->isZoneManager());
-    };
+    list.showZone = [window](int i) { detailsOf(*window).ShowZoneData(i); };
     list.resetConditions = [window] {
         window->SetFluidsTabbedPaneVariables();
         window->SetFluidsTabbedPaneSwitchVariables();
@@ -78,7 +83,9 @@ ZoneFiles zoneFilesOf(LoadsWindow& w) {
 }
 
 TransferTarget transferTargetOf(LoadsWindow& w) {
-    return transferTargetOf(w.loadsData(), w.loadsPane(), w.isZoneManager());
+    LoadsWindow* window = &w;
+    return {&w.loadsData(), w.loadsPane().LOZoneList,
+            [window](int i) { detailsOf(*window).ShowZoneData(i); }};
 }
 
 } // namespace cvn

@@ -15,6 +15,7 @@
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/ImportLoadsCommand.h"
 #include "loads/ui/LoadsBoxRules.h"
+#include "loads/ui/LoadsDetailsPane.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
@@ -94,7 +95,8 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                  [this](int i) { DisplayZone(i); }, [this] { hybridRefusal(); },
                  [this](int v) { setCbxHourlyData(v); },
                  [this](frmImport1& from) {
-                     TransferValuesFromImport1ToLoadsModule(from, transferTargetOf(*this));
+                     TransferValuesFromImport1ToLoadsModule(from,
+                                                            m_details.transferTarget(m_pane.LOZoneList));
                  },
                  [this] { avgBlockHost().TransferEqvHourCalcValues(*this); }}),
       m_boxes(this, m_data),
@@ -111,6 +113,7 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                    {[this](int i) { lblTotal_Click(i); }, [this](int i) { lblPeak_Click(i); },
                     [this](int i) { cmdImport_Click(i); }})
         .buildControls();
+    m_details.bind(loadsDetailsControlsOf(m_pane));
     m_saveCommand.bind(m_pane.LOSaveCommand);
     bindPumpPane();
     bindMonthlyPane();
@@ -291,7 +294,7 @@ void frmAvgBlock::hybridRefusal() {
 
 void frmAvgBlock::DisplayZone(int index) {
     if (!zone(index)) return;
-    ShowZoneData(index, m_data, m_pane, false);
+    m_details.ShowZoneData(index);
     showNumberOfUnits();
 }
 

@@ -37,6 +37,7 @@
 #include "loads/ui/AvgBlockLayout.h"
 #include "loads/ui/AvgBlockMonthlyPane.h"
 #include "loads/ui/AvgBlockPumpPane.h"
+#include "loads/ui/LoadsDetailsPane.h"
 #include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsSaveCommand.h"
 #include "loads/ui/LoadsWindow.h"
@@ -302,6 +303,8 @@ private:
     cvn::LoadsModel m_model;
     cvn::LoadsWindowData& m_data = m_model.data;
     cvn::LoadsPaneControls m_pane;
+    // One zone shown in the zone pane.
+    cvn::LoadsDetailsPane m_details{m_data, false};
     cvn::PumpCatalogueLists& m_catalogue = m_model.catalogue;
     cvn::AvgBlockLoads& m_loads = m_model.hybrid;
     cvn::ProjectInfo m_project;

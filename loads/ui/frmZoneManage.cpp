@@ -18,6 +18,7 @@
 #include "loads/core/ZoneFile.h"
 #include "loads/core/ZoneManageCatalogue.h"
 #include "loads/ui/ImportLoadsCommand.h"
+#include "loads/ui/LoadsDetailsPane.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
@@ -108,6 +109,7 @@ frmZoneManage::frmZoneManage(QWidget* parent)
     ZoneManageLayout(this, m_c).buildControls();
     wireControls();
     m_pane.bind(this);
+    m_details.bind(loadsDetailsControlsOf(m_pane));
     m_saveCommand.bind(m_pane.LOSaveCommand);
     m_pane.LOPrintCommand->installEventFilter(this);
     m_boxes.makeBoxes(
@@ -728,7 +730,7 @@ void frmZoneManage::ShowZone(int index) {
         b->config().unit = UnitConversion::scale(air ? kLitresPerSecondPerCfm : kLitresPerMinutePerGpm);
         b->config().pattern = air ? QStringLiteral("###0") : QStringLiteral("###0.0");
     }
-    ShowZoneData(index, m_data, m_pane, true);
+    m_details.ShowZoneData(index);
     for (NumericBox* b : m_boxes.hoursBox)
         b->show();
 }
@@ -778,7 +780,7 @@ void frmZoneManage::LOEqvHoursCommand_Click(int index) {
                                 [this] { return frmTransferOptions::askHoursSource(this); })) {
     case HoursTransferSource::ImportWindow:
         if (frmImport1* w = host.importWindow())
-            TransferValuesFromImport1ToLoadsModule(*w, transferTargetOf(*this));
+            TransferValuesFromImport1ToLoadsModule(*w, m_details.transferTarget(m_pane.LOZoneList));
         return;
     case HoursTransferSource::Calculator:
         break;

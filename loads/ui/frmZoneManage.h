@@ -27,6 +27,7 @@
 #include "loads/core/ZoneManagePumps.h"
 #include "loads/core/ZoneManageSummary.h"
 #include "loads/core/ZoneManageTotals.h"
+#include "loads/ui/LoadsDetailsPane.h"
 #include "loads/ui/LoadsSaveCommand.h"
 #include "loads/ui/LoadsWindow.h"
 #include "loads/ui/LoadsZoneFilesPane.h"
@@ -291,6 +292,8 @@ private:
     cvn::LoadsModel m_model;
     cvn::LoadsWindowData& m_data = m_model.data;
     cvn::LoadsPaneControls m_pane;
+    // One zone shown in the zone pane.
+    cvn::LoadsDetailsPane m_details{m_data, true};
     cvn::PumpCatalogueLists& m_catalogue = m_model.catalogue;
     cvn::ZoneLoadSplit m_split;
     cvn::ProjectInfo m_project;
