@@ -2,6 +2,7 @@
 #include "loads/ui/LoadsWindow.h"
 
 #include "loads/ui/LoadsDetailsPane.h"
+#include "loads/ui/LoadsZoneListPane.h"
 
 #include <QCheckBox>
 
@@ -16,27 +17,6 @@ void setHourlyMark(LoadsWindow& w, bool on) {
 }
 
 namespace {
-
-ZoneListControls zoneListControlsOf(const LoadsPaneControls& p) {
-    ZoneListControls c;
-    c.zoneList = p.LOZoneList;
-    c.hourlyCheck = p.cbxHourlyData;
-    c.workingZoneText = p.LOWorkingZoneText;
-    c.zoneFrame = p.LOZoneFrame;
-    c.monthlyLoadsFrame = p.LOMonthlyLoadsFrame;
-    c.summaryPicture = p.LOSummaryPicture;
-    c.newCommand = p.LONewCommand;
-    c.clearCommand = p.LOClearCommand;
-    c.printCommand = p.LOPrintCommand;
-    c.importCommand = p.LOImportCommand;
-    c.copyCommand = p.LOCopyCommand;
-    c.removeCommand = p.LORemoveCommand;
-    c.renumberCommand = p.LORenumberCommand;
-    c.summaryCommand = p.LOSummaryCommand;
-    c.autoSelectAllCommand = p.LOAutoSelectAllCommand;
-    c.updatePumpsCommand = p.LOUpdatePumpsCommand;
-    return c;
-}
 
 // The loads details over the window's pane controls.
 LoadsDetailsPane detailsOf(LoadsWindow& w) {

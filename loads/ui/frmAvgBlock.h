@@ -42,6 +42,7 @@
 #include "loads/ui/LoadsSaveCommand.h"
 #include "loads/ui/LoadsWindow.h"
 #include "loads/ui/LoadsZoneFilesPane.h"
+#include "loads/ui/LoadsZoneListPane.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -238,9 +239,7 @@ public:
     bool rangeCheckPumpSet() const { return m_pumps.rangeCheckPumpSet(); }
 
 public slots:
-    // Design-day pane.
-    void LONewCommand_Click();
-    void LOClearCommand_Click();
+    // Design-day pane (New and Clear are the zone list pane's).
     void LOZoneList_Click();
     // Pump panel.
     void LOMfgCombo_Click() { m_pumps.choice().LOMfgCombo_Click(); }
@@ -303,10 +302,12 @@ private:
     cvn::LoadsModel m_model;
     cvn::LoadsWindowData& m_data = m_model.data;
     cvn::LoadsPaneControls m_pane;
-    // One zone shown in the zone pane.
-    cvn::LoadsDetailsPane m_details{m_data, false};
     cvn::PumpCatalogueLists& m_catalogue = m_model.catalogue;
     cvn::AvgBlockLoads& m_loads = m_model.hybrid;
+    // One zone shown in the zone pane.
+    cvn::LoadsDetailsPane m_details{m_data, false};
+    // The zone list (one block zone) and its commands.
+    cvn::LoadsZoneListPane m_zoneList;
     cvn::ProjectInfo m_project;
 
     int m_designLinkID = 0;

@@ -31,6 +31,7 @@
 #include "loads/ui/LoadsSaveCommand.h"
 #include "loads/ui/LoadsWindow.h"
 #include "loads/ui/LoadsZoneFilesPane.h"
+#include "loads/ui/LoadsZoneListPane.h"
 #include "loads/ui/ZoneManageBoxes.h"
 #include "loads/ui/ZoneManageControls.h"
 #include "loads/ui/ZoneManageHybridCommands.h"
@@ -229,12 +230,7 @@ public:
 
 public slots:
     void Form_Activate();
-    // Zone list and loads entry.
-    void LONewCommand_Click();
-    void LOCopyCommand_Click();
-    void LORemoveCommand_Click();
-    void LOClearCommand_Click();
-    void LORenumberCommand_Click();
+    // Zone list and loads entry (the list's commands are the zone list pane's).
     void LOZoneList_Click();
     void LOHelpRunTimeButton_Click();
     // Heat-pump pane.
@@ -292,9 +288,11 @@ private:
     cvn::LoadsModel m_model;
     cvn::LoadsWindowData& m_data = m_model.data;
     cvn::LoadsPaneControls m_pane;
+    cvn::PumpCatalogueLists& m_catalogue = m_model.catalogue;
     // One zone shown in the zone pane.
     cvn::LoadsDetailsPane m_details{m_data, true};
-    cvn::PumpCatalogueLists& m_catalogue = m_model.catalogue;
+    // The zone list and its commands.
+    cvn::LoadsZoneListPane m_zoneList;
     cvn::ZoneLoadSplit m_split;
     cvn::ProjectInfo m_project;
     int m_designLinkID = 0;
