@@ -1,5 +1,7 @@
 #include "FakeLoadsWindow.h"
 
+#include "loads/ui/LoadsZoneListPane.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -97,6 +99,39 @@ FakeLoadsWindow::FakeLoadsWindow(Kind kind) : details(data, kind == Kind::ZoneMa
         QObject::connect(box, &QLineEdit::textChanged, this, [this] {
             if (!data.settingUnits) ++storesWhileNotSetting;
         });
+}
+
+cvn::ZoneList FakeLoadsWindow::zoneList() {
+    cvn::ZoneList list;
+    list.data = &data;
+    list.zoneManager = isZoneManager();
+    list.pumpNames = &catalogue;
+    list.pumpSeries = &catalogue;
+    list.controls = cvn::zoneListControlsOf(pane);
+    list.showZone = [this](int i) { details.ShowZoneData(i); };
+    list.resetConditions = [this] {
+        SetFluidsTabbedPaneVariables();
+        SetFluidsTabbedPaneSwitchVariables();
+    };
+    return list;
+}
+
+cvn::ZoneFiles FakeLoadsWindow::zoneFiles() {
+    cvn::ZoneFiles files;
+    files.dialogParent = this;
+    files.data = &data;
+    files.zoneManager = isZoneManager();
+    files.pumpNames = &catalogue;
+    files.controls = cvn::zoneListControlsOf(pane);
+    files.refillPumpLists = [this] { InitializeHeatPumpLists(); };
+    files.showUnits = [this] {
+        if (isZoneManager())
+            SetHeatPumpTabbedPaneSwitchVariables();
+        else
+            SetLoadsTabbedPaneSwitchVariables();
+    };
+    files.reset = [this] { cvn::ResetLoadsModule(zoneList()); };
+    return files;
 }
 
 QStringList FakeLoadsWindow::entries() const {

@@ -7,6 +7,7 @@
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "loads/ui/ImportLoadsCommand.h"
 #include "loads/ui/LoadsDetailsPane.h"
+#include "loads/ui/LoadsTransfers.h"
 #include "loads/ui/LoadsWindow.h"
 
 #include <QStringList>
@@ -29,6 +30,12 @@ public:
     void SetHeatPumpTabbedPaneSwitchVariables() override { calls << "SetHeatPumpTabbedPaneSwitchVariables"; }
     void SetLoadsTabbedPaneSwitchVariables() override { calls << "SetLoadsTabbedPaneSwitchVariables"; }
     void InitializeHeatPumpLists() override { calls << "InitializeHeatPumpLists"; }
+    // The window's parts over its values and controls; the routines they ask
+    // for are recorded.
+    cvn::ZoneList zoneList() override;
+    cvn::ZoneFiles zoneFiles() override;
+    // The zones a transfer writes into, each shown again by the details.
+    cvn::TransferTarget transferTarget() const { return details.transferTarget(pane.LOZoneList); }
 
     // What the Import command reads and writes of the window.
     cvn::ImportTarget importTarget() {

@@ -64,6 +64,20 @@ ZoneList LoadsZoneListPane::zoneList() const {
     return list;
 }
 
+ZoneFiles LoadsZoneListPane::zoneFiles(QWidget* dialogParent, std::function<void()> refillPumpLists,
+                                       std::function<void()> showUnits) {
+    ZoneFiles files;
+    files.dialogParent = dialogParent;
+    files.data = &m_data;
+    files.zoneManager = m_zoneManager;
+    files.pumpNames = &m_pumpNames;
+    files.controls = m_c;
+    files.refillPumpLists = std::move(refillPumpLists);
+    files.showUnits = std::move(showUnits);
+    files.reset = [this] { ResetLoadsModule(); };
+    return files;
+}
+
 bool LoadsZoneListPane::zoneSelected() const {
     if (!m_c.zoneList) return false;
     const int row = m_c.zoneList->currentRow();

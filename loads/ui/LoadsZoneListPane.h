@@ -10,11 +10,13 @@
 
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "loads/core/LoadsWindowData.h"
+#include "loads/ui/ZoneFileCommands.h"
 #include "loads/ui/ZoneListOperations.h"
 
 #include <functional>
 
 class QObject;
+class QWidget;
 
 namespace cvn {
 
@@ -44,6 +46,11 @@ public:
     // What the zone list operations are handed.
     ZoneList zoneList() const;
     const ZoneListControls& controls() const { return m_c; }
+    // What the zone file commands are handed: the list's values, kind, catalogue
+    // index and controls, the dialogs' parent, what refills the pump lists and
+    // sets the unit captions after a read, and this list's reset.
+    ZoneFiles zoneFiles(QWidget* dialogParent, std::function<void()> refillPumpLists,
+                        std::function<void()> showUnits);
 
     void LONewCommand_Click();
     // Copy and Remove expect a selected zone: without one they do nothing.

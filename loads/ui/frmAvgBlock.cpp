@@ -82,7 +82,7 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                                        m_loads.designDayMode = true;
                                        m_loads.noMonthlyLoads = true;
                                    }}),
-      m_zoneFiles(this, m_data, zoneFileProceduresOf([this] { return zoneFilesOf(*this); }),
+      m_zoneFiles(this, m_data, zoneFileProceduresOf([this] { return zoneFiles(); }),
                   {[this] { showOpenedZones(); }, [this] { takeOpenedLoads(); },
                    [](int id) { avgBlockHost().TransferCall(id); },
                    [this] {
@@ -111,7 +111,9 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                      TransferValuesFromImport1ToLoadsModule(from,
                                                             m_details.transferTarget(m_pane.LOZoneList));
                  },
-                 [this] { avgBlockHost().TransferEqvHourCalcValues(*this); }}),
+                 [this] {
+                     avgBlockHost().TransferEqvHourCalcValues(m_details.transferTarget(m_pane.LOZoneList));
+                 }}),
       m_boxes(this, m_data),
       m_import(m_data, m_loads, m_hybrid,
                {[this] { hybridRefusal(); }, [this] { return blockZone(); },
@@ -443,8 +445,13 @@ void frmAvgBlock::hideHoursAndDaysControls() {
 void frmAvgBlock::ResetLoadsModule() {
     m_zoneList.ResetLoadsModule();
 }
+ZoneFiles frmAvgBlock::zoneFiles() {
+    return m_zoneList.zoneFiles(
+        this, [this] { InitializeHeatPumpLists(); }, [this] { SetLoadsTabbedPaneSwitchVariables(); });
+}
+
 bool frmAvgBlock::ClearLoadsModule() {
-    return cvn::ClearLoadsModule(zoneFilesOf(*this));
+    return cvn::ClearLoadsModule(zoneFiles());
 }
 
 void frmAvgBlock::SelectZone(int index) {

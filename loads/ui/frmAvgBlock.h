@@ -11,7 +11,7 @@
 // windows), cvn::AvgBlockLoadsSource (the monthly, hourly and hybrid members
 // the borehole and horizontal windows and the main window's exports use) and
 // cvn::LoadsGraphSource (what the loads and hybrid charts read); the shared
-// loads procedures reach it as a cvn::LoadsWindow. Its graph command opens
+// loads tests reach it as a cvn::LoadsWindow. Its graph command opens
 // the charts through its host (AvgBlockHost::openLoadsChart, openHybridChart),
 // which hands the charts this window as their LoadsGraphSource.
 // The main window creates it with frmAvgBlock::create (see there).
@@ -20,8 +20,9 @@
 // (AvgBlockLayout, into AvgBlockControls), its numeric boxes
 // (AvgBlockBoxes), the heat pump (AvgBlockPumpPane),
 // the monthly table (AvgBlockMonthlyPane), the import (AvgBlockImport), the
-// hybrid split (AvgBlockHybridCommands), and the zone-file commands and pump notices it
-// shares with the zone manager (LoadsZoneFilesPane, LoadsPumpNotices).
+// hybrid split (AvgBlockHybridCommands), and the zone list, the loads details, the
+// zone-file commands and pump notices it shares with the zone manager
+// (LoadsZoneListPane, LoadsDetailsPane, LoadsZoneFilesPane, LoadsPumpNotices).
 
 #include "contracts/core/GraphSources.h"
 #include "contracts/core/LoadsModule.h"
@@ -104,6 +105,8 @@ public:
     void SetFluidsTabbedPaneSwitchVariables() override;
     void SetLoadsTabbedPaneSwitchVariables() override;
     void InitializeHeatPumpLists() override { m_pumps.InitializeHeatPumpLists(); }
+    cvn::ZoneList zoneList() override { return m_zoneList.zoneList(); }
+    cvn::ZoneFiles zoneFiles() override;
 
     // ---- cvn::ProjectInformation ----
     cvn::ProjectInfo projectInformation() const override { return m_project; }

@@ -104,7 +104,7 @@ frmZoneManage::frmZoneManage(QWidget* parent)
                 [this] { m_pumps.LOUpdatePumpsCommand_Click(); }}),
       m_import(this, m_data, m_split,
                {[this](int i) { ShowZone(i); }, [this] { m_hybrid.runHybridResets(); }}),
-      m_zoneFiles(this, m_data, zoneFileProceduresOf([this] { return zoneFilesOf(*this); }),
+      m_zoneFiles(this, m_data, zoneFileProceduresOf([this] { return zoneFiles(); }),
                   {[this] { showOpenedZones(); },
                    [this] { m_hybrid.runHybridResets(); },
                    [](int id) { zoneManageHost().TransferCall(id); },
@@ -726,8 +726,13 @@ void frmZoneManage::ResetLoadsModule() {
     m_zoneList.ResetLoadsModule();
 }
 
+ZoneFiles frmZoneManage::zoneFiles() {
+    return m_zoneList.zoneFiles(
+        this, [this] { InitializeHeatPumpLists(); }, [this] { SetHeatPumpTabbedPaneSwitchVariables(); });
+}
+
 bool frmZoneManage::ClearLoadsModule() {
-    return cvn::ClearLoadsModule(zoneFilesOf(*this));
+    return cvn::ClearLoadsModule(zoneFiles());
 }
 
 void frmZoneManage::createOrigGains() {
@@ -771,12 +776,12 @@ void frmZoneManage::LOEqvHoursCommand_Click(int index) {
         return;
     }
     if (!frmTransferOptions::askHoursMode(this)) return;
-    zoneManageHost().TransferEqvHourCalcValues(*this);
+    zoneManageHost().TransferEqvHourCalcValues(m_details.transferTarget(m_pane.LOZoneList));
 }
 
 void frmZoneManage::LOPrintCommand_Click() {
     ZoneManageHost& host = zoneManageHost();
-    if (host.zoneReportsAvailable()) host.PrintLoadsReport(*this);
+    if (host.zoneReportsAvailable()) host.PrintLoadsReport(this);
 }
 
 void frmZoneManage::showOpenedZones() {

@@ -16,8 +16,9 @@
 // (ZoneManageLayout, into ZoneManageControls), the numeric boxes
 // (ZoneManageBoxes), the heat pumps (ZoneManagePumpPane), the summary
 // (ZoneManageSummaryPane), the hybrid split (ZoneManageHybridCommands), the
-// import and pasted loads (ZoneManageImport), and the zone-file commands and
-// pump notices it shares with the Average Block (LoadsZoneFilesPane,
+// import and pasted loads (ZoneManageImport), and the zone list, the loads
+// details, the zone-file commands and pump notices it shares with the
+// Average Block (LoadsZoneListPane, LoadsDetailsPane, LoadsZoneFilesPane,
 // LoadsPumpNotices). The window keeps the lifecycle, the contracts and the
 // wiring; its members below forward to the panes under their old names.
 
@@ -77,6 +78,8 @@ public:
     void SetHeatPumpTabbedPaneSwitchVariables() override;
     void SetLoadsTabbedPaneSwitchVariables() override;
     void InitializeHeatPumpLists() override { m_pumps.InitializeHeatPumpLists(); }
+    cvn::ZoneList zoneList() override { return m_zoneList.zoneList(); }
+    cvn::ZoneFiles zoneFiles() override;
 
     // ---- LoadsModule: what the design windows and the main window use ----
     cvn::WindowKind kind() const override { return cvn::WindowKind::ZoneManager; }
