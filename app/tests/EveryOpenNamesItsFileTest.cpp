@@ -897,7 +897,7 @@ std::vector<OpenCommand> openCommands() {
                          QApplication::processEvents();
                          auto* w = dynamic_cast<LoadsWindow*>(main.ActiveForm());
                          ASSERT_NE(w, nullptr);
-                         (void)OpenZoneFile(zoneFilesOf(*w));
+                         (void)OpenZoneFile(w->zoneFiles());
                      }});
     }
     for (const LoadsImportFormat& f : loadsImportFormats())
@@ -911,7 +911,7 @@ std::vector<OpenCommand> openCommands() {
                              QApplication::processEvents();
                              auto* w = dynamic_cast<LoadsWindow*>(main.ActiveForm());
                              ASSERT_NE(w, nullptr);
-                             AddNewZone(zoneListOf(*w)); // the import writes into a zone
+                             AddNewZone(w->zoneList()); // the import writes into a zone
                              LoadsPaneControls& p = w->loadsPane();
                              ImportLoadsFile({w->loadsWidget(), &w->loadsData(), w->isZoneManager(),
                                               p.LOZoneList, p.cbxHourlyData, p.txtImport1, p.LOPrintCommand});
@@ -950,7 +950,7 @@ std::vector<OpenCommand> openCommands() {
                      auto* w = dynamic_cast<LoadsWindow*>(main.ActiveForm());
                      ASSERT_NE(w, nullptr);
                      setFileDialogAnswerer([zones](const FileDialogCall&) { return zones; });
-                     (void)OpenZoneFile(zoneFilesOf(*w));
+                     (void)OpenZoneFile(w->zoneFiles());
                  }});
     c.push_back({"File > Open, the zone file the design is linked to", "zone_file",
                  [] { return inDocuments("linked/Linked.zon"); },

@@ -32,7 +32,6 @@
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsPane.h"
 #include "loads/ui/LoadsTransfers.h"
-#include "loads/ui/LoadsWindow.h"
 #include "loads/ui/ZoneManageHost.h"
 #include "loads/ui/ZoneManageReportSource.h"
 #include "loads/ui/frmImport1.h"
@@ -327,13 +326,12 @@ tools::frmEqvHoursCalc* eqvHoursCalculator(const CorvaneWindowManager& m) {
 
 // The loads windows' Transfer from the calculator into the side the transfer
 // dialog chose; the limited part-load factor is kept for the next transfer.
-void transferFromCalculator(CorvaneWindowManager& m, LoadsWindow& window) {
+void transferFromCalculator(CorvaneWindowManager& m, const TransferTarget& target) {
     tools::frmEqvHoursCalc* calc = eqvHoursCalculator(m);
     if (!calc) return;
     WindowRegistry& r = m.registry();
     double plf = r.transferPLFm[0];
-    TransferEqvHourCalcValues(calc->fullLoad, calc->eqvHours, r.TransferOption, plf,
-                              transferTargetOf(window));
+    TransferEqvHourCalcValues(calc->fullLoad, calc->eqvHours, r.TransferOption, plf, target);
     r.transferPLFm[0] = plf;
 }
 
@@ -440,12 +438,12 @@ public:
     void TransferCall(int id) override { s.m.TransferCall(id); }
     void HybridReset(int id) override { s.m.HybridReset(id); }
     bool frmEqvHoursCalcExists() const override { return s.r().frmEqvHoursCalcExists; }
-    void TransferEqvHourCalcValues(LoadsWindow& w) override { transferFromCalculator(s.m, w); }
+    void TransferEqvHourCalcValues(const TransferTarget& t) override { transferFromCalculator(s.m, t); }
     void openBrowser(const QString& address, int widthTwips) override {
         s.main().openBrowserWindow(address, widthTwips);
     }
     bool zoneReportsAvailable() const override { return reportSource(s.m.zoneManagerWidget()); }
-    void PrintLoadsReport(LoadsWindow& window) override { printZoneReport(window.loadsWidget()); }
+    void PrintLoadsReport(QWidget* window) override { printZoneReport(window); }
 
 private:
     MainState s;
@@ -472,7 +470,7 @@ public:
     void setExportHybridMonthlyEnabled(bool on) override { s.enable("mnuExportHybridMonthly", on); }
     void setExportHybridHourlyEnabled(bool on) override { s.enable("mnuExportHybridHourly", on); }
     bool frmEqvHoursCalcExists() const override { return s.r().frmEqvHoursCalcExists; }
-    void TransferEqvHourCalcValues(LoadsWindow& w) override { transferFromCalculator(s.m, w); }
+    void TransferEqvHourCalcValues(const TransferTarget& t) override { transferFromCalculator(s.m, t); }
     bool chartsAvailable() const override { return m_hosts.chartsAvailable(); }
     void openLoadsChart(QWidget* w) override;
     void openHybridChart(QWidget* w) override;

@@ -1,6 +1,6 @@
 #include "FakeLoadsWindow.h"
 
-#include "loads/ui/LoadsPane.h"
+#include "loads/ui/LoadsZoneListPane.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -25,7 +25,7 @@ template <typename T> void makeMany(QWidget* parent, const char* name, int count
 }
 } // namespace
 
-FakeLoadsWindow::FakeLoadsWindow(Kind kind) : m_kind(kind) {
+FakeLoadsWindow::FakeLoadsWindow(Kind kind) : details(data, kind == Kind::ZoneManager), m_kind(kind) {
     const bool zm = kind == Kind::ZoneManager;
     setObjectName(zm ? "frmZoneManage" : "frmAvgBlock");
     make<QCheckBox>(this, "MetricCheck");
@@ -89,15 +89,49 @@ FakeLoadsWindow::FakeLoadsWindow(Kind kind) : m_kind(kind) {
         makeMany<QLabel>(this, "lblPeak", 26);
     }
     pane.bind(this);
+    details.bind(cvn::loadsDetailsControlsOf(pane));
 
     QObject::connect(pane.LOZoneList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) cvn::ShowZoneData(row, data, pane, m_kind == Kind::ZoneManager);
+        if (row >= 0) details.ShowZoneData(row);
     });
     // A unit-dependent box's change handler stores only while the guard is down.
     for (auto& box : pane.LOGainsText)
         QObject::connect(box, &QLineEdit::textChanged, this, [this] {
             if (!data.settingUnits) ++storesWhileNotSetting;
         });
+}
+
+cvn::ZoneList FakeLoadsWindow::zoneList() {
+    cvn::ZoneList list;
+    list.data = &data;
+    list.zoneManager = isZoneManager();
+    list.pumpNames = &catalogue;
+    list.pumpSeries = &catalogue;
+    list.controls = cvn::zoneListControlsOf(pane);
+    list.showZone = [this](int i) { details.ShowZoneData(i); };
+    list.resetConditions = [this] {
+        SetFluidsTabbedPaneVariables();
+        SetFluidsTabbedPaneSwitchVariables();
+    };
+    return list;
+}
+
+cvn::ZoneFiles FakeLoadsWindow::zoneFiles() {
+    cvn::ZoneFiles files;
+    files.dialogParent = this;
+    files.data = &data;
+    files.zoneManager = isZoneManager();
+    files.pumpNames = &catalogue;
+    files.controls = cvn::zoneListControlsOf(pane);
+    files.refillPumpLists = [this] { InitializeHeatPumpLists(); };
+    files.showUnits = [this] {
+        if (isZoneManager())
+            SetHeatPumpTabbedPaneSwitchVariables();
+        else
+            SetLoadsTabbedPaneSwitchVariables();
+    };
+    files.reset = [this] { cvn::ResetLoadsModule(zoneList()); };
+    return files;
 }
 
 QStringList FakeLoadsWindow::entries() const {

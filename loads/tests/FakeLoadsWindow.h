@@ -6,6 +6,8 @@
 
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "loads/ui/ImportLoadsCommand.h"
+#include "loads/ui/LoadsDetailsPane.h"
+#include "loads/ui/LoadsTransfers.h"
 #include "loads/ui/LoadsWindow.h"
 
 #include <QStringList>
@@ -28,6 +30,12 @@ public:
     void SetHeatPumpTabbedPaneSwitchVariables() override { calls << "SetHeatPumpTabbedPaneSwitchVariables"; }
     void SetLoadsTabbedPaneSwitchVariables() override { calls << "SetLoadsTabbedPaneSwitchVariables"; }
     void InitializeHeatPumpLists() override { calls << "InitializeHeatPumpLists"; }
+    // The window's parts over its values and controls; the routines they ask
+    // for are recorded.
+    cvn::ZoneList zoneList() override;
+    cvn::ZoneFiles zoneFiles() override;
+    // The zones a transfer writes into, each shown again by the details.
+    cvn::TransferTarget transferTarget() const { return details.transferTarget(pane.LOZoneList); }
 
     // What the Import command reads and writes of the window.
     cvn::ImportTarget importTarget() {
@@ -50,6 +58,8 @@ public:
     cvn::LoadsWindowData data;
     cvn::LoadsPaneControls pane;
     cvn::PumpCatalogueLists catalogue;
+    // The loads details over the pane's controls.
+    cvn::LoadsDetailsPane details;
     QStringList calls;
     // Number of times a box's change handler fired while settingUnits was down.
     int storesWhileNotSetting = 0;

@@ -69,7 +69,7 @@ protected:
     }
     void withZones(FakeLoadsWindow& w, int n) {
         for (int i = 0; i < n; ++i)
-            cvn::AddNewZone(cvn::zoneListOf(w));
+            cvn::AddNewZone(w.zoneList());
         cvn::noteLoadsSaved(w.data, w.listCount()); // as its zone file holds them
     }
 

@@ -2,6 +2,7 @@
 
 #include "FakeLoadsWindow.h"
 #include "loads/core/ImportedLoads.h"
+#include "loads/ui/LoadsDetailsPane.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/StandaloneLoadsHost.h"
 
@@ -156,7 +157,7 @@ TEST_F(LoadsPaneTest, ZoneValuesInBothUnitSystems) {
         addZone(w);
         w.pane.MetricCheck->setChecked(c.metric);
         host.m_residential = c.residential;
-        cvn::ShowZoneData(0, w.data, w.pane, w.isZoneManager());
+        w.details.ShowZoneData(0);
         EXPECT_EQ(text(w, "LOGainsText_1"), c.gain);
         EXPECT_EQ(text(w, "LOCapacityText_0"), c.capacity);
         EXPECT_EQ(text(w, "LOCOPText_0"), c.coolingCop);
@@ -188,7 +189,7 @@ TEST_F(LoadsPaneTest, WaterToWaterAndCustomPumps) {
         p.pumpType = 1;
         p.nominalFlow = 12;
         w.pane.MetricCheck->setChecked(metric);
-        cvn::ShowZoneData(0, w.data, w.pane, w.isZoneManager());
+        w.details.ShowZoneData(0);
         EXPECT_EQ(text(w, "LONominalFlowText"), metric ? "45" : "12.0");
         EXPECT_EQ(text(w, "LODetailsLabel_7"), metric ? "L/min" : "gpm");
         EXPECT_EQ(text(w, "LOInletLoadsFlowText_0"), metric ? "1438.5" : "380.0");
@@ -197,7 +198,7 @@ TEST_F(LoadsPaneTest, WaterToWaterAndCustomPumps) {
     FakeLoadsWindow w(Kind::ZoneManager);
     addZone(w);
     w.data.ZoneList[0]->pump()->customPump = 1;
-    cvn::ShowZoneData(0, w.data, w.pane, w.isZoneManager());
+    w.details.ShowZoneData(0);
     EXPECT_EQ(text(w, "LODetailsLabel_1"), "Custom Pump");
     EXPECT_EQ(text(w, "LODetailsLabel_3"), "");
     EXPECT_EQ(text(w, "LODetailsLabel_5"), "");
@@ -212,7 +213,7 @@ TEST_F(LoadsPaneTest, GuardStaysRaisedWhenItWasRaised) {
     FakeLoadsWindow w(Kind::ZoneManager);
     addZone(w);
     w.data.settingUnits = true;
-    cvn::ShowZoneData(0, w.data, w.pane, w.isZoneManager());
+    w.details.ShowZoneData(0);
     EXPECT_TRUE(w.data.settingUnits);
 }
 
@@ -228,7 +229,7 @@ TEST_F(LoadsPaneTest, AverageBlockMonthlyTable) {
     cvn::SetImportedAnnualPeak(0, 120000);
     for (bool metric : {false, true}) {
         w.pane.MetricCheck->setChecked(metric);
-        cvn::ShowZoneData(0, w.data, w.pane, w.isZoneManager());
+        w.details.ShowZoneData(0);
         EXPECT_EQ(text(w, "lblPeak_0"), metric ? "35" : "120");
         EXPECT_EQ(text(w, "lblTotal_0"), metric ? "1172" : "4000");
         EXPECT_EQ(text(w, "lblTotal_12"), metric ? "1172" : "4000");
@@ -258,7 +259,7 @@ TEST_F(LoadsPaneTest, PeakMonthMarkedBold) {
         for (int m = 0; m < 12; ++m)
             w.data.ZoneList[0]->setPeakLoads(m, 1, c.peaks[m]);
         cvn::SetImportedAnnualPeak(1, c.annualPeak);
-        cvn::ShowZoneData(0, w.data, w.pane, w.isZoneManager());
+        w.details.ShowZoneData(0);
         for (int m = 0; m < 12; ++m)
             EXPECT_EQ(w.pane.lblPeak[13 + m]->font().bold(), m == c.boldMonth) << c.what << " month " << m;
     }

@@ -71,10 +71,10 @@ TEST_F(LoadsTransfersTest, ImportWindowToTheSelectedZone) {
     EXPECT_DOUBLE_EQ(host.import1TransferPLFm(0), 0.5);
 
     FakeLoadsWindow w(Kind::ZoneManager);
-    cvn::AddNewZone(cvn::zoneListOf(w));
-    cvn::AddNewZone(cvn::zoneListOf(w));
+    cvn::AddNewZone(w.zoneList());
+    cvn::AddNewZone(w.zoneList());
     w.pane.LOZoneList->setCurrentRow(0);
-    cvn::TransferValuesFromImport1ToLoadsModule(win, cvn::transferTargetOf(w));
+    cvn::TransferValuesFromImport1ToLoadsModule(win, w.transferTarget());
     const cvn::Zone& z = *w.data.ZoneList[0];
     EXPECT_DOUBLE_EQ(z.gains(1, 0), 120);
     EXPECT_DOUBLE_EQ(z.gains(0, 0), 48);

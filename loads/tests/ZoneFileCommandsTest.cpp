@@ -47,8 +47,8 @@ protected:
     }
     // A zone manager window with two zones and unsaved changes.
     void fill(FakeLoadsWindow& w) {
-        cvn::AddNewZone(cvn::zoneListOf(w));
-        cvn::AddNewZone(cvn::zoneListOf(w));
+        cvn::AddNewZone(w.zoneList());
+        cvn::AddNewZone(w.zoneList());
         w.data.ZoneList[0]->setGains(1, 0, 42);
         w.data.ZoneList[1]->setTitle("Second");
         w.data.flowRate = 2.75;
@@ -66,7 +66,7 @@ TEST_F(ZoneFileCommandsTest, SaveThenOpenRestoresTheZones) {
     fill(w);
     w.data.FileName = "plant.old.cvn";
     chosen = dir.filePath("plant.zon");
-    ASSERT_TRUE(cvn::SaveZoneFile(cvn::zoneFilesOf(w)));
+    ASSERT_TRUE(cvn::SaveZoneFile(w.zoneFiles()));
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_TRUE(dialogs[0].save);
     EXPECT_EQ(dialogs[0].initialPath, cvn::zonesFolder() + "/plant.zon")
@@ -79,7 +79,7 @@ TEST_F(ZoneFileCommandsTest, SaveThenOpenRestoresTheZones) {
     EXPECT_EQ(cvn::readTextLines(chosen).last(), "No Hourly File");
 
     FakeLoadsWindow r(Kind::ZoneManager);
-    ASSERT_TRUE(cvn::OpenZoneFile(cvn::zoneFilesOf(r)));
+    ASSERT_TRUE(cvn::OpenZoneFile(r.zoneFiles()));
     EXPECT_EQ(r.entries(), QStringList({"Zone 1", "Zone 2"}));
     EXPECT_EQ(r.data.ZoneList[0]->gains(1, 0), 42);
     EXPECT_EQ(r.data.ZoneList[1]->title(), "Second");
@@ -104,7 +104,7 @@ TEST_F(ZoneFileCommandsTest, AZoneFileNamedButNeverReadIsJudgedByWhatItHolds) {
     FakeLoadsWindow writer(Kind::ZoneManager);
     fill(writer);
     chosen = dir.filePath("given.zon");
-    ASSERT_TRUE(cvn::SaveZoneFile(cvn::zoneFilesOf(writer)));
+    ASSERT_TRUE(cvn::SaveZoneFile(writer.zoneFiles()));
     cvn::test::writeLines(dir.filePath("broken.zon"), {"Zone Data File Version 10.0", "two"});
     struct Case {
         const char* what;
@@ -136,10 +136,10 @@ TEST_F(ZoneFileCommandsTest, CancelledDialogsChangeNothing) {
     FakeLoadsWindow w(Kind::ZoneManager);
     fill(w);
     chosen.clear();
-    EXPECT_FALSE(cvn::SaveZoneFile(cvn::zoneFilesOf(w)));
+    EXPECT_FALSE(cvn::SaveZoneFile(w.zoneFiles()));
     EXPECT_TRUE(cvn::holdsUnsavedLoads(w.data, w.listCount()));
     EXPECT_FALSE(w.data.workingFileCheck);
-    EXPECT_FALSE(cvn::OpenZoneFile(cvn::zoneFilesOf(w)));
+    EXPECT_FALSE(cvn::OpenZoneFile(w.zoneFiles()));
     EXPECT_EQ(w.entries().size(), 2);
     EXPECT_TRUE(messages().isEmpty());
 }
@@ -148,16 +148,16 @@ TEST_F(ZoneFileCommandsTest, TruncatedFileLeavesTheWindowAsItWas) {
     FakeLoadsWindow source(Kind::ZoneManager);
     fill(source);
     chosen = dir.filePath("full.zon");
-    ASSERT_TRUE(cvn::SaveZoneFile(cvn::zoneFilesOf(source)));
+    ASSERT_TRUE(cvn::SaveZoneFile(source.zoneFiles()));
     QStringList lines = cvn::readTextLines(chosen);
     cvn::test::writeLines(dir.filePath("cut.zon"), lines.mid(0, 45));
 
     FakeLoadsWindow w(Kind::ZoneManager);
-    cvn::AddNewZone(cvn::zoneListOf(w));
+    cvn::AddNewZone(w.zoneList());
     w.data.ZoneList[0]->setTitle("Mine");
     w.data.hourlyDataFileName = "kept.csv";
     chosen = dir.filePath("cut.zon");
-    EXPECT_FALSE(cvn::OpenZoneFile(cvn::zoneFilesOf(w)));
+    EXPECT_FALSE(cvn::OpenZoneFile(w.zoneFiles()));
     // Lines 3 to 32 hold the first zone, 33 to 42 the second one's loads
     // and hours, 43 to 45 its cooling efficiency, power and capacity: the
     // first line missing is its cooling source flow.
@@ -174,16 +174,16 @@ TEST_F(ZoneFileCommandsTest, TruncatedFileLeavesTheWindowAsItWas) {
 
     cvn::clearMsgBoxLog();
     chosen = dir.filePath("missing.zon");
-    EXPECT_FALSE(cvn::OpenZoneFile(cvn::zoneFilesOf(w)));
+    EXPECT_FALSE(cvn::OpenZoneFile(w.zoneFiles()));
     EXPECT_EQ(messages(), QStringList{"The file \"" + chosen + "\" was not opened: it does not exist."});
 }
 
 TEST_F(ZoneFileCommandsTest, OpeningForADesignFileUsesTheWorkingFileAndRaises) {
     FakeLoadsWindow source(Kind::AverageBlock);
-    cvn::AddNewZone(cvn::zoneListOf(source));
+    cvn::AddNewZone(source.zoneList());
     QDir().mkpath(cvn::zonesFolder());
     chosen = cvn::zonesFolder() + "/linked.zon";
-    ASSERT_TRUE(cvn::SaveZoneFile(cvn::zoneFilesOf(source)));
+    ASSERT_TRUE(cvn::SaveZoneFile(source.zoneFiles()));
     dialogs.clear();
 
     host.m_openCall = true;
@@ -191,7 +191,7 @@ TEST_F(ZoneFileCommandsTest, OpeningForADesignFileUsesTheWorkingFileAndRaises) {
     w.data.workingFileCheck = true;
     w.data.workingZoneDirectory = "zones"; // relative to the documents folder, as design files keep it
     w.data.workingZoneFile = "linked.zon";
-    EXPECT_TRUE(cvn::OpenZoneFile(cvn::zoneFilesOf(w)));
+    EXPECT_TRUE(cvn::OpenZoneFile(w.zoneFiles()));
     EXPECT_TRUE(dialogs.isEmpty()) << "no dialog while a design file is opened";
     EXPECT_EQ(w.entries(), QStringList{"Zone 1"});
     EXPECT_EQ(w.data.workingZoneDirectory, "zones");
@@ -199,7 +199,7 @@ TEST_F(ZoneFileCommandsTest, OpeningForADesignFileUsesTheWorkingFileAndRaises) {
 
     w.data.workingZoneFile = "gone.zon";
     try {
-        cvn::OpenZoneFile(cvn::zoneFilesOf(w));
+        cvn::OpenZoneFile(w.zoneFiles());
         ADD_FAILURE() << "the error goes to the design-file reader";
     } catch (const cvn::VbError& e) {
         EXPECT_EQ(e.number(), 53);
@@ -212,9 +212,9 @@ TEST_F(ZoneFileCommandsTest, FileInTheZonesFolderGetsARelativeWorkingFolder) {
     fill(source);
     QDir().mkpath(cvn::zonesFolder());
     chosen = cvn::zonesFolder() + "/site.zon";
-    ASSERT_TRUE(cvn::SaveZoneFile(cvn::zoneFilesOf(source)));
+    ASSERT_TRUE(cvn::SaveZoneFile(source.zoneFiles()));
     FakeLoadsWindow w(Kind::ZoneManager);
-    ASSERT_TRUE(cvn::OpenZoneFile(cvn::zoneFilesOf(w)));
+    ASSERT_TRUE(cvn::OpenZoneFile(w.zoneFiles()));
     EXPECT_EQ(w.data.workingZoneDirectory, "zones");
     EXPECT_EQ(w.data.workingZoneFile, "site.zon");
     EXPECT_EQ(cvn::workingZoneFolder("zones"), cvn::zonesFolder());
@@ -228,11 +228,11 @@ TEST_F(ZoneFileCommandsTest, HourlyDataFileIsStoredRelativeAndReadBack) {
                                                                              : QStringLiteral("1,1");
                                                          })));
     FakeLoadsWindow w(Kind::AverageBlock);
-    cvn::AddNewZone(cvn::zoneListOf(w));
+    cvn::AddNewZone(w.zoneList());
     w.data.includesHourlyData = true;
     w.data.hourlyDataFileName = hourlyPath;
     chosen = dir.filePath("hourly.zon");
-    ASSERT_TRUE(cvn::SaveZoneFile(cvn::zoneFilesOf(w)));
+    ASSERT_TRUE(cvn::SaveZoneFile(w.zoneFiles()));
     ASSERT_EQ(messages().size(), 1);
     // Named from the documents folder on, without the machine's folders.
     EXPECT_EQ(messages()[0], "Loads Files/Hourly Data Files/year.csv\nLoads Files/Hourly Data Files");
@@ -240,7 +240,7 @@ TEST_F(ZoneFileCommandsTest, HourlyDataFileIsStoredRelativeAndReadBack) {
 
     cvn::clearMsgBoxLog();
     FakeLoadsWindow r(Kind::AverageBlock);
-    ASSERT_TRUE(cvn::OpenZoneFile(cvn::zoneFilesOf(r)));
+    ASSERT_TRUE(cvn::OpenZoneFile(r.zoneFiles()));
     EXPECT_TRUE(r.data.includesHourlyData);
     EXPECT_TRUE(r.pane.cbxHourlyData->isChecked());
     EXPECT_TRUE(cvn::loadsIO().hourlyDataRead);
@@ -255,14 +255,14 @@ TEST_F(ZoneFileCommandsTest, HourlyDataFileIsStoredRelativeAndReadBack) {
 
 TEST_F(ZoneFileCommandsTest, MissingHourlyDataFileIsReported) {
     FakeLoadsWindow w(Kind::AverageBlock);
-    cvn::AddNewZone(cvn::zoneListOf(w));
+    cvn::AddNewZone(w.zoneList());
     w.data.includesHourlyData = true;
     w.data.hourlyDataFileName = "deleted.csv";
     chosen = dir.filePath("h.zon");
-    ASSERT_TRUE(cvn::SaveZoneFile(cvn::zoneFilesOf(w)));
+    ASSERT_TRUE(cvn::SaveZoneFile(w.zoneFiles()));
     cvn::clearMsgBoxLog();
     FakeLoadsWindow r(Kind::AverageBlock);
-    ASSERT_TRUE(cvn::OpenZoneFile(cvn::zoneFilesOf(r)));
+    ASSERT_TRUE(cvn::OpenZoneFile(r.zoneFiles()));
     EXPECT_EQ(messages(),
               QStringList{"Loads Files/Hourly Data Files/deleted.csv"
                           ":  Hourly Loads file could not be found.  Please locate and re-import the file."});
@@ -272,7 +272,7 @@ TEST_F(ZoneFileCommandsTest, MissingHourlyDataFileIsReported) {
 TEST_F(ZoneFileCommandsTest, ClearAsksOnlyWithUnsavedChanges) {
     {
         FakeLoadsWindow w(Kind::ZoneManager);
-        EXPECT_TRUE(cvn::ClearLoadsModule(cvn::zoneFilesOf(w))) << "no zones: reset without a question";
+        EXPECT_TRUE(cvn::ClearLoadsModule(w.zoneFiles())) << "no zones: reset without a question";
         EXPECT_TRUE(messages().isEmpty());
     }
     {
@@ -280,8 +280,8 @@ TEST_F(ZoneFileCommandsTest, ClearAsksOnlyWithUnsavedChanges) {
         FakeLoadsWindow w(Kind::ZoneManager);
         fill(w);
         chosen = dir.filePath("clear.zon");
-        ASSERT_TRUE(cvn::SaveZoneFile(cvn::zoneFilesOf(w)));
-        EXPECT_TRUE(cvn::ClearLoadsModule(cvn::zoneFilesOf(w)));
+        ASSERT_TRUE(cvn::SaveZoneFile(w.zoneFiles()));
+        EXPECT_TRUE(cvn::ClearLoadsModule(w.zoneFiles()));
         EXPECT_TRUE(messages().isEmpty());
         EXPECT_TRUE(w.entries().isEmpty());
     }
@@ -290,7 +290,7 @@ TEST_F(ZoneFileCommandsTest, ClearAsksOnlyWithUnsavedChanges) {
         FakeLoadsWindow w(Kind::ZoneManager);
         fill(w);
         answer = cvn::vbCancel;
-        EXPECT_FALSE(cvn::ClearLoadsModule(cvn::zoneFilesOf(w)));
+        EXPECT_FALSE(cvn::ClearLoadsModule(w.zoneFiles()));
         EXPECT_EQ(messages().size(), 1);
         EXPECT_EQ(w.entries().size(), 2) << "Cancel keeps everything";
     }
@@ -303,7 +303,7 @@ TEST_F(ZoneFileCommandsTest, ClearAnswers) {
         w.data.workingZoneFile.clear();
         w.data.FileName = "Site.A.dat";
         answer = cvn::vbCancel;
-        EXPECT_FALSE(cvn::ClearLoadsModule(cvn::zoneFilesOf(w)));
+        EXPECT_FALSE(cvn::ClearLoadsModule(w.zoneFiles()));
         ASSERT_EQ(cvn::msgBoxLog().size(), 1);
         EXPECT_EQ(cvn::msgBoxLog()[0].text, "Save Site.zon before closing?");
         EXPECT_EQ(cvn::msgBoxLog()[0].title, "Save Dialog");
@@ -315,7 +315,7 @@ TEST_F(ZoneFileCommandsTest, ClearAnswers) {
         FakeLoadsWindow w(Kind::ZoneManager);
         fill(w);
         answer = cvn::vbNo;
-        EXPECT_TRUE(cvn::ClearLoadsModule(cvn::zoneFilesOf(w)));
+        EXPECT_TRUE(cvn::ClearLoadsModule(w.zoneFiles()));
         EXPECT_EQ(host.unlinkCount, 1);
         EXPECT_TRUE(w.entries().isEmpty());
     }
@@ -324,10 +324,10 @@ TEST_F(ZoneFileCommandsTest, ClearAnswers) {
         fill(w);
         answer = cvn::vbYes;
         chosen.clear(); // the save dialog is abandoned
-        EXPECT_FALSE(cvn::ClearLoadsModule(cvn::zoneFilesOf(w))) << "a cancelled save keeps the zones";
+        EXPECT_FALSE(cvn::ClearLoadsModule(w.zoneFiles())) << "a cancelled save keeps the zones";
         EXPECT_EQ(w.entries().size(), 2);
         chosen = dir.filePath("cleared.zon");
-        EXPECT_TRUE(cvn::ClearLoadsModule(cvn::zoneFilesOf(w)));
+        EXPECT_TRUE(cvn::ClearLoadsModule(w.zoneFiles()));
         EXPECT_TRUE(QFile::exists(chosen));
         EXPECT_TRUE(w.entries().isEmpty());
     }
@@ -338,7 +338,7 @@ TEST_F(ZoneFileCommandsTest, FailedSaveKeepsTheZonesAndSaysSo) {
     fill(w);
     answer = cvn::vbYes;
     chosen = dir.filePath("no/such/folder/x.zon");
-    EXPECT_FALSE(cvn::ClearLoadsModule(cvn::zoneFilesOf(w)));
+    EXPECT_FALSE(cvn::ClearLoadsModule(w.zoneFiles()));
     EXPECT_EQ(w.entries().size(), 2);
     ASSERT_GE(messages().size(), 2);
     // The save dialog says the folder cannot be written; the same answer again gives up the save.
@@ -355,7 +355,7 @@ TEST_F(ZoneFileCommandsTest, AFailedSaveSaysWhyInWordsAlone) {
     chosen = dir.filePath("taken.zon");
     ASSERT_TRUE(QDir().mkpath(chosen));
     cvn::clearMsgBoxLog();
-    EXPECT_FALSE(cvn::SaveZoneFile(cvn::zoneFilesOf(w), false));
+    EXPECT_FALSE(cvn::SaveZoneFile(w.zoneFiles(), false));
     ASSERT_EQ(messages().size(), 1) << messages().join('|').toStdString();
     const QString form =
         QStringLiteral("The file \"%1\" could not be written: ").arg(QDir::toNativeSeparators(chosen));

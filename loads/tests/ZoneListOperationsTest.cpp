@@ -54,7 +54,7 @@ TEST_F(ZoneListOperationsTest, NewZoneInAnEmptyZoneManager) {
     for (const char* c : {"LOCopyCommand", "LORemoveCommand", "LOClearCommand"})
         w.control<QWidget>(c)->setEnabled(false);
 
-    cvn::AddNewZone(cvn::zoneListOf(w));
+    cvn::AddNewZone(w.zoneList());
 
     EXPECT_EQ(w.entries(), QStringList{"Zone 1"});
     EXPECT_EQ(w.pane.LOZoneList->currentRow(), 0);
@@ -90,7 +90,7 @@ TEST_F(ZoneListOperationsTest, NewZoneInAnEmptyZoneManager) {
 TEST_F(ZoneListOperationsTest, NewZoneWithoutMatchingSeriesIsWaterToAir) {
     FakeLoadsWindow w(Kind::ZoneManager);
     w.data.activeSeries = "NobodyNothing";
-    cvn::AddNewZone(cvn::zoneListOf(w));
+    cvn::AddNewZone(w.zoneList());
     const cvn::MiniPump& p = *w.data.ZoneList[0]->pump();
     EXPECT_EQ(p.mfgName, "");
     EXPECT_EQ(p.pumpType, 0);
@@ -101,10 +101,10 @@ TEST_F(ZoneListOperationsTest, NewZoneWithoutMatchingSeriesIsWaterToAir) {
 TEST_F(ZoneListOperationsTest, RemoveRenumberAndTheNameCounter) {
     FakeLoadsWindow w(Kind::ZoneManager);
     for (int i = 0; i < 3; ++i)
-        cvn::AddNewZone(cvn::zoneListOf(w));
+        cvn::AddNewZone(w.zoneList());
     w.data.ZoneList[2]->setTotalLoads(4, 0, 777);
     w.pane.LOZoneList->setCurrentRow(1);
-    cvn::RemoveZone(cvn::zoneListOf(w));
+    cvn::RemoveZone(w.zoneList());
     EXPECT_EQ(w.entries(), QStringList({"Zone 1", "Zone 3"}));
     EXPECT_EQ(w.pane.LOZoneList->currentRow(), 1);
     EXPECT_EQ(w.data.ZoneList[1]->name(), "Zone 3");
@@ -112,34 +112,34 @@ TEST_F(ZoneListOperationsTest, RemoveRenumberAndTheNameCounter) {
     EXPECT_EQ(w.pane.LOZoneFrame->title(), "Zone 3 Loads Panel");
     EXPECT_EQ(w.data.zoneNumber, 2);
 
-    cvn::AddNewZone(cvn::zoneListOf(w));
+    cvn::AddNewZone(w.zoneList());
     EXPECT_EQ(w.entries().last(), "Zone 4");
-    cvn::RenumberZones(cvn::zoneListOf(w));
+    cvn::RenumberZones(w.zoneList());
     EXPECT_EQ(w.entries(), QStringList({"Zone 1", "Zone 2", "Zone 3"}));
     EXPECT_EQ(w.data.ZoneList[2]->name(), "Zone 3");
     EXPECT_EQ(w.pane.LOZoneList->currentRow(), 0);
-    cvn::AddNewZone(cvn::zoneListOf(w));
+    cvn::AddNewZone(w.zoneList());
     EXPECT_EQ(w.entries().last(), "Zone 5");
 }
 
 TEST_F(ZoneListOperationsTest, RemoveSelectsTheZoneInThePlace) {
     FakeLoadsWindow w(Kind::ZoneManager);
     for (int i = 0; i < 3; ++i)
-        cvn::AddNewZone(cvn::zoneListOf(w));
+        cvn::AddNewZone(w.zoneList());
     w.pane.LOZoneList->setCurrentRow(2);
-    cvn::RemoveZone(cvn::zoneListOf(w));
+    cvn::RemoveZone(w.zoneList());
     EXPECT_EQ(w.pane.LOZoneList->currentRow(), 1) << "the last entry removed: the new last one";
     w.pane.LOZoneList->setCurrentRow(0);
-    cvn::RemoveZone(cvn::zoneListOf(w));
+    cvn::RemoveZone(w.zoneList());
     EXPECT_EQ(w.entries(), QStringList{"Zone 2"});
     EXPECT_EQ(w.pane.LOZoneList->currentRow(), 0);
 }
 
 TEST_F(ZoneListOperationsTest, RemovingTheOnlyZone) {
     FakeLoadsWindow w(Kind::ZoneManager);
-    cvn::AddNewZone(cvn::zoneListOf(w));
+    cvn::AddNewZone(w.zoneList());
     w.data.includesHourlyData = true;
-    cvn::RemoveZone(cvn::zoneListOf(w));
+    cvn::RemoveZone(w.zoneList());
     EXPECT_TRUE(w.entries().isEmpty());
     EXPECT_EQ(w.pane.LOWorkingZoneText->text(), "Untitled.zon");
     EXPECT_EQ(w.data.workingZoneFile, "");
@@ -150,13 +150,13 @@ TEST_F(ZoneListOperationsTest, RemovingTheOnlyZone) {
         EXPECT_FALSE(w.enabled(c)) << c;
     EXPECT_FALSE(cvn::holdsUnsavedLoads(w.data, w.listCount())) << "no zones: nothing to save";
     EXPECT_TRUE(w.enabled("LONewCommand"));
-    cvn::AddNewZone(cvn::zoneListOf(w));
+    cvn::AddNewZone(w.zoneList());
     EXPECT_EQ(w.entries(), QStringList{"Zone 1"});
 }
 
 TEST_F(ZoneListOperationsTest, CopyTakesLoadsAndPumpButNoMonthlyLoads) {
     FakeLoadsWindow w(Kind::ZoneManager);
-    cvn::AddNewZone(cvn::zoneListOf(w));
+    cvn::AddNewZone(w.zoneList());
     cvn::Zone& src = *w.data.ZoneList[0];
     src.setGains(2, 1, 12.5);
     src.setHours(0, 1500);
@@ -168,7 +168,7 @@ TEST_F(ZoneListOperationsTest, CopyTakesLoadsAndPumpButNoMonthlyLoads) {
     src.pump()->capacity[1] = 33;
     src.pump()->nominalFlow = 1200;
     w.pane.LOZoneList->setCurrentRow(0);
-    cvn::CopyZone(cvn::zoneListOf(w));
+    cvn::CopyZone(w.zoneList());
     EXPECT_EQ(w.entries(), QStringList({"Zone 1", "Zone 2"}));
     const cvn::Zone& copy = *w.data.ZoneList[1];
     EXPECT_EQ(copy.gains(2, 1), 12.5);
@@ -187,25 +187,25 @@ TEST_F(ZoneListOperationsTest, CopyTakesLoadsAndPumpButNoMonthlyLoads) {
 
 TEST_F(ZoneListOperationsTest, AverageBlockHoldsOneZone) {
     FakeLoadsWindow w(Kind::AverageBlock);
-    cvn::AddNewZone(cvn::zoneListOf(w));
+    cvn::AddNewZone(w.zoneList());
     EXPECT_FALSE(w.enabled("LONewCommand"));
     w.pane.LONewCommand->setEnabled(true); // as after a design window pushed its zone
-    cvn::AddNewZone(cvn::zoneListOf(w));
+    cvn::AddNewZone(w.zoneList());
     EXPECT_EQ(w.entries(), QStringList{"Zone 1"}) << "New adds nothing while a zone is held";
 
     w.pane.LOMonthlyLoadsFrame->setVisible(true);
-    cvn::ResetLoadsModule(cvn::zoneListOf(w));
+    cvn::ResetLoadsModule(w.zoneList());
     EXPECT_FALSE(w.pane.LOMonthlyLoadsFrame->isVisibleTo(&w));
 }
 
 TEST_F(ZoneListOperationsTest, ResetEmptiesTheWindow) {
     FakeLoadsWindow w(Kind::ZoneManager);
-    cvn::AddNewZone(cvn::zoneListOf(w));
+    cvn::AddNewZone(w.zoneList());
     w.data.workingFileCheck = true;
     w.data.includesHourlyData = true;
     w.data.flowRate = 2.5;
     w.data.activeSeries = "AcmeAX";
-    cvn::ResetLoadsModule(cvn::zoneListOf(w));
+    cvn::ResetLoadsModule(w.zoneList());
     EXPECT_TRUE(w.entries().isEmpty());
     EXPECT_FALSE(w.data.workingFileCheck);
     EXPECT_EQ(w.data.workingZoneFile, "");

@@ -13,7 +13,7 @@ class QWidget;
 
 namespace cvn {
 
-class LoadsWindow;
+struct TransferTarget;
 
 class AvgBlockHost {
 public:
@@ -45,7 +45,7 @@ public:
     // the mode chosen in the Type of Transfer dialog (TransferOption) of the
     // window's selected zone.
     virtual bool frmEqvHoursCalcExists() const = 0;
-    virtual void TransferEqvHourCalcValues(LoadsWindow& window) = 0;
+    virtual void TransferEqvHourCalcValues(const TransferTarget& target) = 0;
 
     // The loads and hybrid charts and the zone reports: false when the
     // program has none, in which case the window's commands stay disabled.
@@ -85,7 +85,7 @@ public:
     void setExportHybridMonthlyEnabled(bool enabled) override { exportMonthlyEnabled = enabled; }
     void setExportHybridHourlyEnabled(bool enabled) override { exportHourlyEnabled = enabled; }
     bool frmEqvHoursCalcExists() const override { return false; }
-    void TransferEqvHourCalcValues(LoadsWindow&) override {}
+    void TransferEqvHourCalcValues(const TransferTarget&) override {}
     bool chartsAvailable() const override { return false; }
     void openLoadsChart(QWidget*) override {}
     void openHybridChart(QWidget*) override {}

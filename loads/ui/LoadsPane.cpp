@@ -1,10 +1,7 @@
-// The loads pane of both loads windows: captions, tool tips, unit labels, one zone shown.
+// The loads pane of both loads windows: captions, tool tips and unit labels.
 #include "loads/ui/LoadsPane.h"
 
-#include "common/core/Format.h"
 #include "common/core/Resources.h"
-#include "common/core/Units.h"
-#include "loads/core/ImportedLoads.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsUiCommon.h"
 
@@ -17,18 +14,9 @@
 namespace cvn {
 
 namespace {
-using loadsui::fmt;
-using loadsui::kEerPerCop;
-using loadsui::kKwPerKbtuh;
-using loadsui::kLitresPerMinutePerGpm;
-using loadsui::kLitresPerSecondPerCfm;
 using loadsui::R;
 QString colon(int id) {
     return GetResourceText(id) + QLatin1Char(':');
-}
-
-double toC(double f) {
-    return (f - 32) * 5 / 9;
 }
 
 // The summary heading: "Design Day Loads" (or "Maximum Loads" in the residential view) and the unit.
@@ -147,129 +135,6 @@ void SetLoadsPaneUnitLabels(const LoadsPaneControls& p, bool zoneManager) {
     setText(p.LOSpecLabel[3], R(metric ? 2846 : 2847));
     for (int i = 0; i < 4; ++i)
         setText(p.LOInletLoadsUnitsLabel[i], R(metric ? 2205 : 2206));
-}
-
-void ShowZoneData(int zoneIndex, LoadsWindowData& d, const LoadsPaneControls& p, bool zm) {
-    const bool metric = p.metric();
-    setVisible(p.LOSelectFrame, false);
-    setVisible(p.LODetailsFrame, false);
-
-    const bool wasSetting = d.settingUnits;
-    d.settingUnits = true;
-    struct Lower {
-        LoadsWindowData& d;
-        bool keep;
-        ~Lower() {
-            if (!keep) d.settingUnits = false;
-        }
-    } lower{d, wasSetting};
-
-    const Zone& zone = *d.ZoneList[zoneIndex];
-    const MiniPump& pump = *zone.pump();
-
-    if (zm) {
-        setTitle(p.LOZoneFrame, zone.name() + QLatin1Char(' ') + R(2816));
-        setText(p.LONumberOfUnitsText[0], QString::number(pump.number));
-        setText(p.LONumberOfUnitsText[1], QString::number(pump.number));
-    } else {
-        setTitle(p.LOZoneFrame, R(1030));
-    }
-    setText(p.LOZoneReferenceText, zone.title());
-    setText(p.LOPumpNameText, pump.name);
-
-    if (pump.customPump != 0) {
-        setText(p.LODetailsLabel[1], R(2864));
-        setText(p.LODetailsLabel[3], QString());
-        setVisible(p.LOInletAirFrame, false);
-        setVisible(p.LOInletWaterFrame, false);
-        setText(p.LODetailsLabel[5], QString());
-        if (zm) setText(p.LODetailsLabel[7], QString());
-        if (p.LOCustomPumpCheck) p.LOCustomPumpCheck->setChecked(true);
-    } else {
-        const bool air = pump.pumpType == 0;
-        setText(p.LODetailsLabel[1], pump.mfgName);
-        setText(p.LODetailsLabel[3], pump.seriesName);
-        setVisible(p.LOInletAirFrame, air);
-        setVisible(p.LOInletWaterFrame, !air);
-        setText(p.LODetailsLabel[5], R(air ? 2862 : 2863));
-        if (zm) setText(p.LODetailsLabel[7], R(air ? (metric ? 2873 : 2874) : (metric ? 3214 : 3215)));
-        if (p.LOCustomPumpCheck) p.LOCustomPumpCheck->setChecked(false);
-    }
-
-    const bool residential = loadsHost().residentialView();
-    for (int mode = 0; mode < 2; ++mode)
-        setText(p.LOHoursText[mode],
-                residential ? fmt(zone.hours(mode) / 87.6, "###0.00") : fmt(zone.hours(mode), "###0"));
-
-    setText(p.LODaysperWeekText, fmt(zone.days(), "###0.0"));
-    for (int mode = 0; mode < 2; ++mode) {
-        setText(p.LOPowerText[mode], fmt(pump.watts[mode], "###0.00"));
-        setText(p.LOPLFText[mode], fmt(pump.plf[mode], "###0.00"));
-    }
-    setText(p.LOCOPText[1], fmt(pump.efficiency[1], "###0.0"));
-    if (!zm)
-        for (int mode = 0; mode < 2; ++mode)
-            setText(p.txtHoursAtPeak[mode], fmt(zone.hoursAtPeak(mode), "###0.0"));
-
-    const double kw = metric ? kKwPerKbtuh : 1.0;
-    for (int block = 0; block < 4; ++block) {
-        setText(p.LOGainsText[block], fmt(zone.gains(block, 0) * kw, "###0.0"));
-        setText(p.LOGainsText[4 + block], fmt(zone.gains(block, 1) * kw, "###0.0"));
-    }
-    for (int mode = 0; mode < 2; ++mode) {
-        setText(p.LOCapacityText[mode], fmt(pump.capacity[mode] * kw, "###0.0"));
-        setText(p.LOFlowRateText[mode],
-                fmt(pump.flowRate[mode] * (metric ? kLitresPerMinutePerGpm : 1.0), "###0.0"));
-        const double t = metric ? toC(pump.elt[mode]) : pump.elt[mode];
-        setText(p.LOInletLoadsTempText[mode], fmt(t, "###0.0"));
-        setText(p.LOInletLoadsTempText[mode + 2], fmt(t, "###0.0"));
-    }
-    setText(p.LOCOPText[0], fmt(metric ? pump.efficiency[0] : pump.efficiency[0] * kEerPerCop, "###0.0"));
-
-    if (!zm) {
-        setText(p.lblTitle[1], QLatin1Char('(') + R(metric ? 5105 : 5109) + QLatin1Char(')'));
-        setText(p.lblTitle[5], QLatin1Char('(') + R(metric ? 5105 : 5109) + QLatin1Char(')'));
-        setText(p.lblTitle[3], QLatin1Char('(') + R(metric ? 5104 : 2822) + QLatin1Char(')'));
-        setText(p.lblTitle[7], QLatin1Char('(') + R(metric ? 5104 : 2822) + QLatin1Char(')'));
-        for (int mode = 0; mode < 2; ++mode) {
-            int peakMonth = 0;
-            for (int month = 0; month < 12; ++month)
-                if (zone.peakLoads(month, mode) >= GetImportedAnnualPeak(mode)) peakMonth = month;
-            const int base = mode == 0 ? 0 : 13;
-            for (int month = 0; month < 12; ++month) {
-                setBold(p.lblPeak[base + month], month == peakMonth);
-                setText(p.lblTotal[base + month], fmt(zone.totalLoads(month, mode) * kw, "###0"));
-                setText(p.lblPeak[base + month], fmt(zone.peakLoads(month, mode) * kw / 1000, "###0"));
-            }
-        }
-        setText(p.lblTotal[12], fmt(d.yearTotal[0] * kw, "###0"));
-        setText(p.lblTotal[25], fmt(d.yearTotal[1] * kw, "###0"));
-        setText(p.lblPeak[12], fmt(zone.hoursAtPeak(0), "###0.0"));
-        setText(p.lblPeak[25], fmt(zone.hoursAtPeak(1), "###0.0"));
-    }
-
-    if (zm) {
-        if (pump.pumpType == 0) {
-            setText(p.LONominalFlowText,
-                    fmt(pump.nominalFlow * (metric ? kLitresPerSecondPerCfm : 1.0), "###0"));
-            for (int mode = 0; mode < 2; ++mode)
-                setText(p.LOInletLoadsFlowText[2 + mode],
-                        fmt(pump.elf[mode] * (metric ? kLitresPerSecondPerCfm : 1.0), "###0"));
-        } else {
-            setText(p.LONominalFlowText, metric ? fmt(pump.nominalFlow * kLitresPerMinutePerGpm, "###0")
-                                                : fmt(pump.nominalFlow, "###0.0"));
-            for (int mode = 0; mode < 2; ++mode)
-                setText(p.LOInletLoadsFlowText[mode],
-                        fmt(pump.elf[mode] * (metric ? kLitresPerMinutePerGpm : 1.0), "###0.0"));
-        }
-    }
-}
-
-TransferTarget transferTargetOf(LoadsWindowData& data, const LoadsPaneControls& pane, bool zoneManager) {
-    LoadsWindowData* values = &data;
-    const LoadsPaneControls* controls = &pane;
-    return {&data, pane.LOZoneList,
-            [values, controls, zoneManager](int i) { ShowZoneData(i, *values, *controls, zoneManager); }};
 }
 
 } // namespace cvn

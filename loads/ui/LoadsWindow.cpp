@@ -1,84 +1,10 @@
-// What the procedures shared by the two loads windows need of the window they work on.
+// The two loads windows as the tests and the main window's file checks drive them.
 #include "loads/ui/LoadsWindow.h"
-
-#include "loads/ui/LoadsPane.h"
-
-#include <QCheckBox>
 
 namespace cvn {
 
 QString LoadsWindow::formName() const {
     return loadsKind() == Kind::ZoneManager ? QStringLiteral("frmZoneManage") : QStringLiteral("frmAvgBlock");
-}
-
-void setHourlyMark(LoadsWindow& w, bool on) {
-    setHourlyMark(w.loadsData(), w.loadsPane().cbxHourlyData, on);
-}
-
-namespace {
-
-ZoneListControls zoneListControlsOf(const LoadsPaneControls& p) {
-    ZoneListControls c;
-    c.zoneList = p.LOZoneList;
-    c.hourlyCheck = p.cbxHourlyData;
-    c.workingZoneText = p.LOWorkingZoneText;
-    c.zoneFrame = p.LOZoneFrame;
-    c.monthlyLoadsFrame = p.LOMonthlyLoadsFrame;
-    c.summaryPicture = p.LOSummaryPicture;
-    c.newCommand = p.LONewCommand;
-    c.clearCommand = p.LOClearCommand;
-    c.printCommand = p.LOPrintCommand;
-    c.importCommand = p.LOImportCommand;
-    c.copyCommand = p.LOCopyCommand;
-    c.removeCommand = p.LORemoveCommand;
-    c.renumberCommand = p.LORenumberCommand;
-    c.summaryCommand = p.LOSummaryCommand;
-    c.autoSelectAllCommand = p.LOAutoSelectAllCommand;
-    c.updatePumpsCommand = p.LOUpdatePumpsCommand;
-    return c;
-}
-
-} // namespace
-
-ZoneList zoneListOf(LoadsWindow& w) {
-    LoadsWindow* window = &w;
-    ZoneList list;
-    list.data = &w.loadsData();
-    list.zoneManager = w.isZoneManager();
-    list.pumpNames = &w.pumpNames();
-    list.pumpSeries = &w.pumpSeries();
-    list.controls = zoneListControlsOf(w.loadsPane());
-    list.showZone = [window](int i) {
-        ShowZoneData(i, window->loadsData(), window->loadsPane(), window->isZoneManager());
-    };
-    list.resetConditions = [window] {
-        window->SetFluidsTabbedPaneVariables();
-        window->SetFluidsTabbedPaneSwitchVariables();
-    };
-    return list;
-}
-
-ZoneFiles zoneFilesOf(LoadsWindow& w) {
-    LoadsWindow* window = &w;
-    ZoneFiles files;
-    files.dialogParent = w.loadsWidget();
-    files.data = &w.loadsData();
-    files.zoneManager = w.isZoneManager();
-    files.pumpNames = &w.pumpNames();
-    files.controls = zoneListControlsOf(w.loadsPane());
-    files.refillPumpLists = [window] { window->InitializeHeatPumpLists(); };
-    files.showUnits = [window] {
-        if (window->isZoneManager())
-            window->SetHeatPumpTabbedPaneSwitchVariables();
-        else
-            window->SetLoadsTabbedPaneSwitchVariables();
-    };
-    files.reset = [window] { ResetLoadsModule(zoneListOf(*window)); };
-    return files;
-}
-
-TransferTarget transferTargetOf(LoadsWindow& w) {
-    return transferTargetOf(w.loadsData(), w.loadsPane(), w.isZoneManager());
 }
 
 } // namespace cvn

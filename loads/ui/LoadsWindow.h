@@ -1,16 +1,15 @@
 #pragma once
-// What the procedures shared by the two loads windows (the zone manager
-// frmZoneManage and the average block loads window frmAvgBlock) need of the
-// window they work on: its kind, its members (LoadsWindowData), the controls
-// of its loads pane (LoadsPaneControls), its catalogue lists and a few of its
-// own routines. Both windows implement it beside cvn::LoadsModule, the
-// contract they offer to the design windows; the LoadsModule members that
-// name the same things forward to the data and controls held here.
+// The two loads windows (the zone manager frmZoneManage and the average
+// block loads window frmAvgBlock) as the tests and the main window's file
+// checks drive them: their kind, their members (LoadsWindowData), the
+// controls of their loads pane (LoadsPaneControls), their catalogue lists, a
+// few of their own routines and their zone list and zone file parts. Both
+// windows implement it beside cvn::LoadsModule, the contract they offer to
+// the design windows; no part of a window is handed it.
 
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "loads/core/LoadsWindowData.h"
 #include "loads/ui/LoadsPaneControls.h"
-#include "loads/ui/LoadsTransfers.h"
 #include "loads/ui/ZoneFileCommands.h"
 #include "loads/ui/ZoneListOperations.h"
 
@@ -49,20 +48,14 @@ public:
     virtual void SetLoadsTabbedPaneSwitchVariables() {}
     // Reads the catalogue index again and refills the manufacturer and series lists.
     virtual void InitializeHeatPumpLists() = 0;
+
+    // The window's parts, bound to its values, its controls and its routines.
+    // The zone list: its zones shown in the window's loads details, its
+    // conditions reset by the design-condition pane's two routines.
+    virtual ZoneList zoneList() = 0;
+    // The zone file commands: after an open the window's catalogue lists are
+    // read again and its pane's unit captions set; Clear resets its zone list.
+    virtual ZoneFiles zoneFiles() = 0;
 };
-
-// Marks whether the window's loads include hourly data, in its data and its
-// hourly data box.
-void setHourlyMark(LoadsWindow& w, bool on);
-
-// The window's parts, bound to its values, its controls and its routines.
-// The zones of the window a transfer writes into, each shown again by ShowZoneData.
-TransferTarget transferTargetOf(LoadsWindow& window);
-// The zone list: its zones shown by ShowZoneData, its conditions reset by the
-// design-condition pane's two routines.
-ZoneList zoneListOf(LoadsWindow& window);
-// The zone file commands: after an open the window's catalogue lists are read
-// again and its pane's unit captions set; Clear resets its zone list.
-ZoneFiles zoneFilesOf(LoadsWindow& window);
 
 } // namespace cvn

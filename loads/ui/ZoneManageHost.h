@@ -11,10 +11,12 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace cvn {
 
 class LoadsModule;
-class LoadsWindow;
+struct TransferTarget;
 
 class ZoneManageHost {
 public:
@@ -38,16 +40,16 @@ public:
 
     // The equivalent full-load hours calculator is open.
     virtual bool frmEqvHoursCalcExists() const = 0;
-    // The calculator's loads into the selected zones of home, for the mode of
-    // the main window's TransferOption (0 cooling, 1 heating).
-    virtual void TransferEqvHourCalcValues(LoadsWindow& home) = 0;
+    // The calculator's loads into the selected zones of the target, for the
+    // mode of the main window's TransferOption (0 cooling, 1 heating).
+    virtual void TransferEqvHourCalcValues(const TransferTarget& target) = 0;
 
     // A new browser window on a local page, the given width (twips), not blocking.
     virtual void openBrowser(const QString& address, int widthTwips) = 0;
 
     // The zone reports: whether they can be printed, and printing them for a window.
     virtual bool zoneReportsAvailable() const = 0;
-    virtual void PrintLoadsReport(LoadsWindow& window) = 0;
+    virtual void PrintLoadsReport(QWidget* loadsWindow) = 0;
 };
 
 // The host the zone manager talks to: the installed one, else a standalone host.
@@ -66,10 +68,10 @@ public:
     void TransferCall(int designLinkId) override { transferCalls << designLinkId; }
     void HybridReset(int designLinkId) override { hybridResets << designLinkId; }
     bool frmEqvHoursCalcExists() const override { return false; }
-    void TransferEqvHourCalcValues(LoadsWindow&) override {}
+    void TransferEqvHourCalcValues(const TransferTarget&) override {}
     void openBrowser(const QString& address, int) override { browserAddresses << address; }
     bool zoneReportsAvailable() const override { return false; }
-    void PrintLoadsReport(LoadsWindow&) override {}
+    void PrintLoadsReport(QWidget*) override {}
 
     int m_windowCounter = 0;
     bool frmZoneManageWindowExists = false;

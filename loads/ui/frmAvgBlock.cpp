@@ -15,6 +15,7 @@
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/ImportLoadsCommand.h"
 #include "loads/ui/LoadsBoxRules.h"
+#include "loads/ui/LoadsDetailsPane.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
@@ -68,16 +69,29 @@ frmAvgBlock* frmAvgBlock::create(QWidget* parent) {
 }
 
 frmAvgBlock::frmAvgBlock(QWidget* parent)
-    : QWidget(parent), m_zoneFiles(this, m_data, zoneFileProceduresOf([this] { return zoneFilesOf(*this); }),
-                                   {[this] { showOpenedZones(); }, [this] { takeOpenedLoads(); },
-                                    [](int id) { avgBlockHost().TransferCall(id); },
-                                    [this] {
-                                        // Outside hybrid mode the next split keeps the block loads afresh; in
-                                        // hybrid mode the kept loads as entered stay (the working loads are
-                                        // split).
-                                        if (!m_data.hybridModeOn) m_loads.originalGainsKept = false;
-                                    },
-                                    [this] { return designLinkID(); }}),
+    : QWidget(parent), m_zoneList(m_data, false, m_catalogue, m_catalogue,
+                                  {[this](int i) { m_details.ShowZoneData(i); },
+                                   [this] {
+                                       SetFluidsTabbedPaneVariables();
+                                       SetFluidsTabbedPaneSwitchVariables();
+                                   },
+                                   [this] { ClearLoadsModule(); },
+                                   [this] {
+                                       showNumberOfUnits();
+                                       calculateTotalsAndPeakMax();
+                                       m_loads.designDayMode = true;
+                                       m_loads.noMonthlyLoads = true;
+                                   }}),
+      m_zoneFiles(this, m_data, zoneFileProceduresOf([this] { return zoneFiles(); }),
+                  {[this] { showOpenedZones(); }, [this] { takeOpenedLoads(); },
+                   [](int id) { avgBlockHost().TransferCall(id); },
+                   [this] {
+                       // Outside hybrid mode the next split keeps the block loads afresh; in
+                       // hybrid mode the kept loads as entered stay (the working loads are
+                       // split).
+                       if (!m_data.hybridModeOn) m_loads.originalGainsKept = false;
+                   },
+                   [this] { return designLinkID(); }}),
       m_hybrid(this, m_data, m_loads, m_project,
                {[this] { return blockZone(); }, [this] { return LOZoneListCount(); },
                 [this] { calculateTotalsAndPeakMax(); }, [this] { cmdImport_Click(8); },
@@ -94,9 +108,12 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                  [this](int i) { DisplayZone(i); }, [this] { hybridRefusal(); },
                  [this](int v) { setCbxHourlyData(v); },
                  [this](frmImport1& from) {
-                     TransferValuesFromImport1ToLoadsModule(from, transferTargetOf(*this));
+                     TransferValuesFromImport1ToLoadsModule(from,
+                                                            m_details.transferTarget(m_pane.LOZoneList));
                  },
-                 [this] { avgBlockHost().TransferEqvHourCalcValues(*this); }}),
+                 [this] {
+                     avgBlockHost().TransferEqvHourCalcValues(m_details.transferTarget(m_pane.LOZoneList));
+                 }}),
       m_boxes(this, m_data),
       m_import(m_data, m_loads, m_hybrid,
                {[this] { hybridRefusal(); }, [this] { return blockZone(); },
@@ -111,6 +128,8 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                    {[this](int i) { lblTotal_Click(i); }, [this](int i) { lblPeak_Click(i); },
                     [this](int i) { cmdImport_Click(i); }})
         .buildControls();
+    m_details.bind(loadsDetailsControlsOf(m_pane));
+    m_zoneList.bind(zoneListControlsOf(m_pane));
     m_saveCommand.bind(m_pane.LOSaveCommand);
     bindPumpPane();
     bindMonthlyPane();
@@ -291,7 +310,7 @@ void frmAvgBlock::hybridRefusal() {
 
 void frmAvgBlock::DisplayZone(int index) {
     if (!zone(index)) return;
-    ShowZoneData(index, m_data, m_pane, false);
+    m_details.ShowZoneData(index);
     showNumberOfUnits();
 }
 
@@ -424,14 +443,19 @@ void frmAvgBlock::hideHoursAndDaysControls() {
 }
 
 void frmAvgBlock::ResetLoadsModule() {
-    cvn::ResetLoadsModule(zoneListOf(*this));
+    m_zoneList.ResetLoadsModule();
 }
+ZoneFiles frmAvgBlock::zoneFiles() {
+    return m_zoneList.zoneFiles(
+        this, [this] { InitializeHeatPumpLists(); }, [this] { SetLoadsTabbedPaneSwitchVariables(); });
+}
+
 bool frmAvgBlock::ClearLoadsModule() {
-    return cvn::ClearLoadsModule(zoneFilesOf(*this));
+    return cvn::ClearLoadsModule(zoneFiles());
 }
 
 void frmAvgBlock::SelectZone(int index) {
-    cvn::SelectZone(zoneListOf(*this), index);
+    m_zoneList.SelectZone(index);
     showNumberOfUnits();
 }
 
@@ -507,8 +531,7 @@ void frmAvgBlock::wireControls() {
     // Commands and lists.
     connect(m_pane.MetricCheck, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
     connect(m_pane.LOZoneList, &QListWidget::itemSelectionChanged, this, &frmAvgBlock::LOZoneList_Click);
-    connect(m_pane.LONewCommand, &QAbstractButton::clicked, this, &frmAvgBlock::LONewCommand_Click);
-    connect(m_pane.LOClearCommand, &QAbstractButton::clicked, this, &frmAvgBlock::LOClearCommand_Click);
+    m_zoneList.connectCommands(this);
     connect(m_pane.LOOpenCommand, &QAbstractButton::clicked, this, &frmAvgBlock::LOOpenCommand_Click);
     connect(m_pane.LOSaveCommand, &QAbstractButton::clicked, this, [this] { LOSaveCommand_Click(); });
     connect(m_pane.LOImportCommand, &QAbstractButton::clicked, this, &frmAvgBlock::LOImportCommand_Click);
@@ -570,18 +593,6 @@ bool frmAvgBlock::eventFilter(QObject* watched, QEvent* e) {
 }
 
 // ---------------------------------------------------------------- design-day pane
-
-void frmAvgBlock::LONewCommand_Click() {
-    AddNewZone(zoneListOf(*this));
-    showNumberOfUnits();
-    calculateTotalsAndPeakMax();
-    m_loads.designDayMode = true;
-    m_loads.noMonthlyLoads = true;
-}
-
-void frmAvgBlock::LOClearCommand_Click() {
-    cvn::ClearLoadsModule(zoneFilesOf(*this));
-}
 
 void frmAvgBlock::LOZoneList_Click() {
     const int z = selectedZone();
@@ -686,7 +697,7 @@ void frmAvgBlock::takeOpenedLoads() {
 void frmAvgBlock::showOpenedZones() {
     const bool read = m_zoneFiles.lastOpenRead();
     if (LOZoneListCount() >= 1) {
-        cvn::SelectZone(zoneListOf(*this), 0);
+        m_zoneList.SelectZone(0);
         showNumberOfUnits();
         cvn::setEnabled(m_pane.LONewCommand, false);
         cvn::setEnabled(m_pane.LOPrintCommand, true);

@@ -11,7 +11,7 @@
 // windows), cvn::AvgBlockLoadsSource (the monthly, hourly and hybrid members
 // the borehole and horizontal windows and the main window's exports use) and
 // cvn::LoadsGraphSource (what the loads and hybrid charts read); the shared
-// loads procedures reach it as a cvn::LoadsWindow. Its graph command opens
+// loads tests reach it as a cvn::LoadsWindow. Its graph command opens
 // the charts through its host (AvgBlockHost::openLoadsChart, openHybridChart),
 // which hands the charts this window as their LoadsGraphSource.
 // The main window creates it with frmAvgBlock::create (see there).
@@ -20,8 +20,9 @@
 // (AvgBlockLayout, into AvgBlockControls), its numeric boxes
 // (AvgBlockBoxes), the heat pump (AvgBlockPumpPane),
 // the monthly table (AvgBlockMonthlyPane), the import (AvgBlockImport), the
-// hybrid split (AvgBlockHybridCommands), and the zone-file commands and pump notices it
-// shares with the zone manager (LoadsZoneFilesPane, LoadsPumpNotices).
+// hybrid split (AvgBlockHybridCommands), and the zone list, the loads details, the
+// zone-file commands and pump notices it shares with the zone manager
+// (LoadsZoneListPane, LoadsDetailsPane, LoadsZoneFilesPane, LoadsPumpNotices).
 
 #include "contracts/core/GraphSources.h"
 #include "contracts/core/LoadsModule.h"
@@ -37,10 +38,12 @@
 #include "loads/ui/AvgBlockLayout.h"
 #include "loads/ui/AvgBlockMonthlyPane.h"
 #include "loads/ui/AvgBlockPumpPane.h"
+#include "loads/ui/LoadsDetailsPane.h"
 #include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsSaveCommand.h"
 #include "loads/ui/LoadsWindow.h"
 #include "loads/ui/LoadsZoneFilesPane.h"
+#include "loads/ui/LoadsZoneListPane.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -102,6 +105,8 @@ public:
     void SetFluidsTabbedPaneSwitchVariables() override;
     void SetLoadsTabbedPaneSwitchVariables() override;
     void InitializeHeatPumpLists() override { m_pumps.InitializeHeatPumpLists(); }
+    cvn::ZoneList zoneList() override { return m_zoneList.zoneList(); }
+    cvn::ZoneFiles zoneFiles() override;
 
     // ---- cvn::ProjectInformation ----
     cvn::ProjectInfo projectInformation() const override { return m_project; }
@@ -237,9 +242,7 @@ public:
     bool rangeCheckPumpSet() const { return m_pumps.rangeCheckPumpSet(); }
 
 public slots:
-    // Design-day pane.
-    void LONewCommand_Click();
-    void LOClearCommand_Click();
+    // Design-day pane (New and Clear are the zone list pane's).
     void LOZoneList_Click();
     // Pump panel.
     void LOMfgCombo_Click() { m_pumps.choice().LOMfgCombo_Click(); }
@@ -304,6 +307,10 @@ private:
     cvn::LoadsPaneControls m_pane;
     cvn::PumpCatalogueLists& m_catalogue = m_model.catalogue;
     cvn::AvgBlockLoads& m_loads = m_model.hybrid;
+    // One zone shown in the zone pane.
+    cvn::LoadsDetailsPane m_details{m_data, false};
+    // The zone list (one block zone) and its commands.
+    cvn::LoadsZoneListPane m_zoneList;
     cvn::ProjectInfo m_project;
 
     int m_designLinkID = 0;

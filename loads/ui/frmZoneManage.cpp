@@ -18,6 +18,7 @@
 #include "loads/core/ZoneFile.h"
 #include "loads/core/ZoneManageCatalogue.h"
 #include "loads/ui/ImportLoadsCommand.h"
+#include "loads/ui/LoadsDetailsPane.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
@@ -78,7 +79,15 @@ constexpr double kInletTempDefault[2] = {90, 40};
 // ---------------------------------------------------------------------------
 
 frmZoneManage::frmZoneManage(QWidget* parent)
-    : QWidget(parent), m_boxes(this, m_data, m_pane, m_c),
+    : QWidget(parent), m_zoneList(m_data, true, m_catalogue, m_catalogue,
+                                  {[this](int i) { m_details.ShowZoneData(i); },
+                                   [this] {
+                                       SetFluidsTabbedPaneVariables();
+                                       SetFluidsTabbedPaneSwitchVariables();
+                                   },
+                                   [this] { ClearLoadsModule(); },
+                                   {}}),
+      m_boxes(this, m_data, m_pane, m_c),
       m_pumps(this, m_data, m_catalogue, m_pumpChoice,
               {[this](int i) { ShowZone(i); }, [this] { m_summaryPane.refreshOpenSummary(); }}),
       m_pumpChoice(this, m_data, m_catalogue,
@@ -95,7 +104,7 @@ frmZoneManage::frmZoneManage(QWidget* parent)
                 [this] { m_pumps.LOUpdatePumpsCommand_Click(); }}),
       m_import(this, m_data, m_split,
                {[this](int i) { ShowZone(i); }, [this] { m_hybrid.runHybridResets(); }}),
-      m_zoneFiles(this, m_data, zoneFileProceduresOf([this] { return zoneFilesOf(*this); }),
+      m_zoneFiles(this, m_data, zoneFileProceduresOf([this] { return zoneFiles(); }),
                   {[this] { showOpenedZones(); },
                    [this] { m_hybrid.runHybridResets(); },
                    [](int id) { zoneManageHost().TransferCall(id); },
@@ -106,8 +115,10 @@ frmZoneManage::frmZoneManage(QWidget* parent)
     setWindowTitle(QStringLiteral("Project Loads"));
     setAttribute(Qt::WA_DeleteOnClose);
     ZoneManageLayout(this, m_c).buildControls();
-    wireControls();
     m_pane.bind(this);
+    m_details.bind(loadsDetailsControlsOf(m_pane));
+    m_zoneList.bind(zoneListControlsOf(m_pane));
+    wireControls();
     m_saveCommand.bind(m_pane.LOSaveCommand);
     m_pane.LOPrintCommand->installEventFilter(this);
     m_boxes.makeBoxes(
@@ -218,11 +229,7 @@ void frmZoneManage::wireControls() {
         auto* b = findChild<QAbstractButton*>(QString::fromLatin1(name));
         connect(b, &QAbstractButton::clicked, this, slot);
     };
-    on("LONewCommand", &frmZoneManage::LONewCommand_Click);
-    on("LOCopyCommand", &frmZoneManage::LOCopyCommand_Click);
-    on("LORemoveCommand", &frmZoneManage::LORemoveCommand_Click);
-    on("LOClearCommand", &frmZoneManage::LOClearCommand_Click);
-    on("LORenumberCommand", &frmZoneManage::LORenumberCommand_Click);
+    m_zoneList.connectCommands(this);
     on("LOOpenCommand", &frmZoneManage::LOOpenCommand_Click);
     on("LOSaveCommand", &frmZoneManage::LOSaveCommand_Click);
     on("LOPrintCommand", &frmZoneManage::LOPrintCommand_Click);
@@ -693,28 +700,6 @@ void frmZoneManage::focusChanged(QWidget* old, QWidget* now) {
 // Zone list and design-day loads
 // ---------------------------------------------------------------------------
 
-void frmZoneManage::LONewCommand_Click() {
-    AddNewZone(zoneListOf(*this));
-}
-
-void frmZoneManage::LOCopyCommand_Click() {
-    if (!selectedZone()) return;
-    CopyZone(zoneListOf(*this));
-}
-
-void frmZoneManage::LORemoveCommand_Click() {
-    if (!selectedZone()) return;
-    RemoveZone(zoneListOf(*this));
-}
-
-void frmZoneManage::LOClearCommand_Click() {
-    ClearLoadsModule();
-}
-
-void frmZoneManage::LORenumberCommand_Click() {
-    RenumberZones(zoneListOf(*this));
-}
-
 void frmZoneManage::LOZoneList_Click() {
     const int i = selectedIndex();
     if (i >= 0) ShowZone(i);
@@ -728,21 +713,26 @@ void frmZoneManage::ShowZone(int index) {
         b->config().unit = UnitConversion::scale(air ? kLitresPerSecondPerCfm : kLitresPerMinutePerGpm);
         b->config().pattern = air ? QStringLiteral("###0") : QStringLiteral("###0.0");
     }
-    ShowZoneData(index, m_data, m_pane, true);
+    m_details.ShowZoneData(index);
     for (NumericBox* b : m_boxes.hoursBox)
         b->show();
 }
 
 void frmZoneManage::SelectZone(int index) {
-    cvn::SelectZone(zoneListOf(*this), index);
+    m_zoneList.SelectZone(index);
 }
 
 void frmZoneManage::ResetLoadsModule() {
-    cvn::ResetLoadsModule(zoneListOf(*this));
+    m_zoneList.ResetLoadsModule();
+}
+
+ZoneFiles frmZoneManage::zoneFiles() {
+    return m_zoneList.zoneFiles(
+        this, [this] { InitializeHeatPumpLists(); }, [this] { SetHeatPumpTabbedPaneSwitchVariables(); });
 }
 
 bool frmZoneManage::ClearLoadsModule() {
-    return cvn::ClearLoadsModule(zoneFilesOf(*this));
+    return cvn::ClearLoadsModule(zoneFiles());
 }
 
 void frmZoneManage::createOrigGains() {
@@ -778,7 +768,7 @@ void frmZoneManage::LOEqvHoursCommand_Click(int index) {
                                 [this] { return frmTransferOptions::askHoursSource(this); })) {
     case HoursTransferSource::ImportWindow:
         if (frmImport1* w = host.importWindow())
-            TransferValuesFromImport1ToLoadsModule(*w, transferTargetOf(*this));
+            TransferValuesFromImport1ToLoadsModule(*w, m_details.transferTarget(m_pane.LOZoneList));
         return;
     case HoursTransferSource::Calculator:
         break;
@@ -786,17 +776,17 @@ void frmZoneManage::LOEqvHoursCommand_Click(int index) {
         return;
     }
     if (!frmTransferOptions::askHoursMode(this)) return;
-    zoneManageHost().TransferEqvHourCalcValues(*this);
+    zoneManageHost().TransferEqvHourCalcValues(m_details.transferTarget(m_pane.LOZoneList));
 }
 
 void frmZoneManage::LOPrintCommand_Click() {
     ZoneManageHost& host = zoneManageHost();
-    if (host.zoneReportsAvailable()) host.PrintLoadsReport(*this);
+    if (host.zoneReportsAvailable()) host.PrintLoadsReport(this);
 }
 
 void frmZoneManage::showOpenedZones() {
     if (listCount() > 0) {
-        cvn::SelectZone(zoneListOf(*this), 0);
+        m_zoneList.SelectZone(0);
         cvn::setEnabled(m_pane.LOPrintCommand, true);
         cvn::setEnabled(m_pane.LOImportCommand, true);
         m_data.includesHourlyData = false;

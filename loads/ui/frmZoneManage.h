@@ -16,8 +16,9 @@
 // (ZoneManageLayout, into ZoneManageControls), the numeric boxes
 // (ZoneManageBoxes), the heat pumps (ZoneManagePumpPane), the summary
 // (ZoneManageSummaryPane), the hybrid split (ZoneManageHybridCommands), the
-// import and pasted loads (ZoneManageImport), and the zone-file commands and
-// pump notices it shares with the Average Block (LoadsZoneFilesPane,
+// import and pasted loads (ZoneManageImport), and the zone list, the loads
+// details, the zone-file commands and pump notices it shares with the
+// Average Block (LoadsZoneListPane, LoadsDetailsPane, LoadsZoneFilesPane,
 // LoadsPumpNotices). The window keeps the lifecycle, the contracts and the
 // wiring; its members below forward to the panes under their old names.
 
@@ -27,9 +28,11 @@
 #include "loads/core/ZoneManagePumps.h"
 #include "loads/core/ZoneManageSummary.h"
 #include "loads/core/ZoneManageTotals.h"
+#include "loads/ui/LoadsDetailsPane.h"
 #include "loads/ui/LoadsSaveCommand.h"
 #include "loads/ui/LoadsWindow.h"
 #include "loads/ui/LoadsZoneFilesPane.h"
+#include "loads/ui/LoadsZoneListPane.h"
 #include "loads/ui/ZoneManageBoxes.h"
 #include "loads/ui/ZoneManageControls.h"
 #include "loads/ui/ZoneManageHybridCommands.h"
@@ -75,6 +78,8 @@ public:
     void SetHeatPumpTabbedPaneSwitchVariables() override;
     void SetLoadsTabbedPaneSwitchVariables() override;
     void InitializeHeatPumpLists() override { m_pumps.InitializeHeatPumpLists(); }
+    cvn::ZoneList zoneList() override { return m_zoneList.zoneList(); }
+    cvn::ZoneFiles zoneFiles() override;
 
     // ---- LoadsModule: what the design windows and the main window use ----
     cvn::WindowKind kind() const override { return cvn::WindowKind::ZoneManager; }
@@ -228,12 +233,7 @@ public:
 
 public slots:
     void Form_Activate();
-    // Zone list and loads entry.
-    void LONewCommand_Click();
-    void LOCopyCommand_Click();
-    void LORemoveCommand_Click();
-    void LOClearCommand_Click();
-    void LORenumberCommand_Click();
+    // Zone list and loads entry (the list's commands are the zone list pane's).
     void LOZoneList_Click();
     void LOHelpRunTimeButton_Click();
     // Heat-pump pane.
@@ -292,6 +292,10 @@ private:
     cvn::LoadsWindowData& m_data = m_model.data;
     cvn::LoadsPaneControls m_pane;
     cvn::PumpCatalogueLists& m_catalogue = m_model.catalogue;
+    // One zone shown in the zone pane.
+    cvn::LoadsDetailsPane m_details{m_data, true};
+    // The zone list and its commands.
+    cvn::LoadsZoneListPane m_zoneList;
     cvn::ZoneLoadSplit m_split;
     cvn::ProjectInfo m_project;
     int m_designLinkID = 0;
