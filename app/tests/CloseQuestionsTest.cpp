@@ -1243,3 +1243,41 @@ TEST_P(QuestionsAtCloseOf, ADesignReopenedOnAnOldZoneFileAsksNothing) {
     EXPECT_EQ(bytes(documentsFolder() + QStringLiteral("/oldest layout ") + GetParam().newItem + ".cvn"),
               savedDesignFile);
 }
+
+// The same design with a change its Calculate refuses, calculated twice: a
+// refused run leaves its loads window as it was before it (the inlet
+// temperatures, and the heat pumps as the zone file rated them, not as the
+// catalogue rates them at a run's trial inlets), so the loads window does
+// not ask to be saved, and the zone file keeps its bytes.
+TEST_P(QuestionsAtCloseOf, ARefusedRunOnAReopenedOldZoneFileLeavesTheLoadsAsTheyWere) {
+    const OldLayoutRun* run = oldLayoutRunOf(GetParam());
+    ASSERT_NE(run, nullptr) << "no refused run of a " << GetParam().what << " design";
+    const QString zon = documentsFolder() + QStringLiteral("/oldest layout ") + GetParam().what + ".zon";
+    QWidget* design = reopenedOnOldestLayout(GetParam(), run->fixed, zon);
+    ASSERT_NE(D(design), nullptr);
+    QWidget* block = loadsWindow();
+    ASSERT_NE(block, nullptr);
+    ASSERT_FALSE(L(block)->holdsUnsavedZones());
+    const double inlets[2] = {L(block)->inletTemp(0), L(block)->inletTemp(1)};
+    run->refuse(design);
+    for (int again = 0; again < 2; ++again) {
+        SCOPED_TRACE(again == 0 ? "first run" : "second run");
+        messages.clear();
+        questions.clear();
+        calculate(design);
+        ASSERT_EQ(messages.size(), 1) << messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(messages[0].startsWith(QLatin1String(run->refusal))) << messages[0].toStdString();
+        EXPECT_TRUE(questions.isEmpty()) << questions.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(L(block)->holdsUnsavedZones()) << "the refused run changed the loads";
+        EXPECT_EQ(L(block)->inletTemp(0), inlets[0]);
+        EXPECT_EQ(L(block)->inletTemp(1), inlets[1]);
+        EXPECT_EQ(zone(block, 0).pump()->capacity[0], 36);
+        EXPECT_EQ(zone(block, 0).pump()->capacity[1], 30);
+    }
+    // The design's change is asked about at its close; the loads are not.
+    questions.clear();
+    closeAll();
+    EXPECT_FALSE(questions.join(u'\n').contains(QLatin1String("zone"), Qt::CaseInsensitive))
+        << questions.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(bytes(zon), oldestLayout());
+}
