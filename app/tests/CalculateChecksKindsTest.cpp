@@ -122,23 +122,36 @@ TEST_P(CalculateChecksKinds, ASideWhoseInletIsOnTheWrongSideIsRefusedNamingBothV
 }
 
 // Loads whose zone has no block load in either mode: the design holds a zone
-// and no peak, and every kind refuses the run as one without loads.
+// and no peak, and every kind refuses the run as one without loads, also
+// where an inlet lies on the wrong side of what its loop meets (a heating
+// inlet of 70 F, above the ground, 62 F, and the winter water, 39.2 F): a
+// side without a load has no length to lack.
 TEST_P(CalculateChecksKinds, ARunWithNoPeakIsRefusedAsADesignWithoutLoads) {
-    const auto [design, block] = calculatedLinkedDesign();
-    ASSERT_NE(design, nullptr);
-    for (int b = 0; b < 4; ++b)
-        for (int m = 0; m < 2; ++m)
-            zone(block, 0).setGains(b, m, 0);
-    kind().markStale(design);
-    const std::map<QString, QString> before = resultsShown(design);
-    messages.clear();
-    calculate(design);
-    ASSERT_GT(D(design)->zoneNumber(), 0);
-    EXPECT_EQ(messages, QStringList{noLoadsRefusalText()});
-    EXPECT_TRUE(messages.value(0).startsWith(QLatin1String("Not linked or no load information entered.")));
-    EXPECT_EQ(D(design)->resultsState(), ResultsState::Stale);
-    EXPECT_EQ(resultsShown(design), before) << "the refused run showed something new";
-    closeAll();
+    const struct {
+        const char* what;
+        std::optional<double> heatingInlet; // F, handed over by the loads window; none: as calculated
+    } cases[] = {{"the inlets the design was calculated at", std::nullopt},
+                 {"a heating inlet above what the loop meets", 70.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [design, block] = calculatedLinkedDesign();
+        ASSERT_NE(design, nullptr);
+        for (int b = 0; b < 4; ++b)
+            for (int m = 0; m < 2; ++m)
+                zone(block, 0).setGains(b, m, 0);
+        if (c.heatingInlet) L(block)->setInletTemp(1, *c.heatingInlet);
+        kind().markStale(design);
+        const std::map<QString, QString> before = resultsShown(design);
+        messages.clear();
+        calculate(design);
+        ASSERT_GT(D(design)->zoneNumber(), 0);
+        EXPECT_EQ(messages.join(QStringLiteral(" | ")).toStdString(), noLoadsRefusalText().toStdString());
+        EXPECT_TRUE(
+            messages.value(0).startsWith(QLatin1String("Not linked or no load information entered.")));
+        EXPECT_EQ(D(design)->resultsState(), ResultsState::Stale);
+        EXPECT_EQ(resultsShown(design), before) << "the refused run showed something new";
+        closeAll();
+    }
 }
 
 // A catalogue index cut after its fifth line (inside its first

@@ -19,6 +19,7 @@
 #include "common/core/Resources.h"
 #include "common/tests/ClaimHolderProcess.h"
 #include "conductivity/ui/frmConductivity.h"
+#include "designframe/ui/DesignFrame.h"
 #include "finance/ui/frmFinance.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/ui/frmHPEdit.h"
@@ -26,6 +27,7 @@
 #include "tools/ui/frmGridBuilder.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -83,6 +85,85 @@ struct QuestionsAtClose : DesignWindows {
         QApplication::processEvents();
         yesTo.clear();
         return closed;
+    }
+    // A zone file of the oldest layout (1.0), written at <documents>/<name>:
+    // zone records alone, without a loop flow, inlet temperatures or monthly
+    // loads. Its one zone's heat pump was rated at 36 kBtu/h cooling and
+    // 30 kBtu/h heating, numbers no rating of the catalogue gives.
+    static QByteArray oldestLayout() {
+        return QStringList{"Zone Data File Version 1.0",
+                           "1",
+                           "10",
+                           "20",
+                           "30",
+                           "40", // cooling blocks
+                           "1",
+                           "2",
+                           "3",
+                           "4", // heating blocks
+                           "1000",
+                           "800", // hours
+                           "4",
+                           "2.5",
+                           "36",
+                           "9",
+                           "0.85",
+                           "80", // cooling pump: efficiency, power, capacity, flow, part load, entering load
+                           "3.5",
+                           "2",
+                           "30",
+                           "9",
+                           "0.7",
+                           "70", // heating pump
+                           "5",  // days
+                           "Office",
+                           "Brightwater Climate",
+                           "BW Split",
+                           "BWS-030",
+                           "1",
+                           "2",
+                           "0"}
+                   .join(QStringLiteral("\r\n"))
+                   .toLatin1() +
+               "\r\n";
+    }
+    // That file written at `path` and opened in a new Average Block Loads window.
+    QWidget* blockOnOldestLayout(const QString& path) {
+        {
+            QFile f(path);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(oldestLayout());
+        }
+        QWidget* block = openLoads("mnuAvgBlock");
+        oneDialogAnswer = true;
+        dialogAnswer = path;
+        click(block, "LOOpenCommand");
+        EXPECT_EQ(L(block)->workingZoneFile(), QFileInfo(path).fileName());
+        EXPECT_FALSE(L(block)->holdsUnsavedZones());
+        return block;
+    }
+    // A new design of the kind linked to the loads of a zone file of the
+    // oldest layout (in its fixed-length mode when `fixed`), saved with the
+    // zone file left as it is (No to its question), the windows closed and
+    // the design opened again, its loads window with it.
+    QWidget* reopenedOnOldestLayout(const DesignKindItem& k, bool fixed, const QString& zon) {
+        blockOnOldestLayout(zon);
+        QWidget* design = newDesign(k);
+        link(design);
+        if (fixed) click(design, "PAFixedLengthModeCheck");
+        const QString path = documentsFolder() + QStringLiteral("/oldest layout ") +
+                             QLatin1String(k.newItem) + QStringLiteral(".cvn");
+        answers.clear();
+        yesTo.clear(); // the zone file keeps its layout
+        saveDesignAs(design, path);
+        EXPECT_TRUE(QFile::exists(path));
+        closeAll();
+        EXPECT_EQ(w->registry().windowCounter, 0);
+        messages.clear();
+        questions.clear();
+        QWidget* again = openDesignFile(path);
+        EXPECT_TRUE(D(again) && D(again)->FileName() == QFileInfo(path).fileName());
+        return again;
     }
     QByteArray savedDesign, savedZones;
 };
@@ -1061,41 +1142,7 @@ TEST_F(QuestionsAtClose, EveryWindowOfTheMenusThatSavesAFileClaimsIt) {
 // its zone file nor the design asks to be saved, however often it is run.
 TEST_F(QuestionsAtClose, ARefusedRunOnAnOldZoneFileLeavesNothingToAsk) {
     const QString zon = documentsFolder() + QStringLiteral("/oldest layout.zon");
-    const QByteArray oldest = QStringList{"Zone Data File Version 1.0",
-                                          "1",
-                                          "10",
-                                          "20",
-                                          "30",
-                                          "40", // cooling blocks
-                                          "1",
-                                          "2",
-                                          "3",
-                                          "4", // heating blocks
-                                          "1000",
-                                          "800", // hours
-                                          "4",
-                                          "2.5",
-                                          "36",
-                                          "9",
-                                          "0.85",
-                                          "80", // cooling pump
-                                          "3.5",
-                                          "2",
-                                          "30",
-                                          "9",
-                                          "0.7",
-                                          "70", // heating pump
-                                          "5",  // days
-                                          "Office",
-                                          "Brightwater Climate",
-                                          "BW Split",
-                                          "BWS-030",
-                                          "1",
-                                          "2",
-                                          "0"}
-                                  .join(QStringLiteral("\r\n"))
-                                  .toLatin1() +
-                              "\r\n";
+    const QByteArray oldest = oldestLayout();
     const struct {
         const char* what;
         int mode;
@@ -1104,16 +1151,7 @@ TEST_F(QuestionsAtClose, ARefusedRunOnAnOldZoneFileLeavesNothingToAsk) {
                 {"Hourly", 2, "This feature requires hourly loads data"}};
     for (const auto& run : runs) {
         SCOPED_TRACE(run.what);
-        {
-            QFile f(zon);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(oldest);
-        }
-        QWidget* block = openLoads("mnuAvgBlock");
-        oneDialogAnswer = true;
-        dialogAnswer = zon;
-        click(block, "LOOpenCommand");
-        ASSERT_EQ(L(block)->workingZoneFile(), QStringLiteral("oldest layout.zon"));
+        QWidget* block = blockOnOldestLayout(zon);
         trigger("NewBorehole");
         QWidget* design = w->ActiveForm();
         ASSERT_NE(D(design), nullptr);
@@ -1138,4 +1176,108 @@ TEST_F(QuestionsAtClose, ARefusedRunOnAnOldZoneFileLeavesNothingToAsk) {
             << questions.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(bytes(zon), oldest);
     }
+}
+
+// ---- A design on a zone file of the oldest layout, opened again -----------------------------
+
+namespace {
+
+// How each kind of design is left on a zone file of the oldest layout, and a
+// change that has its next Calculate refused: a fixed length (its run hands
+// the loads window start and trial inlet temperatures, at which the heat
+// pumps are rated again) whose field cannot carry the loads, or an input past
+// its rule.
+struct OldLayoutRun {
+    const char* windowName;
+    bool fixed;
+    void (*refuse)(QWidget* design);
+    const char* refusal; // how the refusal begins
+};
+const OldLayoutRun kOldLayoutRuns[] = {
+    {"frmBHDesign", true,
+     [](QWidget* x) {
+         BoreholeDesign& d = dynamic_cast<frmBHDesign&>(*x).design();
+         d.patternRows = {1.0, 1.0};
+         d.numberOfBoreholes = 1;
+         d.fixedBoreLength = 20; // ft
+         d.gFunctionStale = true;
+     },
+     "The bore field cannot carry the design loads"},
+    {"frmHZDesign", true,
+     [](QWidget* x) { dynamic_cast<hz::frmHZDesign&>(*x).design().fixedAreaDimensions[1] = 2; }, // ft
+     "The field cannot carry the design loads"},
+    {"frmSWDesign", false,
+     [](QWidget* x) { dynamic_cast<frmSWDesign&>(*x).design().headerLength[0] = 1e308; },
+     "Header length must be between"},
+};
+const OldLayoutRun* oldLayoutRunOf(const DesignKindItem& k) {
+    for (const OldLayoutRun& r : kOldLayoutRuns)
+        if (QLatin1String(r.windowName) == QLatin1String(k.windowName)) return &r;
+    return nullptr;
+}
+
+} // namespace
+
+// A design of each kind saved linked to a zone file of the oldest layout,
+// the zone file left as it was, then opened again: neither the design nor
+// its loads window holds anything its file does not (the loads window keeps
+// the heat pumps the file rated, 36 and 30 kBtu/h), and quitting asks
+// nothing and writes neither file.
+TEST_P(QuestionsAtCloseOf, ADesignReopenedOnAnOldZoneFileAsksNothing) {
+    const OldLayoutRun* run = oldLayoutRunOf(GetParam());
+    ASSERT_NE(run, nullptr) << "no way to leave a " << GetParam().what << " design on an old zone file";
+    const QString zon = documentsFolder() + QStringLiteral("/oldest layout ") + GetParam().what + ".zon";
+    QWidget* design = reopenedOnOldestLayout(GetParam(), run->fixed, zon);
+    ASSERT_NE(D(design), nullptr);
+    QWidget* block = loadsWindow();
+    ASSERT_NE(block, nullptr);
+    EXPECT_FALSE(L(block)->holdsUnsavedZones());
+    EXPECT_FALSE(dynamic_cast<DesignFrame&>(*design).hasUnsavedChanges());
+    ASSERT_EQ(L(block)->zoneNumber(), 1);
+    EXPECT_EQ(zone(block, 0).pump()->capacity[0], 36);
+    EXPECT_EQ(zone(block, 0).pump()->capacity[1], 30);
+    const QByteArray savedDesignFile = bytes(documentsFolder() + QLatin1Char('/') + D(design)->FileName());
+    EXPECT_TRUE(quitSayingYes());
+    EXPECT_EQ(questions.join(QStringLiteral(" | ")).toStdString(), "");
+    EXPECT_EQ(bytes(zon), oldestLayout());
+    EXPECT_EQ(bytes(documentsFolder() + QStringLiteral("/oldest layout ") + GetParam().newItem + ".cvn"),
+              savedDesignFile);
+}
+
+// The same design with a change its Calculate refuses, calculated twice: a
+// refused run leaves its loads window as it was before it (the inlet
+// temperatures, and the heat pumps as the zone file rated them, not as the
+// catalogue rates them at a run's trial inlets), so the loads window does
+// not ask to be saved, and the zone file keeps its bytes.
+TEST_P(QuestionsAtCloseOf, ARefusedRunOnAReopenedOldZoneFileLeavesTheLoadsAsTheyWere) {
+    const OldLayoutRun* run = oldLayoutRunOf(GetParam());
+    ASSERT_NE(run, nullptr) << "no refused run of a " << GetParam().what << " design";
+    const QString zon = documentsFolder() + QStringLiteral("/oldest layout ") + GetParam().what + ".zon";
+    QWidget* design = reopenedOnOldestLayout(GetParam(), run->fixed, zon);
+    ASSERT_NE(D(design), nullptr);
+    QWidget* block = loadsWindow();
+    ASSERT_NE(block, nullptr);
+    ASSERT_FALSE(L(block)->holdsUnsavedZones());
+    const double inlets[2] = {L(block)->inletTemp(0), L(block)->inletTemp(1)};
+    run->refuse(design);
+    for (int again = 0; again < 2; ++again) {
+        SCOPED_TRACE(again == 0 ? "first run" : "second run");
+        messages.clear();
+        questions.clear();
+        calculate(design);
+        ASSERT_EQ(messages.size(), 1) << messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(messages[0].startsWith(QLatin1String(run->refusal))) << messages[0].toStdString();
+        EXPECT_TRUE(questions.isEmpty()) << questions.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(L(block)->holdsUnsavedZones()) << "the refused run changed the loads";
+        EXPECT_EQ(L(block)->inletTemp(0), inlets[0]);
+        EXPECT_EQ(L(block)->inletTemp(1), inlets[1]);
+        EXPECT_EQ(zone(block, 0).pump()->capacity[0], 36);
+        EXPECT_EQ(zone(block, 0).pump()->capacity[1], 30);
+    }
+    // The design's change is asked about at its close; the loads are not.
+    questions.clear();
+    closeAll();
+    EXPECT_FALSE(questions.join(u'\n').contains(QLatin1String("zone"), Qt::CaseInsensitive))
+        << questions.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(bytes(zon), oldestLayout());
 }

@@ -160,6 +160,7 @@ BHCalculationHooks frmBHDesign::calculationHooks() {
         return quendraInputBox() ? std::optional(quendraInputBox()->isChecked()) : std::nullopt;
     };
     h.zoneFileAllowsRun = [this] { return zoneFileToldBeforeRun(); };
+    h.runCalculation = [this](const std::function<bool()>& run) { return runCalculation(run); };
     h.followDerivedResistances = [this] { followDerivedResistances(); };
     h.markStale = [this] { MarkCalculationStale(); };
     h.clearStaleMark = [this] { ClearCalculationStale(); };

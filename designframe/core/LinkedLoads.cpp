@@ -336,7 +336,7 @@ std::vector<CarriedQuantity> makeTable() {
 
 // The pull takes the quantity from the loads window.
 bool taken(const LoadsRules& rules, const CarriedQuantity& q) {
-    if (q.enters == Enters::InletIsInput) return rules.inletIsInput || rules.takesOutcomeInlets;
+    if (q.enters == Enters::InletIsInput) return rules.inletIsInput;
     return true;
 }
 
@@ -788,7 +788,7 @@ void openDesignZoneFile(const DesignCommon& d, LoadsModule& loads, const LoadsRu
     loads.setActiveSeries(d.activeSeries);
     // The design's own conditions, which its file kept with its results.
     loads.setFlowRate(d.flowRate);
-    if (rules.inletIsInput || rules.takesOutcomeInlets) {
+    if (rules.inletIsInput) {
         loads.setInletTemp(0, d.inletTemp[0]);
         loads.setInletTemp(1, d.inletTemp[1]);
     }

@@ -29,13 +29,12 @@ struct LoadsRules {
     bool timeStepMethods = false;
     // The design's inlet temperatures are inputs of the calculation (not its
     // outcome): the pull takes and compares them, and compares the catalogue
-    // heat pumps' performance at them. Where they are the run's outcome, the
-    // pump chosen stands for its performance.
+    // heat pumps' performance at them, and a reopened design hands its own to
+    // the loads window. Where they are the run's outcome, the pump chosen
+    // stands for its performance, and they pass between the design and the
+    // loads window only as a run hands them over: the loads window keeps
+    // what its zone file gave it, the design what its own file gave it.
     bool inletIsInput = true;
-    // The pull takes the loads window's inlet temperatures even where they are
-    // the run's outcome (the design then shows the last run's, which the run
-    // handed to the loads window).
-    bool takesOutcomeInlets = false;
     // The transfers claim the loads window for the design (its link id).
     bool claimsLoadsWindow = false;
     // The push names the loads window's files after the design ("Untitled.zon"

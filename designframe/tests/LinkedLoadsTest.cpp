@@ -309,8 +309,7 @@ TEST(CarriedQuantities, APullMarksTheResultsStaleWhenWhatItTakesChangesTheCalcul
                 pullLoads(*d, loads, rules, host);
                 // The inlet temperatures a run works out stay the design's
                 // where the kind does not take them.
-                const bool takes =
-                    q.enters != Enters::InletIsInput || rules.inletIsInput || rules.takesOutcomeInlets;
+                const bool takes = q.enters != Enters::InletIsInput || rules.inletIsInput;
                 EXPECT_EQ(host.stale, enters && takes ? 1 : 0);
             }
         });
@@ -571,8 +570,7 @@ TEST(LinkedLoads, AReopenedDesignKeepsItsConditionsAndComparesItsDigest) {
         EXPECT_TRUE(reopened.calls.contains(QStringLiteral("LOOpenZoneFile")));
         EXPECT_EQ(reopened.flow, 2.75);
         const LoadsRules rules = kind.rules(*d);
-        const bool takesInlets = rules.inletIsInput || rules.takesOutcomeInlets;
-        EXPECT_EQ(reopened.inlet[1], takesInlets ? 38 : 40);
+        EXPECT_EQ(reopened.inlet[1], rules.inletIsInput ? 38 : 40);
         auto back = kind.make();
         back->loadsDigest = d->loadsDigest;
         back->flowRate = 2.75;

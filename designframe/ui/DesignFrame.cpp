@@ -476,6 +476,29 @@ bool DesignFrame::zoneFileToldBeforeRun() {
     return tellZoneFileChanged().value_or(vbNo) != vbCancel;
 }
 
+bool DesignFrame::runCalculation(const std::function<bool()>& run) {
+    // A click that reaches the window while its run goes on is the kind's to
+    // turn away: the run going on keeps the loads window's values.
+    if (m_running) return run();
+    if (!zoneFileToldBeforeRun())
+        return false; // its zone file changed under the program: Cancel runs nothing
+    LoadsModule* lw = openLoadsWindow();
+    const QPointer<QObject> window = dynamic_cast<QObject*>(lw);
+    const bool isWindow = !window.isNull();
+    std::optional<LoadsRunValues> before;
+    if (lw) before = loadsRunValuesOf(*lw);
+    bool completed = false;
+    {
+        const QScopedValueRollback<bool> running(m_running, true);
+        completed = run();
+    }
+    // Trial inlet temperatures, and the heat pumps rated at them, are no
+    // change the user made: a run without results takes them back.
+    if (!completed && before && (!isWindow || window) && openLoadsWindow() == lw)
+        putBackLoadsRunValues(*lw, *before);
+    return completed;
+}
+
 int DesignFrame::checkZoneFile() {
     LoadsModule* lw = LoadsHome();
     if (!lw) return vbNo;

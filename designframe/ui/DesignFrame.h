@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -234,6 +235,14 @@ public:
     // read or saved here is told once, naming it; Yes saves the loads the
     // program holds into it, No leaves it. False when the run is cancelled.
     bool zoneFileToldBeforeRun();
+    // A Calculate of the design, of any kind: its zone file told first
+    // (Cancel runs nothing), then the kind's run, which says whether it
+    // completed. A run that is refused or fails leaves the loads window of
+    // the link as it was before it (its inlet temperatures, its zones' heat
+    // pumps), whatever the run handed it on the way: what a Save of it would
+    // write, and so whether it asks to be saved, stays as it was. True when
+    // the run completed.
+    bool runCalculation(const std::function<bool()>& run);
     double flowRate() const override { return common().flowRate; }
     double inletTemp(int mode) const override { return common().inletTemp[size_t(mode)]; }
     ProjectInfo projectInformation() const override { return common().project; }
@@ -388,6 +397,7 @@ protected:
     bool m_openedOk = true;
     bool m_inActivate = false;
     bool m_closing = false;
+    bool m_running = false; // inside runCalculation
     int m_pauseMs = defaultTransferPauseMs();
 
 private:

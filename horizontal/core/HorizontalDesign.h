@@ -193,15 +193,14 @@ struct HorizontalDesign : DesignCommon {
 // What the horizontal design's loads transfers do: they carry hourly loads
 // and a hybrid split (its calculation reads neither the monthly nor the
 // hourly loads), always show the loads window's hours and days, and take the
-// loads window's inlet temperatures; those are inputs except in the
+// loads window's inlet temperatures where they are inputs: not in the
 // fixed-length mode, whose run works them out and hands them to the loads
-// window.
+// window (as a borehole's fixed length does).
 inline LoadsRules horizontalLoadsRules(const HorizontalDesign& d) {
     LoadsRules r;
     r.carriesHourly = true;
     r.carriesHybrid = true;
     r.inletIsInput = !d.fixedLengthModeOn;
-    r.takesOutcomeInlets = true;
     r.hoursAndDays = HoursAndDaysBoxes::Shown;
     r.hybridOn = d.hybridOn;
     return r;

@@ -589,7 +589,12 @@ void frmHZDesign::showMessages(const std::vector<CalcMessage>& messages) {
 }
 
 void frmHZDesign::CACalculateCommand_Click() {
-    if (!zoneFileToldBeforeRun()) return; // its zone file changed under the program: Cancel runs nothing
+    // The frame's run: the zone file told first, and a run without results
+    // leaves the loads window as it was (a fixed field's trial inlets).
+    runCalculation([this] { return calculateOnce(); });
+}
+
+bool frmHZDesign::calculateOnce() {
     for (QPushButton* b :
          {CACalculateCommand[0], CACalculateCommand[1], CATimeGraphCommand, CATimeGraphCommand1})
         b->setEnabled(false);
@@ -617,6 +622,7 @@ void frmHZDesign::CACalculateCommand_Click() {
     SetAllUnits();
     m_settingUnits = saved;
     if (out.ok()) CheckHeatPumpInletRange();
+    return out.ok();
 }
 
 void frmHZDesign::ShowResults() {

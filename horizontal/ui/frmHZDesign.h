@@ -192,6 +192,8 @@ private:
     // The results, fluid, soil, piping, configuration and extra power pages, then the information page.
     void buildPages();
     void buildInformationPage();
+    // One Calculate and what it shows; true when it completed.
+    bool calculateOnce();
     // The controls the Residential or Commercial view shows. A view shows
     // the design; it changes none of its inputs.
     void applyView();

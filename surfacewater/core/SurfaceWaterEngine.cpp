@@ -396,6 +396,20 @@ std::optional<QString> freezingFluidNotice(const SurfaceWaterDesign& work, bool 
     return cvn::freezingFluidNotice(fluidOf(work), temperatures, change, inlet, metric);
 }
 
+namespace {
+
+// No zones, or no peak on either side of the zones' loads: the design
+// frame's refusal (the peaks found on a copy, as the run finds them).
+std::optional<QString> noLoadsOrPeakRefusal(const SurfaceWaterDesign& d) {
+    if (const std::optional<QString> noLoads = noLoadsRefusal(d)) return noLoads;
+    SurfaceWaterDesign work = d;
+    const DesignZones zones(work);
+    modCalculations::FindPeakLoadBlock(zones, work.blockLoads, work.peakLoad, work.peakBlock);
+    return noPeakRefusal({work.peakLoad, {0, 0}, false});
+}
+
+} // namespace
+
 SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residentialView, bool metric) {
     SurfaceWaterRun run;
     // The loads the design holds by the loads rules, pulled or kept (the zone
@@ -404,7 +418,18 @@ SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residential
         run.refusal = *refused;
         return run;
     }
-    if (const auto refused = surfaceWaterInputRefusal(d, metric)) {
+    if (const auto refused = surfaceWaterRuleRefusal(d, metric)) {
+        run.refusal = *refused;
+        return run;
+    }
+    // A design without a load to carry is refused as every kind refuses it
+    // (how to give it its loads), before the sides are weighed against the
+    // water: a side with no load to size has no length to lack.
+    if (const std::optional<QString> noLoads = noLoadsOrPeakRefusal(d)) {
+        run.outcome.noRun = *noLoads;
+        return run;
+    }
+    if (const auto refused = surfaceWaterSideRefusal(d, metric)) {
         run.refusal = *refused;
         return run;
     }

@@ -96,7 +96,7 @@ InputRule surfaceWaterRule(SwInput input) {
     return rule;
 }
 
-std::optional<QString> surfaceWaterInputRefusal(const SurfaceWaterDesign& d, bool metric) {
+std::optional<QString> surfaceWaterRuleRefusal(const SurfaceWaterDesign& d, bool metric) {
     InputCheck<SwInput> check(surfaceWaterRule);
     check.add(SwInput::CoolingInlet, d.inletTemp[0]);
     check.add(SwInput::HeatingInlet, d.inletTemp[1]);
@@ -132,7 +132,10 @@ std::optional<QString> surfaceWaterInputRefusal(const SurfaceWaterDesign& d, boo
     check.add(SwInput::PumpMotorEfficiency, d.pumpMotorEfficiency);
     check.add(SwInput::CorrectedGroundTemperature, d.correctedGroundTemp[0]);
     check.add(SwInput::CorrectedGroundTemperature, d.correctedGroundTemp[1]);
-    if (auto refused = check.firstRefusal(metric)) return refused;
+    return check.firstRefusal(metric);
+}
+
+std::optional<QString> surfaceWaterSideRefusal(const SurfaceWaterDesign& d, bool metric) {
     // The circuits reject heat to colder water and take it from warmer water:
     // a loop on the wrong side of the water temperature has no length. The
     // design frame's refusal, with both values and where each is changed;
@@ -152,8 +155,12 @@ std::optional<QString> surfaceWaterInputRefusal(const SurfaceWaterDesign& d, boo
     }
     s.inletPage = GetResourceText(2003);
     s.sourcePage = GetResourceText(3003);
-    if (auto refused = sideWithoutLengthRefusal(s)) return refused;
-    return std::nullopt;
+    return sideWithoutLengthRefusal(s);
+}
+
+std::optional<QString> surfaceWaterInputRefusal(const SurfaceWaterDesign& d, bool metric) {
+    if (auto refused = surfaceWaterRuleRefusal(d, metric)) return refused;
+    return surfaceWaterSideRefusal(d, metric);
 }
 
 } // namespace cvn

@@ -66,6 +66,11 @@ constexpr SwInput extraPowerInput(int item) {
 // or below the summer water, a heating inlet at or above the winter water);
 // none when every input is usable.
 std::optional<QString> surfaceWaterInputRefusal(const SurfaceWaterDesign& d, bool metric = false);
+// Its two parts: the first input the rules refuse; an inlet temperature on
+// the wrong side of the water temperature. Calculate weighs the sides only
+// once the design has a load to size them for.
+std::optional<QString> surfaceWaterRuleRefusal(const SurfaceWaterDesign& d, bool metric = false);
+std::optional<QString> surfaceWaterSideRefusal(const SurfaceWaterDesign& d, bool metric = false);
 
 // Message ids.
 enum : int {

@@ -497,7 +497,12 @@ void frmSWDesign::showUnits() {
 // ---- Calculation and results -------------------------------------------------------------------
 
 void frmSWDesign::CACalculateCommand_Click() {
-    if (!zoneFileToldBeforeRun()) return; // its zone file changed under the program: Cancel runs nothing
+    // The frame's run: the zone file told first, and a run without results
+    // leaves the loads window as it was.
+    runCalculation([this] { return calculateOnce(); });
+}
+
+bool frmSWDesign::calculateOnce() {
     host().setCommandEnabled(SWCommand::FileExportIDF, false);
     LoadsModule* lw = openLoadsWindow();
     if (lw) {
@@ -506,20 +511,20 @@ void frmSWDesign::CACalculateCommand_Click() {
     }
     if (const std::optional<QString> noLoads = noLoadsRefusal(m_d)) {
         MsgBox(this, *noLoads, vbInformation);
-        return;
+        return false;
     }
     const bool residential = host().residentialView();
     const SurfaceWaterRun run = runSurfaceWaterCalculate(m_d, residential, MetricCheck() == 1);
     if (!run.refusal.isEmpty()) {
         MsgBox(this, run.refusal, vbExclamation);
-        return;
+        return false;
     }
     const SurfaceWaterOutcome& out = run.outcome;
     if (out.commercialWarning) MsgBox(this, residentialApproachText());
     if (out.residentialLimitExceeded) MsgBox(this, residentialLimitText());
     if (!out.calculated) {
         MsgBox(this, out.noRun, vbInformation);
-        return;
+        return false;
     }
     if (out.noHeatPump)
         MsgBox(this, out.missingPumpMessage == 9021 ? rt(9021, "No pump data found.  No pump used.")
@@ -557,6 +562,7 @@ void frmSWDesign::CACalculateCommand_Click() {
     SetResultsCaptions();
     ShowResults();
     ClearCalculationStale();
+    return true;
 }
 
 void frmSWDesign::resultsStateShown() {

@@ -128,6 +128,8 @@ protected:
 private:
     class TransferHost;
     class PageContext;
+    // One Calculate and what it shows; true when it completed.
+    bool calculateOnce();
     void buildWindow();
     void buildTopFrames(QWidget* top);
     void bindBoxes();

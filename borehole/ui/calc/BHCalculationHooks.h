@@ -39,6 +39,10 @@ struct BHCalculationHooks {
     // ---- Before and after a run ----
     // A zone file changed under the program is told once (false: the user cancelled, nothing runs).
     std::function<bool()> zoneFileAllowsRun;
+    // A Calculate through the design frame's run: the zone file told first,
+    // and a run that says it did not complete leaves the linked loads window
+    // as it was before it (true when it completed).
+    std::function<bool(const std::function<bool()>& run)> runCalculation;
     // What the bore works out of its inputs follows them at once.
     std::function<void()> followDerivedResistances;
     // The inputs changed: the window repaints its Calculate buttons (and the bore follows).

@@ -63,8 +63,13 @@ BHCalculationPanel::~BHCalculationPanel() = default;
 // ---- commands -------------------------------------------------------------------------------
 
 void BHCalculationPanel::CACalculateCommand_Click(int index) {
-    if (!h.zoneFileAllowsRun()) return; // its zone file changed under the program: Cancel runs nothing
-    m_calc->calculate(index);
+    // The frame's run: the zone file told first (Cancel runs nothing), and a
+    // run without results leaves the loads window as it was (the start inlet
+    // temperatures of a fixed length, the heat pumps rated at them).
+    h.runCalculation([this, index] {
+        m_calc->calculate(index);
+        return m_calc->lastRunCompleted();
+    });
     // A run that stopped part way leaves the bore's worked-out values as its
     // inputs give them.
     h.followDerivedResistances();
