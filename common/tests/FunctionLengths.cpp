@@ -10,22 +10,6 @@
 namespace cvn::shape {
 namespace {
 
-bool isIdent(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
-std::string squeezed(const std::string& s) {
-    std::string out;
-    for (const char c : s) {
-        const bool space = std::isspace(static_cast<unsigned char>(c));
-        if (space && (out.empty() || out.back() == ' ')) continue;
-        out += space ? ' ' : c;
-    }
-    while (!out.empty() && out.back() == ' ')
-        out.pop_back();
-    return out;
-}
-
 bool startsWithWord(const std::string& s, const std::string& word) {
     return s.rfind(word, 0) == 0 && (s.size() == word.size() || !isIdent(s[word.size()]));
 }
@@ -57,33 +41,9 @@ std::string withoutPrefixes(std::string s) {
     return s;
 }
 
-std::size_t closingParen(const std::string& s, std::size_t open) {
-    int depth = 0;
-    for (std::size_t i = open; i < s.size(); ++i) {
-        if (s[i] == '(') ++depth;
-        if (s[i] == ')' && --depth == 0) return i;
-    }
-    return std::string::npos;
-}
-
 // What may follow a function's parameters before its body.
 bool isFunctionTail(std::string tail) {
-    for (bool more = true; more;) {
-        more = false;
-        for (const char* word :
-             {"const", "noexcept", "override", "final", "volatile", "mutable", "&&", "&"}) {
-            const std::string w = word;
-            const bool symbol = !isIdent(w[0]);
-            if (tail.rfind(w, 0) == 0 && (symbol || tail.size() == w.size() || !isIdent(tail[w.size()]))) {
-                tail = squeezed(tail.substr(w.size()));
-                if (w == "noexcept" && !tail.empty() && tail[0] == '(') {
-                    const auto e = closingParen(tail, 0);
-                    tail = e == std::string::npos ? "" : squeezed(tail.substr(e + 1));
-                }
-                more = true;
-            }
-        }
-    }
+    tail = withoutQualifiers(tail);
     return tail.empty() || tail == "try" || tail.rfind("->", 0) == 0 || startsWithWord(tail, "requires") ||
            (tail[0] == ':' && (tail.size() < 2 || tail[1] != ':'));
 }

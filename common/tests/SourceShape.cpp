@@ -37,10 +37,6 @@ bool inUi(const std::string& path) {
     return path.find("/ui/") != std::string::npos;
 }
 
-bool isIdent(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
 std::string unitOf(const std::string& path) {
     const auto slash = path.rfind('/');
     const auto dot = path.rfind('.');
@@ -121,18 +117,6 @@ SourceFile fileOf(const std::string& path, const std::string& text) {
         file.lines.push_back(line);
     file.code = blanked(text);
     return file;
-}
-
-std::string squeezed(const std::string& s) {
-    std::string out;
-    for (const char c : s) {
-        const bool space = std::isspace(static_cast<unsigned char>(c));
-        if (space && (out.empty() || out.back() == ' ')) continue;
-        out += space ? ' ' : c;
-    }
-    while (!out.empty() && out.back() == ' ')
-        out.pop_back();
-    return out;
 }
 
 // ---- Declarations ---------------------------------------------------------
@@ -229,14 +213,6 @@ std::vector<Chunk> chunksOf(const std::string& code) {
 }
 
 // The index of the parenthesis that closes the one at open, or npos.
-std::size_t closingParen(const std::string& s, std::size_t open) {
-    int depth = 0;
-    for (std::size_t i = open; i < s.size(); ++i) {
-        if (s[i] == '(') ++depth;
-        if (s[i] == ')' && --depth == 0) return i;
-    }
-    return std::string::npos;
-}
 
 // The head of a function declaration or definition:
 // "[prefix] [Qual::...]name(parameters) tail".
@@ -340,22 +316,7 @@ std::optional<FunctionHead> functionHeadOf(const Chunk& chunk) {
     // What may follow the parameters: qualifiers, a trailing return type,
     // an initialiser list, then the body or = default / = delete.
     std::string tail = squeezed(s.substr(close + 1));
-    for (bool more = true; more;) {
-        more = false;
-        for (const char* word :
-             {"const", "noexcept", "override", "final", "volatile", "mutable", "&&", "&"}) {
-            const std::string w = word;
-            const bool symbol = !isIdent(w[0]);
-            if (tail.rfind(w, 0) == 0 && (symbol || tail.size() == w.size() || !isIdent(tail[w.size()]))) {
-                tail = squeezed(tail.substr(w.size()));
-                if (w == "noexcept" && !tail.empty() && tail[0] == '(') {
-                    const auto e = closingParen(tail, 0);
-                    tail = e == std::string::npos ? "" : squeezed(tail.substr(e + 1));
-                }
-                more = true;
-            }
-        }
-    }
+    tail = withoutQualifiers(tail);
     if (chunk.end == '{') {
         if (tail.empty() || tail == "try" || tail.rfind("->", 0) == 0) {
             head.definition = true;
@@ -570,6 +531,51 @@ std::set<std::string> uiUnits(const Tree& tree) {
 }
 
 } // namespace
+
+bool isIdent(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+std::string squeezed(const std::string& s) {
+    std::string out;
+    for (const char c : s) {
+        const bool space = std::isspace(static_cast<unsigned char>(c));
+        if (space && (out.empty() || out.back() == ' ')) continue;
+        out += space ? ' ' : c;
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+std::size_t closingParen(const std::string& s, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < s.size(); ++i) {
+        if (s[i] == '(') ++depth;
+        if (s[i] == ')' && --depth == 0) return i;
+    }
+    return std::string::npos;
+}
+
+std::string withoutQualifiers(std::string tail) {
+    for (bool more = true; more;) {
+        more = false;
+        for (const char* word :
+             {"const", "noexcept", "override", "final", "volatile", "mutable", "&&", "&"}) {
+            const std::string w = word;
+            const bool symbol = !isIdent(w[0]);
+            if (tail.rfind(w, 0) == 0 && (symbol || tail.size() == w.size() || !isIdent(tail[w.size()]))) {
+                tail = squeezed(tail.substr(w.size()));
+                if (w == "noexcept" && !tail.empty() && tail[0] == '(') {
+                    const auto e = closingParen(tail, 0);
+                    tail = e == std::string::npos ? "" : squeezed(tail.substr(e + 1));
+                }
+                more = true;
+            }
+        }
+    }
+    return tail;
+}
 
 Tree treeOf(const std::vector<std::pair<std::string, std::string>>& files) {
     Tree tree;

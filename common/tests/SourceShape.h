@@ -33,6 +33,16 @@ Tree readTree(const std::filesystem::path& root);
 // A tree of the files given (path, text): the rules' own cases.
 Tree treeOf(const std::vector<std::pair<std::string, std::string>>& files);
 
+// Helpers of the source readers: a character of an identifier; a text with
+// each run of white space made one blank, none at its ends; the parenthesis
+// that closes the one at open (npos: none); a function head's tail after its
+// parameters without the qualifiers that may stand there (const, noexcept
+// with its condition, override, final, volatile, mutable, & and &&).
+bool isIdent(char c);
+std::string squeezed(const std::string& s);
+std::size_t closingParen(const std::string& s, std::size_t open);
+std::string withoutQualifiers(std::string tail);
+
 struct Finding {
     std::string key;  // what and where, without a line number
     std::string text; // the finding as shown
