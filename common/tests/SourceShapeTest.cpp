@@ -119,7 +119,15 @@ TEST(SourceShape, TheBoreholeCalculationSideFindsNoControlByItsName) {
     EXPECT_TRUE(found.str().empty()) << "controls found by their names in:\n" << found.str();
 }
 
-// Where a finance or piping part still finds a control by its name, and why
+// The folders whose parts find no control by its name. A folder joins this
+// list once its parts keep the controls they build and are handed the rest;
+// it never leaves it.
+const std::vector<std::string> kFoldersWithoutNameLookups = {
+    "finance/ui/",
+    "piping/ui/",
+};
+
+// Where a part in those folders still finds a control by its name, and why
 // that is no part reaching another's control. Keyed by file and line as
 // written (trimmed); this list only shrinks.
 const std::vector<std::pair<std::string, std::string>> kControlsFoundByName = {
@@ -130,10 +138,12 @@ const std::vector<std::pair<std::string, std::string>> kControlsFoundByName = {
 };
 
 // The lines of a file's code that look a control up by its name: a search of
-// a control tree, or a comparison with a control's name.
+// a control tree, the frame's control<T>(name), the report's by-name readers,
+// or a comparison with a control's name.
 std::vector<Finding> controlsFoundByName(const Tree& tree, const std::vector<std::string>& folders) {
     static const std::regex lookup(
-        R"(\b(findChild|findChildren)\b|\bobjectName\s*\(\s*\)\s*([!=]=|\.\s*compare\b)|[!=]=\s*[\w.>()-]*\bobjectName\s*\(\s*\))");
+        R"(\b(findChild|findChildren)\b|\bcontrol\s*<|\breporttext\s*::\s*(text|control|findControl|checkValue)\b)"
+        R"(|\bobjectName\s*\(\s*\)\s*([!=]=|\.\s*compare\b)|[!=]=\s*[\w.>()-]*\bobjectName\s*\(\s*\))");
     std::vector<Finding> found;
     for (const auto& f : tree.files) {
         if (std::none_of(folders.begin(), folders.end(),
@@ -181,19 +191,21 @@ std::vector<Finding> boreholeNameReads(const Tree& tree) {
     return found;
 }
 
-TEST(SourceShape, NoFinanceOrPipingPartFindsAControlByItsName) {
+TEST(SourceShape, NoPartOfTheListedFoldersFindsAControlByItsName) {
     // Each part keeps the controls it builds, and is handed values or hooks
     // for what others show: a lookup by name could reach any control of the
-    // window. The files are read (a wrong folder would find nothing).
+    // window. Every listed folder is read (a wrong name would find nothing).
     const auto& tree = sourceTree();
-    for (const char* file : {"finance/ui/frmFinance.cpp", "piping/ui/PipingTreeController.cpp"})
-        EXPECT_TRUE(tree.paths.count(file)) << file;
+    for (const auto& folder : kFoldersWithoutNameLookups)
+        EXPECT_TRUE(std::any_of(tree.files.begin(), tree.files.end(), [&](const auto& f) {
+            return f.path.rfind(folder, 0) == 0;
+        })) << folder;
     std::vector<std::string> known;
     for (const auto& [key, reason] : kControlsFoundByName) {
         EXPECT_FALSE(reason.empty()) << key;
         known.push_back(key);
     }
-    expectOnlyKnown(controlsFoundByName(tree, {"finance/ui/", "piping/ui/"}), known);
+    expectOnlyKnown(controlsFoundByName(tree, kFoldersWithoutNameLookups), known);
 }
 
 // Where the borehole window's parts still read a control's name, and why.
@@ -249,6 +261,29 @@ TEST(SourceShape, EveryWayOfReadingAControlsNameIsFound) {
     // Outside the borehole window's folder the rule does not look.
     EXPECT_TRUE(
         boreholeNameReads(treeOf({{"loads/ui/Demo.cpp", "void f() { findChild<QWidget*>(); }\n"}})).empty());
+}
+
+TEST(SourceShape, EveryLookupByNameIsFoundInTheListedFolders) {
+    const std::pair<const char*, bool> cases[] = {
+        {"auto* b = findChild<QPushButton*>(QStringLiteral(\"CACalculateCommand_0\"));", true},
+        {"for (auto* l : w.findChildren<QLabel*>()) l->hide();", true},
+        {"if (auto* w = control <QWidget>(name)) w->show();", true},
+        {"return reporttext::text(w, name, index);", true},
+        {"return reporttext::checkValue(w, name);", true},
+        {"if (w->objectName() == name) return w;", true},
+        {"if (name != w->objectName()) continue;", true},
+        {"if (!l) reporttext::missingControl();", false},
+        {"e->setObjectName(QStringLiteral(\"PASeparationText_1\"));", false},
+        {"QPushButton* b = side.command(ResultsCommand::Calculate, 0);", false},
+    };
+    for (const auto& [code, lookup] : cases) {
+        SCOPED_TRACE(code);
+        const std::string text = std::string("void f() {\n    ") + code + "\n}\n";
+        EXPECT_EQ(controlsFoundByName(treeOf({{"piping/ui/Demo.cpp", text}}), {"piping/ui/"}).size(),
+                  lookup ? 1u : 0u);
+        // Outside the folders asked for the rule does not look.
+        EXPECT_TRUE(controlsFoundByName(treeOf({{"demo/ui/Demo.cpp", text}}), {"piping/ui/"}).empty());
+    }
 }
 
 // ---- The holes each rule closes ---------------------------------------------
