@@ -5,9 +5,13 @@
 // loads, Calculate without loads, and the view and unit switches.
 
 #include "DesignWindowsFixture.h"
+#include "app/tests/ReaderOutcome.h"
 
+#include "borehole/core/BoreholeDesignFile.h"
 #include "common/core/LinkCaption.h"
 #include "common/core/Resources.h"
+#include "common/core/ResultsRecord.h"
+#include "common/core/TextFile.h"
 #include "common/tests/RuleSweep.h"
 #include "common/ui/MainWindowHost.h"
 #include "designframe/core/DesignFrameTexts.h"
@@ -505,6 +509,67 @@ TEST_F(DesignKeptLoads, EveryBoreholeMethodRunsOnKeptLoadsAsOnLinkedOnes) {
         closeAll();
         ASSERT_EQ(w->registry().windowCounter, 0);
     }
+}
+
+// A design file older than the split record (version 10.1) holds the hybrid
+// system on with no split of its loads. Opened, calculated, saved and opened
+// again, it shows what it showed: the hybrid system on, its results current,
+// nothing to save and no text that its loads changed.
+TEST_F(DesignKeptLoads, AnOlderFilesHybridDesignReopensAsItWasSaved) {
+    const QString docs = documentsFolder();
+    QWidget* block = blockWithHourlyLoads(*this);
+    QWidget* design = newDesign(kDesignKindItems[0]);
+    link(design);
+    in<QSlider>(design, "CAHybridPeakSlider_0")->setValue(40);
+    in<QSlider>(design, "CAHybridTotalSlider_0")->setValue(30);
+    click(design, "cmdUpdateLoads");
+    ASSERT_TRUE(in<QCheckBox>(design, "cbHybridOn")->isChecked());
+    designFile = docs + QStringLiteral("/older hybrid.cvn");
+    activate(design);
+    trigger("mnuFileSaveAs");
+    ASSERT_TRUE(QFile::exists(designFile));
+    ASSERT_TRUE(closeWindow(design));
+    ASSERT_TRUE(closeWindow(block));
+
+    // The same file as version 10.0 wrote it: it ends before the method and
+    // the results record (three lines before the state word).
+    QStringList lines = readTextLines(designFile);
+    ASSERT_FALSE(lines.isEmpty());
+    const qsizetype state = lines.lastIndexOf(resultsStateWord(ResultsState::None));
+    ASSERT_GT(state, 3);
+    lines = lines.mid(0, state - 3);
+    ASSERT_TRUE(lines.front().endsWith(kBoreholeDesignFileVersion)) << lines.front().toStdString();
+    lines.front().chop(kBoreholeDesignFileVersion.size());
+    lines.front() += QStringLiteral("10.0");
+    cvn::test::writeLines(designFile, lines);
+
+    messages.clear();
+    w->LoadDesignerFile(designFile);
+    QApplication::processEvents();
+    QWidget* older = w->ActiveForm();
+    ASSERT_NE(dynamic_cast<frmBHDesign*>(older), nullptr);
+    ASSERT_TRUE(in<QCheckBox>(older, "cbHybridOn")->isChecked())
+        << B(older).design().cbHybridOn << " " << messages.join('|').toStdString();
+    ASSERT_TRUE((B(older).resultsState() == ResultsState::None));
+    calculate(older);
+    ASSERT_TRUE((B(older).resultsState() == ResultsState::Current)) << messages.join('|').toStdString();
+    const BoreholeResults ran = ofTheRun(record(older));
+    activate(older);
+    trigger("mnuFileSave");
+    EXPECT_FALSE(B(older).hasUnsavedChanges());
+    ASSERT_TRUE(closeWindow(older));
+
+    messages.clear();
+    w->LoadDesignerFile(designFile);
+    QApplication::processEvents();
+    QWidget* reopened = w->ActiveForm();
+    ASSERT_NE(dynamic_cast<frmBHDesign*>(reopened), nullptr);
+    EXPECT_TRUE(in<QCheckBox>(reopened, "cbHybridOn")->isChecked());
+    EXPECT_TRUE((B(reopened).resultsState() == ResultsState::Current));
+    EXPECT_FALSE(B(reopened).hasUnsavedChanges());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    expectSameResults(ofTheRun(record(reopened)), ran);
+    closeAll();
 }
 
 // The horizontal design reads its loads from the design alone: Calculate and

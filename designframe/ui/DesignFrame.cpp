@@ -687,8 +687,11 @@ bool DesignFrame::restoreLink() {
         lw->createOrigGains();
         lw->createOrigLoads();
     }
-    if (rules.hybridOn && d.loadsSplit.by != LoadsSplitBy::None) {
-        lw->createNewLoads(d.loadsSplit.designDay, d.loadsSplit.totalFraction, d.loadsSplit.peakFraction);
+    // A design file older than the split record holds the hybrid system on
+    // with no split: it shows on, as the design holds it and runs with it.
+    if (rules.hybridOn) {
+        if (d.loadsSplit.by != LoadsSplitBy::None)
+            lw->createNewLoads(d.loadsSplit.designDay, d.loadsSplit.totalFraction, d.loadsSplit.peakFraction);
         inHook("showLoadsSplit", [&] { showLoadsSplit(); });
     }
     // The first pull takes the loads the zone file holds now: the results
