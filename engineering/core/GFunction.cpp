@@ -1746,6 +1746,9 @@ double pairsApartFrom(const BoreField& field, double reach) {
 bool takeNearGroups(NearGroups& out, const BoreField& field, std::vector<DistanceGroup> groups, double reach,
                     double silent);
 
+// Far above the rounding of the distances and their comparisons.
+constexpr double NearMargin = 1e-6;
+
 // The groups a table summed for bores H deep needs: those of pairs closer
 // than silent, where the response ends. A field much wider than that has
 // only the pairs closer than a reach somewhat beyond it grouped. The plain
@@ -1756,7 +1759,13 @@ bool takeNearGroups(NearGroups& out, const BoreField& field, std::vector<Distanc
 // 0.2 m with each representative listed near its front, in their order.
 // Where that front stops short of silent the groups below are the plain
 // pass's; where not, a reach twice as far is tried, up to the whole field.
-NearGroups groupNearDistances(const BoreField& field, GFunctionProgress* progress, double silent) {
+// wanted (at most silent): the distance the rows read first need. Where the
+// field's pairs end short of a gap a little beyond it (sites or clusters far
+// apart), only the pairs closer than the gap are grouped: the rows read
+// first take them, and the table's later rows the groups extended past the
+// gap (extendNearGroups), so that each pair is grouped once.
+NearGroups groupNearDistances(const BoreField& field, GFunctionProgress* progress, double silent,
+                              double wanted) {
     NearGroups out;
     if (field.isGrid() || field.count < 2) {
         out.groups = GroupBoreDistances(field, progress);
@@ -1773,14 +1782,17 @@ NearGroups groupNearDistances(const BoreField& field, GFunctionProgress* progres
     std::optional<Onward> onward;
     if (progress) onward.emplace(*progress);
     GFunctionProgress* const shown = progress ? &*onward : nullptr;
+    if (const double reach = 1.25 * wanted + 1.0; wanted < silent && reach < widest / 2.0) {
+        const double apart = pairsApartFrom(field, reach);
+        if (std::isfinite(apart) && apart > reach + 0.1 + 2.0 * NearMargin &&
+            takeNearGroups(out, field, groupIrregularField(field, shown, reach), reach, wanted))
+            return out;
+    }
     for (double reach = 1.25 * silent + 1.0; reach < widest / 2.0; reach *= 2.0)
         if (takeNearGroups(out, field, groupIrregularField(field, shown, reach), reach, silent)) return out;
     out.groups = GroupBoreDistances(field, shown);
     return out;
 }
-
-// Far above the rounding of the distances and their comparisons.
-constexpr double NearMargin = 1e-6;
 
 // Held groups extended to a depth whose response ends beyond where they are
 // exact: the field's pairs fall apart at a cut that no pair comes within
@@ -1869,38 +1881,46 @@ thread_local long tablesSummed = 0;
 thread_local long pairPanelsSummed = 0;
 thread_local bool groupingsHeld = true;
 
+thread_local struct {
+    BoreField field;
+    NearGroups groups;
+    bool held = false;
+} lastGrouped; // the bores last grouped on this thread and their groups
+
+// The groups held on this thread are those of the field's bores.
+bool groupsHeldFor(const BoreField& field) {
+    const auto& last = lastGrouped;
+    if (!groupingsHeld || !last.held || field.count != last.field.count ||
+        field.columns != last.field.columns || field.rows != last.field.rows ||
+        field.coordinates.size() != last.field.coordinates.size())
+        return false;
+    for (int i = 0; i < field.count; ++i)
+        if (field.coordinates[static_cast<size_t>(i)] != last.field.coordinates[static_cast<size_t>(i)])
+            return false;
+    return true;
+}
+
 // The groups of a field's pair distances depend on its bores alone, not on
 // the depth or the soil: a sizing that builds the field's table again at
 // each trial depth groups the same bores once. The bores last grouped on
 // this thread are kept with their groups, good for the depths whose
 // response ends below the distance they are exact to.
 // needed: the distance the groups taken must be exact to (those held may be
-// exact to less than silent); the field is grouped afresh for silent where
-// they are not.
+// exact to less than silent); the held groups are extended, or the field
+// grouped afresh, for silent where they are not (a fresh grouping of a
+// field that falls apart past needed: for needed, see groupNearDistances).
 const NearGroups& groupsOf(const BoreField& field, GFunctionProgress* progress, double silent,
                            double needed) {
-    thread_local struct {
-        BoreField field;
-        NearGroups groups;
-        bool held = false;
-    } last;
-    const auto sameBores = [&] {
-        if (!last.held || field.count != last.field.count || field.columns != last.field.columns ||
-            field.rows != last.field.rows || field.coordinates.size() != last.field.coordinates.size())
-            return false;
-        for (int i = 0; i < field.count; ++i)
-            if (field.coordinates[static_cast<size_t>(i)] != last.field.coordinates[static_cast<size_t>(i)])
-                return false;
-        return true;
-    };
-    if (!groupingsHeld || !sameBores() || !(needed <= last.groups.exactTo)) {
-        const bool extend = groupingsHeld && sameBores();
+    auto& last = lastGrouped;
+    const bool sameBores = groupsHeldFor(field);
+    if (!sameBores || !(needed <= last.groups.exactTo)) {
+        const bool extend = sameBores;
         last.held = false;
         if (extend && extendNearGroups(last.groups, field, progress, silent)) {
             ++tableExtensions;
         } else {
             ++tableGroupings;
-            last.groups = groupNearDistances(field, progress, silent);
+            last.groups = groupNearDistances(field, progress, silent, std::min(needed, silent));
         }
         last.field = field;
         last.held = true;
@@ -1953,8 +1973,14 @@ void TableRows::start(GFunctionProgress* progress, const BoreField& field, doubl
     m_next = 0;
     // The field's groups held from a table of another depth serve the rows
     // whose pairs end short of where they are exact; the rows beyond take
-    // the field grouped for this depth (takeGroups).
-    takeGroups(progress, 0.0);
+    // the field grouped for this depth (takeGroups). Without groups held
+    // the field is grouped for the rows first read (sumUpTo).
+    m_pairs.clear();
+    m_exactTo = -std::numeric_limits<double>::infinity();
+    if (groupsHeldFor(field))
+        takeGroups(progress, 0.0);
+    else if (m_ts == 0.0 || H == 0.0)
+        takeGroups(progress, std::numeric_limits<double>::infinity());
 }
 
 void TableRows::takeGroups(GFunctionProgress* progress, double needed) {
@@ -2029,7 +2055,7 @@ void TableRows::sumUpTo(GFunctionProgress* progress, GFunctionTable& table, int 
     // Rows whose pairs reach past where the groups are exact are summed from
     // the field grouped for this depth, from the first row on again.
     if (last >= m_next && m_ts != 0.0 && m_H != 0.0 && !(silentFrom(m_H, last) <= m_exactTo))
-        takeGroups(progress, std::numeric_limits<double>::infinity());
+        takeGroups(progress, silentFrom(m_H, last));
     for (; m_next <= last; ++m_next) {
         const int r = m_next;
         const double lambda = -15.0 + r / 2.0;

@@ -69,8 +69,9 @@ void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, con
 // SumFiniteLineSource gives.
 class TableRows {
 public:
-    // The field's groups taken for bores H deep (rb, H in m, alpha in m2/s);
-    // no row summed yet.
+    // The table of bores H deep (rb, H in m, alpha in m2/s) started, no row
+    // summed yet: the field's groups held on this thread taken, or, where
+    // none are held for its bores, grouped once rows are summed, for those.
     void start(GFunctionProgress* progress, const BoreField& field, double rb, double H, double alpha);
     // Rows up to `row` (at most 40) summed into table, from the first not
     // summed yet on. The field given to start is read again here: it must
