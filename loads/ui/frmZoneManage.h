@@ -230,6 +230,8 @@ public:
     int CheckForSave() override { return m_zoneFiles.CheckForSave(); }
     // The summary values of the last summary.
     const cvn::ZoneSummaryValues& summaryValues() const { return m_summaryPane.summaryValues(); }
+    // The controls beyond the shared pane, as the window's builder made them.
+    const cvn::ZoneManageControls& ownControls() const { return m_c; }
 
 public slots:
     void Form_Activate();
