@@ -46,8 +46,8 @@ QString replacedByDefault(const cvn::InputRule& rule, double was, double now, bo
 } // namespace
 
 ZoneManageBoxes::ZoneManageBoxes(QWidget* window, LoadsWindowData& data, LoadsPaneControls& pane,
-                                 ZoneManageControls& controls)
-    : m_window(window), m_data(data), m_pane(pane), m_c(controls), m_sel(pane, data) {}
+                                 ZoneManageControls& controls, const ZoneManageSelection& selection)
+    : m_window(window), m_data(data), m_pane(pane), m_c(controls), m_sel(selection) {}
 
 void ZoneManageBoxes::makeBoxes(Hooks hooks) {
     m_hooks = std::move(hooks);

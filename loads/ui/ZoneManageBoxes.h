@@ -24,7 +24,7 @@ public:
     };
 
     ZoneManageBoxes(QWidget* window, LoadsWindowData& data, LoadsPaneControls& pane,
-                    ZoneManageControls& controls);
+                    ZoneManageControls& controls, const ZoneManageSelection& selection);
     void makeBoxes(Hooks hooks);
 
     NumericBox* inletTempBox[2] = {};
@@ -50,7 +50,7 @@ private:
     LoadsWindowData& m_data;
     LoadsPaneControls& m_pane;
     ZoneManageControls& m_c;
-    ZoneManageSelection m_sel;
+    const ZoneManageSelection& m_sel;
     Hooks m_hooks;
 };
 

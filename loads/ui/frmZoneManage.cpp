@@ -87,14 +87,14 @@ frmZoneManage::frmZoneManage(QWidget* parent)
                                    },
                                    [this] { ClearLoadsModule(); },
                                    {}}),
-      m_boxes(this, m_data, m_pane, m_c),
+      m_boxes(this, m_data, m_pane, m_c, m_sel),
       m_pumps(this, m_data, m_catalogue, m_pumpChoice,
               {[this](int i) { ShowZone(i); }, [this] { m_summaryPane.refreshOpenSummary(); }}),
       m_pumpChoice(this, m_data, m_catalogue,
                    {[this] { return m_c.LOMfgCombo; }, [this] { return m_c.LOSeriesCombo; },
                     [this] { return m_c.LOPumpNameCombo; }},
                    m_pumps.choicePolicy()),
-      m_summaryPane(m_data, m_pane, m_c),
+      m_summaryPane(m_data, m_sel),
       m_hybrid(this, m_data.hybridModeOn, m_split,
                {[this] { return m_sel.zones(); }, [this] { LOZoneList_Click(); },
                 [this](const QString& caption, unsigned rgb, bool bold) {
@@ -115,6 +115,8 @@ frmZoneManage::frmZoneManage(QWidget* parent)
     setWindowTitle(QStringLiteral("Project Loads"));
     setAttribute(Qt::WA_DeleteOnClose);
     ZoneManageLayout(this, m_pane, m_c).buildControls();
+    m_sel.bind(m_pane.LOZoneList);
+    bindSummaryPane();
     m_details.bind(loadsDetailsControlsOf(m_pane));
     m_zoneList.bind(zoneListControlsOf(m_pane));
     wireControls();
@@ -151,6 +153,25 @@ void frmZoneManage::bindPumpPane() {
     }
     m_pumps.bind(c);
     m_pumpChoice.bind(pumpSelectionControlsOf(m_pane));
+}
+
+// The summary's controls, once the layout has made them.
+void frmZoneManage::bindSummaryPane() {
+    const LoadsPaneControls& p = m_pane;
+    ZoneManageSummaryPane::Controls c;
+    c.picture = p.LOSummaryPicture;
+    c.zoneLists = {m_c.LOZoneSummaryList[0], m_c.LOZoneSummaryList[1]};
+    for (int m = 0; m < 2; ++m) {
+        c.peakLoadPeriod[m] = p.LOPeakLoadPeriodLabel[m];
+        c.peakLoad[m] = p.LOPeakLoadLabel[m];
+        c.peakDemand[m] = p.LOPeakDemandLabel[m];
+        c.totalCapacity[m] = p.LOTotalCapacityLabel[m];
+        c.pumpCOP[m] = p.LOPumpCOPLabel[m];
+    }
+    c.listCommands = {p.LONewCommand, p.LOCopyCommand, p.LORemoveCommand, p.LORenumberCommand,
+                      p.LOClearCommand};
+    c.metricCheck = p.MetricCheck.data();
+    m_summaryPane.bind(c);
 }
 
 // The import's controls, once the layout and the boxes are made.

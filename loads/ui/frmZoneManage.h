@@ -270,6 +270,7 @@ protected:
 private:
     void wireControls();
     void bindPumpPane();
+    void bindSummaryPane();
     void bindImport();
     void Form_Load();
     void SetHeatPumpTabbedPaneVariables();
@@ -310,7 +311,7 @@ private:
 
     // The controls beyond the shared pane, and the window's panes over them.
     cvn::ZoneManageControls m_c;
-    cvn::ZoneManageSelection m_sel{m_pane, m_data};
+    cvn::ZoneManageSelection m_sel{m_data};
     cvn::ZoneManageBoxes m_boxes;
     cvn::ZoneManagePumpPane m_pumps;
     // The pump's selection and details panels, with the pump pane's policy.
