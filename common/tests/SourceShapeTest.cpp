@@ -124,6 +124,7 @@ TEST(SourceShape, TheBoreholeCalculationSideFindsNoControlByItsName) {
 // it never leaves it.
 const std::vector<std::string> kFoldersWithoutNameLookups = {
     "finance/ui/",
+    "loads/ui/",
     "piping/ui/",
 };
 
@@ -135,6 +136,13 @@ const std::vector<std::pair<std::string, std::string>> kControlsFoundByName = {
      "the pane's own boxes, by the names its tests drive them by"},
     {"piping/ui/PipingTreeController.cpp: if (action->objectName() == name) action->setEnabled(enabled);",
      "the popup it is handed, its items named as the piping popup rules name them"},
+    {"loads/ui/AvgBlockLayout.cpp: for (QWidget* w : frame->findChildren<QWidget*>()) {",
+     "every control the builder put in a load frame keeps its own caption look: a walk over all, none by "
+     "name"},
+    {"loads/ui/ZoneManageLayout.cpp: for (QWidget* w : design->findChildren<QWidget*>()) {",
+     "every control the builder put in the design-loads frame keeps its own caption look: a walk over all"},
+    {"loads/ui/LoadsSaveCommand.cpp: for (QAbstractButton* b : m_root->findChildren<QAbstractButton*>())",
+     "the Save command watches every button of its window (any click may change the loads), none by name"},
 };
 
 // The lines of a file's code that look a control up by its name: a search of

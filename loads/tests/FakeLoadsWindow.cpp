@@ -25,6 +25,12 @@ template <typename T> void makeMany(QWidget* parent, const char* name, int count
 }
 } // namespace
 
+void bindByName(LoadsPaneControls& pane, QWidget* root) {
+    LoadsPaneControls::forEachMember(pane, [root](const QString& name, auto& member) {
+        member = root->findChild<decltype(member.data())>(name);
+    });
+}
+
 FakeLoadsWindow::FakeLoadsWindow(Kind kind) : details(data, kind == Kind::ZoneManager), m_kind(kind) {
     const bool zm = kind == Kind::ZoneManager;
     setObjectName(zm ? "frmZoneManage" : "frmAvgBlock");
@@ -88,7 +94,7 @@ FakeLoadsWindow::FakeLoadsWindow(Kind kind) : details(data, kind == Kind::ZoneMa
         makeMany<QLabel>(this, "lblTotal", 26);
         makeMany<QLabel>(this, "lblPeak", 26);
     }
-    pane.bind(this);
+    bindByName(pane, this);
     details.bind(cvn::loadsDetailsControlsOf(pane));
 
     QObject::connect(pane.LOZoneList, &QListWidget::currentRowChanged, this, [this](int row) {

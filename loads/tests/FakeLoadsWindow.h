@@ -15,6 +15,10 @@
 
 namespace cvn::test {
 
+// The pane's members set to the children of root that carry their object
+// names (the fake window makes its controls by name only).
+void bindByName(cvn::LoadsPaneControls& pane, QWidget* root);
+
 class FakeLoadsWindow : public QWidget, public cvn::LoadsWindow {
 public:
     explicit FakeLoadsWindow(Kind kind);

@@ -1,6 +1,6 @@
 // The controls of the Average Block Loads window: the design-day pane, the
 // design conditions, the heat pump panel and the monthly table, each named as
-// the loads procedures and the other windows find it.
+// the other windows and the tests know it by (its objectName).
 #include "loads/ui/AvgBlockLayout.h"
 
 #include "common/core/Resources.h"
@@ -37,6 +37,12 @@ template <typename T> T* make(QWidget* parent, const QString& name, int x, int y
     c->setObjectName(name);
     c->setGeometry(x, y, w, h);
     return c;
+}
+
+// The control w, kept in its member of the window's controls.
+template <typename M, typename T> T* kept(M& member, T* w) {
+    member = w;
+    return w;
 }
 
 QLabel* label(QWidget* parent, const QString& name, int x, int y, int w, int h = 18) {
@@ -131,19 +137,24 @@ void AvgBlockLayout::buildControls() {
     m_window->setObjectName(QStringLiteral("frmAvgBlock"));
     m_window->resize(px(5970), px(7170));
 
-    auto* metric = make<QCheckBox>(m_window, QStringLiteral("MetricCheck"), 300, 458, 90, 18);
+    auto* metric =
+        kept(m_pane.MetricCheck, make<QCheckBox>(m_window, QStringLiteral("MetricCheck"), 300, 458, 90, 18));
     metric->setText(QStringLiteral("Metric"));
     metric->setVisible(false); // the main window's Units menu switches it
 
-    tool(m_window, QStringLiteral("LONewCommand"), 4, QStyle::SP_FileIcon);
-    tool(m_window, QStringLiteral("LOOpenCommand"), 32, QStyle::SP_DialogOpenButton);
-    tool(m_window, QStringLiteral("LOSaveCommand"), 60, QStyle::SP_DialogSaveButton);
-    tool(m_window, QStringLiteral("LOPrintCommand"), 88, QStyle::SP_FileDialogDetailedView);
-    tool(m_window, QStringLiteral("LOClearCommand"), 116, QStyle::SP_DialogResetButton);
-    tool(m_window, QStringLiteral("LOImportCommand"), 144, QStyle::SP_ArrowDown);
-    auto* working = make<QLineEdit>(m_window, QStringLiteral("LOWorkingZoneText"), 176, 6, 110, 20);
+    m_pane.LONewCommand = tool(m_window, QStringLiteral("LONewCommand"), 4, QStyle::SP_FileIcon);
+    m_pane.LOOpenCommand = tool(m_window, QStringLiteral("LOOpenCommand"), 32, QStyle::SP_DialogOpenButton);
+    m_pane.LOSaveCommand = tool(m_window, QStringLiteral("LOSaveCommand"), 60, QStyle::SP_DialogSaveButton);
+    m_pane.LOPrintCommand =
+        tool(m_window, QStringLiteral("LOPrintCommand"), 88, QStyle::SP_FileDialogDetailedView);
+    m_pane.LOClearCommand =
+        tool(m_window, QStringLiteral("LOClearCommand"), 116, QStyle::SP_DialogResetButton);
+    m_pane.LOImportCommand = tool(m_window, QStringLiteral("LOImportCommand"), 144, QStyle::SP_ArrowDown);
+    auto* working = kept(m_pane.LOWorkingZoneText,
+                         make<QLineEdit>(m_window, QStringLiteral("LOWorkingZoneText"), 176, 6, 110, 20));
     working->setFocusPolicy(Qt::ClickFocus);
-    auto* hourly = make<QCheckBox>(m_window, QStringLiteral("cbxHourlyData"), 290, 8, 18, 18);
+    auto* hourly = kept(m_pane.cbxHourlyData,
+                        make<QCheckBox>(m_window, QStringLiteral("cbxHourlyData"), 290, 8, 18, 18));
     hourly->setEnabled(false); // a mark of the loads, not a switch
     m_c.lblHourlyData = label(m_window, QStringLiteral("lblHourlyData"), 308, 8, 70);
     for (int i = 0; i < 8; ++i) {
@@ -152,14 +163,17 @@ void AvgBlockLayout::buildControls() {
         m_c.imgLinkLight[i]->setVisible(false);
     }
 
-    auto* list = make<QListWidget>(m_window, QStringLiteral("LOZoneList"), 4, 34, 60, 20);
+    auto* list =
+        kept(m_pane.LOZoneList, make<QListWidget>(m_window, QStringLiteral("LOZoneList"), 4, 34, 60, 20));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVisible(false); // the window holds its one block zone
 
-    auto* noLoads = label(m_window, QStringLiteral("LONoLoadsEnteredLabel"), 12, 60, 370, 40);
+    auto* noLoads = kept(m_pane.LONoLoadsEnteredLabel,
+                         label(m_window, QStringLiteral("LONoLoadsEnteredLabel"), 12, 60, 370, 40));
     noLoads->setWordWrap(true);
 
-    auto* zoneFrame = make<QGroupBox>(m_window, QStringLiteral("LOZoneFrame"), 2, 32, 394, 424);
+    auto* zoneFrame =
+        kept(m_pane.LOZoneFrame, make<QGroupBox>(m_window, QStringLiteral("LOZoneFrame"), 2, 32, 394, 424));
     zoneFrame->setAutoFillBackground(true); // over the no-loads note
     buildDesignDayPane(zoneFrame);
     buildPumpPanel(zoneFrame);
@@ -169,8 +183,9 @@ void AvgBlockLayout::buildControls() {
 
     // The two load frames take a caption colour and weight of their own in
     // hybrid mode; the controls inside them keep theirs.
-    for (const char* frame : {"LODesignLoadsFrame", "fraImport"})
-        for (QWidget* w : m_window->findChild<QWidget*>(QLatin1String(frame))->findChildren<QWidget*>()) {
+    for (QWidget* frame :
+         {static_cast<QWidget*>(m_pane.LODesignLoadsFrame), static_cast<QWidget*>(m_c.fraImport)})
+        for (QWidget* w : frame->findChildren<QWidget*>()) {
             QFont f = w->font();
             f.setResolveMask(QFont::AllPropertiesResolved);
             w->setFont(f);
@@ -178,36 +193,36 @@ void AvgBlockLayout::buildControls() {
             p.setResolveMask(~QPalette::ResolveMask(0));
             w->setPalette(p);
         }
-
-    m_pane.bind(m_window);
 }
 
 void AvgBlockLayout::buildDesignDayPane(QGroupBox* z) {
-    label(z, indexed("LOLoadsLabel", 0), 8, 20, 110);
-    make<QLineEdit>(z, QStringLiteral("LOZoneReferenceText"), 120, 18, 262, 20);
+    LoadsPaneControls& p = m_pane;
+    p.LOLoadsLabel[0] = label(z, indexed("LOLoadsLabel", 0), 8, 20, 110);
+    p.LOZoneReferenceText = make<QLineEdit>(z, QStringLiteral("LOZoneReferenceText"), 120, 18, 262, 20);
 
-    auto* f = make<QGroupBox>(z, QStringLiteral("LODesignLoadsFrame"), 6, 42, 382, 170);
-    label(f, indexed("LOTimeOfDayLabel", 0), 8, 18, 110);
-    label(f, indexed("LOGainsLabel", 0), 130, 14, 80);
-    label(f, indexed("LOGainsLabel", 1), 214, 14, 80);
-    label(f, indexed("LOGainsLabel", 2), 130, 30, 80);
-    label(f, indexed("LOGainsLabel", 3), 214, 30, 80);
+    auto* f =
+        kept(p.LODesignLoadsFrame, make<QGroupBox>(z, QStringLiteral("LODesignLoadsFrame"), 6, 42, 382, 170));
+    p.LOTimeOfDayLabel[0] = label(f, indexed("LOTimeOfDayLabel", 0), 8, 18, 110);
+    p.LOGainsLabel[0] = label(f, indexed("LOGainsLabel", 0), 130, 14, 80);
+    p.LOGainsLabel[1] = label(f, indexed("LOGainsLabel", 1), 214, 14, 80);
+    p.LOGainsLabel[2] = label(f, indexed("LOGainsLabel", 2), 130, 30, 80);
+    p.LOGainsLabel[3] = label(f, indexed("LOGainsLabel", 3), 214, 30, 80);
     for (int period = 0; period < 4; ++period) {
         const int y = 50 + 22 * period;
-        label(f, indexed("LOTimeOfDayLabel", period + 1), 8, y + 1, 118);
-        box(f, indexed("LOGainsText", period), 130, y);
-        box(f, indexed("LOGainsText", period + 4), 214, y);
+        p.LOTimeOfDayLabel[period + 1] = label(f, indexed("LOTimeOfDayLabel", period + 1), 8, y + 1, 118);
+        p.LOGainsText[period] = box(f, indexed("LOGainsText", period), 130, y);
+        p.LOGainsText[period + 4] = box(f, indexed("LOGainsText", period + 4), 214, y);
     }
-    auto* hoursLabel = label(f, indexed("LOLoadsLabel", 1), 8, 140, 118, 28);
+    auto* hoursLabel = kept(p.LOLoadsLabel[1], label(f, indexed("LOLoadsLabel", 1), 8, 140, 118, 28));
     hoursLabel->setWordWrap(true);
-    box(f, indexed("LOHoursText", 0), 130, 142);
-    box(f, indexed("LOHoursText", 1), 214, 142);
-    label(f, indexed("LOLoadsLabel", 2), 0, 0, 0, 0)->setVisible(false);
-    button(f, indexed("LOEqvHoursCommand", 0), 290, 16, 88);
-    button(f, indexed("LOEqvHoursCommand", 1), 290, 42, 88);
+    p.LOHoursText[0] = box(f, indexed("LOHoursText", 0), 130, 142);
+    p.LOHoursText[1] = box(f, indexed("LOHoursText", 1), 214, 142);
+    kept(p.LOLoadsLabel[2], label(f, indexed("LOLoadsLabel", 2), 0, 0, 0, 0))->setVisible(false);
+    p.LOEqvHoursCommand[0] = button(f, indexed("LOEqvHoursCommand", 0), 290, 16, 88);
+    p.LOEqvHoursCommand[1] = button(f, indexed("LOEqvHoursCommand", 1), 290, 42, 88);
     m_c.LOEqvHoursCommand2 = button(f, indexed("LOEqvHoursCommand", 2), 290, 68, 88);
-    label(f, indexed("LODaysperWeekLabel", 0), 290, 100, 88);
-    box(f, QStringLiteral("LODaysperWeekText"), 290, 118, 60);
+    p.LODaysperWeekLabel[0] = label(f, indexed("LODaysperWeekLabel", 0), 290, 100, 88);
+    p.LODaysperWeekText = box(f, QStringLiteral("LODaysperWeekText"), 290, 118, 60);
     m_c.cmdResetLoads = button(f, QStringLiteral("cmdResetLoads"), 294, 144, 40);
     m_c.cmdResetLoads->setText(QStringLiteral("RST"));
     m_c.cmdResetLoads->setVisible(false);
@@ -233,67 +248,81 @@ void AvgBlockLayout::buildDesignDayPane(QGroupBox* z) {
 void AvgBlockLayout::buildPumpPanel(QGroupBox* z) {
     const QRect panel(6, 266, 382, 154);
 
-    auto* spec = make<QGroupBox>(z, QStringLiteral("LOSpecificationsFrame"), panel.x(), panel.y(),
-                                 panel.width(), panel.height());
-    label(spec, indexed("LOPumpNameLabel", 0), 8, 20, 70);
-    make<QLineEdit>(spec, QStringLiteral("LOPumpNameText"), 80, 18, 138, 20);
-    label(spec, indexed("LONumberOfUnitsLabel", 0), 224, 20, 12)->setText(QStringLiteral("#"));
-    box(spec, indexed("LONumberOfUnitsText", 0), 236, 18, 40)->setReadOnly(true);
-    make<QCheckBox>(spec, QStringLiteral("LOCustomPumpCheck"), 282, 18, 98, 20);
-    label(spec, indexed("LOHeatCoolLabel", 0), 130, 40, 70);
-    label(spec, indexed("LOHeatCoolLabel", 1), 204, 40, 70);
-    const char* rows[] = {"LOCapacityText", "LOPowerText", "LOCOPText", "LOFlowRateText", "LOPLFText"};
+    LoadsPaneControls& p = m_pane;
+    auto* spec =
+        kept(p.LOSpecificationsFrame, make<QGroupBox>(z, QStringLiteral("LOSpecificationsFrame"), panel.x(),
+                                                      panel.y(), panel.width(), panel.height()));
+    p.LOPumpNameLabel[0] = label(spec, indexed("LOPumpNameLabel", 0), 8, 20, 70);
+    p.LOPumpNameText = make<QLineEdit>(spec, QStringLiteral("LOPumpNameText"), 80, 18, 138, 20);
+    kept(p.LONumberOfUnitsLabel[0], label(spec, indexed("LONumberOfUnitsLabel", 0), 224, 20, 12))
+        ->setText(QStringLiteral("#"));
+    kept(p.LONumberOfUnitsText[0], box(spec, indexed("LONumberOfUnitsText", 0), 236, 18, 40))
+        ->setReadOnly(true);
+    p.LOCustomPumpCheck = make<QCheckBox>(spec, QStringLiteral("LOCustomPumpCheck"), 282, 18, 98, 20);
+    p.LOHeatCoolLabel[0] = label(spec, indexed("LOHeatCoolLabel", 0), 130, 40, 70);
+    p.LOHeatCoolLabel[1] = label(spec, indexed("LOHeatCoolLabel", 1), 204, 40, 70);
+    const std::pair<const char*, LoadsPaneControls::Boxes<2>&> rows[] = {{"LOCapacityText", p.LOCapacityText},
+                                                                         {"LOPowerText", p.LOPowerText},
+                                                                         {"LOCOPText", p.LOCOPText},
+                                                                         {"LOFlowRateText", p.LOFlowRateText},
+                                                                         {"LOPLFText", p.LOPLFText}};
     for (int r = 0; r < 5; ++r) {
         const int y = 56 + 19 * r;
-        label(spec, indexed("LOSpecLabel", r), 8, y + 1, 120);
-        box(spec, indexed(rows[r], 0), 130, y, 70, 18);
-        box(spec, indexed(rows[r], 1), 204, y, 70, 18);
+        p.LOSpecLabel[r] = label(spec, indexed("LOSpecLabel", r), 8, y + 1, 120);
+        rows[r].second[0] = box(spec, indexed(rows[r].first, 0), 130, y, 70, 18);
+        rows[r].second[1] = box(spec, indexed(rows[r].first, 1), 204, y, 70, 18);
     }
-    button(spec, QStringLiteral("LOSelectCommand"), 290, 56, 84);
-    button(spec, QStringLiteral("LODetailsCommand"), 290, 82, 84);
-    button(spec, QStringLiteral("LOClearPumpsCommand"), 290, 108, 84);
+    p.LOSelectCommand = button(spec, QStringLiteral("LOSelectCommand"), 290, 56, 84);
+    p.LODetailsCommand = button(spec, QStringLiteral("LODetailsCommand"), 290, 82, 84);
+    p.LOClearPumpsCommand = button(spec, QStringLiteral("LOClearPumpsCommand"), 290, 108, 84);
 
-    auto* select = make<QGroupBox>(z, QStringLiteral("LOSelectFrame"), panel.x(), panel.y(), panel.width(),
-                                   panel.height());
+    auto* select = kept(p.LOSelectFrame, make<QGroupBox>(z, QStringLiteral("LOSelectFrame"), panel.x(),
+                                                         panel.y(), panel.width(), panel.height()));
     backColour(select, m_window->palette().color(QPalette::Window));
     m_c.LOMfgCombo = make<QComboBox>(select, QStringLiteral("LOMfgCombo"), 8, 20, 180, 22);
     m_c.LOSeriesCombo = make<QComboBox>(select, QStringLiteral("LOSeriesCombo"), 194, 20, 180, 22);
-    label(select, indexed("LOPumpNameLabel", 1), 8, 50, 80);
+    p.LOPumpNameLabel[1] = label(select, indexed("LOPumpNameLabel", 1), 8, 50, 80);
     m_c.LOPumpNameCombo = make<QComboBox>(select, QStringLiteral("LOPumpNameCombo"), 90, 48, 180, 22);
     for (QComboBox* c : {m_c.LOMfgCombo.data(), m_c.LOSeriesCombo.data(), m_c.LOPumpNameCombo.data()})
         c->setEditable(true);
-    label(select, indexed("LONumberOfUnitsLabel", 1), 8, 80, 110)
+    kept(p.LONumberOfUnitsLabel[1], label(select, indexed("LONumberOfUnitsLabel", 1), 8, 80, 110))
         ->setText(ResourceTextOr(2838, QStringLiteral("Number of Units")) + QLatin1Char(':'));
-    box(select, indexed("LONumberOfUnitsText", 1), 120, 78, 50)->setText(QStringLiteral("1.0"));
-    button(select, QStringLiteral("LOSelectPumpCommand"), 8, 116, 110);
-    button(select, QStringLiteral("LOCancelCommand"), 124, 116, 80);
+    kept(p.LONumberOfUnitsText[1], box(select, indexed("LONumberOfUnitsText", 1), 120, 78, 50))
+        ->setText(QStringLiteral("1.0"));
+    p.LOSelectPumpCommand = button(select, QStringLiteral("LOSelectPumpCommand"), 8, 116, 110);
+    p.LOCancelCommand = button(select, QStringLiteral("LOCancelCommand"), 124, 116, 80);
     select->setVisible(false);
 
-    auto* details = make<QGroupBox>(z, QStringLiteral("LODetailsFrame"), panel.x(), panel.y(), panel.width(),
-                                    panel.height());
+    auto* details = kept(p.LODetailsFrame, make<QGroupBox>(z, QStringLiteral("LODetailsFrame"), panel.x(),
+                                                           panel.y(), panel.width(), panel.height()));
     backColour(details, m_window->palette().color(QPalette::Window));
     for (int i = 0; i < 3; ++i) {
-        label(details, indexed("LODetailsLabel", 2 * i), 8, 18 + 18 * i, 120);
-        label(details, indexed("LODetailsLabel", 2 * i + 1), 130, 18 + 18 * i, 244);
+        p.LODetailsLabel[2 * i] = label(details, indexed("LODetailsLabel", 2 * i), 8, 18 + 18 * i, 120);
+        p.LODetailsLabel[2 * i + 1] =
+            label(details, indexed("LODetailsLabel", 2 * i + 1), 130, 18 + 18 * i, 244);
     }
-    auto* water = make<QGroupBox>(details, QStringLiteral("LOInletWaterFrame"), 8, 74, 270, 74);
-    auto* air = make<QGroupBox>(details, QStringLiteral("LOInletAirFrame"), 8, 74, 270, 74);
-    label(water, indexed("LODetailsLabel", 8), 110, 14, 60);
-    label(air, indexed("LODetailsLabel", 10), 110, 14, 60);
+    auto* water = kept(p.LOInletWaterFrame,
+                       make<QGroupBox>(details, QStringLiteral("LOInletWaterFrame"), 8, 74, 270, 74));
+    auto* air =
+        kept(p.LOInletAirFrame, make<QGroupBox>(details, QStringLiteral("LOInletAirFrame"), 8, 74, 270, 74));
+    p.LODetailsLabel[8] = label(water, indexed("LODetailsLabel", 8), 110, 14, 60);
+    p.LODetailsLabel[10] = label(air, indexed("LODetailsLabel", 10), 110, 14, 60);
     for (int k = 0; k < 4; ++k) {
         QGroupBox* frame = k < 2 ? water : air;
         const int y = 30 + 20 * (k % 2);
-        label(frame, indexed("LOInletLoadsLabel", k), 8, y + 1, 100);
-        box(frame, indexed("LOInletLoadsTempText", k), 110, y, 60, 18);
-        label(frame, indexed("LOInletLoadsUnitsLabel", k), 174, y + 1, 30);
+        p.LOInletLoadsLabel[k] = label(frame, indexed("LOInletLoadsLabel", k), 8, y + 1, 100);
+        p.LOInletLoadsTempText[k] = box(frame, indexed("LOInletLoadsTempText", k), 110, y, 60, 18);
+        p.LOInletLoadsUnitsLabel[k] = label(frame, indexed("LOInletLoadsUnitsLabel", k), 174, y + 1, 30);
     }
     air->setVisible(false);
-    button(details, QStringLiteral("LOReturnCommand"), 290, 120, 84);
+    p.LOReturnCommand = button(details, QStringLiteral("LOReturnCommand"), 290, 120, 84);
     details->setVisible(false);
 }
 
 void AvgBlockLayout::buildMonthlyPane() {
-    auto* pane = make<QWidget>(m_window, QStringLiteral("LOMonthlyLoadsFrame"), 2, 32, 394, 424);
+    LoadsPaneControls& p = m_pane;
+    auto* pane = kept(p.LOMonthlyLoadsFrame,
+                      make<QWidget>(m_window, QStringLiteral("LOMonthlyLoadsFrame"), 2, 32, 394, 424));
     pane->setAutoFillBackground(true);
     auto* f = make<QGroupBox>(pane, QStringLiteral("fraImport"), px(110), 0, px(5565), px(5300));
     m_c.fraImport = f;
@@ -305,10 +334,10 @@ void AvgBlockLayout::buildMonthlyPane() {
         for (int row = 0; row <= 12; ++row) {
             const int i = row + 13 * mode;
             const int y = row < 12 ? px(990 + 315 * row) : px(4850);
-            auto* total = new cvn::ImportCell(f);
+            auto* total = kept(p.lblTotal[i], new cvn::ImportCell(f));
             total->setObjectName(indexed("lblTotal", i));
             total->setGeometry(left[2 * mode], y, px(915), px(330));
-            auto* peak = new cvn::ImportCell(f);
+            auto* peak = kept(p.lblPeak[i], new cvn::ImportCell(f));
             peak->setObjectName(indexed("lblPeak", i));
             peak->setGeometry(left[2 * mode + 1], y, row < 12 ? px(915) : px(500), px(330));
             for (cvn::ImportCell* c : {total, peak}) {
@@ -331,8 +360,9 @@ void AvgBlockLayout::buildMonthlyPane() {
         }
     }
     for (int mode = 0; mode < 2; ++mode) {
-        auto* h = box(f, indexed("txtHoursAtPeak", mode), mode == 0 ? px(2575) : px(4780), px(4800), px(495),
-                      px(270));
+        auto* h =
+            kept(p.txtHoursAtPeak[mode], box(f, indexed("txtHoursAtPeak", mode),
+                                             mode == 0 ? px(2575) : px(4780), px(4800), px(495), px(270)));
         h->setFont(arial(9, true));
         h->setText(QStringLiteral("0.0"));
         backColour(h, mode == 0 ? coolBack : heatBack);
@@ -356,12 +386,13 @@ void AvgBlockLayout::buildMonthlyPane() {
     // Column heads: 4 to 7 over the cooling columns, 0 to 3 over the heating columns.
     const int headLeft[8] = {left[2], left[2], left[3], left[3], left[0], left[0], left[1], left[1]};
     for (int i = 0; i < 8; ++i) {
-        QLabel* t =
-            label(f, indexed("lblTitle", i), headLeft[i], i % 2 == 0 ? px(450) : px(720), px(915) - 14, 16);
+        QLabel* t = kept(p.lblTitle[i], label(f, indexed("lblTitle", i), headLeft[i],
+                                              i % 2 == 0 ? px(450) : px(720), px(915) - 14, 16));
         t->setFont(arial(i % 2 == 0 ? 8 : 7));
     }
     for (int i : {8, 9}) {
-        QLabel* t = label(f, indexed("lblTitle", i), i == 8 ? px(2400) : px(4600), px(5070), 70, 14);
+        QLabel* t = kept(p.lblTitle[i],
+                         label(f, indexed("lblTitle", i), i == 8 ? px(2400) : px(4600), px(5070), 70, 14));
         t->setFont(arial(7));
     }
 
@@ -382,7 +413,8 @@ void AvgBlockLayout::buildMonthlyPane() {
     m_c.loadsGraphCommand1 = button(f, indexed("loadsGraphCommand", 1), px(3240), px(150), 24, 20);
     m_c.loadsGraphCommand1->setIcon(QIcon(graphPicture()));
 
-    auto* editor = box(f, QStringLiteral("txtImport1"), left[0], px(990), px(915), px(360));
+    auto* editor =
+        kept(p.txtImport1, box(f, QStringLiteral("txtImport1"), left[0], px(990), px(915), px(360)));
     editor->setFont(arial(9.75));
     editor->setText(QStringLiteral("0.0"));
     editor->raise();

@@ -1,10 +1,9 @@
 #pragma once
 // The controls of the Average Block Loads window, built into the window with
-// their objectNames (the shared loads pane's bound by name, the others into
-// AvgBlockControls): the design-day pane, the design conditions, the heat
-// pump panel and the monthly table. The window wires them, but for the
-// table's cells and commands, whose clicks go to copies of the hooks (the
-// layout itself need not outlive buildControls).
+// their objectNames and kept in the window's control sets (the shared loads
+// pane's in LoadsPaneControls, the others in AvgBlockControls): the design-day pane, the design conditions,
+// the heat pump panel and the monthly table. The window wires them, but for the table's cells and commands,
+// whose clicks go to copies of the hooks (the layout itself need not outlive buildControls).
 
 #include "loads/ui/LoadsPaneControls.h"
 

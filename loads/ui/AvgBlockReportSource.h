@@ -1,7 +1,7 @@
 #pragma once
 // The Average Block Loads window as the zone reports and the project reports
 // read it (ZoneReportSource and AvgBlockReportSource over frmAvgBlock): texts
-// are taken from the window's controls by their names at the moment of
+// are taken from the controls the window's builder made, at the moment of
 // printing (its boxes, its monthly table, its heat pump lists), the zones and
 // members from the window itself. A control the window does not have ends
 // the report with error 438. The report option the zone report dialog chose

@@ -46,26 +46,50 @@ QString replacedByDefault(const cvn::InputRule& rule, double was, double now, bo
 } // namespace
 
 ZoneManageBoxes::ZoneManageBoxes(QWidget* window, LoadsWindowData& data, LoadsPaneControls& pane,
-                                 ZoneManageControls& controls)
-    : m_window(window), m_data(data), m_pane(pane), m_c(controls), m_sel(pane, data) {}
+                                 ZoneManageControls& controls, const ZoneManageSelection& selection)
+    : m_window(window), m_data(data), m_pane(pane), m_c(controls), m_sel(selection) {}
 
 void ZoneManageBoxes::makeBoxes(Hooks hooks) {
     m_hooks = std::move(hooks);
-    const auto metric = [this] { return m_pane.metric(); };
-    const auto setting = [this] { return m_data.settingUnits; };
-    const auto zoneValue = [this](const std::function<double(const Zone&)>& read) {
-        return [this, read] {
-            const Zone* z = selectedZone();
-            return z ? read(*z) : 0.0;
-        };
-    };
-    const auto zoneStore = [this](const std::function<void(Zone&, double)>& write) {
-        return [this, write](double v) {
-            if (Zone* z = selectedZone()) write(*z, v);
-        };
-    };
-    const BoxContext noMark{metric, setting, {}};
+    makeLoopBoxes();
+    makeLoadInletBoxes();
+    makeDesignDayBoxes();
+    makePumpBoxes();
+    makeLoadSideBoxes();
+}
 
+BoxContext ZoneManageBoxes::unitContext() const {
+    return {[this] { return m_pane.metric(); }, [this] { return m_data.settingUnits; }, {}};
+}
+
+BoxContext ZoneManageBoxes::plainContext() const {
+    return {{}, [this] { return m_data.settingUnits; }, {}};
+}
+
+std::function<double()> ZoneManageBoxes::zoneValue(std::function<double(const Zone&)> read) const {
+    return [this, read = std::move(read)] {
+        const Zone* z = selectedZone();
+        return z ? read(*z) : 0.0;
+    };
+}
+
+std::function<void(double)> ZoneManageBoxes::zoneStore(std::function<void(Zone&, double)> write) const {
+    return [this, write = std::move(write)](double v) {
+        if (Zone* z = selectedZone()) write(*z, v);
+    };
+}
+
+std::function<double()> ZoneManageBoxes::pumpValue(VbArray<double> MiniPump::*member, int m) const {
+    return zoneValue([member, m](const Zone& z) { return ((*z.pump()).*member)[m]; });
+}
+
+std::function<void(double)> ZoneManageBoxes::pumpStore(VbArray<double> MiniPump::*member, int m) const {
+    return zoneStore([member, m](Zone& z, double v) { ((*z.pump()).*member)[m] = v; });
+}
+
+// The loop's boxes of the heat-pump pane.
+void ZoneManageBoxes::makeLoopBoxes() {
+    const BoxContext noMark = unitContext();
     // Loop entering water temperatures: 0..212 °F, defaults 90 and 40 (an
     // emptied box takes its default too); a zero becomes 32 °F on Enter or
     // on leaving.
@@ -113,7 +137,10 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
         };
         flowBox->afterLeave = [this] { m_hooks.loopBoxLeft(*flowBox); };
     }
+}
 
+void ZoneManageBoxes::makeLoadInletBoxes() {
+    const BoxContext noMark = unitContext();
     // Load-side entering temperatures of the heat-pump pane: 0..212 °F; 0 or
     // 32 on leaving gives the box's default, saying so.
     for (int k = 0; k < 4; ++k) {
@@ -136,7 +163,11 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
         };
         hpLoadInletBox[k] = box;
     }
+}
 
+// The selected zone's design-day loads, hours and days.
+void ZoneManageBoxes::makeDesignDayBoxes() {
+    const BoxContext noMark = unitContext();
     // Design-day block loads: kBtu/h (kW in metric), 0 to 100 000 kBtu/h.
     for (int i = 0; i < 8; ++i) {
         const int block = i % 4, mode = i / 4;
@@ -168,7 +199,7 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
             return shown >= 0 && shown <= (loadsHost().residentialView() ? 100.0 : 8760.0);
         };
         auto* box = new NumericBox(
-            m_pane.LOHoursText[m], c, BoxContext{{}, setting, {}}, zoneValue([m](const Zone& z) {
+            m_pane.LOHoursText[m], c, plainContext(), zoneValue([m](const Zone& z) {
                 return loadsHost().residentialView() ? z.hours(m) / kHoursPerPercent : z.hours(m);
             }),
             zoneStore([m](Zone& z, double shown) {
@@ -191,7 +222,7 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
         c.inputRule = loadsRule(LoadsInput::DaysPerWeek);
         c.mismatchValue = -1;
         c.variants = VariantZ | VariantL;
-        daysBox = new NumericBox(m_pane.LODaysperWeekText, c, BoxContext{{}, setting, {}},
+        daysBox = new NumericBox(m_pane.LODaysperWeekText, c, plainContext(),
                                  zoneValue([](const Zone& z) { return z.days(); }),
                                  zoneStore([](Zone& z, double v) { z.setDays(v); }), m_window);
         daysBox->afterLeave = [this] {
@@ -202,18 +233,14 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
             }
         };
     }
+}
 
-    // The zone pump's specifications: typing makes the pump a custom pump.
-    const auto pumpValue = [zoneValue](VbArray<double> MiniPump::*member, int m) {
-        return zoneValue([member, m](const Zone& z) { return ((*z.pump()).*member)[m]; });
-    };
-    const auto pumpStore = [zoneStore](VbArray<double> MiniPump::*member, int m) {
-        return zoneStore([member, m](Zone& z, double v) { ((*z.pump()).*member)[m] = v; });
-    };
+// The zone pump's specifications and number of units: typing makes the pump a custom pump.
+void ZoneManageBoxes::makePumpBoxes() {
     const auto custom = [this] {
         if (selectedZone()) m_hooks.markCustomPump();
     };
-    const BoxContext specContext{metric, setting, {}};
+    const BoxContext specContext = unitContext();
     for (int m = 0; m < 2; ++m) {
         BoxConfig c;
         c.variants = VariantZ | VariantL;
@@ -233,15 +260,15 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
         const bool eer = m == 0;
         BoxConfig cop = c;
         cop.inputRule = loadsRule(LoadsInput::PumpEfficiency);
-        copBox[m] = new NumericBox(m_pane.LOCOPText[m], cop, BoxContext{{}, setting, {}},
-                                   zoneValue([this, m, eer](const Zone& z) {
-                                       const double cop = z.pump()->efficiency[m];
-                                       return eer && !m_pane.metric() ? cop * kEerPerCop : cop;
-                                   }),
-                                   zoneStore([this, m, eer](Zone& z, double v) {
-                                       z.pump()->efficiency[m] = eer && !m_pane.metric() ? v / kEerPerCop : v;
-                                   }),
-                                   m_window);
+        copBox[m] =
+            new NumericBox(m_pane.LOCOPText[m], cop, plainContext(), zoneValue([this, m, eer](const Zone& z) {
+                               const double cop = z.pump()->efficiency[m];
+                               return eer && !m_pane.metric() ? cop * kEerPerCop : cop;
+                           }),
+                           zoneStore([this, m, eer](Zone& z, double v) {
+                               z.pump()->efficiency[m] = eer && !m_pane.metric() ? v / kEerPerCop : v;
+                           }),
+                           m_window);
 
         BoxConfig flow = c;
         flow.unit = UnitConversion::scale(kLitresPerMinutePerGpm);
@@ -281,13 +308,16 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
         BoxConfig c = pumpUnitsBoxConfig();
         c.variants = VariantL;
         unitsBox[k] =
-            new NumericBox(m_pane.LONumberOfUnitsText[k], c, BoxContext{{}, setting, {}},
+            new NumericBox(m_pane.LONumberOfUnitsText[k], c, plainContext(),
                            zoneValue([](const Zone& z) { return double(z.pump()->number); }),
                            zoneStore([](Zone& z, double v) { z.pump()->number = CInt(v); }), m_window);
         if (k == 0) unitsBox[k]->afterStore = custom;
     }
+}
 
-    // Load-side entering temperatures and flows of the details panel.
+// Load-side entering temperatures and flows of the details panel.
+void ZoneManageBoxes::makeLoadSideBoxes() {
+    const BoxContext specContext = unitContext();
     for (int k = 0; k < 4; ++k) {
         const int m = k % 2;
         BoxConfig t;

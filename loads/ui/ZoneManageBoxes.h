@@ -3,6 +3,10 @@
 // zone's loads and its heat pump: made once over the controls, shown by the
 // window and read back when left.
 
+#include "common/core/VbArray.h"
+#include "common/ui/NumericBox.h"
+#include "heatpumps/core/PumpRecords.h"
+#include "loads/core/Zone.h"
 #include "loads/ui/ZoneManageControls.h"
 
 #include <functional>
@@ -24,7 +28,7 @@ public:
     };
 
     ZoneManageBoxes(QWidget* window, LoadsWindowData& data, LoadsPaneControls& pane,
-                    ZoneManageControls& controls);
+                    ZoneManageControls& controls, const ZoneManageSelection& selection);
     void makeBoxes(Hooks hooks);
 
     NumericBox* inletTempBox[2] = {};
@@ -43,6 +47,21 @@ public:
     NumericBox* loadFlowBox[4] = {};
 
 private:
+    void makeLoopBoxes();
+    void makeLoadInletBoxes();
+    void makeDesignDayBoxes();
+    void makePumpBoxes();
+    void makeLoadSideBoxes();
+    // The boxes' contexts: with the window's unit switch, or the guard alone.
+    BoxContext unitContext() const;
+    BoxContext plainContext() const;
+    // A value of the selected zone (0 without one), and its store.
+    std::function<double()> zoneValue(std::function<double(const Zone&)> read) const;
+    std::function<void(double)> zoneStore(std::function<void(Zone&, double)> write) const;
+    // An element of the selected zone's pump data.
+    std::function<double()> pumpValue(VbArray<double> MiniPump::*member, int m) const;
+    std::function<void(double)> pumpStore(VbArray<double> MiniPump::*member, int m) const;
+
     Zone* selectedZone() const { return m_sel.selectedZone(); }
     int listCount() const { return m_sel.listCount(); }
 
@@ -50,7 +69,7 @@ private:
     LoadsWindowData& m_data;
     LoadsPaneControls& m_pane;
     ZoneManageControls& m_c;
-    ZoneManageSelection m_sel;
+    const ZoneManageSelection& m_sel;
     Hooks m_hooks;
 };
 

@@ -8,6 +8,7 @@
 #include "loads/ui/LoadsPaneControls.h"
 
 #include <QListWidget>
+#include <QPointer>
 #include <array>
 
 class QAbstractButton;
@@ -53,13 +54,15 @@ struct ZoneManageControls {
 // The zone list's selection over the window's zones.
 class ZoneManageSelection {
 public:
-    ZoneManageSelection(LoadsPaneControls& pane, LoadsWindowData& data) : m_pane(pane), m_data(data) {}
+    explicit ZoneManageSelection(LoadsWindowData& data) : m_data(data) {}
+    // The zone list, once the window's builder has made it.
+    void bind(QListWidget* zoneList) { m_list = zoneList; }
 
-    int listCount() const { return m_pane.LOZoneList ? m_pane.LOZoneList->count() : 0; }
+    int listCount() const { return m_list ? m_list->count() : 0; }
     // The selected zone (the list's current entry), or -1.
     int selectedIndex() const {
-        if (!m_pane.LOZoneList) return -1;
-        const int row = m_pane.LOZoneList->currentRow();
+        if (!m_list) return -1;
+        const int row = m_list->currentRow();
         return row >= 0 && row < listCount() ? row : -1;
     }
     // The selected zone, or null.
@@ -71,7 +74,7 @@ public:
     ZoneRefs zones() const { return m_data.zones(listCount()); }
 
 private:
-    LoadsPaneControls& m_pane;
+    QPointer<QListWidget> m_list;
     LoadsWindowData& m_data;
 };
 

@@ -4,6 +4,7 @@
 
 #include "common/core/Resources.h"
 #include "common/ui/StandardIcons.h"
+#include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsUiCommon.h"
 #include "loads/ui/ZoneManageControls.h"
 
@@ -60,6 +61,11 @@ template <typename T> T* named(T* w, const QString& name) {
     w->setObjectName(name);
     return w;
 }
+// The control w, kept in its member of the window's controls.
+template <typename M, typename T> T* kept(M& member, T* w) {
+    member = w;
+    return w;
+}
 QString arrayName(const char* name, int index) {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
@@ -92,8 +98,8 @@ QFont fixedPitchFont() {
 
 } // namespace
 
-ZoneManageLayout::ZoneManageLayout(QWidget* window, ZoneManageControls& controls)
-    : m_window(window), m_c(controls) {}
+ZoneManageLayout::ZoneManageLayout(QWidget* window, LoadsPaneControls& pane, ZoneManageControls& controls)
+    : m_window(window), m_p(pane), m_c(controls) {}
 
 QFont ZoneManageLayout::summaryFont() {
     return fixedPitchFont();
@@ -102,8 +108,9 @@ QFont ZoneManageLayout::summaryFont() {
 void ZoneManageLayout::buildControls() {
     auto* top = new QVBoxLayout(m_window);
     auto* bar = new QHBoxLayout;
-    auto* metric = named(new QCheckBox(ProgramText(15005, QStringLiteral("Metric On/Off"))),
-                         QStringLiteral("MetricCheck"));
+    auto* metric =
+        kept(m_p.MetricCheck, named(new QCheckBox(ProgramText(15005, QStringLiteral("Metric On/Off"))),
+                                    QStringLiteral("MetricCheck")));
     bar->addWidget(metric);
     bar->addStretch();
     for (int i = 0; i < 8; ++i) {
@@ -198,37 +205,43 @@ void ZoneManageLayout::buildLoadsPane(QWidget* page) {
     auto* left = new QVBoxLayout;
     auto* cmds = new QGridLayout;
     cmds->setSpacing(2);
-    const std::pair<const char*, QStyle::StandardPixmap> commands[] = {
-        {"LONewCommand", QStyle::SP_FileIcon},
-        {"LOCopyCommand", QStyle::SP_FileDialogNewFolder},
-        {"LORemoveCommand", QStyle::SP_DialogDiscardButton},
-        {"LOClearCommand", QStyle::SP_DialogResetButton},
-        {"LORenumberCommand", QStyle::SP_BrowserReload},
-        {"LOOpenCommand", QStyle::SP_DialogOpenButton},
-        {"LOSaveCommand", QStyle::SP_DialogSaveButton},
-        {"LOPrintCommand", QStyle::SP_FileDialogDetailedView},
-        {"LOImportCommand", QStyle::SP_ArrowDown},
-        {"cmdImport_0", QStyle::SP_DialogApplyButton},
-        {"LOSummaryCommand", QStyle::SP_FileDialogInfoView},
-        {"LOAutoSelectAllCommand", QStyle::SP_MediaSeekForward},
-        {"LOUpdatePumpsCommand", QStyle::SP_BrowserStop},
+    QPointer<QAbstractButton> import0;
+    const struct {
+        const char* name;
+        QStyle::StandardPixmap icon;
+        QPointer<QAbstractButton>& member;
+    } commands[] = {
+        {"LONewCommand", QStyle::SP_FileIcon, m_p.LONewCommand},
+        {"LOCopyCommand", QStyle::SP_FileDialogNewFolder, m_p.LOCopyCommand},
+        {"LORemoveCommand", QStyle::SP_DialogDiscardButton, m_p.LORemoveCommand},
+        {"LOClearCommand", QStyle::SP_DialogResetButton, m_p.LOClearCommand},
+        {"LORenumberCommand", QStyle::SP_BrowserReload, m_p.LORenumberCommand},
+        {"LOOpenCommand", QStyle::SP_DialogOpenButton, m_p.LOOpenCommand},
+        {"LOSaveCommand", QStyle::SP_DialogSaveButton, m_p.LOSaveCommand},
+        {"LOPrintCommand", QStyle::SP_FileDialogDetailedView, m_p.LOPrintCommand},
+        {"LOImportCommand", QStyle::SP_ArrowDown, m_p.LOImportCommand},
+        {"cmdImport_0", QStyle::SP_DialogApplyButton, import0},
+        {"LOSummaryCommand", QStyle::SP_FileDialogInfoView, m_p.LOSummaryCommand},
+        {"LOAutoSelectAllCommand", QStyle::SP_MediaSeekForward, m_p.LOAutoSelectAllCommand},
+        {"LOUpdatePumpsCommand", QStyle::SP_BrowserStop, m_p.LOUpdatePumpsCommand},
     };
     int i = 0;
-    for (const auto& [name, icon] : commands) {
-        QToolButton* b = tool(QString::fromLatin1(name), icon, m_window);
+    for (const auto& c : commands) {
+        QToolButton* b = kept(c.member, tool(QString::fromLatin1(c.name), c.icon, m_window));
         cmds->addWidget(b, i / 7, i % 7);
         ++i;
     }
+    m_c.cmdImport0 = import0;
     left->addLayout(cmds);
-    auto* list = named(new QListWidget, QStringLiteral("LOZoneList"));
+    auto* list = kept(m_p.LOZoneList, named(new QListWidget, QStringLiteral("LOZoneList")));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setMaximumWidth(170);
     left->addWidget(list, 1);
-    auto* working = named(new QLineEdit, QStringLiteral("LOWorkingZoneText"));
+    auto* working = kept(m_p.LOWorkingZoneText, named(new QLineEdit, QStringLiteral("LOWorkingZoneText")));
     working->setMaximumWidth(170);
     working->installEventFilter(m_window);
     left->addWidget(working);
-    auto* hourly = named(new QCheckBox(R(11802)), QStringLiteral("cbxHourlyData"));
+    auto* hourly = kept(m_p.cbxHourlyData, named(new QCheckBox(R(11802)), QStringLiteral("cbxHourlyData")));
     hourly->setEnabled(false);
     left->addWidget(hourly);
     h->addLayout(left);
@@ -237,54 +250,56 @@ void ZoneManageLayout::buildLoadsPane(QWidget* page) {
     area->add(buildZoneFrame());
     area->add(buildSummaryPicture());
     h->addWidget(area, 1);
-
-    m_c.cmdImport0 = m_window->findChild<QAbstractButton*>(QStringLiteral("cmdImport_0"));
 }
 
 QWidget* ZoneManageLayout::buildZoneFrame() {
-    auto* frame = named(new QGroupBox, QStringLiteral("LOZoneFrame"));
+    auto* frame = kept(m_p.LOZoneFrame, named(new QGroupBox, QStringLiteral("LOZoneFrame")));
     frame->setVisible(false);
     auto* v = new QVBoxLayout(frame);
 
     auto* ref = new QHBoxLayout;
-    ref->addWidget(label(arrayName("LOLoadsLabel", 0)));
-    auto* refText = named(new QLineEdit, QStringLiteral("LOZoneReferenceText"));
+    ref->addWidget(kept(m_p.LOLoadsLabel[0], label(arrayName("LOLoadsLabel", 0))));
+    auto* refText =
+        kept(m_p.LOZoneReferenceText, named(new QLineEdit, QStringLiteral("LOZoneReferenceText")));
     ref->addWidget(refText, 1);
     v->addLayout(ref);
 
-    auto* design = named(new QGroupBox, QStringLiteral("LODesignLoadsFrame"));
+    auto* design = kept(m_p.LODesignLoadsFrame, named(new QGroupBox, QStringLiteral("LODesignLoadsFrame")));
     auto* g = new QGridLayout(design);
     g->setVerticalSpacing(2);
-    g->addWidget(label(arrayName("LOLoadsLabel", 2)), 0, 1, 1, 4, Qt::AlignHCenter);
+    g->addWidget(kept(m_p.LOLoadsLabel[2], label(arrayName("LOLoadsLabel", 2))), 0, 1, 1, 4,
+                 Qt::AlignHCenter);
     for (int i = 0; i < 5; ++i)
-        g->addWidget(label(arrayName("LOTimeOfDayLabel", i)), 1, i, Qt::AlignHCenter);
+        g->addWidget(kept(m_p.LOTimeOfDayLabel[i], label(arrayName("LOTimeOfDayLabel", i))), 1, i,
+                     Qt::AlignHCenter);
     for (int m = 0; m < 2; ++m) {
-        g->addWidget(label(arrayName("LOGainsLabel", m)), 2 + m, 0);
+        g->addWidget(kept(m_p.LOGainsLabel[m], label(arrayName("LOGainsLabel", m))), 2 + m, 0);
         for (int b = 0; b < 4; ++b)
-            g->addWidget(edit(arrayName("LOGainsText", m * 4 + b)), 2 + m, 1 + b);
-        g->addWidget(label(arrayName("LOGainsLabel", 2 + m)), 2 + m, 5);
+            g->addWidget(kept(m_p.LOGainsText[m * 4 + b], edit(arrayName("LOGainsText", m * 4 + b))), 2 + m,
+                         1 + b);
+        g->addWidget(kept(m_p.LOGainsLabel[2 + m], label(arrayName("LOGainsLabel", 2 + m))), 2 + m, 5);
     }
     m_c.LOHoursPanel = named(new QWidget, QStringLiteral("LOHoursPanel"));
     auto* hours = new QHBoxLayout(m_c.LOHoursPanel);
     hours->setContentsMargins(0, 0, 0, 0);
-    hours->addWidget(label(arrayName("LOLoadsLabel", 1)));
+    hours->addWidget(kept(m_p.LOLoadsLabel[1], label(arrayName("LOLoadsLabel", 1))));
     for (int m = 0; m < 2; ++m)
-        hours->addWidget(edit(arrayName("LOHoursText", m)));
+        hours->addWidget(kept(m_p.LOHoursText[m], edit(arrayName("LOHoursText", m))));
     m_c.LOHelpRunTimeButton = push(QStringLiteral("LOHelpRunTimeButton"));
     m_c.LOHelpRunTimeButton->setText(QStringLiteral("?"));
     m_c.LOHelpRunTimeButton->setMaximumWidth(24);
     m_c.LOHelpRunTimeButton->setVisible(false);
     hours->addWidget(m_c.LOHelpRunTimeButton);
     for (int i = 0; i < 2; ++i) {
-        auto* b = push(arrayName("LOEqvHoursCommand", i));
+        auto* b = kept(m_p.LOEqvHoursCommand[i], push(arrayName("LOEqvHoursCommand", i)));
         hours->addWidget(b);
     }
     hours->addStretch();
     g->addWidget(m_c.LOHoursPanel, 4, 0, 1, 6);
 
     auto* days = new QHBoxLayout;
-    days->addWidget(label(arrayName("LODaysperWeekLabel", 0)));
-    days->addWidget(edit(QStringLiteral("LODaysperWeekText")));
+    days->addWidget(kept(m_p.LODaysperWeekLabel[0], label(arrayName("LODaysperWeekLabel", 0))));
+    days->addWidget(kept(m_p.LODaysperWeekText, edit(QStringLiteral("LODaysperWeekText"))));
     m_c.LODaysperWeekLabel1 = label(arrayName("LODaysperWeekLabel", 1));
     days->addWidget(m_c.LODaysperWeekLabel1);
     days->addStretch();
@@ -318,35 +333,47 @@ QWidget* ZoneManageLayout::buildZoneFrame() {
 }
 
 QWidget* ZoneManageLayout::buildSpecificationsFrame() {
-    auto* frame = named(new QGroupBox, QStringLiteral("LOSpecificationsFrame"));
+    auto* frame =
+        kept(m_p.LOSpecificationsFrame, named(new QGroupBox, QStringLiteral("LOSpecificationsFrame")));
     auto* g = new QGridLayout(frame);
     g->setVerticalSpacing(2);
-    g->addWidget(label(arrayName("LOPumpNameLabel", 0)), 0, 0);
-    auto* name = named(new QLineEdit, QStringLiteral("LOPumpNameText"));
+    g->addWidget(kept(m_p.LOPumpNameLabel[0], label(arrayName("LOPumpNameLabel", 0))), 0, 0);
+    auto* name = kept(m_p.LOPumpNameText, named(new QLineEdit, QStringLiteral("LOPumpNameText")));
     g->addWidget(name, 0, 1, 1, 2);
-    g->addWidget(label(arrayName("LONumberOfUnitsLabel", 0)), 0, 3, Qt::AlignRight);
-    g->addWidget(edit(arrayName("LONumberOfUnitsText", 0), 3), 0, 4);
+    g->addWidget(kept(m_p.LONumberOfUnitsLabel[0], label(arrayName("LONumberOfUnitsLabel", 0))), 0, 3,
+                 Qt::AlignRight);
+    g->addWidget(kept(m_p.LONumberOfUnitsText[0], edit(arrayName("LONumberOfUnitsText", 0), 3)), 0, 4);
     for (int m = 0; m < 2; ++m)
-        g->addWidget(label(arrayName("LOHeatCoolLabel", m)), 1, 1 + m, Qt::AlignHCenter);
-    const char* rows[] = {"LOCapacityText", "LOPowerText", "LOCOPText", "LOFlowRateText", "LOPLFText"};
+        g->addWidget(kept(m_p.LOHeatCoolLabel[m], label(arrayName("LOHeatCoolLabel", m))), 1, 1 + m,
+                     Qt::AlignHCenter);
+    const std::pair<const char*, LoadsPaneControls::Boxes<2>&> rows[] = {
+        {"LOCapacityText", m_p.LOCapacityText},
+        {"LOPowerText", m_p.LOPowerText},
+        {"LOCOPText", m_p.LOCOPText},
+        {"LOFlowRateText", m_p.LOFlowRateText},
+        {"LOPLFText", m_p.LOPLFText}};
     for (int r = 0; r < 5; ++r) {
-        g->addWidget(label(arrayName("LOSpecLabel", r)), 2 + r, 0);
+        g->addWidget(kept(m_p.LOSpecLabel[r], label(arrayName("LOSpecLabel", r))), 2 + r, 0);
         for (int m = 0; m < 2; ++m)
-            g->addWidget(edit(arrayName(rows[r], m)), 2 + r, 1 + m);
+            g->addWidget(kept(rows[r].second[m], edit(arrayName(rows[r].first, m))), 2 + r, 1 + m);
     }
-    auto* custom = named(new QCheckBox, QStringLiteral("LOCustomPumpCheck"));
+    auto* custom = kept(m_p.LOCustomPumpCheck, named(new QCheckBox, QStringLiteral("LOCustomPumpCheck")));
     g->addWidget(custom, 7, 0, 1, 3);
     auto* buttons = new QHBoxLayout;
-    for (const char* n :
-         {"LOSelectCommand", "LOAutoSelectCommand", "LOClearPumpsCommand", "LODetailsCommand"})
-        buttons->addWidget(push(QString::fromLatin1(n)));
+    const std::pair<const char*, QPointer<QAbstractButton>&> commands[] = {
+        {"LOSelectCommand", m_p.LOSelectCommand},
+        {"LOAutoSelectCommand", m_p.LOAutoSelectCommand},
+        {"LOClearPumpsCommand", m_p.LOClearPumpsCommand},
+        {"LODetailsCommand", m_p.LODetailsCommand}};
+    for (const auto& c : commands)
+        buttons->addWidget(kept(c.second, push(QString::fromLatin1(c.first))));
     g->addLayout(buttons, 8, 0, 1, 5);
     g->setRowStretch(9, 1);
     return frame;
 }
 
 QWidget* ZoneManageLayout::buildSelectFrame() {
-    auto* frame = named(new QGroupBox, QStringLiteral("LOSelectFrame"));
+    auto* frame = kept(m_p.LOSelectFrame, named(new QGroupBox, QStringLiteral("LOSelectFrame")));
     frame->setVisible(false);
     auto* g = new QGridLayout(frame);
     m_c.LOMfgCombo = named(new QComboBox, QStringLiteral("LOMfgCombo"));
@@ -358,13 +385,13 @@ QWidget* ZoneManageLayout::buildSelectFrame() {
     }
     g->addWidget(m_c.LOMfgCombo, 0, 0, 1, 2);
     g->addWidget(m_c.LOSeriesCombo, 1, 0, 1, 2);
-    g->addWidget(label(arrayName("LOPumpNameLabel", 1)), 2, 0);
+    g->addWidget(kept(m_p.LOPumpNameLabel[1], label(arrayName("LOPumpNameLabel", 1))), 2, 0);
     g->addWidget(m_c.LOPumpNameCombo, 2, 1);
-    g->addWidget(label(arrayName("LONumberOfUnitsLabel", 1)), 3, 0);
-    g->addWidget(edit(arrayName("LONumberOfUnitsText", 1), 3), 3, 1);
+    g->addWidget(kept(m_p.LONumberOfUnitsLabel[1], label(arrayName("LONumberOfUnitsLabel", 1))), 3, 0);
+    g->addWidget(kept(m_p.LONumberOfUnitsText[1], edit(arrayName("LONumberOfUnitsText", 1), 3)), 3, 1);
     auto* buttons = new QHBoxLayout;
-    auto* select = push(QStringLiteral("LOSelectPumpCommand"));
-    auto* cancel = push(QStringLiteral("LOCancelCommand"));
+    auto* select = kept(m_p.LOSelectPumpCommand, push(QStringLiteral("LOSelectPumpCommand")));
+    auto* cancel = kept(m_p.LOCancelCommand, push(QStringLiteral("LOCancelCommand")));
     buttons->addWidget(select);
     buttons->addWidget(cancel);
     g->addLayout(buttons, 4, 0, 1, 2);
@@ -373,50 +400,63 @@ QWidget* ZoneManageLayout::buildSelectFrame() {
 }
 
 QWidget* ZoneManageLayout::buildDetailsFrame() {
-    auto* frame = named(new QGroupBox, QStringLiteral("LODetailsFrame"));
+    auto* frame = kept(m_p.LODetailsFrame, named(new QGroupBox, QStringLiteral("LODetailsFrame")));
     frame->setVisible(false);
     auto* v = new QVBoxLayout(frame);
+    auto detailsLabel = [this](int k) {
+        return kept(m_p.LODetailsLabel[k], label(arrayName("LODetailsLabel", k)));
+    };
     auto* info = new QGridLayout;
     for (int r = 0; r < 3; ++r) {
-        info->addWidget(label(arrayName("LODetailsLabel", 2 * r)), r, 0);
-        info->addWidget(label(arrayName("LODetailsLabel", 2 * r + 1)), r, 1, 1, 2);
+        info->addWidget(detailsLabel(2 * r), r, 0);
+        info->addWidget(detailsLabel(2 * r + 1), r, 1, 1, 2);
     }
-    info->addWidget(label(arrayName("LODetailsLabel", 6)), 3, 0);
-    auto* nominal = edit(QStringLiteral("LONominalFlowText"));
+    info->addWidget(detailsLabel(6), 3, 0);
+    auto* nominal = kept(m_p.LONominalFlowText, edit(QStringLiteral("LONominalFlowText")));
     nominal->setReadOnly(true);
     info->addWidget(nominal, 3, 1);
-    info->addWidget(label(arrayName("LODetailsLabel", 7)), 3, 2);
+    info->addWidget(detailsLabel(7), 3, 2);
     v->addLayout(info);
 
     // Water side: boxes 0 and 1; air side: boxes 2 and 3.
     const struct {
         const char* frame;
+        QPointer<QGroupBox>& member;
         int first, headT, headF, flowLabel, flowUnits;
-    } sides[] = {{"LOInletWaterFrame", 0, 8, 9, 6, 4}, {"LOInletAirFrame", 2, 10, 11, 8, 6}};
+    } sides[] = {{"LOInletWaterFrame", m_p.LOInletWaterFrame, 0, 8, 9, 6, 4},
+                 {"LOInletAirFrame", m_p.LOInletAirFrame, 2, 10, 11, 8, 6}};
+    auto inletLabel = [this](int k) {
+        return kept(m_p.LOInletLoadsLabel[k], label(arrayName("LOInletLoadsLabel", k)));
+    };
+    auto unitsLabel = [this](int k) {
+        return kept(m_p.LOInletLoadsUnitsLabel[k], label(arrayName("LOInletLoadsUnitsLabel", k)));
+    };
     for (const auto& s : sides) {
-        auto* f = named(new QGroupBox, QString::fromLatin1(s.frame));
+        auto* f = kept(s.member, named(new QGroupBox, QString::fromLatin1(s.frame)));
         auto* g = new QGridLayout(f);
-        g->addWidget(label(arrayName("LODetailsLabel", s.headT)), 0, 1);
-        g->addWidget(label(arrayName("LODetailsLabel", s.headF)), 0, 4);
+        g->addWidget(detailsLabel(s.headT), 0, 1);
+        g->addWidget(detailsLabel(s.headF), 0, 4);
         for (int r = 0; r < 2; ++r) {
             const int k = s.first + r;
-            g->addWidget(label(arrayName("LOInletLoadsLabel", k)), 1 + r, 0);
-            g->addWidget(edit(arrayName("LOInletLoadsTempText", k)), 1 + r, 1);
-            g->addWidget(label(arrayName("LOInletLoadsUnitsLabel", k)), 1 + r, 2);
-            g->addWidget(label(arrayName("LOInletLoadsLabel", s.flowLabel + r)), 1 + r, 3);
-            g->addWidget(edit(arrayName("LOInletLoadsFlowText", k)), 1 + r, 4);
-            g->addWidget(label(arrayName("LOInletLoadsUnitsLabel", s.flowUnits + r)), 1 + r, 5);
+            g->addWidget(inletLabel(k), 1 + r, 0);
+            g->addWidget(kept(m_p.LOInletLoadsTempText[k], edit(arrayName("LOInletLoadsTempText", k))), 1 + r,
+                         1);
+            g->addWidget(unitsLabel(k), 1 + r, 2);
+            g->addWidget(inletLabel(s.flowLabel + r), 1 + r, 3);
+            g->addWidget(kept(m_p.LOInletLoadsFlowText[k], edit(arrayName("LOInletLoadsFlowText", k))), 1 + r,
+                         4);
+            g->addWidget(unitsLabel(s.flowUnits + r), 1 + r, 5);
         }
         v->addWidget(f);
     }
-    auto* ret = push(QStringLiteral("LOReturnCommand"));
+    auto* ret = kept(m_p.LOReturnCommand, push(QStringLiteral("LOReturnCommand")));
     v->addWidget(ret, 0, Qt::AlignLeft);
     v->addStretch();
     return frame;
 }
 
 QWidget* ZoneManageLayout::buildSummaryPicture() {
-    auto* pic = named(new QWidget, QStringLiteral("LOSummaryPicture"));
+    auto* pic = kept(m_p.LOSummaryPicture, named(new QWidget, QStringLiteral("LOSummaryPicture")));
     pic->setVisible(false);
     auto* v = new QVBoxLayout(pic);
     const QFont mono = summaryFont();
@@ -430,7 +470,7 @@ QWidget* ZoneManageLayout::buildSummaryPicture() {
         head->setColumnMinimumWidth(c, widths[c] * cw);
     QLabel* heads[15] = {};
     auto put = [&](int index, int row, int col, int span = 1) {
-        QLabel* l = label(arrayName("LOSummaryLabel", index));
+        QLabel* l = kept(m_p.LOSummaryLabel[index], label(arrayName("LOSummaryLabel", index)));
         heads[index] = l;
         l->setFont(mono);
         l->setAlignment(col <= 1 ? Qt::AlignLeft : Qt::AlignRight);
@@ -458,23 +498,28 @@ QWidget* ZoneManageLayout::buildSummaryPicture() {
     headBox->addStretch();
 
     for (int m = 0; m < 2; ++m) {
-        v->addWidget(label(arrayName("LOTopLabel", m)));
+        v->addWidget(kept(m_p.LOTopLabel[m], label(arrayName("LOTopLabel", m))));
         if (m == 0) v->addLayout(headBox);
         m_c.LOZoneSummaryList[m] = named(new QListWidget, arrayName("LOZoneSummaryList", m));
         m_c.LOZoneSummaryList[m]->setFont(mono);
         v->addWidget(m_c.LOZoneSummaryList[m], 1);
     }
     auto* totals = new QGridLayout;
-    const char* names[] = {"LOPeakLoadPeriodLabel", "LOPeakLoadLabel", "LOPeakDemandLabel",
-                           "LOTotalCapacityLabel", "LOPumpCOPLabel"};
+    const std::pair<const char*, LoadsPaneControls::Labels<3>&> rows[] = {
+        {"LOPeakLoadPeriodLabel", m_p.LOPeakLoadPeriodLabel},
+        {"LOPeakLoadLabel", m_p.LOPeakLoadLabel},
+        {"LOPeakDemandLabel", m_p.LOPeakDemandLabel},
+        {"LOTotalCapacityLabel", m_p.LOTotalCapacityLabel},
+        {"LOPumpCOPLabel", m_p.LOPumpCOPLabel}};
     for (int r = 0; r < 5; ++r) {
-        totals->addWidget(label(arrayName(names[r], 2)), r, 0);
+        auto cell = [&](int k) { return kept(rows[r].second[k], label(arrayName(rows[r].first, k))); };
+        totals->addWidget(cell(2), r, 0);
         for (int m = 0; m < 2; ++m)
-            totals->addWidget(label(arrayName(names[r], m)), r, 1 + m, Qt::AlignRight);
+            totals->addWidget(cell(m), r, 1 + m, Qt::AlignRight);
     }
     totals->setColumnStretch(3, 1);
     v->addLayout(totals);
-    auto* ret = push(QStringLiteral("LOReturnFromSummaryCommand"));
+    auto* ret = kept(m_p.LOReturnFromSummaryCommand, push(QStringLiteral("LOReturnFromSummaryCommand")));
     v->addWidget(ret, 0, Qt::AlignLeft);
     return pic;
 }

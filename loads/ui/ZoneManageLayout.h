@@ -1,6 +1,7 @@
 #pragma once
-// The zone manager's controls, built into the window with their objectNames,
-// captions left to the window's texts; the window wires them.
+// The zone manager's controls, built into the window with their objectNames
+// and kept in the window's control sets, captions left to the window's texts;
+// the window wires them.
 
 #include <QFont>
 
@@ -8,14 +9,15 @@ class QWidget;
 
 namespace cvn {
 
+struct LoadsPaneControls;
 struct ZoneManageControls;
 
 class ZoneManageLayout {
 public:
-    ZoneManageLayout(QWidget* window, ZoneManageControls& controls);
+    ZoneManageLayout(QWidget* window, LoadsPaneControls& pane, ZoneManageControls& controls);
 
-    // Builds every control of the window (the shared loads pane's by name,
-    // the others into the controls).
+    // Builds every control of the window, each kept in its member of the
+    // shared loads pane's controls or of the window's own.
     void buildControls();
     // The fixed-pitch font of the zone summary's lines.
     static QFont summaryFont();
@@ -30,6 +32,7 @@ private:
     QWidget* buildSummaryPicture();
 
     QWidget* m_window;
+    LoadsPaneControls& m_p;
     ZoneManageControls& m_c;
 };
 

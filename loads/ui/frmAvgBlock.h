@@ -240,6 +240,8 @@ public:
     const cvn::AvgBlockLoads& blockLoads() const { return m_loads; }
     bool settingUnits() const { return m_data.settingUnits; }
     bool rangeCheckPumpSet() const { return m_pumps.rangeCheckPumpSet(); }
+    // The controls beyond the shared pane, as the window's builder made them.
+    const cvn::AvgBlockControls& ownControls() const { return m_c; }
 
 public slots:
     // Design-day pane (New and Clear are the zone list pane's).

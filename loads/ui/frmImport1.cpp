@@ -85,7 +85,7 @@ frmImport1::frmImport1(QWidget* parent) : QWidget(parent) {
 frmImport1::~frmImport1() {
     // The cell editor's guard goes first: the focus the editor loses while
     // the window is taken down is no leaving, and its steps read the window.
-    qDeleteAll(findChildren<RuleGuard*>(Qt::FindDirectChildrenOnly));
+    delete m_editorGuard.data();
     Form_Unload();
 }
 
@@ -207,7 +207,7 @@ void frmImport1::buildControls() {
             if (m_editColumn == 0) setTotalLoads(m_editRow, m_side, v);
             if (m_editColumn == 1) setPeakLoads(m_editRow, m_side, v);
         };
-        new RuleGuard(m_txtImport1, std::move(b), this);
+        m_editorGuard = new RuleGuard(m_txtImport1, std::move(b), this);
     }
 
     m_MetricCheck = new QCheckBox(this);

@@ -22,6 +22,7 @@ class QPushButton;
 
 namespace cvn {
 class ImportCell;
+class RuleGuard;
 
 class frmImport1 : public QWidget {
     Q_OBJECT
@@ -122,6 +123,8 @@ private:
     std::array<QPushButton*, 5> m_cmdImport{};
     std::array<QPushButton*, 2> m_cmdCoolHeat{};
     QLineEdit* m_txtImport1 = nullptr;
+    // The cell editor's guard of the monthly-load rule.
+    QPointer<RuleGuard> m_editorGuard;
     QCheckBox* m_MetricCheck = nullptr;
 };
 

@@ -87,14 +87,14 @@ frmZoneManage::frmZoneManage(QWidget* parent)
                                    },
                                    [this] { ClearLoadsModule(); },
                                    {}}),
-      m_boxes(this, m_data, m_pane, m_c),
+      m_boxes(this, m_data, m_pane, m_c, m_sel),
       m_pumps(this, m_data, m_catalogue, m_pumpChoice,
               {[this](int i) { ShowZone(i); }, [this] { m_summaryPane.refreshOpenSummary(); }}),
       m_pumpChoice(this, m_data, m_catalogue,
                    {[this] { return m_c.LOMfgCombo; }, [this] { return m_c.LOSeriesCombo; },
                     [this] { return m_c.LOPumpNameCombo; }},
                    m_pumps.choicePolicy()),
-      m_summaryPane(m_data, m_pane, m_c),
+      m_summaryPane(m_data, m_sel),
       m_hybrid(this, m_data.hybridModeOn, m_split,
                {[this] { return m_sel.zones(); }, [this] { LOZoneList_Click(); },
                 [this](const QString& caption, unsigned rgb, bool bold) {
@@ -114,8 +114,9 @@ frmZoneManage::frmZoneManage(QWidget* parent)
     setObjectName(QStringLiteral("frmZoneManage"));
     setWindowTitle(QStringLiteral("Project Loads"));
     setAttribute(Qt::WA_DeleteOnClose);
-    ZoneManageLayout(this, m_c).buildControls();
-    m_pane.bind(this);
+    ZoneManageLayout(this, m_pane, m_c).buildControls();
+    m_sel.bind(m_pane.LOZoneList);
+    bindSummaryPane();
     m_details.bind(loadsDetailsControlsOf(m_pane));
     m_zoneList.bind(zoneListControlsOf(m_pane));
     wireControls();
@@ -152,6 +153,25 @@ void frmZoneManage::bindPumpPane() {
     }
     m_pumps.bind(c);
     m_pumpChoice.bind(pumpSelectionControlsOf(m_pane));
+}
+
+// The summary's controls, once the layout has made them.
+void frmZoneManage::bindSummaryPane() {
+    const LoadsPaneControls& p = m_pane;
+    ZoneManageSummaryPane::Controls c;
+    c.picture = p.LOSummaryPicture;
+    c.zoneLists = {m_c.LOZoneSummaryList[0], m_c.LOZoneSummaryList[1]};
+    for (int m = 0; m < 2; ++m) {
+        c.peakLoadPeriod[m] = p.LOPeakLoadPeriodLabel[m];
+        c.peakLoad[m] = p.LOPeakLoadLabel[m];
+        c.peakDemand[m] = p.LOPeakDemandLabel[m];
+        c.totalCapacity[m] = p.LOTotalCapacityLabel[m];
+        c.pumpCOP[m] = p.LOPumpCOPLabel[m];
+    }
+    c.listCommands = {p.LONewCommand, p.LOCopyCommand, p.LORemoveCommand, p.LORenumberCommand,
+                      p.LOClearCommand};
+    c.metricCheck = p.MetricCheck.data();
+    m_summaryPane.bind(c);
 }
 
 // The import's controls, once the layout and the boxes are made.
@@ -219,58 +239,53 @@ void frmZoneManage::Form_Load() {
 
 // The wiring of the controls to the window's commands and its panes.
 void frmZoneManage::wireControls() {
-    auto* metric = findChild<QCheckBox*>(QStringLiteral("MetricCheck"));
-    connect(metric, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
+    LoadsPaneControls& p = m_pane;
+    connect(p.MetricCheck, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
     connect(m_c.HPManufacturerCombo, qOverload<int>(&QComboBox::activated), this,
             [this] { HPManufacturerCombo_Click(); });
     connect(m_c.HPSeriesCombo, qOverload<int>(&QComboBox::activated), this,
             [this] { HPSeriesCombo_Click(); });
-    auto on = [this](const char* name, void (frmZoneManage::*slot)()) {
-        auto* b = findChild<QAbstractButton*>(QString::fromLatin1(name));
+    auto on = [this](QAbstractButton* b, void (frmZoneManage::*slot)()) {
         connect(b, &QAbstractButton::clicked, this, slot);
     };
     m_zoneList.connectCommands(this);
-    on("LOOpenCommand", &frmZoneManage::LOOpenCommand_Click);
-    on("LOSaveCommand", &frmZoneManage::LOSaveCommand_Click);
-    on("LOPrintCommand", &frmZoneManage::LOPrintCommand_Click);
-    on("LOImportCommand", &frmZoneManage::LOImportCommand_Click);
-    on("LOSummaryCommand", &frmZoneManage::LOSummaryCommand_Click);
-    on("LOAutoSelectAllCommand", &frmZoneManage::LOAutoSelectAllCommand_Click);
-    on("LOUpdatePumpsCommand", &frmZoneManage::LOUpdatePumpsCommand_Click);
+    on(p.LOOpenCommand, &frmZoneManage::LOOpenCommand_Click);
+    on(p.LOSaveCommand, &frmZoneManage::LOSaveCommand_Click);
+    on(p.LOPrintCommand, &frmZoneManage::LOPrintCommand_Click);
+    on(p.LOImportCommand, &frmZoneManage::LOImportCommand_Click);
+    on(p.LOSummaryCommand, &frmZoneManage::LOSummaryCommand_Click);
+    on(p.LOAutoSelectAllCommand, &frmZoneManage::LOAutoSelectAllCommand_Click);
+    on(p.LOUpdatePumpsCommand, &frmZoneManage::LOUpdatePumpsCommand_Click);
     connect(m_c.cmdImport0, &QAbstractButton::clicked, this, [this] { cmdImport_Click(0); });
-    connect(findChild<QListWidget*>(QStringLiteral("LOZoneList")), &QListWidget::currentRowChanged, this,
-            [this](int row) {
-                if (row >= 0) LOZoneList_Click();
-            });
-    connect(findChild<QLineEdit*>(QStringLiteral("LOZoneReferenceText")), &QLineEdit::textChanged, this,
-            [this](const QString& t) {
-                if (m_data.settingUnits) return;
-                if (Zone* z = selectedZone()) z->setTitle(t);
-            });
+    connect(p.LOZoneList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) LOZoneList_Click();
+    });
+    connect(p.LOZoneReferenceText, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (m_data.settingUnits) return;
+        if (Zone* z = selectedZone()) z->setTitle(t);
+    });
     for (int i = 0; i < 2; ++i)
-        connect(findChild<QPushButton*>(QStringLiteral("LOEqvHoursCommand_%1").arg(i)), &QPushButton::clicked,
-                this, [this, i] { LOEqvHoursCommand_Click(i); });
+        connect(p.LOEqvHoursCommand[i], &QAbstractButton::clicked, this,
+                [this, i] { LOEqvHoursCommand_Click(i); });
     connect(m_c.LOHelpRunTimeButton, &QPushButton::clicked, this, &frmZoneManage::LOHelpRunTimeButton_Click);
     connect(m_c.cmdResetLoads, &QPushButton::clicked, this, &frmZoneManage::cmdResetLoads_Click);
     connect(m_c.cmdUpdateLoads, &QPushButton::clicked, this, &frmZoneManage::cmdUpdateLoads_Click);
-    connect(findChild<QLineEdit*>(QStringLiteral("LOPumpNameText")), &QLineEdit::textChanged, this,
-            [this](const QString& t) {
-                if (m_data.settingUnits || listCount() == 0) return;
-                if (Zone* z = selectedZone()) z->pump()->name = t;
-            });
-    connect(findChild<QCheckBox*>(QStringLiteral("LOCustomPumpCheck")), &QCheckBox::clicked, this,
-            &frmZoneManage::LOCustomPumpCheck_Click);
-    on("LOSelectCommand", &frmZoneManage::LOSelectCommand_Click);
-    on("LOAutoSelectCommand", &frmZoneManage::LOAutoSelectCommand_Click);
-    on("LOClearPumpsCommand", &frmZoneManage::LOClearPumpsCommand_Click);
-    on("LODetailsCommand", &frmZoneManage::LODetailsCommand_Click);
-    on("LOSelectPumpCommand", &frmZoneManage::LOSelectPumpCommand_Click);
-    on("LOCancelCommand", &frmZoneManage::LOCancelCommand_Click);
+    connect(p.LOPumpNameText, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (m_data.settingUnits || listCount() == 0) return;
+        if (Zone* z = selectedZone()) z->pump()->name = t;
+    });
+    connect(p.LOCustomPumpCheck, &QCheckBox::clicked, this, &frmZoneManage::LOCustomPumpCheck_Click);
+    on(p.LOSelectCommand, &frmZoneManage::LOSelectCommand_Click);
+    on(p.LOAutoSelectCommand, &frmZoneManage::LOAutoSelectCommand_Click);
+    on(p.LOClearPumpsCommand, &frmZoneManage::LOClearPumpsCommand_Click);
+    on(p.LODetailsCommand, &frmZoneManage::LODetailsCommand_Click);
+    on(p.LOSelectPumpCommand, &frmZoneManage::LOSelectPumpCommand_Click);
+    on(p.LOCancelCommand, &frmZoneManage::LOCancelCommand_Click);
     connect(m_c.LOMfgCombo, qOverload<int>(&QComboBox::activated), this, [this] { LOMfgCombo_Click(); });
     connect(m_c.LOSeriesCombo, qOverload<int>(&QComboBox::activated), this,
             [this] { LOSeriesCombo_Click(); });
-    on("LOReturnCommand", &frmZoneManage::LOReturnCommand_Click);
-    on("LOReturnFromSummaryCommand", &frmZoneManage::LOReturnFromSummaryCommand_Click);
+    on(p.LOReturnCommand, &frmZoneManage::LOReturnCommand_Click);
+    on(p.LOReturnFromSummaryCommand, &frmZoneManage::LOReturnFromSummaryCommand_Click);
 }
 
 void frmZoneManage::loopBoxLeft(const NumericBox& box) {

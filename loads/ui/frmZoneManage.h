@@ -230,6 +230,8 @@ public:
     int CheckForSave() override { return m_zoneFiles.CheckForSave(); }
     // The summary values of the last summary.
     const cvn::ZoneSummaryValues& summaryValues() const { return m_summaryPane.summaryValues(); }
+    // The controls beyond the shared pane, as the window's builder made them.
+    const cvn::ZoneManageControls& ownControls() const { return m_c; }
 
 public slots:
     void Form_Activate();
@@ -268,6 +270,7 @@ protected:
 private:
     void wireControls();
     void bindPumpPane();
+    void bindSummaryPane();
     void bindImport();
     void Form_Load();
     void SetHeatPumpTabbedPaneVariables();
@@ -308,7 +311,7 @@ private:
 
     // The controls beyond the shared pane, and the window's panes over them.
     cvn::ZoneManageControls m_c;
-    cvn::ZoneManageSelection m_sel{m_pane, m_data};
+    cvn::ZoneManageSelection m_sel{m_data};
     cvn::ZoneManageBoxes m_boxes;
     cvn::ZoneManagePumpPane m_pumps;
     // The pump's selection and details panels, with the pump pane's policy.
