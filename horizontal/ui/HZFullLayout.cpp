@@ -11,6 +11,7 @@
 #include "horizontal/ui/pages/HZPageSupport.h"
 #include "horizontal/ui/pages/HZResultsPage.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>

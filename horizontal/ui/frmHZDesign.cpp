@@ -810,62 +810,18 @@ void frmHZDesign::colourResultInlets() {
 
 void frmHZDesign::applyView() {
     const bool residential = host().residentialView();
-    auto show = [this](const char* name, bool visible) {
-        if (auto* w = control<QWidget>(QLatin1String(name))) w->setVisible(visible);
-    };
     // Entered properties, pipe resistance and diameters, the prediction time,
     // the cooling tower and the additional power: commercial only.
-    for (const char* name : {"FLSpecificHeatLabel",
-                             "FLSpecificHeatText",
-                             "FLSpecificHeatUnitsLabel",
-                             "FLDensityLabel",
-                             "FLFluidDensityText",
-                             "FLDensityUnitsLabel",
-                             "FLAutoEntryCheck",
-                             "SOSoilCommand_0",
-                             "SOSoilCommand_1",
-                             "PIPipeResistanceLabel_0",
-                             "PIPipeResistanceText",
-                             "PIPipeResistanceUnitsLabel",
-                             "PIPipeDiameterLabel_0",
-                             "PIPipeDiameterLabel_1",
-                             "PIPipeDiameterText_0",
-                             "PIPipeDiameterText_1",
-                             "PIPipeDiameterUnitsLabel_0",
-                             "PIPipeDiameterUnitsLabel_1",
-                             "PATimeLabel_0",
-                             "PATimeText_0",
-                             "PATimeUnitsLabel_0",
-                             "PATimeLabel_1",
-                             "PATimeText_1",
-                             "PATimeUnitsLabel_1",
-                             "CAHybridFrame",
-                             "CAHybridSlider_2",
-                             "CAHybridSlider_3",
-                             "CAPercentHybridLabel_4",
-                             "CAPercentHybridLabel_6",
-                             "CAHybridModeLabel_2",
-                             "CAHybridModeLabel_3",
-                             "EKWPumpEfficiencyLabel_1",
-                             "EKWPumpEfficiencyLabel_2",
-                             "EKWPumpEfficiencyText_1",
-                             "EKWPumpEfficiencyText_2",
-                             "EKWPumpEfficiencyUnitsLabel_1",
-                             "EKWPumpEfficiencyUnitsLabel_2"})
-        show(name, !residential);
-    for (int i = 2; i < 7; ++i)
-        for (const char* name : {"EKWPumpPowerLabel_%1", "EKWPumpPowerText_%1", "EKWPumpPowerUnitsLabel_%1"})
-            if (auto* w = control<QWidget>(QString::fromLatin1(name).arg(i))) w->setVisible(!residential);
-    // The soil type list only in the residential view.
-    show("SOSoilTypeLabel", residential);
-    show("SOSoilTypeCombo", residential);
-    // The freezing point and design temperature lists while the fluid is
-    // looked up (always, in the residential view).
-    const bool lists = residential || m_d.autoFluidEntryOn;
+    m_fluid->applyView(residential);
+    m_soil->applyView(residential);
+    m_pipe->applyView(residential);
+    m_layout->applyView(residential);
+    m_results->applyView(residential);
+    m_extraPower->applyView(residential);
     for (const char* name :
-         {"FLFreezePointCombo", "FLFreezingPointLabel_0", "FLFreezingPointLabel_1",
-          "PIDesignTemperatureCombo", "FLDesignTemperatureLabel", "FLDesignTemperatureUnitsLabel"})
-        show(name, lists);
+         {"PATimeLabel_1", "PATimeText_1", "PATimeUnitsLabel_1", "CAHybridSlider_2", "CAHybridSlider_3",
+          "CAPercentHybridLabel_4", "CAPercentHybridLabel_6", "CAHybridModeLabel_2", "CAHybridModeLabel_3"})
+        if (auto* w = control<QWidget>(QLatin1String(name))) w->setVisible(!residential);
 }
 
 // ---- Layout values other windows read ----

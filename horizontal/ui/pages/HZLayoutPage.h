@@ -29,6 +29,8 @@ public:
     ~HZLayoutPage() override;
 
     void setCaptions();
+    // The prediction time is the commercial view's.
+    void applyView(bool residential);
     // The frames of the trench or the slab, the boxes of straight pipes or a
     // slinky, and the boxes a fixed area sets.
     void showState();
@@ -55,6 +57,17 @@ public:
     std::array<QLabel*, 2> PAPipeLinesLabel{};
     QCheckBox* PAFixedLengthModeCheck = nullptr;
     std::array<QLineEdit*, 2> PAFixedAreaText{};
+    // Captions and units beside the boxes.
+    std::array<QLabel*, 7> PASeparationLabel{}; // 0, 1, 2 and 6, as PASeparationText
+    std::array<QLabel*, 3> PASeparationUnitsLabel{};
+    std::array<QLabel*, 3> PAInTrenchConfigurationUnitsLabel{};
+    QLabel* PAPipeNumberLabel = nullptr;
+    // 0 total depth, 1 pipe spacing, 2 thickness, 3 conductivity, 4 diffusivity.
+    std::array<QLabel*, 5> PAEnergySlabLabel{};
+    std::array<QLabel*, 2> PAEnergySlabColumnLabel{}; // energy slab, insulation
+    std::array<QLabel*, 2> PAFixedAreaLabel{}, PAFixedAreaUnitsLabel{};
+    QLineEdit* PATimeText = nullptr;
+    QLabel *PATimeLabel = nullptr, *PATimeUnitsLabel = nullptr;
 
 private:
     // Tells what a layout step raised (an input, its value before and after).

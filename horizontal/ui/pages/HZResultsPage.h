@@ -24,6 +24,8 @@ public:
     ~HZResultsPage() override;
 
     void setCaptions();
+    // The load balance is the commercial view's.
+    void applyView(bool residential);
     // The results, the load balance and the hybrid panel as the design holds them.
     void showResults();
     // Greys the results of the side that does not control the design.
@@ -81,6 +83,10 @@ public:
     QCheckBox* cbHybridOn = nullptr;
     QPushButton *cmdUpdateLoads = nullptr, *cmdResetLoads = nullptr, *cmdSummaryLoads = nullptr;
     QGroupBox* CAHybridFrame2 = nullptr;
+    QGroupBox* CATitleFrame = nullptr;                                    // the results
+    QGroupBox* CAHybridFrame = nullptr;                                   // the load balance
+    std::array<QLabel*, 2> CAHybridModeLabel{}, CAHybridPanelModeLabel{}; // cooling, heating
+    QLabel *CAPercentPeakLabel = nullptr, *CAPercentTotalLabel = nullptr;
 
 private:
     void buildControls();
