@@ -643,23 +643,7 @@ void frmHZDesign::showTowerValues() {
 
 void frmHZDesign::HighlightControllingSide(int otherMode) {
     m_results->HighlightControllingSide(otherMode);
-    const int k = 1 - otherMode;
-    const QString grey = otherSideStyle();
-    const QString head = controllingHeadStyle(k);
-    // The summary frame: lengths at items 4 and 5, temperatures at 6 and 7.
-    for (const char* row :
-         {"CATotalLengthLabel", "CATrenchLengthLabel", "CAUnitInletLabel", "CAUnitOutletLabel"}) {
-        const int first = QLatin1String(row).startsWith(QLatin1String("CAUnit")) ? 6 : 4;
-        if (auto* l = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(first + otherMode)))
-            l->setStyleSheet(grey);
-        if (auto* l = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(first + k)))
-            l->setStyleSheet(QString());
-    }
-    for (int top : {2, 4}) {
-        if (auto* l = control<QLabel>(QStringLiteral("CATopLabel_%1").arg(top + otherMode)))
-            l->setStyleSheet(grey);
-        if (auto* l = control<QLabel>(QStringLiteral("CATopLabel_%1").arg(top + k))) l->setStyleSheet(head);
-    }
+    m_full->highlightControllingSide(otherMode);
     m_full->colourInletRows();
 }
 
@@ -818,10 +802,7 @@ void frmHZDesign::applyView() {
     m_layout->applyView(residential);
     m_results->applyView(residential);
     m_extraPower->applyView(residential);
-    for (const char* name :
-         {"PATimeLabel_1", "PATimeText_1", "PATimeUnitsLabel_1", "CAHybridSlider_2", "CAHybridSlider_3",
-          "CAPercentHybridLabel_4", "CAPercentHybridLabel_6", "CAHybridModeLabel_2", "CAHybridModeLabel_3"})
-        if (auto* w = control<QWidget>(QLatin1String(name))) w->setVisible(!residential);
+    m_full->applyView(residential);
 }
 
 // ---- Layout values other windows read ----

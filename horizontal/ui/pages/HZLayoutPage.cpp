@@ -231,11 +231,12 @@ void HZLayoutPage::buildControls() {
             m_ctx.SetAllUnits();
         };
         eg->addWidget(e, row, col);
+        return e;
     };
-    slabBox(
+    PAEnergySlabDepthText = slabBox(
         "PAEnergySlabDepthText", 0, zeroStays(ruled(horizontalRule(HzInput::SlabDepth), "###0.00")),
         [this] { return m_d.energySlabDepth; }, [this](double v) { m_d.energySlabDepth = v; }, 0, 1);
-    slabBox(
+    PAEnergySlabPipeSpacingText = slabBox(
         "PAEnergySlabPipeSpacingText", 0, ruled(horizontalRule(HzInput::SlabPipeSpacing), "###0.00"),
         [this] { return m_d.energySlabPipeSpacing; }, [this](double v) { m_d.energySlabPipeSpacing = v; }, 1,
         1);

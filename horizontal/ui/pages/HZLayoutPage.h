@@ -54,6 +54,7 @@ public:
     QLineEdit* PAPipeNumberText = nullptr;
     QCheckBox* PAOffsetCheck = nullptr;
     QGroupBox* PAEnergySlabFrame = nullptr;
+    QLineEdit *PAEnergySlabDepthText = nullptr, *PAEnergySlabPipeSpacingText = nullptr;
     std::array<QLabel*, 2> PAPipeLinesLabel{};
     QCheckBox* PAFixedLengthModeCheck = nullptr;
     std::array<QLineEdit*, 2> PAFixedAreaText{};
