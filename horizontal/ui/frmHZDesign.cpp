@@ -287,7 +287,7 @@ void frmHZDesign::buildInformationPage() {
         auto* l = new QLabel(page);
         l->setObjectName(
             QString::fromLatin1(names[i]).replace(QStringLiteral("Text"), QStringLiteral("Label")));
-        l->setProperty("resourceId", ids[i]);
+        m_infoCaptions.emplace_back(l, ids[i]);
         g->addWidget(l, r, 0);
         g->addWidget(e, r, 1);
         ++r;
@@ -307,7 +307,7 @@ void frmHZDesign::buildInformationPage() {
                                                          : QStringLiteral("INStartDateDTPicker"));
         auto* l = new QLabel(page);
         l->setObjectName(k == 0 ? QStringLiteral("INDateLabel") : QStringLiteral("INProjectStartDateLabel"));
-        l->setProperty("resourceId", k == 0 ? 2904 : 2905);
+        m_infoCaptions.emplace_back(l, k == 0 ? 2904 : 2905);
         g->addWidget(l, r, 0);
         g->addWidget(m_infoDates[size_t(k)], r, 1);
         ++r;
@@ -321,7 +321,7 @@ void frmHZDesign::buildInformationPage() {
     INCommentsRichTextBox->setAcceptRichText(false);
     auto* cl = new QLabel(page);
     cl->setObjectName(QStringLiteral("INCommentsLabel"));
-    cl->setProperty("resourceId", 2915);
+    m_infoCaptions.emplace_back(cl, 2915);
     g->addWidget(cl, r, 0);
     g->addWidget(INCommentsRichTextBox, r, 1);
     connect(INCommentsRichTextBox, &QTextEdit::textChanged, this, [this] {
@@ -349,9 +349,8 @@ void frmHZDesign::setCaptions() {
     m_extraPower->setCaptions();
     m_full->setCaptions();
     // Information page.
-    for (QLabel* l : findChildren<QLabel*>())
-        if (const QVariant id = l->property("resourceId"); id.isValid())
-            l->setText(ResourceTextOr(id.toInt(), l->objectName()));
+    for (const auto& [label, id] : m_infoCaptions)
+        label->setText(ResourceTextOr(id, label->objectName()));
 }
 
 void frmHZDesign::fillLists() {
