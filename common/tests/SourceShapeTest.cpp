@@ -124,6 +124,7 @@ TEST(SourceShape, TheBoreholeCalculationSideFindsNoControlByItsName) {
 // it never leaves it.
 const std::vector<std::string> kFoldersWithoutNameLookups = {
     "finance/ui/",
+    "horizontal/ui/",
     "piping/ui/",
 };
 
@@ -135,6 +136,10 @@ const std::vector<std::pair<std::string, std::string>> kControlsFoundByName = {
      "the pane's own boxes, by the names its tests drive them by"},
     {"piping/ui/PipingTreeController.cpp: if (action->objectName() == name) action->setEnabled(enabled);",
      "the popup it is handed, its items named as the piping popup rules name them"},
+    {"horizontal/ui/HZReportSource.cpp: return reporttext::control(w, "
+     "QStringLiteral(\"PAInTrenchConfigurationText\"), i).isEnabled();",
+     "the report asks the window whether an in-trench box is enabled; it goes when the report reads the "
+     "controls the window hands it"},
 };
 
 // The lines of a file's code that look a control up by its name: a search of
