@@ -39,8 +39,16 @@ HZLayoutPage::~HZLayoutPage() = default;
 
 void HZLayoutPage::buildControls() {
     auto* v = new QVBoxLayout(this);
+    buildArrangement(v);
+    buildTrenchLayout(v);
+    buildPipesInTrench(v);
+    buildEnergySlab(v);
+    buildLengthMode(v);
+    v->addStretch();
+}
 
-    // Arrangement of the pipes in a trench.
+// The arrangement of the pipes in a trench.
+void HZLayoutPage::buildArrangement(QVBoxLayout* v) {
     PAFrame[2] = named(new QGroupBox(this), "PAFrame", 2);
     auto* ag = new QHBoxLayout(PAFrame[2]);
     for (int i = 0; i < 5; ++i) {
@@ -51,8 +59,10 @@ void HZLayoutPage::buildControls() {
         });
     }
     v->addWidget(PAFrame[2]);
+}
 
-    // Trench layout.
+// The trench layout: separation, depth, width and the number of trenches.
+void HZLayoutPage::buildTrenchLayout(QVBoxLayout* v) {
     PAFrame[1] = named(new QGroupBox(this), "PAFrame", 1);
     auto* tg = new QGridLayout(PAFrame[1]);
     const HzInput trenchInputs[3] = {HzInput::TrenchSeparation, HzInput::TrenchDepth, HzInput::TrenchWidth};
@@ -136,8 +146,10 @@ void HZLayoutPage::buildControls() {
     connect(details, &QPushButton::clicked, this, [this] { CODetailsButton_Click(); });
     tg->addWidget(details, 0, 3);
     v->addWidget(PAFrame[1]);
+}
 
-    // Pipes in a trench (straight pipes) or the slinky coil.
+// The pipes in a trench (straight pipes) or the slinky coil.
+void HZLayoutPage::buildPipesInTrench(QVBoxLayout* v) {
     PAFrame[3] = named(new QGroupBox(this), "PAFrame", 3);
     auto* ig = new QGridLayout(PAFrame[3]);
     for (int k = 0; k < 3; ++k) {
@@ -205,8 +217,10 @@ void HZLayoutPage::buildControls() {
     });
     ig->addWidget(PAOffsetCheck, 4, 1);
     v->addWidget(PAFrame[3]);
+}
 
-    // Energy slab.
+// The energy slab: its depth, pipe spacing and layers.
+void HZLayoutPage::buildEnergySlab(QVBoxLayout* v) {
     PAEnergySlabFrame = named(new QGroupBox(this), "PAEnergySlabFrame");
     auto* eg = new QGridLayout(PAEnergySlabFrame);
     auto slabBox = [&](const char* name, int index, BoxConfig c, std::function<double()> get,
@@ -277,8 +291,10 @@ void HZLayoutPage::buildControls() {
     connect(slabDetails, &QPushButton::clicked, this, [this] { COSlabDetailsButton_Click(); });
     eg->addWidget(slabDetails, 0, 3);
     v->addWidget(PAEnergySlabFrame);
+}
 
-    // Length mode, fixed area and prediction time.
+// The length mode, the fixed area and the prediction time.
+void HZLayoutPage::buildLengthMode(QVBoxLayout* v) {
     PAFrame[4] = named(new QGroupBox(this), "PAFrame", 4);
     auto* mg = new QGridLayout(PAFrame[4]);
     PAFixedLengthModeCheck = named(new QCheckBox(this), "PAFixedLengthModeCheck");
@@ -321,7 +337,6 @@ void HZLayoutPage::buildControls() {
     mg->addWidget(PATimeText, 3, 1);
     mg->addWidget(PATimeUnitsLabel, 3, 2);
     v->addWidget(PAFrame[4]);
-    v->addStretch();
 }
 
 void HZLayoutPage::say(const QString& raised) {

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace cvn {
 class NumericBox;
@@ -74,6 +75,16 @@ private:
     // Tells what a layout step raised (an input, its value before and after).
     void say(const QString& raised);
     void buildControls();
+    // The arrangement of the pipes in a trench.
+    void buildArrangement(QVBoxLayout* v);
+    // The trench layout: separation, depth, width and the number of trenches.
+    void buildTrenchLayout(QVBoxLayout* v);
+    // The pipes in a trench (straight pipes) or the slinky coil.
+    void buildPipesInTrench(QVBoxLayout* v);
+    // The energy slab: its depth, pipe spacing and layers.
+    void buildEnergySlab(QVBoxLayout* v);
+    // The length mode, the fixed area and the prediction time.
+    void buildLengthMode(QVBoxLayout* v);
 
     std::array<NumericBox*, 3> m_inTrenchBoxes{}; // PAInTrenchConfigurationText 0..2
 };
