@@ -37,7 +37,6 @@ const std::vector<std::string> kLongFunctions = {
     "engineering/core/GFunction.cpp GroupBoreDistances",
     "finance/ui/FinanceGeothermalPage.cpp FinanceGeothermalPage::buildGeothermalPage",
     "horizontal/core/HorizontalCalculation.cpp runCalculate",
-    "horizontal/ui/pages/HZResultsPage.cpp HZResultsPage::buildControls",
     "loads/core/AvgBlockHybrid.cpp AvgBlockLoads::HybridSplitLoads",
     "loads/ui/AvgBlockBoxes.cpp AvgBlockBoxes::makeBoxes",
     "loads/ui/ZoneManageBoxes.cpp ZoneManageBoxes::makeBoxes",

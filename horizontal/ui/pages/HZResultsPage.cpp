@@ -49,6 +49,15 @@ HZResultsPage::~HZResultsPage() = default;
 
 void HZResultsPage::buildControls() {
     auto* v = new QVBoxLayout(this);
+    buildResultRows(v);
+    buildCommands(v);
+    buildLoadBalance(v);
+    buildHybridPanel(v);
+    v->addStretch();
+}
+
+// The results: a row per result, its caption and the cooling and heating values.
+void HZResultsPage::buildResultRows(QVBoxLayout* v) {
     CATitleFrame = named(new QGroupBox(this), "CATitleFrame");
     auto* g = new QGridLayout(CATitleFrame);
     for (int m = 0; m < 2; ++m) {
@@ -61,6 +70,10 @@ void HZResultsPage::buildControls() {
             g->addWidget(resultLabel[size_t(row)][size_t(i)], 1 + row, i == 2 ? 0 : 1 + i);
         }
     v->addWidget(CATitleFrame);
+}
+
+// Calculate, the time graph and the piping export.
+void HZResultsPage::buildCommands(QVBoxLayout* v) {
     auto* buttons = new QHBoxLayout;
     CACalculateCommand = named(new QPushButton(this), "CACalculateCommand", 0);
     connect(CACalculateCommand, &QPushButton::clicked, this, [this] { m_ctx.calculate(); });
@@ -73,8 +86,10 @@ void HZResultsPage::buildControls() {
     buttons->addWidget(CAPSBCommand);
     buttons->addStretch();
     v->addLayout(buttons);
+}
 
-    // Cooling tower and boiler: the results page's load balance.
+// Cooling tower and boiler: the results page's load balance.
+void HZResultsPage::buildLoadBalance(QVBoxLayout* v) {
     CAHybridFrame = named(new QGroupBox(this), "CAHybridFrame");
     auto* t = new QGridLayout(CAHybridFrame);
     for (int m = 0; m < 2; ++m) {
@@ -155,8 +170,10 @@ void HZResultsPage::buildControls() {
         m_ctx.ShowResults();
     });
     v->addWidget(CAHybridFrame);
+}
 
-    // The hybrid panel: split loads asked of the loads window.
+// The hybrid panel: split loads asked of the loads window.
+void HZResultsPage::buildHybridPanel(QVBoxLayout* v) {
     CAHybridFrame2 = named(new QGroupBox(this), "CAHybridFrame2");
     auto* h = new QGridLayout(CAHybridFrame2);
     for (int m = 0; m < 2; ++m) {
@@ -230,7 +247,6 @@ void HZResultsPage::buildControls() {
     hb->addWidget(cmdSummaryLoads);
     h->addLayout(hb, 3, 0, 1, 5);
     v->addWidget(CAHybridFrame2);
-    v->addStretch();
 }
 
 void HZResultsPage::showResults() {

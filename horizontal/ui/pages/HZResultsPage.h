@@ -14,6 +14,7 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace cvn::hz {
 
@@ -90,6 +91,14 @@ public:
 
 private:
     void buildControls();
+    // The results: a row per result, its caption and the cooling and heating values.
+    void buildResultRows(QVBoxLayout* v);
+    // Calculate, the time graph and the piping export.
+    void buildCommands(QVBoxLayout* v);
+    // Cooling tower and boiler: the results page's load balance.
+    void buildLoadBalance(QVBoxLayout* v);
+    // The hybrid panel: split loads asked of the loads window.
+    void buildHybridPanel(QVBoxLayout* v);
     // Calculate again with the load balance changed.
     void recalculateHybrid();
 };
