@@ -36,7 +36,6 @@ const std::vector<std::string> kLongFunctions = {
     "designframe/core/LinkedLoads.cpp makeTable",
     "engineering/core/GFunction.cpp GroupBoreDistances",
     "finance/ui/FinanceGeothermalPage.cpp FinanceGeothermalPage::buildGeothermalPage",
-    "horizontal/core/HorizontalCalculation.cpp runCalculate",
     "loads/core/AvgBlockHybrid.cpp AvgBlockLoads::HybridSplitLoads",
     "loads/ui/AvgBlockBoxes.cpp AvgBlockBoxes::makeBoxes",
     "loads/ui/ZoneManageBoxes.cpp ZoneManageBoxes::makeBoxes",
