@@ -124,6 +124,7 @@ TEST(SourceShape, TheBoreholeCalculationSideFindsNoControlByItsName) {
 // it never leaves it.
 const std::vector<std::string> kFoldersWithoutNameLookups = {
     "finance/ui/",
+    "horizontal/ui/",
     "loads/ui/",
     "piping/ui/",
 };
@@ -143,6 +144,10 @@ const std::vector<std::pair<std::string, std::string>> kControlsFoundByName = {
      "every control the builder put in the design-loads frame keeps its own caption look: a walk over all"},
     {"loads/ui/LoadsSaveCommand.cpp: for (QAbstractButton* b : m_root->findChildren<QAbstractButton*>())",
      "the Save command watches every button of its window (any click may change the loads), none by name"},
+    {"horizontal/ui/HZReportSource.cpp: return reporttext::control(w, "
+     "QStringLiteral(\"PAInTrenchConfigurationText\"), i).isEnabled();",
+     "the report asks the window whether an in-trench box is enabled; it goes when the report reads the "
+     "controls the window hands it"},
 };
 
 // The lines of a file's code that look a control up by its name: a search of

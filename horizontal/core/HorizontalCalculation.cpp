@@ -475,24 +475,21 @@ std::optional<QString> freezingFluidText(const HorizontalDesign& d, bool metric)
     return freezingFluidNotice(fluid, temperatures, change, inlet, metric);
 }
 
-} // namespace
-
-CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
-    CalculateOutcome out;
-    auto fail = [&](CalculateResult r) {
-        out.result = r;
-        return out;
-    };
-
+// The checks before any sizing step: the loads and every input by its rule,
+// the loads' peaks (within the residential view's limit, which sets
+// limitExceeded) and the design's own check. The result that ends the run,
+// or none.
+std::optional<CalculateResult> refusalBeforeSizing(HorizontalDesign& d, const CalculateHooks& h,
+                                                   CalculateOutcome& out, bool& limitExceeded) {
     // The loads it holds by the loads rules, pulled or kept (the zone and the
     // input named), then every input by its rule, before any step.
     if (const auto refused = heldLoadsRefusal(d, horizontalLoadsRules(d), h.metric)) {
         out.messages.push_back(literal(*refused));
-        return fail(CalculateResult::InvalidInput);
+        return CalculateResult::InvalidInput;
     }
     if (const auto refused = inputRefusal(d, h.metric)) {
         out.messages.push_back(literal(*refused));
-        return fail(CalculateResult::InvalidInput);
+        return CalculateResult::InvalidInput;
     }
 
     if (const std::optional<QString> noLoads = noLoadsRefusal(d)) {
@@ -500,13 +497,12 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         d.hybridPeakPercent = {0, 0};
         d.minimumCondenserCapacity = 0;
         d.boilerCapacity = 0;
-        return fail(CalculateResult::NoLoads);
+        return CalculateResult::NoLoads;
     }
 
     findPeakLoads(d);
     calculatePartLoadRatios(d);
 
-    bool limitExceeded = false;
     if (h.residentialView) {
         // The design frame's bounds and words, as every kind with them.
         static_assert(MsgResidentialApproach == TextResidentialApproach &&
@@ -527,7 +523,7 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         if (const std::optional<QString> why = noPeakRefusal(
                 {d.peakLoad, d.hybridRecalculating ? d.hybridPeakPercent : ModeValues{0, 0}, d.hybridOn})) {
             out.messages.push_back(literal(*why));
-            return fail(CalculateResult::NoLoads);
+            return CalculateResult::NoLoads;
         }
 
     // The slab's blended ground properties follow the current soil and layer
@@ -537,9 +533,14 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
 
     if (const auto invalid = ValidateDesign(d); !invalid.empty()) {
         out.messages.insert(out.messages.end(), invalid.begin(), invalid.end());
-        return fail(CalculateResult::InvalidInput);
+        return CalculateResult::InvalidInput;
     }
+    return std::nullopt;
+}
 
+// The ground loop's share of the peaks: a hybrid's run again takes the
+// share its split leaves; a new run starts without a tower or a boiler.
+void takeHybridShare(HorizontalDesign& d, const CalculateHooks& h) {
     if (d.hybridRecalculating) {
         for (int i = 0; i < 2; ++i) {
             d.originalPeakLoad[i] = d.peakLoad[i];
@@ -557,6 +558,194 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         d.condenserCapacity = d.coolingTowerFlow = d.coolingTowerHours = d.minimumCondenserCapacity = 0;
         d.boilerCapacity = 0;
     }
+}
+
+// The length iteration's outcome per side: a length that fell to none, and
+// a length that settled.
+struct SizingPasses {
+    std::array<bool, 2> collapsed{false, false}, converged{false, false};
+    int passes = 0;
+};
+
+// The design lengths worked out again with the temperature penalty of the
+// lengths found, until both settle, both fall to none, or the passes run out.
+SizingPasses iterateDesignLengths(HorizontalDesign& d, const PenaltyArguments& pen) {
+    SizingPasses run;
+    auto& [collapsed, converged, passes] = run;
+    for (;;) {
+        ++passes;
+        d.previousLength = d.requiredLength;
+        updatePenalty(d, pen);
+        for (int i = 0; i < 2; ++i)
+            if (d.requiredLength[i] < 1) d.temperaturePenalty[i] = 0;
+        calculateDesignLengths(d);
+        for (int i = 0; i < 2; ++i) {
+            if (d.requiredLength[i] <= 1) {
+                collapsed[i] = true;
+                d.requiredLength[i] = 0.000001;
+            }
+            converged[i] = std::abs(1.0 - d.previousLength[i] / d.requiredLength[i]) <= 0.001;
+        }
+        if ((converged[0] && converged[1]) || (collapsed[0] && collapsed[1]) || passes >= kMaxPasses) break;
+    }
+    return run;
+}
+
+// What the sizing passes found for each side of a sized field: a run with no
+// length on either side ends; a side without one shows none and says why.
+// The result that ends the run, or none.
+std::optional<CalculateResult> settleSideLengths(HorizontalDesign& d, const SizingPasses& run,
+                                                 bool limitExceeded, bool metric, CalculateOutcome& out) {
+    const auto& [collapsed, converged, passes] = run;
+    // Neither side needs a length under its loads: each inlet leaves no
+    // temperature difference to the ground it sees. Said for each side,
+    // naming the inlet temperatures and the ground, not as a failed iteration.
+    if (collapsed[0] && collapsed[1] && !limitExceeded && d.peakLoad[0] > 0 && d.peakLoad[1] > 0) {
+        out.messages.push_back({MsgNoCoolingLength, {}, groundAtDepthNote(d, metric)});
+        out.messages.push_back({MsgNoHeatingLength, {}, groundAtDepthNote(d, metric)});
+        return CalculateResult::NotConverged;
+    }
+    const bool iterationFailed =
+        (collapsed[0] && collapsed[1]) || (passes >= kMaxPasses && !converged[0] && !converged[1]);
+    if (iterationFailed) {
+        out.messages.push_back({MsgNotConverged, {}, {}});
+        return CalculateResult::NotConverged;
+    }
+    std::array<bool, 2> noLength = collapsed;
+    if (passes >= kMaxPasses) {
+        if (!converged[0])
+            noLength[0] = true;
+        else if (!converged[1])
+            noLength[1] = true;
+    }
+    for (int i = 0; i < 2; ++i) {
+        d.lengthFailed[i] = noLength[i] && d.peakLoad[i] != 0;
+        if (noLength[i]) {
+            d.requiredLength[i] = 0;
+            d.temperaturePenalty[i] = 0;
+        }
+        // Say why the side shows no length.
+        if (d.lengthFailed[i])
+            out.messages.push_back(
+                {i == 0 ? MsgNoCoolingLength : MsgNoHeatingLength, {}, groundAtDepthNote(d, metric)});
+    }
+    return std::nullopt;
+}
+
+// A slinky's length from the straight pipe's: the curves' factor at the
+// loop pitch and the part load.
+void applySlinkyLengthFactor(HorizontalDesign& d) {
+    if (isSlinky(d.configurationType)) {
+        for (int i = 0; i < 2; ++i) {
+            // Loads without full-load hours (a part-load factor of 0) take the
+            // curves at their lowest part load, 30 %: a factor of 0 showed a
+            // length of 0 ft for a mode carrying a peak load, as a result.
+            d.slinkyLengthFactor = CalculateSlinkyLengthFactor(
+                d.slinkyDimension[0], slinkyPartLoadPercent(std::max(0.0, d.partLoadFactor[i])));
+            d.requiredLength[i] = d.requiredLength[i] / 250.0 * d.slinkyLengthFactor;
+        }
+    }
+}
+
+// The trench and pipe lengths of the lengths found, the field length they
+// give a sized field, and the area and length the finance window prices.
+// The result that ends the run (a field length the file cannot hold), or none.
+std::optional<CalculateResult> takeFieldLengths(HorizontalDesign& d, bool metric, CalculateOutcome& out) {
+    CalculateTrenchAndPipeLengths(d);
+    // A fixed field's length is the field's, in both modes and on every run:
+    // the length the equation would ask for at this run's inlets is no
+    // length of the design, and is not handed on.
+    if (d.fixedLengthModeOn)
+        for (int i = 0; i < 2; ++i)
+            d.requiredLength[i] = isSlinky(d.configurationType) ? d.trenchNumber * d.fixedAreaDimensions[1]
+                                                                : d.totalPipeLengthPerMode[i];
+    const int m = d.totalPipeLengthPerMode[0] > d.totalPipeLengthPerMode[1] ? 0 : 1;
+    const int k = d.requiredLength[0] > d.requiredLength[1] ? 0 : 1;
+    if (!d.fixedLengthModeOn) {
+        if (d.energySlabModeOn) {
+            d.fixedAreaDimensions[1] =
+                d.energySlabPipeLines != 0 ? d.totalPipeLengthPerMode[m] / d.energySlabPipeLines : 0.0;
+        } else if (d.pipeNumber != 0 && d.trenchNumber != 0) {
+            if (isSlinky(d.configurationType)) {
+                const double perTrench = d.requiredLength[k] / (d.pipeNumber * d.trenchNumber);
+                d.fixedAreaDimensions[1] = QLocale::c().toDouble(Format(perTrench, u"###0.0", QLocale::c()));
+            } else {
+                d.fixedAreaDimensions[1] = d.totalPipeLengthPerMode[m] / (d.pipeNumber * d.trenchNumber);
+            }
+        } else {
+            d.fixedAreaDimensions[1] = 0;
+        }
+        d.savedFixedAreaDimensions[1] = d.fixedAreaDimensions[1];
+        // A length the design file could not hold is no result.
+        if (const auto refused = runLayoutRefusal(d, metric)) {
+            out.messages.push_back(literal(*refused));
+            return CalculateResult::InvalidInput;
+        }
+    }
+    // The finance area is the ground excavated or trenched, the quantity the
+    // per-area subsurface cost prices, the same in both modes for the same
+    // field: the slab's length along the pipe lines times its width, or the
+    // trenches' total length times their width. A fixed field has its
+    // trenches as long as the field; a sized one the length found (the pipe
+    // length over the pipes in a trench), before the field length shown is
+    // rounded.
+    if (d.energySlabModeOn) {
+        d.totalAreaFinance = d.fixedAreaDimensions[1] * d.fixedAreaDimensions[0];
+    } else {
+        const double trenchLength = d.fixedLengthModeOn ? d.trenchNumber * d.fixedAreaDimensions[1]
+                                    : d.pipeNumber > 0  ? d.requiredLength[m] / d.pipeNumber
+                                                        : 0.0;
+        d.totalAreaFinance = trenchLength * d.trenchDimension[2] / 12.0;
+    }
+    d.totalLengthFinance = d.totalPipeLengthPerMode[d.fixedLengthModeOn ? k : m];
+    return std::nullopt;
+}
+
+// The heat pumps' notes: none chosen or too small for the peak, the design
+// day's pump notes, and the units short of a peak, in one unit notice.
+void sayHeatPumpNotes(HorizontalDesign& d, const CalculateHooks& h, CalculateOutcome& out) {
+    // The heat pumps: none chosen (the run used no heat pump power), or too
+    // small to carry the peak load (their power and COP are those of the load
+    // they carry).
+    const int missingPump = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP);
+    const bool noPump = missingPump != 0;
+    if (noPump) out.messages.push_back(libraryText(missingPump));
+    LoadsSource loads = designLoadsSource(
+        d, linkedOpen(h), h.linkedLoadsModel && linkedOpen(h) ? h.linkedLoadsModel() : nullptr);
+    if (const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, h.metric); !notes.empty()) {
+        out.messages.push_back(literal(pumpNotesText(notes)));
+        out.messages.back().unitNotice = true;
+    }
+    // Units short of a peak: named with the shortfall, in the run's one unit notice.
+    if (!noPump) {
+        const double capacity[2] = {d.installedCapacity[0], d.installedCapacity[1]};
+        const double peak[2] = {d.peakLoad[0], d.peakLoad[1]};
+        const std::vector<QString> shortOf = unitsShortfallNotes(d, capacity, peak, h.metric);
+        if (!shortOf.empty()) {
+            const QString text = pumpNotesText(shortOf);
+            if (!out.messages.empty() && out.messages.back().unitNotice) {
+                out.messages.back().literal += u'\n' + text;
+            } else {
+                out.messages.push_back(literal(text));
+                out.messages.back().unitNotice = true;
+            }
+        }
+    }
+}
+
+} // namespace
+
+CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
+    CalculateOutcome out;
+    auto fail = [&](CalculateResult r) {
+        out.result = r;
+        return out;
+    };
+
+    bool limitExceeded = false;
+    if (const auto refused = refusalBeforeSizing(d, h, out, limitExceeded)) return fail(*refused);
+
+    takeHybridShare(d, h);
 
     calculatePartLoadFactors(d);
     calculateSystemCOP(d);
@@ -587,25 +776,8 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     updatePenalty(d, pen);
     calculateDesignLengths(d);
 
-    std::array<bool, 2> collapsed{false, false}, converged{false, false};
-    int passes = 0;
-    for (;;) {
-        ++passes;
-        d.previousLength = d.requiredLength;
-        updatePenalty(d, pen);
-        for (int i = 0; i < 2; ++i)
-            if (d.requiredLength[i] < 1) d.temperaturePenalty[i] = 0;
-        calculateDesignLengths(d);
-        for (int i = 0; i < 2; ++i) {
-            if (d.requiredLength[i] <= 1) {
-                collapsed[i] = true;
-                d.requiredLength[i] = 0.000001;
-            }
-            converged[i] = std::abs(1.0 - d.previousLength[i] / d.requiredLength[i]) <= 0.001;
-        }
-        if ((converged[0] && converged[1]) || (collapsed[0] && collapsed[1]) || passes >= kMaxPasses) break;
-    }
-    out.passes = passes;
+    const SizingPasses run = iterateDesignLengths(d, pen);
+    out.passes = run.passes;
 
     if (d.fixedLengthModeOn) {
         d.coolingInletOutOfRange = d.heatingInletOutOfRange = false;
@@ -627,41 +799,11 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
 
     // A fixed field works its inlets out from the field: the sizing passes
     // before it, at the inlets the design last held, only start it, and what
-    // they found (a side without a length, passes that did not settle) is
-    // no claim of the fixed field's, which has said what it found above.
+    // they found is no claim of the fixed field's, which has said what it
+    // found above.
     if (!d.fixedLengthModeOn) {
-        // Neither side needs a length under its loads: each inlet leaves no
-        // temperature difference to the ground it sees. Said for each side,
-        // naming the inlet temperatures and the ground, not as a failed iteration.
-        if (collapsed[0] && collapsed[1] && !limitExceeded && d.peakLoad[0] > 0 && d.peakLoad[1] > 0) {
-            out.messages.push_back({MsgNoCoolingLength, {}, groundAtDepthNote(d, h.metric)});
-            out.messages.push_back({MsgNoHeatingLength, {}, groundAtDepthNote(d, h.metric)});
-            return fail(CalculateResult::NotConverged);
-        }
-        const bool iterationFailed =
-            (collapsed[0] && collapsed[1]) || (passes >= kMaxPasses && !converged[0] && !converged[1]);
-        if (iterationFailed) {
-            out.messages.push_back({MsgNotConverged, {}, {}});
-            return fail(CalculateResult::NotConverged);
-        }
-        std::array<bool, 2> noLength = collapsed;
-        if (passes >= kMaxPasses) {
-            if (!converged[0])
-                noLength[0] = true;
-            else if (!converged[1])
-                noLength[1] = true;
-        }
-        for (int i = 0; i < 2; ++i) {
-            d.lengthFailed[i] = noLength[i] && d.peakLoad[i] != 0;
-            if (noLength[i]) {
-                d.requiredLength[i] = 0;
-                d.temperaturePenalty[i] = 0;
-            }
-            // Say why the side shows no length.
-            if (d.lengthFailed[i])
-                out.messages.push_back(
-                    {i == 0 ? MsgNoCoolingLength : MsgNoHeatingLength, {}, groundAtDepthNote(d, h.metric)});
-        }
+        if (const auto refused = settleSideLengths(d, run, limitExceeded, h.metric, out))
+            return fail(*refused);
     } else {
         d.lengthFailed = {false, false};
     }
@@ -678,97 +820,16 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         d.peakPower = d.originalPeakPower;
     }
 
-    if (isSlinky(d.configurationType)) {
-        for (int i = 0; i < 2; ++i) {
-            // Loads without full-load hours (a part-load factor of 0) take the
-            // curves at their lowest part load, 30 %: a factor of 0 showed a
-            // length of 0 ft for a mode carrying a peak load, as a result.
-            d.slinkyLengthFactor = CalculateSlinkyLengthFactor(
-                d.slinkyDimension[0], slinkyPartLoadPercent(std::max(0.0, d.partLoadFactor[i])));
-            d.requiredLength[i] = d.requiredLength[i] / 250.0 * d.slinkyLengthFactor;
-        }
-    }
+    applySlinkyLengthFactor(d);
     slinky.restore();
 
-    CalculateTrenchAndPipeLengths(d);
-    // A fixed field's length is the field's, in both modes and on every run:
-    // the length the equation would ask for at this run's inlets is no
-    // length of the design, and is not handed on.
-    if (d.fixedLengthModeOn)
-        for (int i = 0; i < 2; ++i)
-            d.requiredLength[i] = isSlinky(d.configurationType) ? d.trenchNumber * d.fixedAreaDimensions[1]
-                                                                : d.totalPipeLengthPerMode[i];
-    const int m = d.totalPipeLengthPerMode[0] > d.totalPipeLengthPerMode[1] ? 0 : 1;
-    const int k = d.requiredLength[0] > d.requiredLength[1] ? 0 : 1;
-    if (!d.fixedLengthModeOn) {
-        if (d.energySlabModeOn) {
-            d.fixedAreaDimensions[1] =
-                d.energySlabPipeLines != 0 ? d.totalPipeLengthPerMode[m] / d.energySlabPipeLines : 0.0;
-        } else if (d.pipeNumber != 0 && d.trenchNumber != 0) {
-            if (isSlinky(d.configurationType)) {
-                const double perTrench = d.requiredLength[k] / (d.pipeNumber * d.trenchNumber);
-                d.fixedAreaDimensions[1] = QLocale::c().toDouble(Format(perTrench, u"###0.0", QLocale::c()));
-            } else {
-                d.fixedAreaDimensions[1] = d.totalPipeLengthPerMode[m] / (d.pipeNumber * d.trenchNumber);
-            }
-        } else {
-            d.fixedAreaDimensions[1] = 0;
-        }
-        d.savedFixedAreaDimensions[1] = d.fixedAreaDimensions[1];
-        // A length the design file could not hold is no result.
-        if (const auto refused = runLayoutRefusal(d, h.metric)) {
-            out.messages.push_back(literal(*refused));
-            return fail(CalculateResult::InvalidInput);
-        }
-    }
-    // The finance area is the ground excavated or trenched, the quantity the
-    // per-area subsurface cost prices, the same in both modes for the same
-    // field: the slab's length along the pipe lines times its width, or the
-    // trenches' total length times their width. A fixed field has its
-    // trenches as long as the field; a sized one the length found (the pipe
-    // length over the pipes in a trench), before the field length shown is
-    // rounded.
-    if (d.energySlabModeOn) {
-        d.totalAreaFinance = d.fixedAreaDimensions[1] * d.fixedAreaDimensions[0];
-    } else {
-        const double trenchLength = d.fixedLengthModeOn ? d.trenchNumber * d.fixedAreaDimensions[1]
-                                    : d.pipeNumber > 0  ? d.requiredLength[m] / d.pipeNumber
-                                                        : 0.0;
-        d.totalAreaFinance = trenchLength * d.trenchDimension[2] / 12.0;
-    }
-    d.totalLengthFinance = d.totalPipeLengthPerMode[d.fixedLengthModeOn ? k : m];
+    if (const auto refused = takeFieldLengths(d, h.metric, out)) return fail(*refused);
 
     // The fluid the run's temperatures would freeze: said, the run stands.
     if (const std::optional<QString> freezes = freezingFluidText(d, h.metric))
         out.messages.push_back(literal(*freezes));
 
-    // The heat pumps: none chosen (the run used no heat pump power), or too
-    // small to carry the peak load (their power and COP are those of the load
-    // they carry).
-    const int missingPump = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP);
-    const bool noPump = missingPump != 0;
-    if (noPump) out.messages.push_back(libraryText(missingPump));
-    LoadsSource loads = designLoadsSource(
-        d, linkedOpen(h), h.linkedLoadsModel && linkedOpen(h) ? h.linkedLoadsModel() : nullptr);
-    if (const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, h.metric); !notes.empty()) {
-        out.messages.push_back(literal(pumpNotesText(notes)));
-        out.messages.back().unitNotice = true;
-    }
-    // Units short of a peak: named with the shortfall, in the run's one unit notice.
-    if (!noPump) {
-        const double capacity[2] = {d.installedCapacity[0], d.installedCapacity[1]};
-        const double peak[2] = {d.peakLoad[0], d.peakLoad[1]};
-        const std::vector<QString> shortOf = unitsShortfallNotes(d, capacity, peak, h.metric);
-        if (!shortOf.empty()) {
-            const QString text = pumpNotesText(shortOf);
-            if (!out.messages.empty() && out.messages.back().unitNotice) {
-                out.messages.back().literal += u'\n' + text;
-            } else {
-                out.messages.push_back(literal(text));
-                out.messages.back().unitNotice = true;
-            }
-        }
-    }
+    sayHeatPumpNotes(d, h, out);
     return out;
 }
 

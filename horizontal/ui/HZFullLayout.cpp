@@ -41,13 +41,9 @@ const QSize kFullSize(1280, 900);
 
 HZFullLayout::HZFullLayout(HZFullLayoutParts parts) : m_p(std::move(parts)) {}
 
-template <typename T> T* HZFullLayout::control(const QString& objectName) const {
-    return m_controls.find<T>(m_p.window, objectName);
-}
-
-NumericBox* HZFullLayout::twinBox(const QString& pageBox, QLineEdit* edit) {
+NumericBox* HZFullLayout::twinBox(QLineEdit* pageBox, QLineEdit* edit) {
     for (NumericBox* b : m_p.boxes)
-        if (b->edit() && b->edit()->objectName() == pageBox) {
+        if (b->edit() && b->edit() == pageBox) {
             NumericBox* t = b->twin(edit, &m_p.window);
             m_p.boxes.push_back(t);
             return t;
@@ -56,54 +52,72 @@ NumericBox* HZFullLayout::twinBox(const QString& pageBox, QLineEdit* edit) {
 }
 
 void HZFullLayout::build() {
-    // Summary: unit inlet and outlet temperatures and the lengths per mode.
+    buildSummary();
+    buildInputs();
+}
+
+// The summary: unit inlet and outlet temperatures and the lengths per mode.
+void HZFullLayout::buildSummary() {
     m_p.topFrames[0] = named(new QGroupBox(&m_p.window), "CATopFrame", 0);
     auto* s = new QGridLayout(m_p.topFrames[0]);
-    s->addWidget(named(new QLabel(&m_p.window), "HZTitleLabel", 0), 0, 0);
-    s->addWidget(named(new QLabel(&m_p.window), "HZTitleLabel", 1), 0, 4);
+    HZFullLayoutControls::Block& t = m_c.temperatures;
+    HZFullLayoutControls::Block& l = m_c.lengths;
+    t.heading = named(new QLabel(&m_p.window), "HZTitleLabel", 0);
+    l.heading = named(new QLabel(&m_p.window), "HZTitleLabel", 1);
+    s->addWidget(t.heading, 0, 0);
+    s->addWidget(l.heading, 0, 4);
     for (int i = 0; i < 2; ++i) {
-        s->addWidget(named(new QLabel(&m_p.window), "CATopLabel", 2 + i), 0, 1 + i);
-        s->addWidget(named(new QLabel(&m_p.window), "CATopLabel", 4 + i), 0, 5 + i);
+        t.top[size_t(i)] = named(new QLabel(&m_p.window), "CATopLabel", 2 + i);
+        l.top[size_t(i)] = named(new QLabel(&m_p.window), "CATopLabel", 4 + i);
+        s->addWidget(t.top[size_t(i)], 0, 1 + i);
+        s->addWidget(l.top[size_t(i)], 0, 5 + i);
     }
-    int r = 1;
-    for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
-        for (int i = 0; i < 3; ++i)
-            s->addWidget(named(new QLabel(&m_p.window), row, 5 + i), r, i);
-        ++r;
-    }
-    r = 1;
-    for (const char* row : {"CATotalLengthLabel", "CATrenchLengthLabel"}) {
-        for (int i = 0; i < 3; ++i)
-            s->addWidget(named(new QLabel(&m_p.window), row, 3 + i), r, 4 + i);
-        ++r;
-    }
+    const char* const temperatureRows[2] = {"CAUnitInletLabel", "CAUnitOutletLabel"};
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 3; ++i) {
+            t.rows[size_t(r)][size_t(i)] = named(new QLabel(&m_p.window), temperatureRows[r], 5 + i);
+            s->addWidget(t.rows[size_t(r)][size_t(i)], 1 + r, i);
+        }
+    const char* const lengthRows[2] = {"CATotalLengthLabel", "CATrenchLengthLabel"};
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 3; ++i) {
+            l.rows[size_t(r)][size_t(i)] = named(new QLabel(&m_p.window), lengthRows[r], 3 + i);
+            s->addWidget(l.rows[size_t(r)][size_t(i)], 1 + r, 4 + i);
+        }
     s->setColumnMinimumWidth(3, 24);
     s->setColumnStretch(7, 1);
     m_summaryGrid = s;
+}
 
-    // Inputs: the length mode, the inlet temperatures, the layout and the
-    // load balance, with the second Calculate button.
+// The inputs: the length mode, the inlet temperatures, the layout and the
+// load balance, with the second Calculate button.
+void HZFullLayout::buildInputs() {
     m_p.topFrames[1] = named(new QGroupBox(&m_p.window), "CATopFrame", 1);
     auto* g = new QGridLayout(m_p.topFrames[1]);
-    r = 0;
+    int r = 0;
     auto caption = [&](const char* name, int index) {
-        g->addWidget(named(new QLabel(&m_p.window), name, index), r++, 0, 1, 3);
+        auto* l = named(new QLabel(&m_p.window), name, index);
+        g->addWidget(l, r++, 0, 1, 3);
+        return l;
     };
     auto row = [&](const char* label, int labelIndex, QWidget* input, const char* unit, int unitIndex) {
-        g->addWidget(named(new QLabel(&m_p.window), label, labelIndex), r, 0);
+        auto* l = named(new QLabel(&m_p.window), label, labelIndex);
+        g->addWidget(l, r, 0);
         g->addWidget(input, r, 1);
-        if (unit) g->addWidget(named(new QLabel(&m_p.window), unit, unitIndex), r, 2);
+        QLabel* u = unit ? named(new QLabel(&m_p.window), unit, unitIndex) : nullptr;
+        if (u) g->addWidget(u, r, 2);
         ++r;
+        return std::pair{l, u};
     };
-    auto twinEdit = [&](const char* name, int index, const char* pageName, int pageIndex) {
+    auto twinEdit = [&](const char* name, int index, QLineEdit* pageBox) {
         auto* e = named(new QLineEdit(&m_p.window), name, index);
         e->setMaximumWidth(90);
         e->setMinimumWidth(60); // a value such as "1000.0" shows whole
-        twinBox(QStringLiteral("%1_%2").arg(QLatin1String(pageName)).arg(pageIndex), e);
+        twinBox(pageBox, e);
         return e;
     };
 
-    caption("HZTitleLabel", 3); // design method
+    m_c.designMethodTitle = caption("HZTitleLabel", 3);
     for (int i = 0; i < 2; ++i) {
         m_p.lengthModeOptions[size_t(i)] = named(new QRadioButton(&m_p.window), "PALengthModeOption", i);
         g->addWidget(m_p.lengthModeOptions[size_t(i)], r++, 0, 1, 3);
@@ -113,17 +127,23 @@ void HZFullLayout::build() {
                          });
     }
     for (int m = 0; m < 2; ++m) {
-        m_p.fluid.FLInletTempText[size_t(2 + m)] = twinEdit("FLInletTempText", 2 + m, "FLInletTempText", m);
-        row("FLInletTempLabel", 2 + m, m_p.fluid.FLInletTempText[size_t(2 + m)], "FLInletTempUnitsLabel",
-            2 + m);
+        m_p.fluid.FLInletTempText[size_t(2 + m)] =
+            twinEdit("FLInletTempText", 2 + m, m_p.fluid.FLInletTempText[size_t(m)]);
+        std::tie(m_c.inletLabel[size_t(m)], m_c.inletUnitsLabel[size_t(m)]) =
+            row("FLInletTempLabel", 2 + m, m_p.fluid.FLInletTempText[size_t(2 + m)], "FLInletTempUnitsLabel",
+                2 + m);
     }
 
-    caption("HZTitleLabel", 4); // configuration
-    for (int k = 0; k < 3; ++k)
-        row("PASeparationLabel", 3 + k, twinEdit("PASeparationText", 3 + k, "PASeparationText", k), nullptr,
-            0);
+    m_c.configurationTitle = caption("HZTitleLabel", 4);
+    for (int k = 0; k < 3; ++k) {
+        m_c.separationText[size_t(k)] =
+            twinEdit("PASeparationText", 3 + k, m_p.layout.PASeparationText[size_t(k)]);
+        m_c.separationLabel[size_t(k)] =
+            row("PASeparationLabel", 3 + k, m_c.separationText[size_t(k)], nullptr, 0).first;
+    }
     {
-        auto* number = twinEdit("PASeparationText", 7, "PASeparationText", 6);
+        auto* number = m_c.separationText[3] =
+            twinEdit("PASeparationText", 7, m_p.layout.PASeparationText[6]);
         m_p.trenchNumberUpDown = named(new QSpinBox(&m_p.window), "PAConfigurationUpDown", 2);
         m_p.trenchNumberUpDown->setRange(1, 1000);
         QObject::connect(m_p.trenchNumberUpDown, &QSpinBox::valueChanged, &m_p.window, [this](int value) {
@@ -133,21 +153,30 @@ void HZFullLayout::build() {
             m_p.markCalculationStale();
             m_p.setAllUnits();
         });
-        g->addWidget(named(new QLabel(&m_p.window), "PASeparationLabel", 7), r, 0);
+        m_c.separationLabel[3] = named(new QLabel(&m_p.window), "PASeparationLabel", 7);
+        g->addWidget(m_c.separationLabel[3], r, 0);
         g->addWidget(number, r, 1);
         g->addWidget(m_p.trenchNumberUpDown, r, 2);
         ++r;
     }
-    row("PAEnergySlabLabel", 5, twinEdit("PAEnergySlabDepthText", 1, "PAEnergySlabDepthText", 0), nullptr, 0);
-    row("PAEnergySlabLabel", 6, twinEdit("PAEnergySlabPipeSpacingText", 1, "PAEnergySlabPipeSpacingText", 0),
-        nullptr, 0);
-    g->addWidget(named(new QLabel(&m_p.window), "PAPipeLinesLabel", 2), r, 0);
-    g->addWidget(named(new QLabel(&m_p.window), "PAPipeLinesLabel", 3), r++, 1);
+    m_c.slabText[0] = twinEdit("PAEnergySlabDepthText", 1, m_p.layout.PAEnergySlabDepthText);
+    m_c.slabLabel[0] = row("PAEnergySlabLabel", 5, m_c.slabText[0], nullptr, 0).first;
+    m_c.slabText[1] = twinEdit("PAEnergySlabPipeSpacingText", 1, m_p.layout.PAEnergySlabPipeSpacingText);
+    m_c.slabLabel[1] = row("PAEnergySlabLabel", 6, m_c.slabText[1], nullptr, 0).first;
     for (int k = 0; k < 2; ++k)
-        row("PAFixedAreaLabel", 2 + k, twinEdit("PAFixedAreaText", 2 + k, "PAFixedAreaText", k), nullptr, 0);
-    row("PATimeLabel", 1, twinEdit("PATimeText", 1, "PATimeText", 0), "PATimeUnitsLabel", 1);
+        m_c.pipeLinesLabel[size_t(k)] = named(new QLabel(&m_p.window), "PAPipeLinesLabel", 2 + k);
+    g->addWidget(m_c.pipeLinesLabel[0], r, 0);
+    g->addWidget(m_c.pipeLinesLabel[1], r++, 1);
+    for (int k = 0; k < 2; ++k) {
+        m_c.fixedAreaText[size_t(k)] =
+            twinEdit("PAFixedAreaText", 2 + k, m_p.layout.PAFixedAreaText[size_t(k)]);
+        m_c.fixedAreaLabel[size_t(k)] =
+            row("PAFixedAreaLabel", 2 + k, m_c.fixedAreaText[size_t(k)], nullptr, 0).first;
+    }
+    m_c.timeText = twinEdit("PATimeText", 1, m_p.layout.PATimeText);
+    std::tie(m_c.timeLabel, m_c.timeUnitsLabel) = row("PATimeLabel", 1, m_c.timeText, "PATimeUnitsLabel", 1);
 
-    caption("HZTitleLabel", 2); // calculations
+    m_c.calculationsTitle = caption("HZTitleLabel", 2);
     for (int m = 0; m < 2; ++m) {
         QSlider* slider = named(new QSlider(Qt::Horizontal, &m_p.window), "CAHybridSlider", 2 + m);
         slider->setRange(0, 100);
@@ -157,7 +186,7 @@ void HZFullLayout::build() {
             named(new QLabel(QStringLiteral("0%"), &m_p.window), "CAPercentHybridLabel", 4 + 2 * m);
         QObject::connect(slider, &QSlider::valueChanged, &m_p.window,
                          [this, m](int value) { m_p.results.CAHybridSlider_Change(m, value); });
-        row("CAHybridModeLabel", 2 + m, slider, nullptr, 0);
+        m_c.hybridModeLabel[size_t(m)] = row("CAHybridModeLabel", 2 + m, slider, nullptr, 0).first;
         g->addWidget(m_p.results.CAPercentHybridLabel[size_t(4 + 2 * m)], r - 1, 2);
     }
     auto* buttons = new QHBoxLayout;
@@ -178,72 +207,60 @@ void HZFullLayout::build() {
 void HZFullLayout::setCaptions() {
     const bool metric = m_p.metric();
     const QString temp = metric ? rt(2205, "°C") : rt(2206, "°F");
-    auto set = [this](const QString& name, const QString& text) {
-        if (auto* l = control<QLabel>(name))
-            l->setText(text);
-        else if (auto* b = control<QAbstractButton>(name))
-            b->setText(text);
-    };
-    set("HZTitleLabel_0", QStringLiteral("  ") + rt(9026, "Temperatures"));
-    set("HZTitleLabel_1", rt(9027, "Lengths"));
-    set("HZTitleLabel_2", rt(9028, "Calculations"));
-    set("HZTitleLabel_3", rt(9029, "Design Method"));
-    set("HZTitleLabel_4", rt(5010, "Configuration"));
-    for (int i : {2, 4})
-        set(QStringLiteral("CATopLabel_%1").arg(i), rt(2102, "COOLING"));
-    for (int i : {3, 5})
-        set(QStringLiteral("CATopLabel_%1").arg(i), rt(2103, "HEATING"));
-    set("PALengthModeOption_0", rt(14433, "Fixed Area"));
-    set("PALengthModeOption_1", rt(9032, "Fixed Temperature"));
-    set("FLInletTempLabel_2", rt(2203, "Cooling:"));
-    set("FLInletTempLabel_3", rt(2204, "Heating:"));
-    set("FLInletTempUnitsLabel_2", temp);
-    set("FLInletTempUnitsLabel_3", temp);
+    m_c.temperatures.heading->setText(QStringLiteral("  ") + rt(9026, "Temperatures"));
+    m_c.lengths.heading->setText(rt(9027, "Lengths"));
+    m_c.calculationsTitle->setText(rt(9028, "Calculations"));
+    m_c.designMethodTitle->setText(rt(9029, "Design Method"));
+    m_c.configurationTitle->setText(rt(5010, "Configuration"));
+    for (HZFullLayoutControls::Block* block : {&m_c.temperatures, &m_c.lengths}) {
+        block->top[0]->setText(rt(2102, "COOLING"));
+        block->top[1]->setText(rt(2103, "HEATING"));
+    }
+    m_p.lengthModeOptions[0]->setText(rt(14433, "Fixed Area"));
+    m_p.lengthModeOptions[1]->setText(rt(9032, "Fixed Temperature"));
+    m_c.inletLabel[0]->setText(rt(2203, "Cooling:"));
+    m_c.inletLabel[1]->setText(rt(2204, "Heating:"));
+    for (QLabel* unit : m_c.inletUnitsLabel)
+        unit->setText(temp);
     // The page's captions, unit included, for the copies.
-    for (const auto& [copy, page] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"PASeparationLabel_3", "PASeparationLabel_0"},
-             {"PASeparationLabel_4", "PASeparationLabel_1"},
-             {"PASeparationLabel_5", "PASeparationLabel_2"},
-             {"PASeparationLabel_7", "PASeparationLabel_6"},
-             {"PAEnergySlabLabel_5", "PAEnergySlabLabel_0"},
-             {"PAEnergySlabLabel_6", "PAEnergySlabLabel_1"},
-             {"PAFixedAreaLabel_2", "PAFixedAreaLabel_0"},
-             {"PAFixedAreaLabel_3", "PAFixedAreaLabel_1"},
-             {"PATimeLabel_1", "PATimeLabel_0"},
-             {"PATimeUnitsLabel_1", "PATimeUnitsLabel_0"},
-             {"PAPipeLinesLabel_2", "PAPipeLinesLabel_0"},
-             {"CAHybridModeLabel_2", "CAHybridModeLabel_0"},
-             {"CAHybridModeLabel_3", "CAHybridModeLabel_1"}})
-        if (auto* from = control<QLabel>(QLatin1String(page))) set(QLatin1String(copy), from->text());
-    set("CACalculateCommand_1", rt(2002, "Calculate"));
-    set("CATimeGraphCommand_1", rt(6500, "Graph of Results"));
+    const HZLayoutPage& page = m_p.layout;
+    for (const auto& [copy, from] : std::initializer_list<std::pair<QLabel*, const QLabel*>>{
+             {m_c.separationLabel[0], page.PASeparationLabel[0]},
+             {m_c.separationLabel[1], page.PASeparationLabel[1]},
+             {m_c.separationLabel[2], page.PASeparationLabel[2]},
+             {m_c.separationLabel[3], page.PASeparationLabel[6]},
+             {m_c.slabLabel[0], page.PAEnergySlabLabel[0]},
+             {m_c.slabLabel[1], page.PAEnergySlabLabel[1]},
+             {m_c.fixedAreaLabel[0], page.PAFixedAreaLabel[0]},
+             {m_c.fixedAreaLabel[1], page.PAFixedAreaLabel[1]},
+             {m_c.timeLabel, page.PATimeLabel},
+             {m_c.timeUnitsLabel, page.PATimeUnitsLabel},
+             {m_c.pipeLinesLabel[0], page.PAPipeLinesLabel[0]},
+             {m_c.hybridModeLabel[0], m_p.results.CAHybridModeLabel[0]},
+             {m_c.hybridModeLabel[1], m_p.results.CAHybridModeLabel[1]}})
+        copy->setText(from->text());
+    m_p.calculateCommands[1]->setText(rt(2002, "Calculate"));
+    m_p.timeGraphCommand->setText(rt(6500, "Graph of Results"));
     arrangeSummary();
 }
 
 void HZFullLayout::arrangeSummary() {
     if (!m_summaryGrid) return;
     QGridLayout* s = m_summaryGrid;
-    auto block = [this](const char* heading, const char* top, int topFirst, const char* first, int firstIndex,
-                        const char* second, int secondIndex) {
-        std::array<std::array<QWidget*, 3>, 3> cells{};
-        cells[0][0] = control<QWidget>(QLatin1String(heading));
-        for (int c = 0; c < 3; ++c) {
-            if (c > 0)
-                cells[0][size_t(c)] =
-                    control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(top)).arg(topFirst + c - 1));
-            cells[1][size_t(c)] =
-                control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(first)).arg(firstIndex + c));
-            cells[2][size_t(c)] =
-                control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(second)).arg(secondIndex + c));
-        }
+    using Cells = std::array<std::array<QWidget*, 3>, 3>;
+    // A block's heading row and its two rows, column by column.
+    auto cellsOf = [](const HZFullLayoutControls::Block& b) {
+        Cells cells{};
+        cells[0] = {b.heading, b.top[0], b.top[1]};
+        for (size_t r = 0; r < 2; ++r)
+            for (size_t c = 0; c < 3; ++c)
+                cells[1 + r][c] = b.rows[r][c];
         return cells;
     };
-    const auto temperatures =
-        block("HZTitleLabel_0", "CATopLabel", 2, "CAUnitInletLabel", 5, "CAUnitOutletLabel", 5);
-    const auto lengths =
-        block("HZTitleLabel_1", "CATopLabel", 4, "CATotalLengthLabel", 3, "CATrenchLengthLabel", 3);
+    const Cells temperatures = cellsOf(m_c.temperatures);
+    const Cells lengths = cellsOf(m_c.lengths);
     const int gap = s->horizontalSpacing();
-    auto widthOf = [gap](const std::array<std::array<QWidget*, 3>, 3>& cells) {
+    auto widthOf = [gap](const Cells& cells) {
         int w = 2 * gap;
         for (int c = 0; c < 3; ++c) {
             int column = 0;
@@ -277,24 +294,24 @@ void HZFullLayout::arrangeSummary() {
 void HZFullLayout::showState() {
     const bool slab = m_p.design.energySlabModeOn;
     const bool fixed = m_p.design.fixedLengthModeOn;
-    for (const char* name : {"PASeparationText_3", "PASeparationText_4", "PASeparationText_5",
-                             "PASeparationText_7", "PASeparationLabel_3", "PASeparationLabel_4",
-                             "PASeparationLabel_5", "PASeparationLabel_7", "PAConfigurationUpDown_2"})
-        control<QWidget>(QLatin1String(name))->setVisible(!slab);
-    for (const char* name :
-         {"PAEnergySlabDepthText_1", "PAEnergySlabPipeSpacingText_1", "PAEnergySlabLabel_5",
-          "PAEnergySlabLabel_6", "PAPipeLinesLabel_2", "PAPipeLinesLabel_3"})
-        control<QWidget>(QLatin1String(name))->setVisible(slab);
-    control<QLabel>(QStringLiteral("PAPipeLinesLabel_3"))
-        ->setText(Format(m_p.design.energySlabPipeLines, u"###0"));
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_c.separationText[0], m_c.separationText[1], m_c.separationText[2], m_c.separationText[3],
+             m_c.separationLabel[0], m_c.separationLabel[1], m_c.separationLabel[2], m_c.separationLabel[3],
+             m_p.trenchNumberUpDown})
+        w->setVisible(!slab);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_c.slabText[0], m_c.slabText[1], m_c.slabLabel[0], m_c.slabLabel[1],
+                                         m_c.pipeLinesLabel[0], m_c.pipeLinesLabel[1]})
+        w->setVisible(slab);
+    m_c.pipeLinesLabel[1]->setText(Format(m_p.design.energySlabPipeLines, u"###0"));
     m_p.lengthModeOptions[fixed ? 0 : 1]->setChecked(true);
-    control<QWidget>(QStringLiteral("PASeparationText_7"))->setEnabled(!fixed);
+    m_c.separationText[3]->setEnabled(!fixed);
     m_p.trenchNumberUpDown->setEnabled(!fixed);
     m_p.trenchNumberUpDown->setValue(std::clamp(m_p.design.trenchNumber, 1, 1000));
-    for (int k = 2; k < 4; ++k)
-        control<QWidget>(QStringLiteral("PAFixedAreaText_%1").arg(k))->setEnabled(fixed || slab);
-    for (int k = 2; k < 4; ++k)
-        control<QWidget>(QStringLiteral("FLInletTempLabel_%1").arg(k))->setEnabled(!fixed);
+    for (QLineEdit* e : m_c.fixedAreaText)
+        e->setEnabled(fixed || slab);
+    for (QLabel* l : m_c.inletLabel)
+        l->setEnabled(!fixed);
     // The loop arrangements are not offered for a fixed area.
     for (int i : {3, 4}) {
         m_p.layout.PAConfigurationOption[size_t(i)]->setVisible(!fixed);
@@ -303,20 +320,41 @@ void HZFullLayout::showState() {
     m_p.timeGraphCommand->setVisible(slab && fixed);
 }
 
+void HZFullLayout::applyView(bool residential) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_c.timeLabel, m_c.timeText, m_c.timeUnitsLabel, m_p.results.CAHybridSlider[2],
+             m_p.results.CAHybridSlider[3], m_p.results.CAPercentHybridLabel[4],
+             m_p.results.CAPercentHybridLabel[6], m_c.hybridModeLabel[0], m_c.hybridModeLabel[1]})
+        w->setVisible(!residential);
+}
+
 void HZFullLayout::showSummary() {
-    auto set = [this](const char* name, int index, const QString& text) {
-        if (auto* l = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index)))
-            l->setText(text);
-    };
-    // The summary frame's copies of the length and temperature rows.
-    for (const char* row : {"CATotalLengthLabel", "CATrenchLengthLabel"})
-        for (int i = 0; i < 3; ++i)
-            if (auto* from = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(i)))
-                set(row, i == 2 ? 3 : 4 + i, from->text());
-    for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"})
-        for (int i = 0; i < 3; ++i)
-            if (auto* from = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(i)))
-                set(row, i == 2 ? 5 : 6 + i, from->text());
+    // The summary frame's copies of the length and temperature rows: the
+    // results' cooling (0) and heating (1) values and caption (2) go to the
+    // summary's columns 1, 2 and 0.
+    const std::pair<HZResultsPage::Row, std::array<QLabel*, 3>> rows[] = {
+        {HZResultsPage::TotalLength, m_c.lengths.rows[0]},
+        {HZResultsPage::TrenchLength, m_c.lengths.rows[1]},
+        {HZResultsPage::UnitInlet, m_c.temperatures.rows[0]},
+        {HZResultsPage::UnitOutlet, m_c.temperatures.rows[1]}};
+    for (const auto& [from, to] : rows)
+        for (size_t i = 0; i < 3; ++i)
+            to[i == 2 ? 0 : 1 + i]->setText(m_p.results.resultLabel[size_t(from)][i]->text());
+}
+
+void HZFullLayout::highlightControllingSide(int otherMode) {
+    const size_t other = size_t(otherMode);
+    const size_t k = 1 - other;
+    const QString grey = otherSideStyle();
+    const QString head = controllingHeadStyle(int(k));
+    for (HZFullLayoutControls::Block* block : {&m_c.lengths, &m_c.temperatures}) {
+        for (const auto& row : block->rows) {
+            row[1 + other]->setStyleSheet(grey);
+            row[1 + k]->setStyleSheet(QString());
+        }
+        block->top[other]->setStyleSheet(grey);
+        block->top[k]->setStyleSheet(head);
+    }
 }
 
 bool HZFullLayout::full() const {
@@ -367,15 +405,15 @@ void HZFullLayout::lengthModeChosen(int index) {
 // The unit inlet rows of the results and the summary: red for a mode whose
 // inlet temperature the loads window reports out of range.
 void HZFullLayout::colourInletRows() {
-    for (int item : {0, 1, 6, 7}) {
-        auto* l = control<QLabel>(QStringLiteral("CAUnitInletLabel_%1").arg(item));
-        if (!l) continue;
-        const bool red =
-            item % 2 == 0 ? m_p.design.coolingInletOutOfRange : m_p.design.heatingInletOutOfRange;
+    const auto& results = m_p.results.resultLabel[HZResultsPage::UnitInlet];
+    const auto& summary = m_c.temperatures.rows[0];
+    for (const auto& [label, cooling] : std::initializer_list<std::pair<QLabel*, bool>>{
+             {results[0], true}, {results[1], false}, {summary[1], true}, {summary[2], false}}) {
+        const bool red = cooling ? m_p.design.coolingInletOutOfRange : m_p.design.heatingInletOutOfRange;
         if (red)
-            l->setStyleSheet(kRed);
-        else if (l->styleSheet() == kRed)
-            l->setStyleSheet(QString());
+            label->setStyleSheet(kRed);
+        else if (label->styleSheet() == kRed)
+            label->setStyleSheet(QString());
     }
 }
 

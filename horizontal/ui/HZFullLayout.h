@@ -3,9 +3,8 @@
 // input frame beside them with second copies of the main layout inputs, the
 // length mode options and the second Calculate button; the switch between
 // the compact and the full layout; and the red marks of the unit inlet rows.
-// It takes what it needs from the window through HZFullLayoutParts.
-#include "common/ui/ControlLookup.h"
-
+// It takes what it needs from the window through HZFullLayoutParts and keeps
+// the controls it builds in HZFullLayoutControls.
 #include <QSize>
 #include <QString>
 
@@ -34,9 +33,9 @@ class HZLayoutPage;
 class HZResultsPage;
 
 // What the full layout reaches of its window: the window itself (parent of
-// the frames' controls, where they are found by name), the design, the pages,
-// the controls the window's own routines share with the layout, and the
-// window's routines as hooks.
+// the frames' controls, and resized with the layout), the design, the pages
+// (whose captions and results the frames copy), the controls the window's
+// own routines share with the layout, and the window's routines as hooks.
 struct HZFullLayoutParts {
     QWidget& window;
     HorizontalDesign& design;
@@ -66,6 +65,38 @@ struct HZFullLayoutParts {
     std::function<void()> checkHeatPumpInletRange;
 };
 
+// The controls the full layout builds, besides those it hands the window.
+// Items are named after the controls' objectNames ("CATopLabel_2").
+struct HZFullLayoutControls {
+    // One block of the summary: its heading, its COOLING and HEATING heads
+    // and two rows of a caption and the cooling and heating values.
+    struct Block {
+        QLabel* heading = nullptr;
+        std::array<QLabel*, 2> top{};
+        std::array<std::array<QLabel*, 3>, 2> rows{}; // [row][caption, cooling, heating]
+    };
+    // HZTitleLabel_0 and CATopLabel_2/3 above the unit inlet (5 to 7) and
+    // outlet rows; HZTitleLabel_1 and CATopLabel_4/5 above the total and
+    // trench length rows (3 to 5).
+    Block temperatures, lengths;
+    // HZTitleLabel_2 to _4: the calculations, the design method, the configuration.
+    QLabel *calculationsTitle = nullptr, *designMethodTitle = nullptr, *configurationTitle = nullptr;
+    // The input frame's copies of the pages' rows (FLInletTempLabel_2/3 and so on).
+    std::array<QLabel*, 2> inletLabel{}, inletUnitsLabel{};
+    // The trench separation, depth and width (3 to 5) and the number of trenches (7).
+    std::array<QLabel*, 4> separationLabel{};
+    std::array<QLineEdit*, 4> separationText{};
+    // The slab's total depth and pipe spacing.
+    std::array<QLabel*, 2> slabLabel{};
+    std::array<QLineEdit*, 2> slabText{};
+    std::array<QLabel*, 2> pipeLinesLabel{}; // caption, the pipe lines
+    std::array<QLabel*, 2> fixedAreaLabel{};
+    std::array<QLineEdit*, 2> fixedAreaText{};
+    QLabel *timeLabel = nullptr, *timeUnitsLabel = nullptr;
+    QLineEdit* timeText = nullptr;
+    std::array<QLabel*, 2> hybridModeLabel{};
+};
+
 class HZFullLayout {
 public:
     explicit HZFullLayout(HZFullLayoutParts parts);
@@ -78,6 +109,10 @@ public:
     // enough for both, else below them.
     void arrangeSummary();
     void showState();
+    // The prediction time and the load balance are the commercial view's.
+    void applyView(bool residential);
+    // Greys the summary's results of the side that does not control the design.
+    void highlightControllingSide(int otherMode);
     // The summary frame's copies of the results' length and temperature rows.
     void showSummary();
     // The unit inlet rows of the results and the summary: red for a mode
@@ -93,11 +128,12 @@ public:
     void lengthModeChosen(int index);
 
 private:
-    NumericBox* twinBox(const QString& pageBox, QLineEdit* edit);
-    template <typename T> T* control(const QString& objectName) const;
-    ControlLookup m_controls;
+    NumericBox* twinBox(QLineEdit* pageBox, QLineEdit* edit);
+    void buildSummary();
+    void buildInputs();
 
     HZFullLayoutParts m_p;
+    HZFullLayoutControls m_c;
     QSize m_layoutSize{1000, 760};
     QGridLayout* m_summaryGrid = nullptr;
     bool m_summaryStacked = false;

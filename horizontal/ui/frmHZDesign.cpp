@@ -287,7 +287,7 @@ void frmHZDesign::buildInformationPage() {
         auto* l = new QLabel(page);
         l->setObjectName(
             QString::fromLatin1(names[i]).replace(QStringLiteral("Text"), QStringLiteral("Label")));
-        l->setProperty("resourceId", ids[i]);
+        m_infoCaptions.emplace_back(l, ids[i]);
         g->addWidget(l, r, 0);
         g->addWidget(e, r, 1);
         ++r;
@@ -307,7 +307,7 @@ void frmHZDesign::buildInformationPage() {
                                                          : QStringLiteral("INStartDateDTPicker"));
         auto* l = new QLabel(page);
         l->setObjectName(k == 0 ? QStringLiteral("INDateLabel") : QStringLiteral("INProjectStartDateLabel"));
-        l->setProperty("resourceId", k == 0 ? 2904 : 2905);
+        m_infoCaptions.emplace_back(l, k == 0 ? 2904 : 2905);
         g->addWidget(l, r, 0);
         g->addWidget(m_infoDates[size_t(k)], r, 1);
         ++r;
@@ -321,7 +321,7 @@ void frmHZDesign::buildInformationPage() {
     INCommentsRichTextBox->setAcceptRichText(false);
     auto* cl = new QLabel(page);
     cl->setObjectName(QStringLiteral("INCommentsLabel"));
-    cl->setProperty("resourceId", 2915);
+    m_infoCaptions.emplace_back(cl, 2915);
     g->addWidget(cl, r, 0);
     g->addWidget(INCommentsRichTextBox, r, 1);
     connect(INCommentsRichTextBox, &QTextEdit::textChanged, this, [this] {
@@ -349,9 +349,8 @@ void frmHZDesign::setCaptions() {
     m_extraPower->setCaptions();
     m_full->setCaptions();
     // Information page.
-    for (QLabel* l : findChildren<QLabel*>())
-        if (const QVariant id = l->property("resourceId"); id.isValid())
-            l->setText(ResourceTextOr(id.toInt(), l->objectName()));
+    for (const auto& [label, id] : m_infoCaptions)
+        label->setText(ResourceTextOr(id, label->objectName()));
 }
 
 void frmHZDesign::fillLists() {
@@ -643,23 +642,7 @@ void frmHZDesign::showTowerValues() {
 
 void frmHZDesign::HighlightControllingSide(int otherMode) {
     m_results->HighlightControllingSide(otherMode);
-    const int k = 1 - otherMode;
-    const QString grey = otherSideStyle();
-    const QString head = controllingHeadStyle(k);
-    // The summary frame: lengths at items 4 and 5, temperatures at 6 and 7.
-    for (const char* row :
-         {"CATotalLengthLabel", "CATrenchLengthLabel", "CAUnitInletLabel", "CAUnitOutletLabel"}) {
-        const int first = QLatin1String(row).startsWith(QLatin1String("CAUnit")) ? 6 : 4;
-        if (auto* l = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(first + otherMode)))
-            l->setStyleSheet(grey);
-        if (auto* l = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(first + k)))
-            l->setStyleSheet(QString());
-    }
-    for (int top : {2, 4}) {
-        if (auto* l = control<QLabel>(QStringLiteral("CATopLabel_%1").arg(top + otherMode)))
-            l->setStyleSheet(grey);
-        if (auto* l = control<QLabel>(QStringLiteral("CATopLabel_%1").arg(top + k))) l->setStyleSheet(head);
-    }
+    m_full->highlightControllingSide(otherMode);
     m_full->colourInletRows();
 }
 
@@ -810,62 +793,15 @@ void frmHZDesign::colourResultInlets() {
 
 void frmHZDesign::applyView() {
     const bool residential = host().residentialView();
-    auto show = [this](const char* name, bool visible) {
-        if (auto* w = control<QWidget>(QLatin1String(name))) w->setVisible(visible);
-    };
     // Entered properties, pipe resistance and diameters, the prediction time,
     // the cooling tower and the additional power: commercial only.
-    for (const char* name : {"FLSpecificHeatLabel",
-                             "FLSpecificHeatText",
-                             "FLSpecificHeatUnitsLabel",
-                             "FLDensityLabel",
-                             "FLFluidDensityText",
-                             "FLDensityUnitsLabel",
-                             "FLAutoEntryCheck",
-                             "SOSoilCommand_0",
-                             "SOSoilCommand_1",
-                             "PIPipeResistanceLabel_0",
-                             "PIPipeResistanceText",
-                             "PIPipeResistanceUnitsLabel",
-                             "PIPipeDiameterLabel_0",
-                             "PIPipeDiameterLabel_1",
-                             "PIPipeDiameterText_0",
-                             "PIPipeDiameterText_1",
-                             "PIPipeDiameterUnitsLabel_0",
-                             "PIPipeDiameterUnitsLabel_1",
-                             "PATimeLabel_0",
-                             "PATimeText_0",
-                             "PATimeUnitsLabel_0",
-                             "PATimeLabel_1",
-                             "PATimeText_1",
-                             "PATimeUnitsLabel_1",
-                             "CAHybridFrame",
-                             "CAHybridSlider_2",
-                             "CAHybridSlider_3",
-                             "CAPercentHybridLabel_4",
-                             "CAPercentHybridLabel_6",
-                             "CAHybridModeLabel_2",
-                             "CAHybridModeLabel_3",
-                             "EKWPumpEfficiencyLabel_1",
-                             "EKWPumpEfficiencyLabel_2",
-                             "EKWPumpEfficiencyText_1",
-                             "EKWPumpEfficiencyText_2",
-                             "EKWPumpEfficiencyUnitsLabel_1",
-                             "EKWPumpEfficiencyUnitsLabel_2"})
-        show(name, !residential);
-    for (int i = 2; i < 7; ++i)
-        for (const char* name : {"EKWPumpPowerLabel_%1", "EKWPumpPowerText_%1", "EKWPumpPowerUnitsLabel_%1"})
-            if (auto* w = control<QWidget>(QString::fromLatin1(name).arg(i))) w->setVisible(!residential);
-    // The soil type list only in the residential view.
-    show("SOSoilTypeLabel", residential);
-    show("SOSoilTypeCombo", residential);
-    // The freezing point and design temperature lists while the fluid is
-    // looked up (always, in the residential view).
-    const bool lists = residential || m_d.autoFluidEntryOn;
-    for (const char* name :
-         {"FLFreezePointCombo", "FLFreezingPointLabel_0", "FLFreezingPointLabel_1",
-          "PIDesignTemperatureCombo", "FLDesignTemperatureLabel", "FLDesignTemperatureUnitsLabel"})
-        show(name, lists);
+    m_fluid->applyView(residential);
+    m_soil->applyView(residential);
+    m_pipe->applyView(residential);
+    m_layout->applyView(residential);
+    m_results->applyView(residential);
+    m_extraPower->applyView(residential);
+    m_full->applyView(residential);
 }
 
 // ---- Layout values other windows read ----

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -242,6 +243,8 @@ private:
     // The summary and input frames and the switch between the layouts.
     std::unique_ptr<HZFullLayout> m_full;
     std::vector<QLineEdit*> m_infoTexts;
+    // The information page's captions and their resource ids.
+    std::vector<std::pair<QLabel*, int>> m_infoCaptions;
     QTextEdit* INCommentsRichTextBox = nullptr;
     std::array<QDateEdit*, 2> m_infoDates{};
 };

@@ -35,9 +35,11 @@ void HZExtraPowerPage::buildControls() {
     const int shaft[3] = {1, 4, 6};
     for (int i = 0; i < 7; ++i) {
         EKWPumpPowerText[size_t(i)] = named(new QLineEdit(this), "EKWPumpPowerText", i);
-        g->addWidget(named(new QLabel(this), "EKWPumpPowerLabel", i), i, 0);
+        EKWPumpPowerLabel[size_t(i)] = named(new QLabel(this), "EKWPumpPowerLabel", i);
+        EKWPumpPowerUnitsLabel[size_t(i)] = named(new QLabel(this), "EKWPumpPowerUnitsLabel", i);
+        g->addWidget(EKWPumpPowerLabel[size_t(i)], i, 0);
         g->addWidget(EKWPumpPowerText[size_t(i)], i, 1);
-        g->addWidget(named(new QLabel(this), "EKWPumpPowerUnitsLabel", i), i, 2);
+        g->addWidget(EKWPumpPowerUnitsLabel[size_t(i)], i, 2);
     }
     for (int k = 0; k < 3; ++k) {
         const int i = shaft[k];
@@ -64,7 +66,7 @@ void HZExtraPowerPage::buildControls() {
                 derive();
             m_ctx.SetAllUnits();
         };
-        auto* e = named(new QLineEdit(this), "EKWPumpEfficiencyText", k);
+        auto* e = EKWPumpEfficiencyText[size_t(k)] = named(new QLineEdit(this), "EKWPumpEfficiencyText", k);
         auto efficiencyStart = std::make_shared<EntryStart>();
         auto setEfficiency = [this, k](double v) {
             if (k == 0)
@@ -87,10 +89,12 @@ void HZExtraPowerPage::buildControls() {
             if (refuseDerivedEntry(m_ctx, *efficiencyStart, setEfficiency)) derive();
             m_ctx.SetAllUnits();
         };
-        g->addWidget(named(new QLabel(this), "EKWPumpEfficiencyLabel", k), 7 + k, 0);
+        EKWPumpEfficiencyLabel[size_t(k)] = named(new QLabel(this), "EKWPumpEfficiencyLabel", k);
+        EKWPumpEfficiencyUnitsLabel[size_t(k)] =
+            named(new QLabel(QStringLiteral("%"), this), "EKWPumpEfficiencyUnitsLabel", k);
+        g->addWidget(EKWPumpEfficiencyLabel[size_t(k)], 7 + k, 0);
         g->addWidget(e, 7 + k, 1);
-        g->addWidget(named(new QLabel(QStringLiteral("%"), this), "EKWPumpEfficiencyUnitsLabel", k), 7 + k,
-                     2);
+        g->addWidget(EKWPumpEfficiencyUnitsLabel[size_t(k)], 7 + k, 2);
     }
     m_ctx.box(
         EKWPumpPowerText[2], ruled(horizontalRule(HzInput::AdditionalPower), "###0.0"),
@@ -103,17 +107,17 @@ void HZExtraPowerPage::buildControls() {
             EKWPumpPowerText[size_t(i)], ruled(horizontalRule(HzInput::InputPower), "###0.0"),
             [this, i] { return m_d.extraKW[size_t(i)]; }, [](double) {});
     }
-    auto* calculator = named(new QPushButton(this), "EKWPumpPowerCommand");
-    connect(calculator, &QPushButton::clicked, this, [this] { m_ctx.host().openPumpPowerCalculator(); });
-    g->addWidget(calculator, 10, 0);
+    EKWPumpPowerCommand = named(new QPushButton(this), "EKWPumpPowerCommand");
+    connect(EKWPumpPowerCommand, &QPushButton::clicked, this,
+            [this] { m_ctx.host().openPumpPowerCalculator(); });
+    g->addWidget(EKWPumpPowerCommand, 10, 0);
     g->setRowStretch(11, 1);
     g->setColumnStretch(3, 1);
 }
 
 void HZExtraPowerPage::setCaptions() {
     const bool metric = m_ctx.metric();
-    auto set = [this](const QString& name, const QString& text) { setCaption(this, name, text); };
-    set("EKWPumpPowerCommand", rt(5155, "Pump Power Calculator"));
+    EKWPumpPowerCommand->setText(rt(5155, "Pump Power Calculator"));
     const QString input = rt(2607, "Required Input Power:");
     const QString pump = rt(2608, "Pump Power:");
     const QString powerTexts[] = {input,
@@ -124,15 +128,25 @@ void HZExtraPowerPage::setCaptions() {
                                   input,
                                   rt(2623, "Cooling Tower Fan") + u':'};
     for (int i = 0; i < 7; ++i) {
-        set(QStringLiteral("EKWPumpPowerLabel_%1").arg(i), powerTexts[i]);
+        EKWPumpPowerLabel[size_t(i)]->setText(powerTexts[i]);
         // The shaft powers 1, 4 and 6 are in hP in English units.
         const bool shaft = i == 1 || i == 4 || i == 6;
-        set(QStringLiteral("EKWPumpPowerUnitsLabel_%1").arg(i),
-            shaft && !metric ? rt(2606, "hP") : rt(2605, "kW"));
+        EKWPumpPowerUnitsLabel[size_t(i)]->setText(shaft && !metric ? rt(2606, "hP") : rt(2605, "kW"));
     }
-    set("EKWPumpEfficiencyLabel_0", rt(2609, "Pump Motor Efficiency:"));
-    set("EKWPumpEfficiencyLabel_1", rt(2622, "Cooling Tower Pump") + u' ' + rt(2621, "Motor Efficiency"));
-    set("EKWPumpEfficiencyLabel_2", rt(2623, "Cooling Tower Fan") + u' ' + rt(2621, "Motor Efficiency"));
+    EKWPumpEfficiencyLabel[0]->setText(rt(2609, "Pump Motor Efficiency:"));
+    EKWPumpEfficiencyLabel[1]->setText(rt(2622, "Cooling Tower Pump") + u' ' + rt(2621, "Motor Efficiency"));
+    EKWPumpEfficiencyLabel[2]->setText(rt(2623, "Cooling Tower Fan") + u' ' + rt(2621, "Motor Efficiency"));
+}
+
+void HZExtraPowerPage::applyView(bool residential) {
+    for (size_t k = 1; k < 3; ++k)
+        for (QWidget* w : std::initializer_list<QWidget*>{EKWPumpEfficiencyLabel[k], EKWPumpEfficiencyText[k],
+                                                          EKWPumpEfficiencyUnitsLabel[k]})
+            w->setVisible(!residential);
+    for (size_t i = 2; i < 7; ++i)
+        for (QWidget* w : std::initializer_list<QWidget*>{EKWPumpPowerLabel[i], EKWPumpPowerText[i],
+                                                          EKWPumpPowerUnitsLabel[i]})
+            w->setVisible(!residential);
 }
 
 } // namespace cvn::hz

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,7 +46,8 @@ void HZFluidPage::buildControls() {
         // both temperatures over first.
         b->afterStore = [this] { m_ctx.ShowLinkedPumpRangeError(); };
         b->afterLeave = [this] { m_ctx.handInletTemperatures(); };
-        FLInletTempLabel[size_t(m)] = addRow(g, r, "FLInletTempLabel", m, e, "FLInletTempUnitsLabel", m);
+        addRow(g, r, "FLInletTempLabel", m, e, "FLInletTempUnitsLabel", m)
+            .into(FLInletTempLabel[size_t(m)], FLInletTempUnitsLabel[size_t(m)]);
     }
     FLFlowRateText = named(new QLineEdit(this), "FLFlowRateText");
     m_ctx.box(
@@ -55,7 +57,8 @@ void HZFluidPage::buildControls() {
             if (!m_d.transferringLoads)
                 if (LoadsModule* lw = m_ctx.linkedLoadsWindow()) lw->setFlowRate(v);
         });
-    addRow(g, r, "FLFlowRateLabel", -1, FLFlowRateText, "FLFlowRateUnitsLabel", -1);
+    addRow(g, r, "FLFlowRateLabel", -1, FLFlowRateText, "FLFlowRateUnitsLabel", -1)
+        .into(FLFlowRateLabel, FLFlowRateUnitsLabel);
     FLFluidTypeCombo = named(new QComboBox(this), "FLFluidTypeCombo");
     FLFluidTypeCombo->setEditable(true);
     connect(FLFluidTypeCombo, &QComboBox::activated, this, [this](int i) { FLFluidTypeCombo_Click(i); });
@@ -70,15 +73,16 @@ void HZFluidPage::buildControls() {
             m_ctx.MarkCalculationStale();
         }
     });
-    addRow(g, r, "FLFluidTypeLabel", -1, FLFluidTypeCombo);
+    FLFluidTypeLabel = addRow(g, r, "FLFluidTypeLabel", -1, FLFluidTypeCombo).caption;
     FLFreezePointCombo = named(new QComboBox(this), "FLFreezePointCombo");
     connect(FLFreezePointCombo, &QComboBox::activated, this, [this](int i) { FLFreezePointCombo_Click(i); });
-    addRow(g, r, "FLFreezingPointLabel", 0, FLFreezePointCombo, "FLFreezingPointLabel", 1);
+    addRow(g, r, "FLFreezingPointLabel", 0, FLFreezePointCombo, "FLFreezingPointLabel", 1)
+        .into(FLFreezingPointLabel[0], FLFreezingPointLabel[1]);
     FLPercentAntifreezeText = named(new QLineEdit(this), "FLPercentAntifreezeText");
     m_ctx.box(
         FLPercentAntifreezeText, ruled(horizontalRule(HzInput::PercentAntifreeze), "###0"),
         [this] { return m_d.percentAntifreeze; }, [this](double v) { m_d.percentAntifreeze = v; });
-    addRow(g, r, "FLPercentAntifreezeLabel", -1, FLPercentAntifreezeText);
+    FLPercentAntifreezeLabel = addRow(g, r, "FLPercentAntifreezeLabel", -1, FLPercentAntifreezeText).caption;
     auto* opts = new QHBoxLayout;
     for (int k = 0; k < 2; ++k) {
         FLPercentOption[size_t(k)] = named(new QRadioButton(this), "FLPercentOption", k);
@@ -100,17 +104,20 @@ void HZFluidPage::buildControls() {
     connect(PIDesignTemperatureCombo, &QComboBox::activated, this,
             [this](int i) { PIDesignTemperatureCombo_Click(i); });
     addRow(g, r, "FLDesignTemperatureLabel", -1, PIDesignTemperatureCombo, "FLDesignTemperatureUnitsLabel",
-           -1);
+           -1)
+        .into(FLDesignTemperatureLabel, FLDesignTemperatureUnitsLabel);
     FLSpecificHeatText = named(new QLineEdit(this), "FLSpecificHeatText");
     m_ctx.box(
         FLSpecificHeatText, ruled(horizontalRule(HzInput::SpecificHeat), "##0.000"),
         [this] { return m_d.specificHeat; }, [this](double v) { m_d.specificHeat = v; });
-    addRow(g, r, "FLSpecificHeatLabel", -1, FLSpecificHeatText, "FLSpecificHeatUnitsLabel", -1);
+    addRow(g, r, "FLSpecificHeatLabel", -1, FLSpecificHeatText, "FLSpecificHeatUnitsLabel", -1)
+        .into(FLSpecificHeatLabel, FLSpecificHeatUnitsLabel);
     FLFluidDensityText = named(new QLineEdit(this), "FLFluidDensityText");
     m_ctx.box(
         FLFluidDensityText, ruled(horizontalRule(HzInput::FluidDensity), "###0.00"),
         [this] { return m_d.fluidDensity; }, [this](double v) { m_d.fluidDensity = v; });
-    addRow(g, r, "FLDensityLabel", -1, FLFluidDensityText, "FLDensityUnitsLabel", -1);
+    addRow(g, r, "FLDensityLabel", -1, FLFluidDensityText, "FLDensityUnitsLabel", -1)
+        .into(FLDensityLabel, FLDensityUnitsLabel);
     FLTablesButton = named(new QPushButton(this), "FLTablesButton");
     connect(FLTablesButton, &QPushButton::clicked, this, [this] { FLTablesButton_Click(); });
     g->addWidget(FLTablesButton, r++, 0, 1, 2);
@@ -121,27 +128,38 @@ void HZFluidPage::buildControls() {
 void HZFluidPage::setCaptions() {
     const bool metric = m_ctx.metric();
     const QString temp = temperatureUnit(metric);
-    auto set = [this](const char* name, const QString& text) { setCaption(this, QLatin1String(name), text); };
-    set("FLInletTempLabel_0", rt(2203, "Cooling:"));
-    set("FLInletTempLabel_1", rt(2204, "Heating:"));
-    set("FLInletTempUnitsLabel_0", temp);
-    set("FLInletTempUnitsLabel_1", temp);
-    set("FLFlowRateLabel", rt(2207, "Design System Flow Rate"));
-    set("FLFlowRateUnitsLabel", metric ? rt(2209, "(L/min)/3.5kW") : rt(2210, "gpm/ton"));
-    set("FLFluidTypeLabel", rt(2223, "Fluid Type:"));
-    set("FLFreezingPointLabel_0", rt(520, "Freezing Point"));
-    set("FLFreezingPointLabel_1", temp);
-    set("FLPercentAntifreezeLabel", rt(13160, "Antifreeze Percentage"));
+    FLInletTempLabel[0]->setText(rt(2203, "Cooling:"));
+    FLInletTempLabel[1]->setText(rt(2204, "Heating:"));
+    for (QLabel* unit : FLInletTempUnitsLabel)
+        unit->setText(temp);
+    FLFlowRateLabel->setText(rt(2207, "Design System Flow Rate"));
+    FLFlowRateUnitsLabel->setText(metric ? rt(2209, "(L/min)/3.5kW") : rt(2210, "gpm/ton"));
+    FLFluidTypeLabel->setText(rt(2223, "Fluid Type:"));
+    FLFreezingPointLabel[0]->setText(rt(520, "Freezing Point"));
+    FLFreezingPointLabel[1]->setText(temp);
+    FLPercentAntifreezeLabel->setText(rt(13160, "Antifreeze Percentage"));
     FLPercentOption[0]->setText(rt(12506, "% by Weight"));
     FLPercentOption[1]->setText(rt(12507, "% by Volume"));
     FLAutoEntryCheck->setText(rt(9062, "Automatic Entry Mode"));
-    set("FLDesignTemperatureLabel", rt(12054, "Design Temperature"));
-    set("FLDesignTemperatureUnitsLabel", temp);
-    set("FLSpecificHeatLabel", rt(2216, "Specific Heat (Cp):"));
-    set("FLSpecificHeatUnitsLabel", metric ? rt(2217, "kJ/(K*kg)") : rt(2218, "Btu/(°F*lbm)"));
-    set("FLDensityLabel", rt(2219, "Density (rho):"));
-    set("FLDensityUnitsLabel", metric ? rt(2220, "kg/m^3") : rt(2221, "lb/ft^3"));
+    FLDesignTemperatureLabel->setText(rt(12054, "Design Temperature"));
+    FLDesignTemperatureUnitsLabel->setText(temp);
+    FLSpecificHeatLabel->setText(rt(2216, "Specific Heat (Cp):"));
+    FLSpecificHeatUnitsLabel->setText(metric ? rt(2217, "kJ/(K*kg)") : rt(2218, "Btu/(°F*lbm)"));
+    FLDensityLabel->setText(rt(2219, "Density (rho):"));
+    FLDensityUnitsLabel->setText(metric ? rt(2220, "kg/m^3") : rt(2221, "lb/ft^3"));
     FLTablesButton->setText(rt(2222, "Check Fluid Tables"));
+}
+
+void HZFluidPage::applyView(bool residential) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             FLSpecificHeatLabel, FLSpecificHeatText, FLSpecificHeatUnitsLabel, FLDensityLabel,
+             FLFluidDensityText, FLDensityUnitsLabel, FLAutoEntryCheck})
+        w->setVisible(!residential);
+    const bool lists = residential || m_d.autoFluidEntryOn;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             FLFreezePointCombo, FLFreezingPointLabel[0], FLFreezingPointLabel[1], PIDesignTemperatureCombo,
+             FLDesignTemperatureLabel, FLDesignTemperatureUnitsLabel})
+        w->setVisible(lists);
 }
 
 void HZFluidPage::fillLists() {

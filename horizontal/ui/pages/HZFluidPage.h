@@ -24,6 +24,10 @@ public:
     ~HZFluidPage() override;
 
     void setCaptions();
+    // The entered properties are the commercial view's; the freezing point
+    // and design temperature lists show while the fluid is looked up
+    // (always in the residential view).
+    void applyView(bool residential);
     // The fluid list's entries (in the loaded language).
     void fillLists();
     // The lists, options and the boxes' read-only state as the design holds them.
@@ -49,6 +53,13 @@ public:
     QLineEdit* FLSpecificHeatText = nullptr;
     QLineEdit* FLFluidDensityText = nullptr;
     QPushButton* FLTablesButton = nullptr;
+    std::array<QLabel*, 2> FLInletTempUnitsLabel{};
+    QLabel *FLFlowRateLabel = nullptr, *FLFlowRateUnitsLabel = nullptr, *FLFluidTypeLabel = nullptr;
+    std::array<QLabel*, 2> FLFreezingPointLabel{}; // caption, unit
+    QLabel* FLPercentAntifreezeLabel = nullptr;
+    QLabel *FLDesignTemperatureLabel = nullptr, *FLDesignTemperatureUnitsLabel = nullptr;
+    QLabel *FLSpecificHeatLabel = nullptr, *FLSpecificHeatUnitsLabel = nullptr;
+    QLabel *FLDensityLabel = nullptr, *FLDensityUnitsLabel = nullptr;
 
 private:
     void buildControls();

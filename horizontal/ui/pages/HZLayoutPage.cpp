@@ -39,8 +39,16 @@ HZLayoutPage::~HZLayoutPage() = default;
 
 void HZLayoutPage::buildControls() {
     auto* v = new QVBoxLayout(this);
+    buildArrangement(v);
+    buildTrenchLayout(v);
+    buildPipesInTrench(v);
+    buildEnergySlab(v);
+    buildLengthMode(v);
+    v->addStretch();
+}
 
-    // Arrangement of the pipes in a trench.
+// The arrangement of the pipes in a trench.
+void HZLayoutPage::buildArrangement(QVBoxLayout* v) {
     PAFrame[2] = named(new QGroupBox(this), "PAFrame", 2);
     auto* ag = new QHBoxLayout(PAFrame[2]);
     for (int i = 0; i < 5; ++i) {
@@ -51,8 +59,10 @@ void HZLayoutPage::buildControls() {
         });
     }
     v->addWidget(PAFrame[2]);
+}
 
-    // Trench layout.
+// The trench layout: separation, depth, width and the number of trenches.
+void HZLayoutPage::buildTrenchLayout(QVBoxLayout* v) {
     PAFrame[1] = named(new QGroupBox(this), "PAFrame", 1);
     auto* tg = new QGridLayout(PAFrame[1]);
     const HzInput trenchInputs[3] = {HzInput::TrenchSeparation, HzInput::TrenchDepth, HzInput::TrenchWidth};
@@ -94,9 +104,11 @@ void HZLayoutPage::buildControls() {
                 say(*raised);
             m_ctx.SetAllUnits();
         };
-        tg->addWidget(named(new QLabel(this), "PASeparationLabel", k), k, 0);
+        PASeparationLabel[size_t(k)] = named(new QLabel(this), "PASeparationLabel", k);
+        PASeparationUnitsLabel[size_t(k)] = named(new QLabel(this), "PASeparationUnitsLabel", k);
+        tg->addWidget(PASeparationLabel[size_t(k)], k, 0);
         tg->addWidget(e, k, 1);
-        tg->addWidget(named(new QLabel(this), "PASeparationUnitsLabel", k), k, 2);
+        tg->addWidget(PASeparationUnitsLabel[size_t(k)], k, 2);
     }
     auto* tn = PASeparationText[6] = named(new QLineEdit(this), "PASeparationText", 6);
     BoxConfig tc = ruled(horizontalRule(HzInput::TrenchNumber), "###0");
@@ -126,15 +138,18 @@ void HZLayoutPage::buildControls() {
         m_ctx.MarkCalculationStale();
         m_ctx.SetAllUnits();
     });
-    tg->addWidget(named(new QLabel(this), "PASeparationLabel", 6), 3, 0);
+    PASeparationLabel[6] = named(new QLabel(this), "PASeparationLabel", 6);
+    tg->addWidget(PASeparationLabel[6], 3, 0);
     tg->addWidget(tn, 3, 1);
     tg->addWidget(PAConfigurationUpDown, 3, 2);
     auto* details = named(new QPushButton(QStringLiteral("?"), this), "CODetailsButton");
     connect(details, &QPushButton::clicked, this, [this] { CODetailsButton_Click(); });
     tg->addWidget(details, 0, 3);
     v->addWidget(PAFrame[1]);
+}
 
-    // Pipes in a trench (straight pipes) or the slinky coil.
+// The pipes in a trench (straight pipes) or the slinky coil.
+void HZLayoutPage::buildPipesInTrench(QVBoxLayout* v) {
     PAFrame[3] = named(new QGroupBox(this), "PAFrame", 3);
     auto* ig = new QGridLayout(PAFrame[3]);
     for (int k = 0; k < 3; ++k) {
@@ -168,7 +183,9 @@ void HZLayoutPage::buildControls() {
         PAInTrenchLabel[size_t(k)] = named(new QLabel(this), "PAInTrenchConfigurationLabel", k);
         ig->addWidget(PAInTrenchLabel[size_t(k)], k, 0);
         ig->addWidget(e, k, 1);
-        ig->addWidget(named(new QLabel(this), "PAInTrenchConfigurationUnitsLabel", k), k, 2);
+        PAInTrenchConfigurationUnitsLabel[size_t(k)] =
+            named(new QLabel(this), "PAInTrenchConfigurationUnitsLabel", k);
+        ig->addWidget(PAInTrenchConfigurationUnitsLabel[size_t(k)], k, 2);
     }
     auto* pipes = PAPipeNumberText = named(new QLineEdit(this), "PAPipeNumberText");
     NumericBox* pipeCount = m_ctx.box(
@@ -183,7 +200,8 @@ void HZLayoutPage::buildControls() {
         }
         m_ctx.SetAllUnits();
     };
-    ig->addWidget(named(new QLabel(this), "PAPipeNumberLabel"), 3, 0);
+    PAPipeNumberLabel = named(new QLabel(this), "PAPipeNumberLabel");
+    ig->addWidget(PAPipeNumberLabel, 3, 0);
     ig->addWidget(pipes, 3, 1);
     PAOffsetCheck = named(new QCheckBox(this), "PAOffsetCheck");
     connect(PAOffsetCheck, &QCheckBox::toggled, this, [this](bool on) {
@@ -199,8 +217,10 @@ void HZLayoutPage::buildControls() {
     });
     ig->addWidget(PAOffsetCheck, 4, 1);
     v->addWidget(PAFrame[3]);
+}
 
-    // Energy slab.
+// The energy slab: its depth, pipe spacing and layers.
+void HZLayoutPage::buildEnergySlab(QVBoxLayout* v) {
     PAEnergySlabFrame = named(new QGroupBox(this), "PAEnergySlabFrame");
     auto* eg = new QGridLayout(PAEnergySlabFrame);
     auto slabBox = [&](const char* name, int index, BoxConfig c, std::function<double()> get,
@@ -225,18 +245,23 @@ void HZLayoutPage::buildControls() {
             m_ctx.SetAllUnits();
         };
         eg->addWidget(e, row, col);
+        return e;
     };
-    slabBox(
+    PAEnergySlabDepthText = slabBox(
         "PAEnergySlabDepthText", 0, zeroStays(ruled(horizontalRule(HzInput::SlabDepth), "###0.00")),
         [this] { return m_d.energySlabDepth; }, [this](double v) { m_d.energySlabDepth = v; }, 0, 1);
-    slabBox(
+    PAEnergySlabPipeSpacingText = slabBox(
         "PAEnergySlabPipeSpacingText", 0, ruled(horizontalRule(HzInput::SlabPipeSpacing), "###0.00"),
         [this] { return m_d.energySlabPipeSpacing; }, [this](double v) { m_d.energySlabPipeSpacing = v; }, 1,
         1);
-    eg->addWidget(named(new QLabel(this), "PAEnergySlabLabel", 0), 0, 0);
-    eg->addWidget(named(new QLabel(this), "PAEnergySlabLabel", 1), 1, 0);
-    eg->addWidget(named(new QLabel(this), "PAEnergySlabColumnLabel", 0), 2, 1);
-    eg->addWidget(named(new QLabel(this), "PAEnergySlabColumnLabel", 1), 2, 2);
+    for (int k = 0; k < 2; ++k) {
+        PAEnergySlabLabel[size_t(k)] = named(new QLabel(this), "PAEnergySlabLabel", k);
+        eg->addWidget(PAEnergySlabLabel[size_t(k)], k, 0);
+    }
+    for (int k = 0; k < 2; ++k) {
+        PAEnergySlabColumnLabel[size_t(k)] = named(new QLabel(this), "PAEnergySlabColumnLabel", k);
+        eg->addWidget(PAEnergySlabColumnLabel[size_t(k)], 2, 1 + k);
+    }
     for (int layer = 0; layer < 2; ++layer) {
         slabBox(
             "PAEnergySlabThicknessText", layer,
@@ -254,8 +279,10 @@ void HZLayoutPage::buildControls() {
             [this, layer] { return m_d.energySlabDiffusivity[size_t(layer)]; },
             [this, layer](double v) { m_d.energySlabDiffusivity[size_t(layer)] = v; }, 5, 1 + layer);
     }
-    for (int k = 3; k < 6; ++k)
-        eg->addWidget(named(new QLabel(this), "PAEnergySlabLabel", k - 1), k, 0);
+    for (int k = 3; k < 6; ++k) {
+        PAEnergySlabLabel[size_t(k - 1)] = named(new QLabel(this), "PAEnergySlabLabel", k - 1);
+        eg->addWidget(PAEnergySlabLabel[size_t(k - 1)], k, 0);
+    }
     PAPipeLinesLabel[0] = named(new QLabel(this), "PAPipeLinesLabel", 0);
     PAPipeLinesLabel[1] = named(new QLabel(this), "PAPipeLinesLabel", 1);
     eg->addWidget(PAPipeLinesLabel[0], 6, 0);
@@ -264,8 +291,10 @@ void HZLayoutPage::buildControls() {
     connect(slabDetails, &QPushButton::clicked, this, [this] { COSlabDetailsButton_Click(); });
     eg->addWidget(slabDetails, 0, 3);
     v->addWidget(PAEnergySlabFrame);
+}
 
-    // Length mode, fixed area and prediction time.
+// The length mode, the fixed area and the prediction time.
+void HZLayoutPage::buildLengthMode(QVBoxLayout* v) {
     PAFrame[4] = named(new QGroupBox(this), "PAFrame", 4);
     auto* mg = new QGridLayout(PAFrame[4]);
     PAFixedLengthModeCheck = named(new QCheckBox(this), "PAFixedLengthModeCheck");
@@ -292,19 +321,22 @@ void HZLayoutPage::buildControls() {
             CalculatePipeLinesFromWidthAndSpacing();
             m_ctx.SetAllUnits();
         };
-        mg->addWidget(named(new QLabel(this), "PAFixedAreaLabel", k), 1 + k, 0);
+        PAFixedAreaLabel[size_t(k)] = named(new QLabel(this), "PAFixedAreaLabel", k);
+        PAFixedAreaUnitsLabel[size_t(k)] = named(new QLabel(this), "PAFixedAreaUnitsLabel", k);
+        mg->addWidget(PAFixedAreaLabel[size_t(k)], 1 + k, 0);
         mg->addWidget(e, 1 + k, 1);
-        mg->addWidget(named(new QLabel(this), "PAFixedAreaUnitsLabel", k), 1 + k, 2);
+        mg->addWidget(PAFixedAreaUnitsLabel[size_t(k)], 1 + k, 2);
     }
-    auto* years = named(new QLineEdit(this), "PATimeText", 0);
+    PATimeText = named(new QLineEdit(this), "PATimeText", 0);
     m_ctx.box(
-        years, ruled(horizontalRule(HzInput::PredictionTime), "###0.0"), [this] { return m_d.numberOfYears; },
-        [this](double v) { m_d.numberOfYears = v; });
-    mg->addWidget(named(new QLabel(this), "PATimeLabel", 0), 3, 0);
-    mg->addWidget(years, 3, 1);
-    mg->addWidget(named(new QLabel(this), "PATimeUnitsLabel", 0), 3, 2);
+        PATimeText, ruled(horizontalRule(HzInput::PredictionTime), "###0.0"),
+        [this] { return m_d.numberOfYears; }, [this](double v) { m_d.numberOfYears = v; });
+    PATimeLabel = named(new QLabel(this), "PATimeLabel", 0);
+    PATimeUnitsLabel = named(new QLabel(this), "PATimeUnitsLabel", 0);
+    mg->addWidget(PATimeLabel, 3, 0);
+    mg->addWidget(PATimeText, 3, 1);
+    mg->addWidget(PATimeUnitsLabel, 3, 2);
     v->addWidget(PAFrame[4]);
-    v->addStretch();
 }
 
 void HZLayoutPage::say(const QString& raised) {
@@ -409,43 +441,47 @@ void HZLayoutPage::setCaptions() {
     const bool metric = m_ctx.metric();
     const QString ftOrM = metric ? rt(3306, "m") : rt(3307, "ft");
     const QString inOrCm = metric ? rt(5022, "cm") : rt(2417, "in");
-    auto set = [this](const QString& name, const QString& text) { setCaption(this, name, text); };
     PAFrame[1]->setTitle(rt(5011, "Trench Layout"));
     PAFrame[3]->setTitle(rt(5012, "Pipe Configuration in Trench"));
     PAFrame[2]->setTitle(rt(2501, "Ground Field Arrangement"));
     PAFrame[4]->setTitle(rt(14432, "Fixed Area Mode"));
     for (int i = 0; i < 5; ++i)
         PAConfigurationOption[size_t(i)]->setText(QString::number(i + 1));
-    set("PASeparationLabel_0", unitCaption(rt(5013, "Separation"), ftOrM));
-    set("PASeparationLabel_1", unitCaption(rt(5014, "Depth"), ftOrM));
-    set("PASeparationLabel_2", unitCaption(rt(5015, "Width"), inOrCm));
-    set("PASeparationLabel_6", rt(5005, "Trench Number"));
+    PASeparationLabel[0]->setText(unitCaption(rt(5013, "Separation"), ftOrM));
+    PASeparationLabel[1]->setText(unitCaption(rt(5014, "Depth"), ftOrM));
+    PASeparationLabel[2]->setText(unitCaption(rt(5015, "Width"), inOrCm));
+    PASeparationLabel[6]->setText(rt(5005, "Trench Number"));
     const bool slinky = isSlinky(m_d.configurationType);
     PAInTrenchLabel[0]->setText(unitCaption(rt(5017, "Loop Pitch"), inOrCm));
     PAInTrenchLabel[1]->setText(
         unitCaption(slinky ? rt(5018, "Loop Diameter") : rt(5016, "Vertical Separation"), inOrCm));
     PAInTrenchLabel[2]->setText(unitCaption(rt(5034, "Horizontal Separation"), inOrCm));
     // The unit beside each box, which the reports print after the value.
-    for (int k = 0; k < 3; ++k)
-        set(QStringLiteral("PAInTrenchConfigurationUnitsLabel_%1").arg(k), inOrCm);
-    set("PAPipeNumberLabel", rt(5020, "Total Number of Pipes"));
+    for (QLabel* unit : PAInTrenchConfigurationUnitsLabel)
+        unit->setText(inOrCm);
+    PAPipeNumberLabel->setText(rt(5020, "Total Number of Pipes"));
     PAOffsetCheck->setText(rt(5035, "Offset"));
     PAEnergySlabFrame->setTitle(rt(14431, "Energy Slab Parameters"));
-    set("PAEnergySlabLabel_0", unitCaption(rt(14435, "Total Depth"), ftOrM));
-    set("PAEnergySlabLabel_1", unitCaption(rt(14436, "Pipe Spacing"), ftOrM));
-    set("PAEnergySlabColumnLabel_0", rt(14437, "Energy Slab"));
-    set("PAEnergySlabColumnLabel_1", rt(14438, "Insulation"));
-    set("PAEnergySlabLabel_2", unitCaption(rt(12806, "Thickness"), ftOrM));
-    set("PAEnergySlabLabel_3", unitCaption(rt(2445, "Thermal Conductivity"),
-                                           metric ? rt(2306, "W/(m*K)") : rt(2307, "Btu/(h*ft*°F)")));
-    set("PAEnergySlabLabel_4",
+    PAEnergySlabLabel[0]->setText(unitCaption(rt(14435, "Total Depth"), ftOrM));
+    PAEnergySlabLabel[1]->setText(unitCaption(rt(14436, "Pipe Spacing"), ftOrM));
+    PAEnergySlabColumnLabel[0]->setText(rt(14437, "Energy Slab"));
+    PAEnergySlabColumnLabel[1]->setText(rt(14438, "Insulation"));
+    PAEnergySlabLabel[2]->setText(unitCaption(rt(12806, "Thickness"), ftOrM));
+    PAEnergySlabLabel[3]->setText(unitCaption(rt(2445, "Thermal Conductivity"),
+                                              metric ? rt(2306, "W/(m*K)") : rt(2307, "Btu/(h*ft*°F)")));
+    PAEnergySlabLabel[4]->setText(
         unitCaption(rt(2308, "Thermal Diffusivity"), metric ? rt(2309, "m^2/day") : rt(2310, "ft^2/day")));
     PAPipeLinesLabel[0]->setText(rt(14439, "Pipe Lines") + u':');
     PAFixedLengthModeCheck->setText(rt(14432, "Fixed Area Mode"));
-    set("PAFixedAreaLabel_0", unitCaption(rt(5015, "Width"), ftOrM));
-    set("PAFixedAreaLabel_1", unitCaption(rt(12401, "Length"), ftOrM));
-    set("PATimeLabel_0", rt(2510, "Prediction Time:"));
-    set("PATimeUnitsLabel_0", rt(2511, "years"));
+    PAFixedAreaLabel[0]->setText(unitCaption(rt(5015, "Width"), ftOrM));
+    PAFixedAreaLabel[1]->setText(unitCaption(rt(12401, "Length"), ftOrM));
+    PATimeLabel->setText(rt(2510, "Prediction Time:"));
+    PATimeUnitsLabel->setText(rt(2511, "years"));
+}
+
+void HZLayoutPage::applyView(bool residential) {
+    for (QWidget* w : std::initializer_list<QWidget*>{PATimeLabel, PATimeText, PATimeUnitsLabel})
+        w->setVisible(!residential);
 }
 
 void HZLayoutPage::showState() {
@@ -462,8 +498,7 @@ void HZLayoutPage::showState() {
         const bool shown = (k == 0) == slinky;
         PAInTrenchConfigurationText[size_t(k)]->setVisible(shown);
         PAInTrenchLabel[size_t(k)]->setVisible(shown);
-        if (auto* unit = findChild<QLabel*>(QStringLiteral("PAInTrenchConfigurationUnitsLabel_%1").arg(k)))
-            unit->setVisible(shown);
+        PAInTrenchConfigurationUnitsLabel[size_t(k)]->setVisible(shown);
     }
     PAInTrenchConfigurationText[1]->setReadOnly(slinky);
     // The pipes-in-trench boxes take the loop pitch and diameter, or the separations.

@@ -16,14 +16,17 @@ HZPage::HZPage(HZPageContext& context, const char* objectName)
     setObjectName(QString::fromLatin1(objectName));
 }
 
-QLabel* HZPage::addRow(QGridLayout* grid, int& row, const char* captionName, int captionIndex, QWidget* input,
-                       const char* unitName, int unitIndex) {
-    auto* caption = named(new QLabel(this), captionName, captionIndex);
-    grid->addWidget(caption, row, 0);
+HZPage::Row HZPage::addRow(QGridLayout* grid, int& row, const char* captionName, int captionIndex,
+                           QWidget* input, const char* unitName, int unitIndex) {
+    Row made{named(new QLabel(this), captionName, captionIndex)};
+    grid->addWidget(made.caption, row, 0);
     grid->addWidget(input, row, 1);
-    if (unitName) grid->addWidget(named(new QLabel(this), unitName, unitIndex), row, 2);
+    if (unitName) {
+        made.unit = named(new QLabel(this), unitName, unitIndex);
+        grid->addWidget(made.unit, row, 2);
+    }
     ++row;
-    return caption;
+    return made;
 }
 
 } // namespace cvn::hz

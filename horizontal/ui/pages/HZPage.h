@@ -18,10 +18,19 @@ protected:
     // objectName: the page's frame name in the window's layout ("FLFrame").
     HZPage(HZPageContext& context, const char* objectName);
 
+    // A row's caption label and its unit label (nullptr without a unit).
+    struct Row {
+        QLabel* caption = nullptr;
+        QLabel* unit = nullptr;
+        void into(QLabel*& captionLabel, QLabel*& unitLabel) const {
+            captionLabel = caption;
+            unitLabel = unit;
+        }
+    };
     // Adds a row to grid at row (and counts it): a caption label, the input
-    // and, with a unit name, a unit label. Returns the caption label.
-    QLabel* addRow(QGridLayout* grid, int& row, const char* captionName, int captionIndex, QWidget* input,
-                   const char* unitName = nullptr, int unitIndex = -1);
+    // and, with a unit name, a unit label.
+    Row addRow(QGridLayout* grid, int& row, const char* captionName, int captionIndex, QWidget* input,
+               const char* unitName = nullptr, int unitIndex = -1);
 
     HZPageContext& m_ctx;
     HorizontalDesign& m_d;

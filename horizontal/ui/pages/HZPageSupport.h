@@ -12,9 +12,6 @@
 
 #include <functional>
 
-#include <QAbstractButton>
-#include <QGroupBox>
-#include <QLabel>
 #include <QScrollArea>
 
 namespace cvn::hz::pages {
@@ -89,16 +86,6 @@ inline QWidget* scrolled(QWidget* page) {
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     return area;
-}
-
-// Sets the caption of the label, button or frame of that name below root.
-inline void setCaption(const QWidget* root, const QString& name, const QString& text) {
-    if (auto* w = root->findChild<QLabel*>(name))
-        w->setText(text);
-    else if (auto* b = root->findChild<QAbstractButton*>(name))
-        b->setText(text);
-    else if (auto* gb = root->findChild<QGroupBox*>(name))
-        gb->setTitle(text);
 }
 
 // The units captions share.

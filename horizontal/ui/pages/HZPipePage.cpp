@@ -32,16 +32,17 @@ void HZPipePage::buildControls() {
     auto* g = new QGridLayout(this);
     int r = 0;
     PIPipeDiameterCombo = named(new QComboBox(this), "PIPipeDiameterCombo");
-    addRow(g, r, "PIPipeResistanceLabel", 3, PIPipeDiameterCombo);
+    PIPipeResistanceLabel[3] = addRow(g, r, "PIPipeResistanceLabel", 3, PIPipeDiameterCombo).caption;
     for (int k = 0; k < 2; ++k) {
         PIPipeResistanceCombo[size_t(k)] = named(new QComboBox(this), "PIPipeResistanceCombo", k);
-        addRow(g, r, "PIPipeResistanceLabel", 1 + k, PIPipeResistanceCombo[size_t(k)]);
+        PIPipeResistanceLabel[size_t(1 + k)] =
+            addRow(g, r, "PIPipeResistanceLabel", 1 + k, PIPipeResistanceCombo[size_t(k)]).caption;
         connect(PIPipeResistanceCombo[size_t(k)], &QComboBox::activated, this,
                 [this] { PIPipeCombo_Click(); });
     }
     connect(PIPipeDiameterCombo, &QComboBox::activated, this, [this] { PIPipeCombo_Click(); });
     for (int k = 0; k < 2; ++k) {
-        auto* e = named(new QLineEdit(this), "PIPipeDiameterText", k);
+        auto* e = PIPipeDiameterText[size_t(k)] = named(new QLineEdit(this), "PIPipeDiameterText", k);
         m_ctx.box(
             e,
             ruled(horizontalRule(k == 0 ? HzInput::PipeOuterDiameter : HzInput::PipeInnerDiameter),
@@ -53,9 +54,10 @@ void HZPipePage::buildControls() {
                 if (m_d.energySlabModeOn) calculateEnergySlabThermalResistance(m_d);
                 if (!m_settingUnits) m_ctx.SetAllUnits();
             });
-        addRow(g, r, "PIPipeDiameterLabel", k, e, "PIPipeDiameterUnitsLabel", k);
+        addRow(g, r, "PIPipeDiameterLabel", k, e, "PIPipeDiameterUnitsLabel", k)
+            .into(PIPipeDiameterLabel[size_t(k)], PIPipeDiameterUnitsLabel[size_t(k)]);
     }
-    auto* rp = named(new QLineEdit(this), "PIPipeResistanceText");
+    auto* rp = PIPipeResistanceText = named(new QLineEdit(this), "PIPipeResistanceText");
     // Above an energy slab the pipe's resistance is added to the slab's: one
     // that takes their sum past what the file holds is refused on leaving.
     auto start = std::make_shared<EntryStart>();
@@ -80,7 +82,8 @@ void HZPipePage::buildControls() {
         UpdatePipeResistance(m_d);
         if (!m_settingUnits) m_ctx.SetAllUnits();
     };
-    addRow(g, r, "PIPipeResistanceLabel", 0, rp, "PIPipeResistanceUnitsLabel", -1);
+    addRow(g, r, "PIPipeResistanceLabel", 0, rp, "PIPipeResistanceUnitsLabel", -1)
+        .into(PIPipeResistanceLabel[0], PIPipeResistanceUnitsLabel);
     auto* slab = named(new QLineEdit(this), "PIEnergySlabThermalResistanceText");
     slab->setReadOnly(true);
     m_ctx.box(
@@ -89,30 +92,38 @@ void HZPipePage::buildControls() {
     PIEnergySlabThermalResistanceFrame = named(new QGroupBox(this), "PIEnergySlabThermalResistanceFrame");
     auto* sl = new QHBoxLayout(PIEnergySlabThermalResistanceFrame);
     sl->addWidget(slab);
-    sl->addWidget(named(new QLabel(this), "PIEnergySlabResistanceUnitsLabel"));
+    PIEnergySlabResistanceUnitsLabel = named(new QLabel(this), "PIEnergySlabResistanceUnitsLabel");
+    sl->addWidget(PIEnergySlabResistanceUnitsLabel);
     g->addWidget(PIEnergySlabThermalResistanceFrame, r++, 0, 1, 3);
-    auto* pipeTables = named(new QPushButton(this), "PIPipeTablesCommand");
-    connect(pipeTables, &QPushButton::clicked, this, [this] { PIPipeTablesCommand_Click(); });
-    g->addWidget(pipeTables, r++, 0, 1, 2);
+    PIPipeTablesCommand = named(new QPushButton(this), "PIPipeTablesCommand");
+    connect(PIPipeTablesCommand, &QPushButton::clicked, this, [this] { PIPipeTablesCommand_Click(); });
+    g->addWidget(PIPipeTablesCommand, r++, 0, 1, 2);
     g->setRowStretch(r, 1);
     g->setColumnStretch(3, 1);
 }
 
 void HZPipePage::setCaptions() {
     const bool metric = m_ctx.metric();
-    auto set = [this](const QString& name, const QString& text) { setCaption(this, name, text); };
-    set("PIPipeTablesCommand", rt(2422, "Check Pipe Tables"));
-    set("PIPipeResistanceLabel_3", rt(2438, "Pipe Size:"));
-    set("PIPipeResistanceLabel_1", rt(2436, "Pipe Type:"));
-    set("PIPipeResistanceLabel_2", rt(2437, "Flow Type:"));
-    set("PIPipeDiameterLabel_0", rt(2439, "Outer Diameter"));
-    set("PIPipeDiameterLabel_1", rt(2440, "Inner Diameter"));
-    set("PIPipeDiameterUnitsLabel_0", metric ? rt(2416, "mm") : rt(2417, "in"));
-    set("PIPipeDiameterUnitsLabel_1", metric ? rt(2416, "mm") : rt(2417, "in"));
-    set("PIPipeResistanceLabel_0", rt(2408, "Pipe Resistance:"));
-    set("PIPipeResistanceUnitsLabel", metric ? rt(2404, "m*K/W") : rt(2405, "h*ft*°F/Btu"));
-    set("PIEnergySlabThermalResistanceFrame", rt(14444, "Energy Slab Thermal Resistance"));
-    set("PIEnergySlabResistanceUnitsLabel", metric ? rt(2404, "m*K/W") : rt(2405, "h*ft*°F/Btu"));
+    PIPipeTablesCommand->setText(rt(2422, "Check Pipe Tables"));
+    PIPipeResistanceLabel[3]->setText(rt(2438, "Pipe Size:"));
+    PIPipeResistanceLabel[1]->setText(rt(2436, "Pipe Type:"));
+    PIPipeResistanceLabel[2]->setText(rt(2437, "Flow Type:"));
+    PIPipeDiameterLabel[0]->setText(rt(2439, "Outer Diameter"));
+    PIPipeDiameterLabel[1]->setText(rt(2440, "Inner Diameter"));
+    for (QLabel* unit : PIPipeDiameterUnitsLabel)
+        unit->setText(metric ? rt(2416, "mm") : rt(2417, "in"));
+    PIPipeResistanceLabel[0]->setText(rt(2408, "Pipe Resistance:"));
+    PIPipeResistanceUnitsLabel->setText(metric ? rt(2404, "m*K/W") : rt(2405, "h*ft*°F/Btu"));
+    PIEnergySlabThermalResistanceFrame->setTitle(rt(14444, "Energy Slab Thermal Resistance"));
+    PIEnergySlabResistanceUnitsLabel->setText(metric ? rt(2404, "m*K/W") : rt(2405, "h*ft*°F/Btu"));
+}
+
+void HZPipePage::applyView(bool residential) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             PIPipeResistanceLabel[0], PIPipeResistanceText, PIPipeResistanceUnitsLabel,
+             PIPipeDiameterLabel[0], PIPipeDiameterLabel[1], PIPipeDiameterText[0], PIPipeDiameterText[1],
+             PIPipeDiameterUnitsLabel[0], PIPipeDiameterUnitsLabel[1]})
+        w->setVisible(!residential);
 }
 
 void HZPipePage::fillLists() {

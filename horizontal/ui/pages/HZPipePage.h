@@ -9,6 +9,9 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace cvn::hz {
 
@@ -19,6 +22,8 @@ public:
     ~HZPipePage() override;
 
     void setCaptions();
+    // The resistance and the diameters are shown in the commercial view only.
+    void applyView(bool residential);
     // The size, type and flow lists' entries.
     void fillLists();
     void showState();
@@ -30,6 +35,14 @@ public:
     QComboBox* PIPipeDiameterCombo = nullptr;
     std::array<QComboBox*, 2> PIPipeResistanceCombo{}; // pipe type, flow type
     QGroupBox* PIEnergySlabThermalResistanceFrame = nullptr;
+    // Captions: 0 resistance, 1 pipe type, 2 flow type, 3 pipe size.
+    std::array<QLabel*, 4> PIPipeResistanceLabel{};
+    std::array<QLineEdit*, 2> PIPipeDiameterText{}; // outer, inner
+    std::array<QLabel*, 2> PIPipeDiameterLabel{}, PIPipeDiameterUnitsLabel{};
+    QLineEdit* PIPipeResistanceText = nullptr;
+    QLabel* PIPipeResistanceUnitsLabel = nullptr;
+    QLabel* PIEnergySlabResistanceUnitsLabel = nullptr;
+    QPushButton* PIPipeTablesCommand = nullptr;
 
 private:
     void buildControls();

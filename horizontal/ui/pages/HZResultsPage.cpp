@@ -49,8 +49,17 @@ HZResultsPage::~HZResultsPage() = default;
 
 void HZResultsPage::buildControls() {
     auto* v = new QVBoxLayout(this);
-    auto* results = named(new QGroupBox(this), "CATitleFrame");
-    auto* g = new QGridLayout(results);
+    buildResultRows(v);
+    buildCommands(v);
+    buildLoadBalance(v);
+    buildHybridPanel(v);
+    v->addStretch();
+}
+
+// The results: a row per result, its caption and the cooling and heating values.
+void HZResultsPage::buildResultRows(QVBoxLayout* v) {
+    CATitleFrame = named(new QGroupBox(this), "CATitleFrame");
+    auto* g = new QGridLayout(CATitleFrame);
     for (int m = 0; m < 2; ++m) {
         CATopLabel[size_t(m)] = named(new QLabel(this), "CATopLabel", m);
         g->addWidget(CATopLabel[size_t(m)], 0, 1 + m);
@@ -60,7 +69,11 @@ void HZResultsPage::buildControls() {
             resultLabel[size_t(row)][size_t(i)] = named(new QLabel(this), kRowNames[row], i);
             g->addWidget(resultLabel[size_t(row)][size_t(i)], 1 + row, i == 2 ? 0 : 1 + i);
         }
-    v->addWidget(results);
+    v->addWidget(CATitleFrame);
+}
+
+// Calculate, the time graph and the piping export.
+void HZResultsPage::buildCommands(QVBoxLayout* v) {
     auto* buttons = new QHBoxLayout;
     CACalculateCommand = named(new QPushButton(this), "CACalculateCommand", 0);
     connect(CACalculateCommand, &QPushButton::clicked, this, [this] { m_ctx.calculate(); });
@@ -73,10 +86,12 @@ void HZResultsPage::buildControls() {
     buttons->addWidget(CAPSBCommand);
     buttons->addStretch();
     v->addLayout(buttons);
+}
 
-    // Cooling tower and boiler: the results page's load balance.
-    auto* tower = named(new QGroupBox(this), "CAHybridFrame");
-    auto* t = new QGridLayout(tower);
+// Cooling tower and boiler: the results page's load balance.
+void HZResultsPage::buildLoadBalance(QVBoxLayout* v) {
+    CAHybridFrame = named(new QGroupBox(this), "CAHybridFrame");
+    auto* t = new QGridLayout(CAHybridFrame);
     for (int m = 0; m < 2; ++m) {
         CAHybridSlider[size_t(m)] = named(new QSlider(Qt::Horizontal, this), "CAHybridSlider", m);
         CAHybridSlider[size_t(m)]->setRange(0, 100);
@@ -88,7 +103,8 @@ void HZResultsPage::buildControls() {
                 [this, m](int value) { CAHybridSlider_Change(m, value); });
         connect(CAPeakOnlyCheck[size_t(m)], &QCheckBox::toggled, this,
                 [this, m](bool on) { CAPeakOnlyCheck_Click(m, on); });
-        t->addWidget(named(new QLabel(this), "CAHybridModeLabel", m), m, 0);
+        CAHybridModeLabel[size_t(m)] = named(new QLabel(this), "CAHybridModeLabel", m);
+        t->addWidget(CAHybridModeLabel[size_t(m)], m, 0);
         t->addWidget(CAHybridSlider[size_t(m)], m, 1);
         t->addWidget(CAPercentHybridLabel[size_t(m)], m, 2);
         t->addWidget(CAPeakOnlyCheck[size_t(m)], m, 3);
@@ -153,9 +169,11 @@ void HZResultsPage::buildControls() {
         if (current) takeRunResults(m_d);
         m_ctx.ShowResults();
     });
-    v->addWidget(tower);
+    v->addWidget(CAHybridFrame);
+}
 
-    // The hybrid panel: split loads asked of the loads window.
+// The hybrid panel: split loads asked of the loads window.
+void HZResultsPage::buildHybridPanel(QVBoxLayout* v) {
     CAHybridFrame2 = named(new QGroupBox(this), "CAHybridFrame2");
     auto* h = new QGridLayout(CAHybridFrame2);
     for (int m = 0; m < 2; ++m) {
@@ -168,7 +186,8 @@ void HZResultsPage::buildControls() {
             named(new QLabel(QStringLiteral("0%"), this), "CAPercentPeakHybridLabel", m);
         CAPercentTotalHybridLabel[size_t(m)] =
             named(new QLabel(QStringLiteral("0%"), this), "CAPercentTotalHybridLabel", m);
-        h->addWidget(named(new QLabel(this), "CAHybridPanelModeLabel", m), 0, 1 + 2 * m);
+        CAHybridPanelModeLabel[size_t(m)] = named(new QLabel(this), "CAHybridPanelModeLabel", m);
+        h->addWidget(CAHybridPanelModeLabel[size_t(m)], 0, 1 + 2 * m);
         h->addWidget(CAHybridPeakSlider[size_t(m)], 1, 1 + 2 * m);
         h->addWidget(CAPercentPeakHybridLabel[size_t(m)], 1, 2 + 2 * m);
         h->addWidget(CAHybridTotalSlider[size_t(m)], 2, 1 + 2 * m);
@@ -203,8 +222,10 @@ void HZResultsPage::buildControls() {
             if (old != value) cmdUpdateLoads->setStyleSheet(QStringLiteral("background: rgb(255,0,0);"));
         });
     }
-    h->addWidget(named(new QLabel(this), "CAPercentPeakLabel"), 1, 0);
-    h->addWidget(named(new QLabel(this), "CAPercentTotalLabel"), 2, 0);
+    CAPercentPeakLabel = named(new QLabel(this), "CAPercentPeakLabel");
+    CAPercentTotalLabel = named(new QLabel(this), "CAPercentTotalLabel");
+    h->addWidget(CAPercentPeakLabel, 1, 0);
+    h->addWidget(CAPercentTotalLabel, 2, 0);
     cbHybridOn = named(new QCheckBox(this), "cbHybridOn");
     cbHybridOn->setEnabled(false);
     connect(cbHybridOn, &QCheckBox::toggled, this, [this](bool on) {
@@ -226,7 +247,6 @@ void HZResultsPage::buildControls() {
     hb->addWidget(cmdSummaryLoads);
     h->addLayout(hb, 3, 0, 1, 5);
     v->addWidget(CAHybridFrame2);
-    v->addStretch();
 }
 
 void HZResultsPage::showResults() {
@@ -410,22 +430,25 @@ void HZResultsPage::HighlightControllingSide(int otherMode) {
     }
 }
 
+void HZResultsPage::applyView(bool residential) {
+    CAHybridFrame->setVisible(!residential);
+}
+
 void HZResultsPage::setCaptions() {
-    auto set = [this](const QString& name, const QString& text) { setCaption(this, name, text); };
     CACalculateCommand->setText(rt(2002, "Calculate"));
     CATimeGraphCommand->setText(rt(6500, "Graph of Results"));
     CAPSBCommand->setText(rt(13120, "Piping Builder"));
     CAPSBCommand->setToolTip(rt(13127, "Export data to Piping System Builder"));
     CATopLabel[0]->setText(rt(2102, "COOLING"));
     CATopLabel[1]->setText(rt(2103, "HEATING"));
-    set("CATitleFrame", rt(2101, "Calculation of Required Bore Lengths"));
-    set("CAHybridFrame", rt(2141, "Load Balance"));
-    set("CAHybridModeLabel_0", rt(2839, "Cooling"));
-    set("CAHybridModeLabel_1", rt(2840, "Heating"));
-    set("CAHybridPanelModeLabel_0", rt(2839, "Cooling"));
-    set("CAHybridPanelModeLabel_1", rt(2840, "Heating"));
-    set("CAPercentPeakLabel", rt(12877, "Peaks"));
-    set("CAPercentTotalLabel", rt(12878, "Totals"));
+    CATitleFrame->setTitle(rt(2101, "Calculation of Required Bore Lengths"));
+    CAHybridFrame->setTitle(rt(2141, "Load Balance"));
+    for (const auto& labels : {CAHybridModeLabel, CAHybridPanelModeLabel}) {
+        labels[0]->setText(rt(2839, "Cooling"));
+        labels[1]->setText(rt(2840, "Heating"));
+    }
+    CAPercentPeakLabel->setText(rt(12877, "Peaks"));
+    CAPercentTotalLabel->setText(rt(12878, "Totals"));
     for (int m = 0; m < 2; ++m)
         CAPeakOnlyCheck[size_t(m)]->setText(rt(12877, "Peaks"));
     cmdResetLoads->setText(rt(12853, "Reset"));

@@ -14,6 +14,7 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace cvn::hz {
 
@@ -24,6 +25,8 @@ public:
     ~HZResultsPage() override;
 
     void setCaptions();
+    // The load balance is the commercial view's.
+    void applyView(bool residential);
     // The results, the load balance and the hybrid panel as the design holds them.
     void showResults();
     // Greys the results of the side that does not control the design.
@@ -81,9 +84,21 @@ public:
     QCheckBox* cbHybridOn = nullptr;
     QPushButton *cmdUpdateLoads = nullptr, *cmdResetLoads = nullptr, *cmdSummaryLoads = nullptr;
     QGroupBox* CAHybridFrame2 = nullptr;
+    QGroupBox* CATitleFrame = nullptr;                                    // the results
+    QGroupBox* CAHybridFrame = nullptr;                                   // the load balance
+    std::array<QLabel*, 2> CAHybridModeLabel{}, CAHybridPanelModeLabel{}; // cooling, heating
+    QLabel *CAPercentPeakLabel = nullptr, *CAPercentTotalLabel = nullptr;
 
 private:
     void buildControls();
+    // The results: a row per result, its caption and the cooling and heating values.
+    void buildResultRows(QVBoxLayout* v);
+    // Calculate, the time graph and the piping export.
+    void buildCommands(QVBoxLayout* v);
+    // Cooling tower and boiler: the results page's load balance.
+    void buildLoadBalance(QVBoxLayout* v);
+    // The hybrid panel: split loads asked of the loads window.
+    void buildHybridPanel(QVBoxLayout* v);
     // Calculate again with the load balance changed.
     void recalculateHybrid();
 };

@@ -43,7 +43,7 @@ void HZSoilPage::buildControls() {
     int r = 0;
     SOSoilTypeCombo = named(new QComboBox(this), "SOSoilTypeCombo");
     connect(SOSoilTypeCombo, &QComboBox::activated, this, [this](int i) { SOSoilTypeCombo_Click(i); });
-    addRow(g, r, "SOSoilTypeLabel", -1, SOSoilTypeCombo);
+    SOSoilTypeLabel = addRow(g, r, "SOSoilTypeLabel", -1, SOSoilTypeCombo).caption;
     auto* gt = named(new QLineEdit(this), "SOGroundTempText");
     m_ctx.box(
         gt, ruled(horizontalRule(HzInput::GroundTemperature), "###0.0", VariantT),
@@ -52,7 +52,8 @@ void HZSoilPage::buildControls() {
             m_d.groundTemperature = v;
             groundChanged();
         });
-    addRow(g, r, "SOGroundTempLabel", -1, gt, "SOGroundTempUnitsLabel", -1);
+    addRow(g, r, "SOGroundTempLabel", -1, gt, "SOGroundTempUnitsLabel", -1)
+        .into(SOGroundTempLabel, SOGroundTempUnitsLabel);
     auto* k = named(new QLineEdit(this), "SOThermalConductivityText");
     m_ctx.box(
         k, ruled(horizontalRule(HzInput::SoilConductivity), "##0.000"),
@@ -61,7 +62,8 @@ void HZSoilPage::buildControls() {
             m_d.soilConductivity = v;
             if (m_d.energySlabModeOn) CheckEnergySlabDepths(m_d);
         });
-    addRow(g, r, "SOThermalConductivityLabel", -1, k, "SOThermalConductivityUnitsLabel", -1);
+    addRow(g, r, "SOThermalConductivityLabel", -1, k, "SOThermalConductivityUnitsLabel", -1)
+        .into(SOThermalConductivityLabel, SOThermalConductivityUnitsLabel);
     auto* a = named(new QLineEdit(this), "SOThermalDiffusivityText");
     m_ctx.box(
         a, ruled(horizontalRule(HzInput::SoilDiffusivity), "##0.000"), [this] { return m_d.soilDiffusivity; },
@@ -70,7 +72,8 @@ void HZSoilPage::buildControls() {
             if (m_d.energySlabModeOn) CheckEnergySlabDepths(m_d);
             groundChanged();
         });
-    addRow(g, r, "SOThermalDiffusivityLabel", -1, a, "SOThermalDiffusivityUnitsLabel", -1);
+    addRow(g, r, "SOThermalDiffusivityLabel", -1, a, "SOThermalDiffusivityUnitsLabel", -1)
+        .into(SOThermalDiffusivityLabel, SOThermalDiffusivityUnitsLabel);
     auto* swing = named(new QLineEdit(this), "SOAirTempSwingText");
     SOAirSwingBoxes[0] = m_ctx.box(
         swing, ruled(horizontalRule(HzInput::AirTemperatureSwing)),
@@ -79,7 +82,8 @@ void HZSoilPage::buildControls() {
             m_d.airTemperatureSwing = v;
             groundChanged();
         });
-    addRow(g, r, "SOAirTempSwingLabel", -1, swing, "SOAirTempSwingUnitsLabel", -1);
+    addRow(g, r, "SOAirTempSwingLabel", -1, swing, "SOAirTempSwingUnitsLabel", -1)
+        .into(SOAirTempSwingLabel, SOAirTempSwingUnitsLabel);
     for (int m = 0; m < 2; ++m) {
         auto* day = named(new QLineEdit(this), "SODayText", m);
         SOAirSwingBoxes[size_t(m) + 1] = m_ctx.box(
@@ -89,11 +93,12 @@ void HZSoilPage::buildControls() {
                 m_d.extremeDay[size_t(m)] = v;
                 groundChanged();
             });
-        addRow(g, r, "SODayLabel", m, day);
+        SODayLabel[size_t(m)] = addRow(g, r, "SODayLabel", m, day).caption;
     }
     for (int m = 0; m < 2; ++m) {
         SOCorrectedTempText[size_t(m)] = named(new QLabel(this), "SOCorrectedTempText", m);
-        addRow(g, r, "SOCorrectedTempLabel", m, SOCorrectedTempText[size_t(m)]);
+        SOCorrectedTempLabel[size_t(m)] =
+            addRow(g, r, "SOCorrectedTempLabel", m, SOCorrectedTempText[size_t(m)]).caption;
     }
     SOEnergySlabSwingTempFrame = named(new QGroupBox(this), "SOEnergySlabSwingTempFrame");
     auto* s = new QGridLayout(SOEnergySlabSwingTempFrame);
@@ -114,7 +119,7 @@ void HZSoilPage::buildControls() {
     // Check Soil Tables and the diffusivity calculator.
     auto* soilButtons = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        auto* b = named(new QPushButton(this), "SOSoilCommand", i);
+        auto* b = SOSoilCommand[size_t(i)] = named(new QPushButton(this), "SOSoilCommand", i);
         soilButtons->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] {
             if (i == 0)
@@ -132,28 +137,34 @@ void HZSoilPage::buildControls() {
 void HZSoilPage::setCaptions() {
     const bool metric = m_ctx.metric();
     const QString temp = temperatureUnit(metric);
-    auto set = [this](const QString& name, const QString& text) { setCaption(this, name, text); };
-    set("SOSoilTypeLabel", rt(3308, "Soil Type"));
-    set("SOGroundTempLabel", rt(2303, "Ground Temperature:"));
-    set("SOGroundTempUnitsLabel", temp);
-    set("SOThermalConductivityLabel", rt(2445, "Thermal Conductivity"));
-    set("SOSoilCommand_0", rt(2311, "Check Soil Tables"));
-    set("SOSoilCommand_1", rt(1037, "Diffusivity Calculator"));
-    set("SOThermalConductivityUnitsLabel", metric ? rt(2306, "W/(m*K)") : rt(2307, "Btu/(h*ft*°F)"));
-    set("SOThermalDiffusivityLabel", rt(2308, "Thermal Diffusivity"));
-    set("SOThermalDiffusivityUnitsLabel", metric ? rt(2309, "m^2/day") : rt(2310, "ft^2/day"));
-    set("SOAirTempSwingLabel", rt(3312, "Regional Air Temperature Swing:"));
-    set("SOAirTempSwingUnitsLabel", temp);
-    set("SODayLabel_0",
-        rt(3314, "Summer") + QStringLiteral(" - ") + rt(3315, "Coldest/Warmest Day in Year (1-365):"));
-    set("SODayLabel_1",
-        rt(3313, "Winter") + QStringLiteral(" - ") + rt(3315, "Coldest/Warmest Day in Year (1-365):"));
+    SOSoilTypeLabel->setText(rt(3308, "Soil Type"));
+    SOGroundTempLabel->setText(rt(2303, "Ground Temperature:"));
+    SOGroundTempUnitsLabel->setText(temp);
+    SOThermalConductivityLabel->setText(rt(2445, "Thermal Conductivity"));
+    SOSoilCommand[0]->setText(rt(2311, "Check Soil Tables"));
+    SOSoilCommand[1]->setText(rt(1037, "Diffusivity Calculator"));
+    SOThermalConductivityUnitsLabel->setText(metric ? rt(2306, "W/(m*K)") : rt(2307, "Btu/(h*ft*°F)"));
+    SOThermalDiffusivityLabel->setText(rt(2308, "Thermal Diffusivity"));
+    SOThermalDiffusivityUnitsLabel->setText(metric ? rt(2309, "m^2/day") : rt(2310, "ft^2/day"));
+    SOAirTempSwingLabel->setText(rt(3312, "Regional Air Temperature Swing:"));
+    SOAirTempSwingUnitsLabel->setText(temp);
+    SODayLabel[0]->setText(rt(3314, "Summer") + QStringLiteral(" - ") +
+                           rt(3315, "Coldest/Warmest Day in Year (1-365):"));
+    SODayLabel[1]->setText(rt(3313, "Winter") + QStringLiteral(" - ") +
+                           rt(3315, "Coldest/Warmest Day in Year (1-365):"));
     for (int m = 0; m < 2; ++m)
-        set(QStringLiteral("SOCorrectedTempLabel_%1").arg(m),
+        SOCorrectedTempLabel[size_t(m)]->setText(
             (m == 0 ? rt(2839, "Cooling") : rt(2840, "Heating")) + QStringLiteral(" - ") +
-                (metric ? rt(3316, "Corrected Temperature (°C):") : rt(3317, "Corrected Temperature (°F):")));
+            (metric ? rt(3316, "Corrected Temperature (°C):") : rt(3317, "Corrected Temperature (°F):")));
     SOEnergySlabSwingTempFrame->setTitle(
         rt(14443, "Temperature Variation of Airspace Directly Above Energy Slab"));
+}
+
+void HZSoilPage::applyView(bool residential) {
+    for (QPushButton* b : SOSoilCommand)
+        b->setVisible(!residential);
+    SOSoilTypeLabel->setVisible(residential);
+    SOSoilTypeCombo->setVisible(residential);
 }
 
 void HZSoilPage::fillLists() {

@@ -10,6 +10,7 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 
 namespace cvn {
 class NumericBox;
@@ -24,6 +25,8 @@ public:
     ~HZSoilPage() override;
 
     void setCaptions();
+    // The soil list is the residential view's, the soil commands the commercial view's.
+    void applyView(bool residential);
     // The soil list's entries (in the loaded language).
     void fillLists();
     void showState();
@@ -35,6 +38,12 @@ public:
     QComboBox* SOSoilTypeCombo = nullptr;
     std::array<QLabel*, 2> SOCorrectedTempText{};
     QGroupBox* SOEnergySlabSwingTempFrame = nullptr;
+    QLabel *SOSoilTypeLabel = nullptr, *SOGroundTempLabel = nullptr, *SOGroundTempUnitsLabel = nullptr;
+    QLabel *SOThermalConductivityLabel = nullptr, *SOThermalConductivityUnitsLabel = nullptr;
+    QLabel *SOThermalDiffusivityLabel = nullptr, *SOThermalDiffusivityUnitsLabel = nullptr;
+    QLabel *SOAirTempSwingLabel = nullptr, *SOAirTempSwingUnitsLabel = nullptr;
+    std::array<QLabel*, 2> SODayLabel{}, SOCorrectedTempLabel{}; // summer/cooling, winter/heating
+    std::array<QPushButton*, 2> SOSoilCommand{};                 // soil tables, diffusivity calculator
     // The air temperature swing and the warmest and coldest days: an energy
     // slab's follow its room temperatures, shown and not typed.
     std::array<NumericBox*, 3> SOAirSwingBoxes{};
