@@ -182,9 +182,6 @@ constexpr const char* kStale =
     "results|design save|quit asks"; // marked stale, so a save writes "stale" and quitting asks
 const KnownFinding kKnownFindings[] = {
     // The design windows.
-    {"", "frmHZDesign", "PIPipeDiameterText_[01]", "type back", "results|design save|quit asks",
-     "a diameter typed works the pipe's resistance out of the diameters (0.1561), where a new design holds "
-     "the resistance of 0.153 it starts with"},
     // The windows with a file of their own.
     {"mnuPiping", "frmPiping", "EKWPumpPowerText_1", "type back", "shown|quit asks",
      "the pump's shaft power typed back works its input power out again from the motor efficiency"},

@@ -429,6 +429,10 @@ void frmHZDesign::loadKind() {
         m_openedOk = loadCVNFile(host().designModuleFilename());
     } else {
         loadStartingSettings();
+        // A new window shows its pipe's resistance as its diameters give it,
+        // as the same pipe chosen again would: the 0.153 a design starts with
+        // is only the figure before its pipe is known.
+        UpdatePipeResistance(m_d);
     }
     if (m_d.energySlabModeOn) {
         if (!(host().openCall() && m_openedOk && m_slabLineInFile)) applyEnergySlabLayout(m_d);
