@@ -43,8 +43,6 @@ const std::vector<std::string> kLongFunctions = {
     "loads/ui/AvgBlockBoxes.cpp AvgBlockBoxes::makeBoxes",
     "loads/ui/ZoneManageBoxes.cpp ZoneManageBoxes::makeBoxes",
     "piping/core/HydraulicNetwork.cpp HydraulicNetwork::solveFrom",
-    "piping/core/PipingCalculation.cpp PipingCalculation::Calculate",
-    "piping/core/PipingCalculation.cpp PipingCalculation::solveNetworkFlows",
     "piping/core/PipingFiles.cpp readDesign",
     "piping/core/PipingGeneration.cpp importedUnits",
     "piping/core/PipingResultTexts.cpp BuildPipingSummary",
