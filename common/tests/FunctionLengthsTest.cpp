@@ -42,7 +42,6 @@ const std::vector<std::string> kLongFunctions = {
     "loads/core/AvgBlockHybrid.cpp AvgBlockLoads::HybridSplitLoads",
     "loads/ui/AvgBlockBoxes.cpp AvgBlockBoxes::makeBoxes",
     "loads/ui/ZoneManageBoxes.cpp ZoneManageBoxes::makeBoxes",
-    "piping/core/HydraulicNetwork.cpp HydraulicNetwork::solveFrom",
     "piping/core/PipingFiles.cpp readDesign",
     "piping/core/PipingGeneration.cpp importedUnits",
     "piping/core/PipingResultTexts.cpp BuildPipingSummary",
