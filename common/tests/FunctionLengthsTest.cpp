@@ -43,7 +43,6 @@ const std::vector<std::string> kLongFunctions = {
     "loads/ui/AvgBlockBoxes.cpp AvgBlockBoxes::makeBoxes",
     "loads/ui/ZoneManageBoxes.cpp ZoneManageBoxes::makeBoxes",
     "piping/core/PipingFiles.cpp readDesign",
-    "piping/core/PipingGeneration.cpp importedUnits",
     "piping/ui/AutomationPane.cpp AutomationPane::buildPane",
     "piping/ui/AutomationPane.cpp AutomationPane::makeBoxes",
     "piping/ui/PipingFluidPanel.cpp PipingFluidPanel::buildControls",
