@@ -35,7 +35,6 @@ const std::vector<std::string> kLongFunctions = {
     "conductivity/core/ConductivityFiles.cpp readProject",
     "designframe/core/LinkedLoads.cpp makeTable",
     "engineering/core/GFunction.cpp GroupBoreDistances",
-    "finance/ui/FinanceGeothermalPage.cpp FinanceGeothermalPage::buildGeothermalPage",
     "horizontal/core/HorizontalCalculation.cpp runCalculate",
     "horizontal/ui/pages/HZLayoutPage.cpp HZLayoutPage::buildControls",
     "horizontal/ui/pages/HZResultsPage.cpp HZResultsPage::buildControls",
