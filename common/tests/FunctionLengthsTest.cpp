@@ -41,8 +41,6 @@ const std::vector<std::string> kLongFunctions = {
     "loads/core/AvgBlockHybrid.cpp AvgBlockLoads::HybridSplitLoads",
     "loads/ui/AvgBlockBoxes.cpp AvgBlockBoxes::makeBoxes",
     "loads/ui/ZoneManageBoxes.cpp ZoneManageBoxes::makeBoxes",
-    "piping/ui/AutomationPane.cpp AutomationPane::buildPane",
-    "piping/ui/AutomationPane.cpp AutomationPane::makeBoxes",
     "piping/ui/PipingFluidPanel.cpp PipingFluidPanel::buildControls",
     "piping/ui/PipingWindowBase.cpp PipingWindowBase::installResults",
     "tools/ui/CoaxialLayout.cpp CoaxialLayout::setupUi",
