@@ -41,7 +41,6 @@ const std::vector<std::string> kLongFunctions = {
     "loads/core/AvgBlockHybrid.cpp AvgBlockLoads::HybridSplitLoads",
     "loads/ui/AvgBlockBoxes.cpp AvgBlockBoxes::makeBoxes",
     "loads/ui/ZoneManageBoxes.cpp ZoneManageBoxes::makeBoxes",
-    "piping/ui/PipingWindowBase.cpp PipingWindowBase::installResults",
     "tools/ui/CoaxialLayout.cpp CoaxialLayout::setupUi",
     "tools/ui/frmGridBuilder.cpp frmGridBuilder::buildControls",
 };
