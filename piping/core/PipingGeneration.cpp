@@ -431,27 +431,27 @@ QString importedUnits(Builder& b, PipingDesign& design, GHXBuilderSettings& sett
         if (!b.counting) available[size] = true;
     };
 
-    const auto runoutUnit = [&group](const psb::Runout& r, const QString& name) {
+    // A pipe pair of the group: its supply and return lengths and extra
+    // lengths, both pipes of one size and type.
+    const auto pipePair = [&group](const QString& name, double supply, double ret, double supplyExtra,
+                                   double returnExtra, int size, int type) {
         ImportedPipingUnit u;
         u.unitType = PipePairUnit;
         u.name = name;
         u.groupName = group;
-        u.pipeLength = {r.supplyLength, r.returnLength};
-        u.extraEqvLength = {r.supplyExtraLength, r.returnExtraLength};
-        u.pipeSize = {int16_t(r.pipeSize), int16_t(r.pipeSize)};
-        u.pipeType = {int16_t(r.pipeType), int16_t(r.pipeType)};
+        u.pipeLength = {supply, ret};
+        u.extraEqvLength = {supplyExtra, returnExtra};
+        u.pipeSize = {int16_t(size), int16_t(size)};
+        u.pipeType = {int16_t(type), int16_t(type)};
         return u;
     };
-    const auto sectionUnit = [&group](const psb::ManifoldConstructor& m, const QString& name) {
-        ImportedPipingUnit u;
-        u.unitType = PipePairUnit;
-        u.name = name;
-        u.groupName = group;
-        u.pipeLength = {m.sectionLength, m.sectionLength};
-        u.extraEqvLength = {m.sectionExtraLength, m.sectionExtraLength};
-        u.pipeSize = {int16_t(m.pipeSize), int16_t(m.pipeSize)};
-        u.pipeType = {int16_t(m.pipeType), int16_t(m.pipeType)};
-        return u;
+    const auto runoutUnit = [&pipePair](const psb::Runout& r, const QString& name) {
+        return pipePair(name, r.supplyLength, r.returnLength, r.supplyExtraLength, r.returnExtraLength,
+                        r.pipeSize, r.pipeType);
+    };
+    const auto sectionUnit = [&pipePair](const psb::ManifoldConstructor& m, const QString& name) {
+        return pipePair(name, m.sectionLength, m.sectionLength, m.sectionExtraLength, m.sectionExtraLength,
+                        m.pipeSize, m.pipeType);
     };
 
     QString top;
