@@ -214,13 +214,18 @@ QTabWidget* FinanceGeothermalPage::buildSystemTabs(QWidget* page) {
     return inner;
 }
 
-// A mode's boxes of the running hours, installed capacities, geothermal
-// efficiency and additional power.
-void FinanceGeothermalPage::bindHoursAndPowerBoxes(int mode) {
-    auto energy = [this] {
+// What a box of the page does when left: the yearly energy worked out and shown again.
+std::function<void()> FinanceGeothermalPage::annualEnergyShown() {
+    return [this] {
         CalculateGeoAnnualEnergy(m);
         ShowGeoAnnualEnergy();
     };
+}
+
+// A mode's boxes of the running hours, installed capacities, geothermal
+// efficiency and additional power.
+void FinanceGeothermalPage::bindHoursAndPowerBoxes(int mode) {
+    const auto energy = annualEnergyShown();
     SystemDetails* geoSys = &m.geoSystem;
     SystemDetails* hybSys = &m.hybridSystem;
     const QString n = QString::number(mode);
@@ -279,10 +284,7 @@ void FinanceGeothermalPage::bindHoursAndPowerBoxes(int mode) {
 
 // A mode's boxes of the circulation pump's power and motor efficiency.
 void FinanceGeothermalPage::bindPumpBoxes(int mode) {
-    auto energy = [this] {
-        CalculateGeoAnnualEnergy(m);
-        ShowGeoAnnualEnergy();
-    };
+    const auto energy = annualEnergyShown();
     SystemDetails* geoSys = &m.geoSystem;
     const QString n = QString::number(mode);
     auto pumpInput = [this, mode] {
@@ -322,10 +324,7 @@ void FinanceGeothermalPage::bindPumpBoxes(int mode) {
 // A mode's boxes of the installation areas and of the hybrid equipment's
 // efficiency and water usage.
 void FinanceGeothermalPage::bindAreaAndHybridBoxes(int mode) {
-    auto energy = [this] {
-        CalculateGeoAnnualEnergy(m);
-        ShowGeoAnnualEnergy();
-    };
+    const auto energy = annualEnergyShown();
     SystemDetails* geoSys = &m.geoSystem;
     SystemDetails* hybSys = &m.hybridSystem;
     const QString n = QString::number(mode);

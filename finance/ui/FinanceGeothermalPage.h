@@ -53,6 +53,7 @@ private:
     QGroupBox* buildBasis(QWidget* page);
     QGridLayout* buildEnergySummary();
     QTabWidget* buildSystemTabs(QWidget* page);
+    std::function<void()> annualEnergyShown();
     void bindHoursAndPowerBoxes(int mode);
     void bindPumpBoxes(int mode);
     void bindAreaAndHybridBoxes(int mode);
