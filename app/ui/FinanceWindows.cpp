@@ -1,6 +1,7 @@
 // The opener of File > New Finance, wired to the design windows and the finance chart.
 #include "app/ui/FinanceWindows.h"
 
+#include "app/ui/ChildWindowOpening.h"
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
 #include "common/core/Folders.h"
@@ -51,36 +52,22 @@ bool openFinance(CorvaneWindowManager& m) {
     WindowRegistry& r = m.registry();
     QMdiArea* area = main.mdiArea();
     QPointer<fin::frmFinance>& open = financeWindow();
-    if (open && r.frmFinanceWindowExists) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) area->setActiveSubWindow(sub);
-        open->setFocus();
-        return true;
-    }
+    if (raiseOpenWindow(area, open, r.frmFinanceWindowExists)) return true;
     if (area->subWindowList().isEmpty()) r.windowCounter = 0;
     auto* window = new fin::frmFinance;
     window->designChoices = [&m] { return designChoices(m); };
-    window->onUnload = [&m] {
-        WindowRegistry& reg = m.registry();
-        if (!reg.frmFinanceWindowExists) return;
-        reg.frmFinanceWindowExists = false;
-        reg.windowCounter -= 1;
-    };
+    window->onUnload = forgetOnUnload(m, &WindowRegistry::frmFinanceWindowExists);
     window->openHelpPage = [&main](const QString& page) {
         main.openBrowserWindow(languageHelpPage(page + QStringLiteral(".htm")), 11000);
     };
     window->openGraph = [] { openFinanceGraph(chartHost()); };
     window->printReports = [window] { PrintFinanceReport(window->reportSource()); };
     window->Form_Load();
-    QAction* metric = main.menuItem(QStringLiteral("Metric"));
-    if (QAction* english = main.menuItem(QStringLiteral("English"))) english->setEnabled(true);
-    if (metric) metric->setEnabled(true);
-    window->MetricCheck()->setChecked(metric && metric->isChecked());
+    takeMainUnits(main, window->MetricCheck());
     r.windowCounter += 1;
     QMdiSubWindow* sub = main.addChildWindow(window);
     sub->resize(window->size());
-    QObject::connect(area, &QMdiArea::subWindowActivated, window, [window](QMdiSubWindow* active) {
-        if (active && active->widget() == window) window->Form_Activate();
-    });
+    activateWithSubWindow(area, window);
     open = window;
     r.frmFinanceWindowExists = true;
     area->setActiveSubWindow(sub);

@@ -1,6 +1,7 @@
 // The opener of File > New Piping and the routing of the piping popup menus.
 #include "app/ui/PipingWindows.h"
 
+#include "app/ui/ChildWindowOpening.h"
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/PipingBuilderWindows.h"
@@ -83,11 +84,7 @@ bool openPiping(CorvaneWindowManager& m) {
     WindowRegistry& r = m.registry();
     QMdiArea* area = main.mdiArea();
     QPointer<piping::frmPiping>& open = openPipingWindow();
-    if (open && r.frmPipingWindowExists) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) area->setActiveSubWindow(sub);
-        open->setFocus();
-        return true;
-    }
+    if (raiseOpenWindow(area, open, r.frmPipingWindowExists)) return true;
     if (area->subWindowList().isEmpty()) r.windowCounter = 0;
     auto* window = new piping::frmPiping;
     Corvane* mainWindow = &main;
@@ -124,17 +121,9 @@ bool openPiping(CorvaneWindowManager& m) {
         m.registry().pipingSystemBuilderIndex[1] = -1;
         return piping::PipingSystemSource{&builder->model(), builder->windowTitle()};
     };
-    window->onUnload = [&m] {
-        WindowRegistry& reg = m.registry();
-        if (!reg.frmPipingWindowExists) return;
-        reg.frmPipingWindowExists = false;
-        reg.windowCounter -= 1;
-    };
+    window->onUnload = forgetOnUnload(m, &WindowRegistry::frmPipingWindowExists);
     window->Form_Load();
-    QAction* metric = main.menuItem(QStringLiteral("Metric"));
-    if (QAction* english = main.menuItem(QStringLiteral("English"))) english->setEnabled(true);
-    if (metric) metric->setEnabled(true);
-    window->MetricCheck()->setChecked(metric && metric->isChecked());
+    takeMainUnits(main, window->MetricCheck());
     r.windowCounter += 1;
     window->setWindowTitle(GetResourceText(12000));
     QMdiSubWindow* sub = main.addChildWindow(window);
@@ -142,9 +131,7 @@ bool openPiping(CorvaneWindowManager& m) {
     // summary shows whole; a page that needs more scrolls.
     const QSize frame = area->viewport()->size();
     sub->resize(std::min(window->width(), frame.width() - sub->x()), frame.height() - sub->y());
-    QObject::connect(area, &QMdiArea::subWindowActivated, window, [window](QMdiSubWindow* active) {
-        if (active && active->widget() == window) window->Form_Activate();
-    });
+    activateWithSubWindow(area, window);
     open = window;
     r.frmPipingWindowExists = true;
     area->setActiveSubWindow(sub);

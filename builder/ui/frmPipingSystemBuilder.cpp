@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -220,10 +221,9 @@ void frmPipingSystemBuilder::InitializeManifoldLayout() {
     m_hooks.fileCommandsEnabled(true);
 }
 
-// Every pane's captions and values, as after the load, an open and a reset.
-void frmPipingSystemBuilder::refreshAll() {
-    const bool was = updatingControls;
-    updatingControls = true;
+// The captions and values of the window and of its circuit, module,
+// manifold and pre-manifold panes.
+void frmPipingSystemBuilder::setSystemPanes() {
     SetPipingSystemBuilderVariables();
     SetCircuitTabbedPaneVariables();
     SetCircuitTabbedPaneSwitchVariables();
@@ -233,6 +233,13 @@ void frmPipingSystemBuilder::refreshAll() {
     SetManifoldTabbedPaneSwitchVariables();
     SetPreManifoldTabbedPaneVariables();
     SetPreManifoldTabbedPaneSwitchVariables();
+}
+
+// Every pane's captions and values, as after the load, an open and a reset.
+void frmPipingSystemBuilder::refreshAll() {
+    const bool was = updatingControls;
+    updatingControls = true;
+    setSystemPanes();
     FillFreezingPointList();
     FillDesignTemperatureList();
     SetFluidsTabbedPaneVariables();
@@ -513,15 +520,7 @@ void frmPipingSystemBuilder::PIClearCommand_Click() {
 
 void frmPipingSystemBuilder::MetricCheck_Click() {
     updatingControls = true;
-    SetPipingSystemBuilderVariables();
-    SetCircuitTabbedPaneVariables();
-    SetCircuitTabbedPaneSwitchVariables();
-    SetModuleTabbedPaneVariables();
-    SetModuleTabbedPaneSwitchVariables();
-    SetManifoldTabbedPaneVariables();
-    SetManifoldTabbedPaneSwitchVariables();
-    SetPreManifoldTabbedPaneVariables();
-    SetPreManifoldTabbedPaneSwitchVariables();
+    setSystemPanes();
     SetFluidsTabbedPaneSwitchVariables();
     SetFluidsTabbedPaneVariables();
     SetReportPaneVariables();

@@ -172,6 +172,7 @@ private:
     // The pages' hooks: each page reaches the others, the overview and the
     // window's commands through them.
     void wirePages();
+    void setSystemPanes();
     void refreshAll();
     void importDesignLayout(DesignModule& source);
     // The module page with module `module` of manifold `manifold` on show.

@@ -1066,10 +1066,10 @@ FinanceMetrics financialMetrics(const FinanceModel& m, int c) {
     return x;
 }
 
-void CalculateFinancialMetrics(FinanceModel& m) {
-    const int c = m.currentAltSystem;
-    if (c < 0 || c >= m.numberOfAlternateSystems) return;
-    const FinanceMetrics x = financialMetrics(m, c);
+namespace {
+
+// The model's metrics of the alternate system shown: those of `x`.
+void holdMetrics(FinanceModel& m, const FinanceMetrics& x) {
     m.annualSavings = x.annualSavings;
     m.lifecycleSavings = x.lifecycleSavings;
     m.annualCO2Reduction = x.annualCO2Reduction;
@@ -1079,6 +1079,15 @@ void CalculateFinancialMetrics(FinanceModel& m) {
     m.annualRHI = x.annualRHI;
     m.totalRHIPresentWorth = x.totalRHIPresentWorth;
     m.internalRateOfReturn = x.internalRateOfReturn;
+}
+
+} // namespace
+
+void CalculateFinancialMetrics(FinanceModel& m) {
+    const int c = m.currentAltSystem;
+    if (c < 0 || c >= m.numberOfAlternateSystems) return;
+    const FinanceMetrics x = financialMetrics(m, c);
+    holdMetrics(m, x);
     const int N = m.wholeYears();
     if (N >= 2 && m.internalRateOfReturn != kNoCashFlowData) m.irrCashFlow = rateOfReturnCashFlow(m, c);
     m.irrPending = false;
@@ -1163,15 +1172,7 @@ void showFinanceResults(FinanceModel& m) {
     gd.graphAltLifecycleFixMax = largest(gd.graphDataLifecycle[1], 5, 11);
 
     const FinanceMetrics& x = a.metrics;
-    m.annualSavings = x.annualSavings;
-    m.lifecycleSavings = x.lifecycleSavings;
-    m.annualCO2Reduction = x.annualCO2Reduction;
-    m.totalCO2Reduction = x.totalCO2Reduction;
-    m.netExtraFirstCost = x.netExtraFirstCost;
-    m.simplePayback = x.simplePayback;
-    m.annualRHI = x.annualRHI;
-    m.totalRHIPresentWorth = x.totalRHIPresentWorth;
-    m.internalRateOfReturn = x.internalRateOfReturn;
+    holdMetrics(m, x);
     FillAnalysisGraphData(m);
 }
 

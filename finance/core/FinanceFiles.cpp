@@ -477,22 +477,10 @@ template <typename IO> void resultsBlock(IO& io, FinanceModel& m) {
     if constexpr (IO::reading) m.results.restore(r, state);
 }
 
-// The project file after its header line. `extended` false stops after the
-// option rows, as for a file older than 7.3.
-template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, bool withResults) {
-    systemBlock(io, m.geoSystem);
-    systemBlock(io, m.hybridSystem);
-    annualBlock(io, m.geoAnnualCosts);
-    lifecycleBlock(io, m.geoLifecycleCosts);
-    io.count(m.numberOfAlternateSystems, 6, kCountTextId);
-    for (int i = 0; i < m.numberOfAlternateSystems; ++i) {
-        systemBlock(io, m.alternateSystem[i]);
-        annualBlock(io, m.altAnnualCosts[i]);
-        lifecycleBlock(io, m.altLifecycleCosts[i]);
-    }
-    io.ruled(financeInputRules().discountRate, m.discountRate);
-    io.ruled(financeInputRules().analysisPeriod, m.numberOfYears);
-    io.count(m.numberOfAlternateSystems, 6, kCountTextId);
+// What the project and defaults files both hold after the analysis period:
+// the choices shown, the utilities, the cost rows, the CO2 data, the
+// building and the tax data of the oldest files.
+template <typename IO> void choicesCostsAndTaxes(IO& io, FinanceModel& m) {
     io.shown(m.currentAltSystem, 5, kChoiceTextId);
     io.shown(m.currentInflationSource, 7, kChoiceTextId);
     io.count(m.energySourceCount, 8, kCountTextId);
@@ -512,6 +500,33 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, 
     io.ruled(financeInputRules().money, m.taxData.fixedTaxCredit);
     io.ruled(financeInputRules().percent, m.taxData.percentageTaxCredit);
     io.ruledInteger(financeInputRules().years, m.taxData.conventionalDepreciationSchedule);
+}
+
+// The tax data both files gained in 7.3.
+template <typename IO> void laterTaxes(IO& io, FinanceModel& m) {
+    io.ruledInteger(financeInputRules().years, m.taxData.geothermalDepreciationSchedule);
+    io.ruled(financeInputRules().percent, m.taxData.firstYearPercentageTaxCredit);
+    io.ruled(financeInputRules().percent, m.taxData.percentageTaxRate);
+    io.ruled(financeInputRules().price, m.taxData.renewableHeatIncentive);
+}
+
+// The project file after its header line. `extended` false stops after the
+// option rows, as for a file older than 7.3.
+template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, bool withResults) {
+    systemBlock(io, m.geoSystem);
+    systemBlock(io, m.hybridSystem);
+    annualBlock(io, m.geoAnnualCosts);
+    lifecycleBlock(io, m.geoLifecycleCosts);
+    io.count(m.numberOfAlternateSystems, 6, kCountTextId);
+    for (int i = 0; i < m.numberOfAlternateSystems; ++i) {
+        systemBlock(io, m.alternateSystem[i]);
+        annualBlock(io, m.altAnnualCosts[i]);
+        lifecycleBlock(io, m.altLifecycleCosts[i]);
+    }
+    io.ruled(financeInputRules().discountRate, m.discountRate);
+    io.ruled(financeInputRules().analysisPeriod, m.numberOfYears);
+    io.count(m.numberOfAlternateSystems, 6, kCountTextId);
+    choicesCostsAndTaxes(io, m);
     // The Import and Manual options: a line other than "False" selects its option.
     if constexpr (IO::reading) {
         const bool importLine = io.either(kTrue, kFalse);
@@ -529,10 +544,7 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, 
     io.shown(m.currentCostSystemType, 10, kChoiceTextId);
     io.shown(m.currentCostFuelSlot, 10, kChoiceTextId);
     if (!extended) return;
-    io.ruledInteger(financeInputRules().years, m.taxData.geothermalDepreciationSchedule);
-    io.ruled(financeInputRules().percent, m.taxData.firstYearPercentageTaxCredit);
-    io.ruled(financeInputRules().percent, m.taxData.percentageTaxRate);
-    io.ruled(financeInputRules().price, m.taxData.renewableHeatIncentive);
+    laterTaxes(io, m);
     io.checkBox(m.macrsCheck, kChecked, kCleared);
     io.checkBox(m.salvageCheck, kChecked, kCleared);
     io.ruled(financeInputRules().price, m.subsurfaceCostPerLength);
@@ -549,30 +561,9 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, 
 template <typename IO> void defaultsBody(IO& io, FinanceModel& m, bool extended) {
     io.ruled(financeInputRules().discountRate, m.discountRate);
     io.ruled(financeInputRules().analysisPeriod, m.numberOfYears);
-    io.shown(m.currentAltSystem, 5, kChoiceTextId);
-    io.shown(m.currentInflationSource, 7, kChoiceTextId);
-    io.count(m.energySourceCount, 8, kCountTextId);
-    utilities(io, m);
-    io.count(m.numberOfCostSystems, 11, kCountTextId);
-    io.count(m.numberOfFuelTypes, 11, kCountTextId);
-    io.shown(m.currentCostSystemType, 10, kChoiceTextId);
-    io.shown(m.currentCostFuelSlot, 10, kChoiceTextId);
-    costRows(io, m);
-    io.ruled(financeInputRules().co2Cost, m.co2Data.cost);
-    io.ruledInteger(financeInputRules().co2Delay, m.co2Data.delay);
-    io.ruled(financeInputRules().co2Rate, m.co2Data.rate);
-    io.ruled(financeInputRules().extent, m.floorSpace);
-    io.ruled(financeInputRules().price, m.buildingConstructionCost);
-    io.ruled(financeInputRules().price, m.leaseValue);
-    io.information(m.taxData.name);
-    io.ruled(financeInputRules().money, m.taxData.fixedTaxCredit);
-    io.ruled(financeInputRules().percent, m.taxData.percentageTaxCredit);
-    io.ruledInteger(financeInputRules().years, m.taxData.conventionalDepreciationSchedule);
+    choicesCostsAndTaxes(io, m);
     if (!extended) return;
-    io.ruledInteger(financeInputRules().years, m.taxData.geothermalDepreciationSchedule);
-    io.ruled(financeInputRules().percent, m.taxData.firstYearPercentageTaxCredit);
-    io.ruled(financeInputRules().percent, m.taxData.percentageTaxRate);
-    io.ruled(financeInputRules().price, m.taxData.renewableHeatIncentive);
+    laterTaxes(io, m);
     io.checkBox(m.macrsCheck, fileFlag(true), fileFlag(false));
     io.checkBox(m.salvageCheck, fileFlag(true), fileFlag(false));
     io.ruled(financeInputRules().price, m.subsurfaceCostPerLength);

@@ -32,7 +32,19 @@ QWidget* FinanceGeothermalPage::buildGeothermalPage() {
     auto* page = new QWidget(window());
     auto* top = new QVBoxLayout(page);
     top->addWidget(lbl(QStringLiteral("lblFinanceTitle_2")));
+    top->addWidget(buildBasis(page));
+    top->addLayout(buildEnergySummary());
+    top->addWidget(buildSystemTabs(page), 1);
+    for (int mode = 0; mode < 2; ++mode) {
+        bindHoursAndPowerBoxes(mode);
+        bindPumpBoxes(mode);
+        bindAreaAndHybridBoxes(mode);
+    }
+    return page;
+}
 
+// The basis of the subsurface cost: the pipe length or the area, with its quantity.
+QGroupBox* FinanceGeothermalPage::buildBasis(QWidget* page) {
     auto* basis = new QGroupBox(page);
     basis->setObjectName(QStringLiteral("optLAFrm"));
     own(basis);
@@ -48,7 +60,6 @@ QWidget* FinanceGeothermalPage::buildGeothermalPage() {
     basisRow->addWidget(quantity);
     basisRow->addWidget(lbl(QStringLiteral("lbLAunits")));
     basisRow->addStretch();
-    top->addWidget(basis);
     {
         // The pipe length in ft or the area in ft², shown in m or m² in
         // metric units, by the basis in force.
@@ -80,8 +91,11 @@ QWidget* FinanceGeothermalPage::buildGeothermalPage() {
             m_hooks.areaBasisAllowed();
         };
     }
+    return basis;
+}
 
-    // Annual energy summary.
+// The annual energy summary.
+QGridLayout* FinanceGeothermalPage::buildEnergySummary() {
     auto* summary = new QGridLayout;
     for (int i = 0; i < 3; ++i)
         summary->addWidget(lbl(QStringLiteral("lblGeothermalTop_%1").arg(4 + i)), 0, 1 + 2 * i);
@@ -107,8 +121,11 @@ QWidget* FinanceGeothermalPage::buildGeothermalPage() {
         summary->addWidget(lbl(QStringLiteral("lblHybridOtherFuelUnits_%1").arg(i)), 5, 2 + 2 * i);
         summary->addWidget(lbl(QStringLiteral("lblHybridOtherFuelUnits_%1").arg(i + 2)), 6, 1 + 2 * i, 1, 2);
     }
-    top->addLayout(summary);
+    return summary;
+}
 
+// The tabs of the primary geothermal system and of the hybrid component.
+QTabWidget* FinanceGeothermalPage::buildSystemTabs(QWidget* page) {
     auto* inner = new QTabWidget(page);
     inner->setObjectName(QStringLiteral("sstGeothermal"));
     own(inner);
@@ -194,135 +211,156 @@ QWidget* FinanceGeothermalPage::buildGeothermalPage() {
     }
     h->setRowStretch(r, 1);
     inner->addTab(hyb, QString());
-    top->addWidget(inner, 1);
+    return inner;
+}
 
-    // Boxes.
-    auto energy = [this] {
+// What a box of the page does when left: the yearly energy worked out and shown again.
+std::function<void()> FinanceGeothermalPage::annualEnergyShown() {
+    return [this] {
         CalculateGeoAnnualEnergy(m);
         ShowGeoAnnualEnergy();
     };
-    for (int mode = 0; mode < 2; ++mode) {
-        SystemDetails* geoSys = &m.geoSystem;
-        SystemDetails* hybSys = &m.hybridSystem;
-        const QString n = QString::number(mode);
-        auto* b = bind(
-            ctl<QLineEdit>(QStringLiteral("txtGeoEqvFullLoadHours_") + n), hoursConfig(),
-            [geoSys, mode] { return double(geoSys->eqvFullLoadHours[mode]); },
-            [geoSys, mode](double v) { geoSys->eqvFullLoadHours[mode] = wholeHours(v); });
+}
+
+// A mode's boxes of the running hours, installed capacities, geothermal
+// efficiency and additional power.
+void FinanceGeothermalPage::bindHoursAndPowerBoxes(int mode) {
+    const auto energy = annualEnergyShown();
+    SystemDetails* geoSys = &m.geoSystem;
+    SystemDetails* hybSys = &m.hybridSystem;
+    const QString n = QString::number(mode);
+    auto* b = bind(
+        ctl<QLineEdit>(QStringLiteral("txtGeoEqvFullLoadHours_") + n), hoursConfig(),
+        [geoSys, mode] { return double(geoSys->eqvFullLoadHours[mode]); },
+        [geoSys, mode](double v) { geoSys->eqvFullLoadHours[mode] = wholeHours(v); });
+    b->afterLeave = [this, mode, energy] {
+        updateAltHours(mode);
+        if (auto* hb = box(QStringLiteral("txtHybridEqvFullLoadHours_%1").arg(mode))) hb->show();
+        energy();
+    };
+    b = bind(
+        ctl<QLineEdit>(QStringLiteral("txtHybridEqvFullLoadHours_") + n), hoursConfig(),
+        [hybSys, mode] { return double(hybSys->eqvFullLoadHours[mode]); },
+        [hybSys, mode](double v) { hybSys->eqvFullLoadHours[mode] = wholeHours(v); });
+    b->afterLeave = [this, mode, energy] {
+        updateAltHours(mode);
+        energy();
+    };
+    for (SystemDetails* s : {geoSys, hybSys}) {
+        const QString name = (s == geoSys ? QStringLiteral("txtGeoInstalledCapacity_")
+                                          : QStringLiteral("txtHybridInstalledCapacity_")) +
+                             n;
+        b = bind(
+            ctl<QLineEdit>(name),
+            ruledBy(nonNegative(P1, UnitConversion::scale(fu::KwPerKbtuh)),
+                    financeInputRules().installedCapacity),
+            [s, mode] { return s->installedCapacity[mode]; },
+            [s, mode](double v) { s->installedCapacity[mode] = v; });
+        b->afterStore = [this, mode] { setAltCapacities(mode); };
         b->afterLeave = [this, mode, energy] {
             updateAltHours(mode);
-            if (auto* hb = box(QStringLiteral("txtHybridEqvFullLoadHours_%1").arg(mode))) hb->show();
             energy();
         };
+    }
+    // Geothermal efficiency: cooling in EER in English units, otherwise a COP.
+    b = bind(
+        ctl<QLineEdit>(QStringLiteral("txtGeoSeasonalEfficiency_") + n), efficiencyConfig([mode, this] {
+            return mode == kCooling && !metric() ? EfficiencyUnit::Eer : EfficiencyUnit::Cop;
+        }),
+        [geoSys, mode] { return geoSys->unitEfficiency[mode]; },
+        [geoSys, mode](double v) { geoSys->unitEfficiency[mode] = v; });
+    b->afterLeave = energy;
+    for (SystemDetails* s : {geoSys, hybSys}) {
+        const QString name = (s == geoSys ? QStringLiteral("txtGeoAdditionalPower_")
+                                          : QStringLiteral("txtHybridAdditionalPower_")) +
+                             n;
         b = bind(
-            ctl<QLineEdit>(QStringLiteral("txtHybridEqvFullLoadHours_") + n), hoursConfig(),
-            [hybSys, mode] { return double(hybSys->eqvFullLoadHours[mode]); },
-            [hybSys, mode](double v) { hybSys->eqvFullLoadHours[mode] = wholeHours(v); });
-        b->afterLeave = [this, mode, energy] {
-            updateAltHours(mode);
-            energy();
-        };
-        for (SystemDetails* s : {geoSys, hybSys}) {
-            const QString name = (s == geoSys ? QStringLiteral("txtGeoInstalledCapacity_")
-                                              : QStringLiteral("txtHybridInstalledCapacity_")) +
-                                 n;
-            b = bind(
-                ctl<QLineEdit>(name),
-                ruledBy(nonNegative(P1, UnitConversion::scale(fu::KwPerKbtuh)),
-                        financeInputRules().installedCapacity),
-                [s, mode] { return s->installedCapacity[mode]; },
-                [s, mode](double v) { s->installedCapacity[mode] = v; });
-            b->afterStore = [this, mode] { setAltCapacities(mode); };
-            b->afterLeave = [this, mode, energy] {
-                updateAltHours(mode);
-                energy();
-            };
-        }
-        // Geothermal efficiency: cooling in EER in English units, otherwise a COP.
-        b = bind(
-            ctl<QLineEdit>(QStringLiteral("txtGeoSeasonalEfficiency_") + n), efficiencyConfig([mode, this] {
-                return mode == kCooling && !metric() ? EfficiencyUnit::Eer : EfficiencyUnit::Cop;
-            }),
-            [geoSys, mode] { return geoSys->unitEfficiency[mode]; },
-            [geoSys, mode](double v) { geoSys->unitEfficiency[mode] = v; });
-        b->afterLeave = energy;
-        for (SystemDetails* s : {geoSys, hybSys}) {
-            const QString name = (s == geoSys ? QStringLiteral("txtGeoAdditionalPower_")
-                                              : QStringLiteral("txtHybridAdditionalPower_")) +
-                                 n;
-            b = bind(
-                ctl<QLineEdit>(name), ruledBy(nonNegative(), financeInputRules().power),
-                [s, mode] { return s->annualAdditionalPower[mode]; },
-                [s, mode](double v) { s->annualAdditionalPower[mode] = v; });
-            b->afterLeave = energy;
-        }
-        auto pumpInput = [this, mode] {
-            UpdateCirculationPumpInputPower(m, mode);
-            showCirculationPumpInputPower(mode);
-        };
-        // Circulation pump power: kW held, shown in hp in English units.
-        const BoxConfig pump = convertedBy(
-            nonNegative(), financeInputRules().circulationPumpPower,
-            [](double held, bool met) { return met ? held : held / fu::KwPerHp; },
-            [](double shown, bool met) { return met ? shown : shown * fu::KwPerHp; });
-        b = bind(
-            ctl<QLineEdit>(QStringLiteral("txtGeoCirculationPumpPower_") + n), pump,
-            [geoSys, mode] { return geoSys->circulationPumpPower[mode]; },
-            [geoSys, mode](double v) { geoSys->circulationPumpPower[mode] = v; });
-        b->afterStore = [geoSys, mode, pumpInput] {
-            if (geoSys->circulationPumpPower[mode] != 0) pumpInput();
-        };
-        b->afterLeave = [geoSys, mode, pumpInput, energy] {
-            if (geoSys->circulationPumpPower[mode] == 0) pumpInput();
-            energy();
-        };
-        BoxConfig motor = ruledBy(nonNegative(), financeInputRules().pumpMotorEfficiency);
-        b = bind(
-            ctl<QLineEdit>(QStringLiteral("txtGeoCirculationPumpMotorEfficiency_") + n), motor,
-            [geoSys, mode] { return geoSys->circulationPumpMotorEfficiency[mode]; },
-            [geoSys, mode](double v) { geoSys->circulationPumpMotorEfficiency[mode] = v; });
-        b->afterStore = [geoSys, mode, pumpInput] {
-            if (geoSys->circulationPumpMotorEfficiency[mode] != 0) pumpInput();
-        };
-        b->afterLeave = [pumpInput, energy] {
-            pumpInput();
-            energy();
-        };
-        bind(
-            ctl<QLineEdit>(QStringLiteral("txtGeoInstallationArea_") + n),
-            ruledBy(nonNegative(P1, UnitConversion::scale(1.0 / fu::SqftPerSqm)),
-                    financeInputRules().installationArea),
-            [geoSys, mode] { return geoSys->installationArea[mode]; },
-            [geoSys, mode](double v) { geoSys->installationArea[mode] = v; });
-        bind(
-            ctl<QLineEdit>(QStringLiteral("txtHybridInstallationArea_") + n),
-            ruledBy(nonNegative(P1, UnitConversion::scale(1.0 / fu::SqftPerSqmShort)),
-                    financeInputRules().installationArea),
-            [hybSys, mode] { return hybSys->installationArea[mode]; },
-            [hybSys, mode](double v) { hybSys->installationArea[mode] = v; });
-        // Hybrid efficiency: in the unit of the chosen equipment; nothing is stored for an unknown one.
-        auto hybridUnit = [this, mode] {
-            const EquipmentType* t = findEquipment(
-                hybridEquipmentTypes(mode),
-                ctl<QComboBox>(QStringLiteral("cbxHybridEquipmentType_%1").arg(mode))->currentText(),
-                resourceTexts());
-            return efficiencyUnit(mode, t, metric());
-        };
-        b = bind(
-            ctl<QLineEdit>(QStringLiteral("txtHybridUnitEfficiency_") + n), efficiencyConfig(hybridUnit),
-            [hybSys, mode] { return hybSys->unitEfficiency[mode]; },
-            [hybSys, mode, hybridUnit](double v) {
-                if (hybridUnit() != EfficiencyUnit::Unknown) hybSys->unitEfficiency[mode] = v;
-            });
-        new EfficiencyRuleFollower(b, hybridUnit);
-        b->afterLeave = energy;
-        b = bind(
-            ctl<QLineEdit>(QStringLiteral("txtHybridWaterUsage_") + n), waterUsageConfig(),
-            [hybSys, mode] { return hybSys->waterUsage[mode]; },
-            [hybSys, mode](double v) { hybSys->waterUsage[mode] = v; });
+            ctl<QLineEdit>(name), ruledBy(nonNegative(), financeInputRules().power),
+            [s, mode] { return s->annualAdditionalPower[mode]; },
+            [s, mode](double v) { s->annualAdditionalPower[mode] = v; });
         b->afterLeave = energy;
     }
-    return page;
+}
+
+// A mode's boxes of the circulation pump's power and motor efficiency.
+void FinanceGeothermalPage::bindPumpBoxes(int mode) {
+    const auto energy = annualEnergyShown();
+    SystemDetails* geoSys = &m.geoSystem;
+    const QString n = QString::number(mode);
+    auto pumpInput = [this, mode] {
+        UpdateCirculationPumpInputPower(m, mode);
+        showCirculationPumpInputPower(mode);
+    };
+    // Circulation pump power: kW held, shown in hp in English units.
+    const BoxConfig pump = convertedBy(
+        nonNegative(), financeInputRules().circulationPumpPower,
+        [](double held, bool met) { return met ? held : held / fu::KwPerHp; },
+        [](double shown, bool met) { return met ? shown : shown * fu::KwPerHp; });
+    auto* b = bind(
+        ctl<QLineEdit>(QStringLiteral("txtGeoCirculationPumpPower_") + n), pump,
+        [geoSys, mode] { return geoSys->circulationPumpPower[mode]; },
+        [geoSys, mode](double v) { geoSys->circulationPumpPower[mode] = v; });
+    b->afterStore = [geoSys, mode, pumpInput] {
+        if (geoSys->circulationPumpPower[mode] != 0) pumpInput();
+    };
+    b->afterLeave = [geoSys, mode, pumpInput, energy] {
+        if (geoSys->circulationPumpPower[mode] == 0) pumpInput();
+        energy();
+    };
+    BoxConfig motor = ruledBy(nonNegative(), financeInputRules().pumpMotorEfficiency);
+    b = bind(
+        ctl<QLineEdit>(QStringLiteral("txtGeoCirculationPumpMotorEfficiency_") + n), motor,
+        [geoSys, mode] { return geoSys->circulationPumpMotorEfficiency[mode]; },
+        [geoSys, mode](double v) { geoSys->circulationPumpMotorEfficiency[mode] = v; });
+    b->afterStore = [geoSys, mode, pumpInput] {
+        if (geoSys->circulationPumpMotorEfficiency[mode] != 0) pumpInput();
+    };
+    b->afterLeave = [pumpInput, energy] {
+        pumpInput();
+        energy();
+    };
+}
+
+// A mode's boxes of the installation areas and of the hybrid equipment's
+// efficiency and water usage.
+void FinanceGeothermalPage::bindAreaAndHybridBoxes(int mode) {
+    const auto energy = annualEnergyShown();
+    SystemDetails* geoSys = &m.geoSystem;
+    SystemDetails* hybSys = &m.hybridSystem;
+    const QString n = QString::number(mode);
+    bind(
+        ctl<QLineEdit>(QStringLiteral("txtGeoInstallationArea_") + n),
+        ruledBy(nonNegative(P1, UnitConversion::scale(1.0 / fu::SqftPerSqm)),
+                financeInputRules().installationArea),
+        [geoSys, mode] { return geoSys->installationArea[mode]; },
+        [geoSys, mode](double v) { geoSys->installationArea[mode] = v; });
+    bind(
+        ctl<QLineEdit>(QStringLiteral("txtHybridInstallationArea_") + n),
+        ruledBy(nonNegative(P1, UnitConversion::scale(1.0 / fu::SqftPerSqmShort)),
+                financeInputRules().installationArea),
+        [hybSys, mode] { return hybSys->installationArea[mode]; },
+        [hybSys, mode](double v) { hybSys->installationArea[mode] = v; });
+    // Hybrid efficiency: in the unit of the chosen equipment; nothing is stored for an unknown one.
+    auto hybridUnit = [this, mode] {
+        const EquipmentType* t = findEquipment(
+            hybridEquipmentTypes(mode),
+            ctl<QComboBox>(QStringLiteral("cbxHybridEquipmentType_%1").arg(mode))->currentText(),
+            resourceTexts());
+        return efficiencyUnit(mode, t, metric());
+    };
+    auto* b = bind(
+        ctl<QLineEdit>(QStringLiteral("txtHybridUnitEfficiency_") + n), efficiencyConfig(hybridUnit),
+        [hybSys, mode] { return hybSys->unitEfficiency[mode]; },
+        [hybSys, mode, hybridUnit](double v) {
+            if (hybridUnit() != EfficiencyUnit::Unknown) hybSys->unitEfficiency[mode] = v;
+        });
+    new EfficiencyRuleFollower(b, hybridUnit);
+    b->afterLeave = energy;
+    b = bind(
+        ctl<QLineEdit>(QStringLiteral("txtHybridWaterUsage_") + n), waterUsageConfig(),
+        [hybSys, mode] { return hybSys->waterUsage[mode]; },
+        [hybSys, mode](double v) { hybSys->waterUsage[mode] = v; });
+    b->afterLeave = energy;
 }
 
 void FinanceGeothermalPage::showCirculationPumpInputPower(int mode) {

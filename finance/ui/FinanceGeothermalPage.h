@@ -10,6 +10,11 @@
 #include <functional>
 #include <utility>
 
+class QGridLayout;
+class QGroupBox;
+class QTabWidget;
+class QWidget;
+
 namespace cvn::fin {
 
 // What the page asks of the window.
@@ -45,6 +50,14 @@ public:
     void allowAreaBasis(bool allowed);
 
 private:
+    QGroupBox* buildBasis(QWidget* page);
+    QGridLayout* buildEnergySummary();
+    QTabWidget* buildSystemTabs(QWidget* page);
+    std::function<void()> annualEnergyShown();
+    void bindHoursAndPowerBoxes(int mode);
+    void bindPumpBoxes(int mode);
+    void bindAreaAndHybridBoxes(int mode);
+
     FinanceGeothermalHooks m_hooks;
 };
 

@@ -485,6 +485,81 @@ HydraulicNetwork::Outcome HydraulicNetwork::solve(int inlet, double inflow, doub
     return outcome;
 }
 
+// The length of the Newton step `d` from the flows when the content's slope
+// `slope0` along it descends: 1, halved until the content descends enough
+// (`h` the elements' losses at the flows, `moved` room for the elements the
+// step moves).
+double HydraulicNetwork::searchStep(const std::vector<double>& d, const std::vector<double>& h,
+                                    const std::vector<char>& lossless, double losslessSlope, double slope0,
+                                    double largestBeta, std::vector<size_t>& moved) {
+    const size_t E = d.size();
+    double alpha = 1.0;
+    // The elements the step moves, in order.
+    moved.clear();
+    for (size_t e = 0; e < E; ++e)
+        if (d[e] != 0.0) moved.push_back(e);
+    for (int halving = 0; halving < MostHalvings; ++halving) {
+        // d/dalpha of the content at alpha * point, each summed
+        // over the elements in their order: the points are taken
+        // element by element, the sums kept apart.
+        std::array<double, kPoints.size()> slopeAt{};
+        std::array<double, kPoints.size()> at{};
+        for (size_t k = 0; k < kPoints.size(); ++k)
+            at[k] = alpha * kPoints[k];
+        // The last point first. Each element's term loss * d
+        // rises along the step (its law rises with the flow, at
+        // Reynolds numbers below RisingReynoldsLimit), so
+        // no point's sum exceeds the last one's by more than the
+        // rounding of the terms, which `spread` bounds (each term
+        // at a point lies between its value at the step's start,
+        // h d, and at the last point). The weights sum to 1 and
+        // alpha, a power of 2, scales the change and the test
+        // alike, exactly: when even that bound descends enough,
+        // the weighted sum of the four would, and the step is
+        // taken as the full test takes it.
+        constexpr size_t Last = kPoints.size() - 1;
+        double spread = 0.0, reach = 0.0;
+        for (const size_t e : moved) {
+            const double de = d[e];
+            const double flow = m_flow[e] + at[Last] * de;
+            const double term = (lossless[e] ? losslessSlope * flow : lossOf(e, flow)) * de;
+            slopeAt[Last] += term;
+            spread += std::fabs(h[e] * de) + std::fabs(term);
+            reach = std::max(reach, std::max(std::fabs(m_flow[e]), std::fabs(flow)));
+        }
+        if (boundedLineSearch && std::fabs(slope0) > TinySlope && reach * largestBeta < RisingReynoldsLimit) {
+            const double margin = BoundShare + 8.0 * static_cast<double>(moved.size()) * DBL_EPSILON;
+            const double bound = slopeAt[Last] + margin * (spread + std::fabs(slopeAt[Last]));
+            if (bound <= SufficientDecrease * slope0) {
+                ++m_boundTakenSteps;
+                break;
+            }
+        }
+        ++m_fullyTestedSteps;
+        for (const size_t e : moved) {
+            const double q = m_flow[e], de = d[e];
+            double flow[Last], loss[Last];
+            for (size_t k = 0; k < Last; ++k)
+                flow[k] = q + at[k] * de;
+            if (lossless[e])
+                for (size_t k = 0; k < Last; ++k)
+                    loss[k] = losslessSlope * flow[k];
+            else
+                lossesAt(e, flow, loss);
+            for (size_t k = 0; k < Last; ++k)
+                slopeAt[k] += loss[k] * de;
+        }
+        double change = 0.0; // content(Q + alpha d) - content(Q)
+        for (size_t k = 0; k < kPoints.size(); ++k)
+            change += kWeights[k] * slopeAt[k];
+        change *= alpha;
+        if (change <= SufficientDecrease * alpha * slope0) break;
+        alpha *= 0.5;
+        ++m_halvedSteps;
+    }
+    return alpha;
+}
+
 HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, double startReynoldsNumber,
                                                       const std::function<bool()>& step) {
     const size_t E = m_from.size();
@@ -618,73 +693,7 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
         if (!std::isfinite(largest)) return Outcome::NotSettled;
         double alpha = 1.0;
         if (largest > FullStepShare * std::fabs(inflow)) {
-            if (slope0 < 0.0) {
-                // The elements the step moves, in order.
-                moved.clear();
-                for (size_t e = 0; e < E; ++e)
-                    if (d[e] != 0.0) moved.push_back(e);
-                for (int halving = 0; halving < MostHalvings; ++halving) {
-                    // d/dalpha of the content at alpha * point, each summed
-                    // over the elements in their order: the points are taken
-                    // element by element, the sums kept apart.
-                    std::array<double, kPoints.size()> slopeAt{};
-                    std::array<double, kPoints.size()> at{};
-                    for (size_t k = 0; k < kPoints.size(); ++k)
-                        at[k] = alpha * kPoints[k];
-                    // The last point first. Each element's term loss * d
-                    // rises along the step (its law rises with the flow, at
-                    // Reynolds numbers below RisingReynoldsLimit), so
-                    // no point's sum exceeds the last one's by more than the
-                    // rounding of the terms, which `spread` bounds (each term
-                    // at a point lies between its value at the step's start,
-                    // h d, and at the last point). The weights sum to 1 and
-                    // alpha, a power of 2, scales the change and the test
-                    // alike, exactly: when even that bound descends enough,
-                    // the weighted sum of the four would, and the step is
-                    // taken as the full test takes it.
-                    constexpr size_t Last = kPoints.size() - 1;
-                    double spread = 0.0, reach = 0.0;
-                    for (const size_t e : moved) {
-                        const double de = d[e];
-                        const double flow = m_flow[e] + at[Last] * de;
-                        const double term = (lossless[e] ? losslessSlope * flow : lossOf(e, flow)) * de;
-                        slopeAt[Last] += term;
-                        spread += std::fabs(h[e] * de) + std::fabs(term);
-                        reach = std::max(reach, std::max(std::fabs(m_flow[e]), std::fabs(flow)));
-                    }
-                    if (boundedLineSearch && std::fabs(slope0) > TinySlope &&
-                        reach * largestBeta < RisingReynoldsLimit) {
-                        const double margin =
-                            BoundShare + 8.0 * static_cast<double>(moved.size()) * DBL_EPSILON;
-                        const double bound = slopeAt[Last] + margin * (spread + std::fabs(slopeAt[Last]));
-                        if (bound <= SufficientDecrease * slope0) {
-                            ++m_boundTakenSteps;
-                            break;
-                        }
-                    }
-                    ++m_fullyTestedSteps;
-                    for (const size_t e : moved) {
-                        const double q = m_flow[e], de = d[e];
-                        double flow[Last], loss[Last];
-                        for (size_t k = 0; k < Last; ++k)
-                            flow[k] = q + at[k] * de;
-                        if (lossless[e])
-                            for (size_t k = 0; k < Last; ++k)
-                                loss[k] = losslessSlope * flow[k];
-                        else
-                            lossesAt(e, flow, loss);
-                        for (size_t k = 0; k < Last; ++k)
-                            slopeAt[k] += loss[k] * de;
-                    }
-                    double change = 0.0; // content(Q + alpha d) - content(Q)
-                    for (size_t k = 0; k < kPoints.size(); ++k)
-                        change += kWeights[k] * slopeAt[k];
-                    change *= alpha;
-                    if (change <= SufficientDecrease * alpha * slope0) break;
-                    alpha *= 0.5;
-                    ++m_halvedSteps;
-                }
-            }
+            if (slope0 < 0.0) alpha = searchStep(d, h, lossless, losslessSlope, slope0, largestBeta, moved);
         }
         pendingAlpha = alpha;
         pending = true;

@@ -110,6 +110,9 @@ public:
 private:
     Outcome solveFrom(int inlet, double inflow, double startReynoldsNumber,
                       const std::function<bool()>& step);
+    double searchStep(const std::vector<double>& d, const std::vector<double>& h,
+                      const std::vector<char>& lossless, double losslessSlope, double slope0,
+                      double largestBeta, std::vector<size_t>& moved);
     // headLoss and slope of one element at one flow, in one pass over its
     // runs, and headLoss alone; the runs grouped.
     void lossAndSlope(int element, double flow, double& loss, double& gradient) const;

@@ -415,51 +415,7 @@ void PipingCalculation::takeResults() {
     m_design.results.take(std::move(taken), pipingInputsDigest(m_design));
 }
 
-CalculationOutcome PipingCalculation::Calculate() {
-    ResetSummaryResults();
-    lastCycleCount = 0;
-    m_failed = false;
-    m_adjustmentGivenUp = false;
-    stopCalculation = false;
-    yieldToEvents();
-    const int shown = m_design.currentFlowMode;
-    if (!m_options.fluidDataAvailable && shown != PurgeMode) {
-        message(text(12851) + CRLF + CRLF + text(12852), MessageIcon::Warning);
-        return CalculationOutcome::Refused;
-    }
-    if (m_design.flowRate[shown] == 0.0) {
-        message(zeroFlowRefusal(shown));
-        return CalculationOutcome::Refused;
-    }
-    if (!buildRunTree()) {
-        message(text(TextNodeIndexError));
-        return CalculationOutcome::Refused;
-    }
-    if (const QString bad = checkPipes(); !bad.isEmpty()) {
-        message(text(TextPipeWithoutBore) + CR + bad, MessageIcon::Warning);
-        return CalculationOutcome::Refused;
-    }
-    // The walks reach every pipe's and fitting's flow state many times over:
-    // their addresses are looked up once for the calculation, and forgotten
-    // at its end.
-    struct FlowAddresses {
-        PipingCalculation& calc;
-        ~FlowAddresses() {
-            calc.m_pipeFlows.clear();
-            calc.m_fittingFlows.clear();
-            calc.m_fittingsOfUnit.clear();
-            calc.m_pipeData.clear();
-            calc.m_circuitUnits.clear();
-            calc.m_unitInputs.clear();
-            calc.m_listCounts.clear();
-            calc.m_fittingVolumes.clear();
-            calc.m_reverseReturnNodes.clear();
-            calc.m_alikeRootOf.clear();
-            calc.m_rootValues.clear();
-            calc.m_otherModes.reset();
-            calc.m_walkedModes = AllModes;
-        }
-    } flowAddresses{*this};
+void PipingCalculation::lookUpFlowAddresses() {
     m_pipeFlows.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) * 2 * kFlowModeCount);
     m_fittingsOfUnit.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) + 1);
     m_pipeData.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()));
@@ -511,6 +467,74 @@ CalculationOutcome PipingCalculation::Calculate() {
     for (const Node& n : m_nodes)
         m_reverseReturnNodes.push_back(
             m_unitInputs[static_cast<size_t>(n.unit)].unitType == ReverseReturnPipePairUnit ? 1 : 0);
+}
+
+// The balancing valve buttons show for a layout with a balancing valve and
+// more than one module runout.
+void PipingCalculation::showBalancingValveButtons() {
+    int runouts = 0;
+    bool valve = false;
+    for (const PipingUnitPtr& u : m_design.network.pipingUnits) {
+        if (u->unitType == PipePairUnit && u->isModuleRunout) ++runouts;
+        if (u->unitType == PipePairUnit && u->includesBalancingValve) valve = true;
+    }
+    if (valve && runouts > 1) results.balancingValveButtonsShown = true;
+}
+
+// A calculation with no fluid data (but for the purge mode), no flow in the
+// mode shown, a layout whose nodes do not index its units or a pipe without
+// a bore is refused, with the message that says why.
+bool PipingCalculation::refuses(int shown) {
+    if (!m_options.fluidDataAvailable && shown != PurgeMode) {
+        message(text(12851) + CRLF + CRLF + text(12852), MessageIcon::Warning);
+        return true;
+    }
+    if (m_design.flowRate[shown] == 0.0) {
+        message(zeroFlowRefusal(shown));
+        return true;
+    }
+    if (!buildRunTree()) {
+        message(text(TextNodeIndexError));
+        return true;
+    }
+    if (const QString bad = checkPipes(); !bad.isEmpty()) {
+        message(text(TextPipeWithoutBore) + CR + bad, MessageIcon::Warning);
+        return true;
+    }
+    return false;
+}
+
+CalculationOutcome PipingCalculation::Calculate() {
+    ResetSummaryResults();
+    lastCycleCount = 0;
+    m_failed = false;
+    m_adjustmentGivenUp = false;
+    stopCalculation = false;
+    yieldToEvents();
+    const int shown = m_design.currentFlowMode;
+    if (refuses(shown)) return CalculationOutcome::Refused;
+    // The walks reach every pipe's and fitting's flow state many times over:
+    // their addresses are looked up once for the calculation, and forgotten
+    // at its end.
+    struct FlowAddresses {
+        PipingCalculation& calc;
+        ~FlowAddresses() {
+            calc.m_pipeFlows.clear();
+            calc.m_fittingFlows.clear();
+            calc.m_fittingsOfUnit.clear();
+            calc.m_pipeData.clear();
+            calc.m_circuitUnits.clear();
+            calc.m_unitInputs.clear();
+            calc.m_listCounts.clear();
+            calc.m_fittingVolumes.clear();
+            calc.m_reverseReturnNodes.clear();
+            calc.m_alikeRootOf.clear();
+            calc.m_rootValues.clear();
+            calc.m_otherModes.reset();
+            calc.m_walkedModes = AllModes;
+        }
+    } flowAddresses{*this};
+    lookUpFlowAddresses();
     // The roots alike are found when a cycle is first walked: a calculation
     // that keeps its only cycle walks nothing.
     bool alikeRootsFound = false;
@@ -577,15 +601,7 @@ CalculationOutcome PipingCalculation::Calculate() {
             m_walkedModes = AllModes;
         }
         CalculateCircuitReynoldsRange();
-        if (shown == PeakLoadFlowMode) {
-            int runouts = 0;
-            bool valve = false;
-            for (const PipingUnitPtr& u : m_design.network.pipingUnits) {
-                if (u->unitType == PipePairUnit && u->isModuleRunout) ++runouts;
-                if (u->unitType == PipePairUnit && u->includesBalancingValve) valve = true;
-            }
-            if (valve && runouts > 1) results.balancingValveButtonsShown = true;
-        }
+        if (shown == PeakLoadFlowMode) showBalancingValveButtons();
         CalculateTotalCircuitPipeLength();
         const double purgeFlowBefore = m_design.flowRate[PurgeMode];
         const bool adjusted = !m_adjustmentGivenUp && AutoAdjustPurgeFlowRate();
@@ -1833,21 +1849,72 @@ PipingCalculation::LadderFlows& PipingCalculation::ladderFlowsOf(int head, int m
     return found->second[static_cast<size_t>(mode)];
 }
 
+void PipingCalculation::setPipeFlow(int unit, int p, int mode, double flow) {
+    const bool purge = mode == PurgeMode;
+    const Pipe& pipe = *unitAt(unit).pipeSection[p];
+    FlowInfo& fi = pipeFlowOf(unit, p, mode);
+    fi.flowRate = std::fabs(flow);
+    fi.velocity = FlowVelocity(fi.flowRate, pipe.pipeDiameter[1]);
+    fi.reynoldsNumber =
+        ReynoldsNumber(purge ? PurgeWaterDensity : m_design.fluid.fluidDensity, fi.velocity,
+                       pipe.pipeDiameter[1], purge ? PurgeWaterViscosity : m_design.fluid.viscosity);
+}
+
+void PipingCalculation::placeRuns(NetworkPlacement& np, int m) {
+    np.net.clearRuns();
+    if (np.haveOtherRuns) {
+        // Taken with the runs of the modes before.
+        for (const NetworkPlacement::Run& run : np.otherRuns)
+            np.net.addRun(run.element, run.c, run.beta);
+        np.haveOtherRuns = false;
+    } else {
+        bool otherLater = false;
+        for (int later = m + 1; later < kFlowModeCount; ++later)
+            otherLater = otherLater || (walks(later) && (later == PurgeMode) != (m == PurgeMode));
+        np.otherRuns.clear();
+        for (size_t i = 0; i < np.placed.size(); ++i)
+            addUnitRuns(np, static_cast<int>(i), m, otherLater);
+        np.haveOtherRuns = otherLater;
+    }
+}
+
+void PipingCalculation::keepLadderFlows(const NetworkPlacement& np, int m) {
+    const std::vector<double>& q = np.net.flows();
+    auto flowOf = [&q](int element) { return std::fabs(q[static_cast<size_t>(element)]); };
+    for (const NetworkPlacement::LadderLevels& levels : np.ladderLevels) {
+        LadderFlows& f = ladderFlowsOf(levels.head, m);
+        const size_t count = levels.levelCount;
+        f.group.assign(count, 0.0);
+        f.supply.assign(count, 0.0);
+        f.ret.assign(count, 0.0);
+        // Each level's list comes empty (ladderFlowsOf), its room
+        // kept from the flows it held before.
+        f.members.resize(count);
+        f.inflow = 0.0;
+        const std::vector<double>& heads = np.net.heads();
+        f.head = heads[static_cast<size_t>(levels.inlet)] - heads[static_cast<size_t>(levels.outlet)];
+        // Each level's sum takes its branches in the order placed.
+        for (const auto& [L, i] : levels.branches) {
+            const double q = flowOf(np.placed[static_cast<size_t>(i)].element);
+            f.group[L] += q;
+            f.members[L].push_back(q);
+        }
+        for (size_t L = 1; L < count; ++L) {
+            f.inflow += f.group[L];
+            if (levels.pairs[L] >= 0) {
+                const NetworkPlacement::Placed& pair = np.placed[static_cast<size_t>(levels.pairs[L])];
+                f.supply[L] = flowOf(pair.element);
+                f.ret[L] = flowOf(pair.returnElement);
+            }
+        }
+    }
+}
+
 bool PipingCalculation::solveNetworkFlows() {
     // Only this solution's ladders have flows; the entries before lend
     // their room.
     m_spareLadderFlows.merge(m_ladderFlows);
     m_ladderFlows.clear();
-    auto setPipe = [this](int unit, int p, int mode, double flow) {
-        const bool purge = mode == PurgeMode;
-        const Pipe& pipe = *unitAt(unit).pipeSection[p];
-        FlowInfo& fi = pipeFlowOf(unit, p, mode);
-        fi.flowRate = std::fabs(flow);
-        fi.velocity = FlowVelocity(fi.flowRate, pipe.pipeDiameter[1]);
-        fi.reynoldsNumber =
-            ReynoldsNumber(purge ? PurgeWaterDensity : m_design.fluid.fluidDensity, fi.velocity,
-                           pipe.pipeDiameter[1], purge ? PurgeWaterViscosity : m_design.fluid.viscosity);
-    };
     // A pipe the solution gives no flow keeps none, and the filling pass
     // evaluates it at the first-pass Reynolds number. A mode the cycle does
     // not walk keeps what it holds, and its solution's steps count again.
@@ -1883,7 +1950,7 @@ bool PipingCalculation::solveNetworkFlows() {
         for (int m = 0; m < kFlowModeCount; ++m)
             if (walks(m))
                 for (int p = 0; p < 2; ++p)
-                    setPipe(rootUnit, p, m, m_design.flowRate[m]);
+                    setPipeFlow(rootUnit, p, m, m_design.flowRate[m]);
         if (childrenOf(root).empty()) continue;
         NetworkPlacement np;
         np.ladders = m_rootUsesLadders[r];
@@ -1901,23 +1968,7 @@ bool PipingCalculation::solveNetworkFlows() {
             }
             // A mode's runs depend only on whether it purges (water, and no
             // balancing valve): a mode that runs as the one before keeps them.
-            if (runsOf < 0 || (m == PurgeMode) != (runsOf == PurgeMode)) {
-                np.net.clearRuns();
-                if (np.haveOtherRuns) {
-                    // Taken with the runs of the modes before.
-                    for (const NetworkPlacement::Run& run : np.otherRuns)
-                        np.net.addRun(run.element, run.c, run.beta);
-                    np.haveOtherRuns = false;
-                } else {
-                    bool otherLater = false;
-                    for (int later = m + 1; later < kFlowModeCount; ++later)
-                        otherLater = otherLater || (walks(later) && (later == PurgeMode) != (m == PurgeMode));
-                    np.otherRuns.clear();
-                    for (size_t i = 0; i < np.placed.size(); ++i)
-                        addUnitRuns(np, static_cast<int>(i), m, otherLater);
-                    np.haveOtherRuns = otherLater;
-                }
-            }
+            if (runsOf < 0 || (m == PurgeMode) != (runsOf == PurgeMode)) placeRuns(np, m);
             runsOf = m;
             // A mode without flow still gives its ladders their shares.
             const double flow = m_design.flowRate[m];
@@ -1950,43 +2001,15 @@ bool PipingCalculation::solveNetworkFlows() {
                 m_unsettledReported = true;
             }
             const std::vector<double>& q = np.net.flows();
-            auto flowOf = [&q](int element) { return std::fabs(q[static_cast<size_t>(element)]); };
             if (flow != 0.0)
                 for (const NetworkPlacement::Placed& placed : np.placed) {
                     const int u = m_nodes[static_cast<size_t>(placed.node)].unit;
-                    setPipe(u, 0, m, q[static_cast<size_t>(placed.element)]);
-                    setPipe(u, 1, m,
-                            q[static_cast<size_t>(placed.returnElement >= 0 ? placed.returnElement
-                                                                            : placed.element)]);
+                    setPipeFlow(u, 0, m, q[static_cast<size_t>(placed.element)]);
+                    setPipeFlow(u, 1, m,
+                                q[static_cast<size_t>(placed.returnElement >= 0 ? placed.returnElement
+                                                                                : placed.element)]);
                 }
-            for (const NetworkPlacement::LadderLevels& levels : np.ladderLevels) {
-                LadderFlows& f = ladderFlowsOf(levels.head, m);
-                const size_t count = levels.levelCount;
-                f.group.assign(count, 0.0);
-                f.supply.assign(count, 0.0);
-                f.ret.assign(count, 0.0);
-                // Each level's list comes empty (ladderFlowsOf), its room
-                // kept from the flows it held before.
-                f.members.resize(count);
-                f.inflow = 0.0;
-                const std::vector<double>& heads = np.net.heads();
-                f.head = heads[static_cast<size_t>(levels.inlet)] - heads[static_cast<size_t>(levels.outlet)];
-                // Each level's sum takes its branches in the order placed.
-                for (const auto& [L, i] : levels.branches) {
-                    const double q = flowOf(np.placed[static_cast<size_t>(i)].element);
-                    f.group[L] += q;
-                    f.members[L].push_back(q);
-                }
-                for (size_t L = 1; L < count; ++L) {
-                    f.inflow += f.group[L];
-                    if (levels.pairs[L] >= 0) {
-                        const NetworkPlacement::Placed& pair =
-                            np.placed[static_cast<size_t>(levels.pairs[L])];
-                        f.supply[L] = flowOf(pair.element);
-                        f.ret[L] = flowOf(pair.returnElement);
-                    }
-                }
-            }
+            keepLadderFlows(np, m);
         }
         if (std::shared_ptr<const HydraulicNetwork::Pattern> recorded = np.net.pattern()) {
             m_rootPatterns[r] = recorded;

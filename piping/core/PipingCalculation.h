@@ -389,6 +389,11 @@ private:
     // network, HydraulicNetwork): writes every pipe's flow, velocity and
     // Reynolds number and keeps each ladder's flows. False when stopped.
     bool solveNetworkFlows();
+    // Every pipe's and fitting's flow state, unit inputs and fitting lists,
+    // looked up once for the calculation (Calculate forgets them at its end).
+    void lookUpFlowAddresses();
+    bool refuses(int shownMode);
+    void showBalancingValveButtons();
     struct NetworkPlacement;
     struct PlacementStep;
     // Places the units below `node` between network nodes `in` and `out`.
@@ -397,6 +402,14 @@ private:
     void placeLadder(NetworkPlacement& net, int head, int in, int out, std::vector<PlacementStep>& pending);
     // Also the runs of the other kind of mode (purging or not), kept in the placement.
     void addUnitRuns(NetworkPlacement& net, int node, int mode, bool alsoOther) const;
+    // A pipe's flow, velocity and Reynolds number in `mode` from its flow.
+    void setPipeFlow(int unit, int pipe, int mode, double flow);
+    // The network's runs for `mode`: those kept from the mode before, or
+    // every placed unit's (keeping the other kind's when a later mode needs them).
+    void placeRuns(NetworkPlacement& np, int mode);
+    // Each ladder's group, supply and return flows and head in `mode` from
+    // the network solution.
+    void keepLadderFlows(const NetworkPlacement& np, int mode);
     // The ladders' shares and equivalent coefficients from the network
     // solution, for ladders [firstLadder, endLadder) and the modes walked.
     bool applyLadderFlows(size_t firstLadder, size_t endLadder);

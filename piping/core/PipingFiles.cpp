@@ -950,6 +950,98 @@ void checkTreeSyntax(const QByteArray& bytes, const QString& treeName) {
     throw InputRefused({treeName, static_cast<int>(std::max<qint64>(1, check.lineNumber())), why});
 }
 
+// The flow rates of the modes and the fluid's properties.
+void readFlowsAndFluid(RuledLines& in, const PipingInputRules& rules, PipingDesign& d) {
+    const PipingNetwork& net = d.network;
+    for (int m = 0; m < net.flowModeCount; ++m)
+        d.flowRate[m] = in.ruled(rules.flowRate[static_cast<size_t>(m)]);
+    d.fluid.purgingTargetVelocity[0] = in.ruled(rules.targetVelocity);
+    d.fluid.purgingTargetVelocity[1] = in.ruled(rules.targetVelocity);
+    d.fluid.autoFluidEntryOn = in.flag();
+    d.fluid.fluidType = in.index(rules.fluidType);
+    d.fluid.freezingTemp = in.ruled(rules.freezingTemp);
+    d.fluid.percentAntifreeze = in.ruled(rules.percentAntifreeze);
+    d.fluid.fluidDensity = in.ruled(rules.density);
+    d.fluid.specificHeat = in.ruled(rules.specificHeat);
+    d.fluid.viscosity = in.ruled(rules.viscosity);
+    d.fluid.antifreezeSpecificGravity = in.ruled(rules.specificGravity);
+    d.fluid.byWeightOn = in.number() == 1;
+}
+
+// The circulation pumps; their count.
+int16_t readPumps(RuledLines& in, const PipingInputRules& rules, PipingNetwork& net) {
+    const int16_t pumpCount = count16(in);
+    (void)in.count(pumpCount, pumpCount); // the pump list's count
+    for (int q = 0; q < pumpCount; ++q) {
+        auto pump = std::make_shared<CirculationPumpInfo>();
+        pump->name = in.line();
+        pump->inputPower = in.ruled(rules.pumpInputPower);
+        pump->pumpPower = in.ruled(rules.pumpPower);
+        pump->pumpMotorEfficiency = in.ruled(rules.pumpMotorEfficiency);
+        pump->flowRate = in.ruled(rules.pumpFlowRate);
+        pump->pressureDrop = in.ruled(rules.pumpPressureDrop);
+        pump->associatedName = in.line();
+        pump->associationKey = in.line();
+        for (int j = 0; j <= 1; ++j)
+            for (int i = 0; i <= 3; ++i)
+                pump->coefficients(i, j) = in.ruled(rules.pumpCoefficient);
+        net.circPump.push_back(pump);
+    }
+    return pumpCount;
+}
+
+// The tree of the units read from `dataPath` (whose data file named the
+// tree's digest when `digest` is set): every node with its unit and every
+// unit with its node.
+void readTree(const QString& dataPath, const std::optional<QString>& digest, PipingNetwork& net,
+              bool withPumps) {
+    const QString treePath = pipingTreeFilePath(dataPath);
+    const bool treeThere = QFileInfo::exists(treePath);
+    QByteArray bytes = treeThere || !digest ? readTreeFile(treePath) : QByteArray();
+    if (digest && (!treeThere || treeDigest(bytes) != *digest)) {
+        // A save stopped after its data file: the tree it wrote waits
+        // beside the old one.
+        const QString staged = stagedTreePath(treePath);
+        const QByteArray waiting = QFileInfo::exists(staged) ? readTreeFile(staged) : QByteArray();
+        if (waiting.isEmpty() || treeDigest(waiting) != *digest) {
+            // No tree of its own: a missing one cannot be loaded, a cut
+            // one is named where it ends, any other is another save's.
+            if (!treeThere) (void)readTreeFile(treePath);
+            checkTreeSyntax(bytes, QFileInfo(treePath).fileName());
+            notItsTree(treePath, dataPath,
+                       ProgramText(TextAnotherTree, QStringLiteral("it holds the tree of another save.")));
+        }
+        bytes = waiting;
+        std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(treePath).constData());
+    }
+    checkTreeSyntax(bytes, QFileInfo(treePath).fileName());
+    try {
+        loadPipingTree(bytes, net, withPumps);
+        // Units are named by their place in the data file, nodes by their
+        // caption: what the user sees, not the keys that join them.
+        QSet<QString> unitKeys;
+        for (size_t i = 0; i < net.pipingUnits.size(); ++i) {
+            const PipingUnitPtr& u = net.pipingUnits[i];
+            if (!net.tree.contains(u->key))
+                badTree(
+                    ProgramText(16382, QStringLiteral("unit %1 of the data file has no node in the tree."))
+                        .arg(qulonglong(i + 1)));
+            unitKeys.insert(u->key);
+        }
+        for (const QString& key : net.tree.keys())
+            if (!unitKeys.contains(key))
+                badTree(ProgramText(16383, QStringLiteral("the tree's node \"%1\" has no unit in the data "
+                                                          "file."))
+                            .arg(net.tree.node(key).text));
+        if (net.tree.count() != net.pipingUnitCount())
+            badTree(ProgramText(16384, QStringLiteral("two units of the data file share one node.")));
+    } catch (const VbError& e) {
+        // Units and nodes that do not pair up: a tree saved with another
+        // data file (by a version that wrote the two apart).
+        notItsTree(treePath, dataPath, e.description());
+    }
+}
+
 PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, FileFields* fields) {
     LineReader lines(dataPath);
     lines.setFileName(QFileInfo(dataPath).fileName());
@@ -986,19 +1078,7 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
     d.currentFlowMode = in.index(rules.flowMode);
 
     in.section(kFluidsMarker);
-    for (int m = 0; m < net.flowModeCount; ++m)
-        d.flowRate[m] = in.ruled(rules.flowRate[static_cast<size_t>(m)]);
-    d.fluid.purgingTargetVelocity[0] = in.ruled(rules.targetVelocity);
-    d.fluid.purgingTargetVelocity[1] = in.ruled(rules.targetVelocity);
-    d.fluid.autoFluidEntryOn = in.flag();
-    d.fluid.fluidType = in.index(rules.fluidType);
-    d.fluid.freezingTemp = in.ruled(rules.freezingTemp);
-    d.fluid.percentAntifreeze = in.ruled(rules.percentAntifreeze);
-    d.fluid.fluidDensity = in.ruled(rules.density);
-    d.fluid.specificHeat = in.ruled(rules.specificHeat);
-    d.fluid.viscosity = in.ruled(rules.viscosity);
-    d.fluid.antifreezeSpecificGravity = in.ruled(rules.specificGravity);
-    d.fluid.byWeightOn = in.number() == 1;
+    readFlowsAndFluid(in, rules, d);
 
     in.section(kAutomationMarker);
     readAutomationPresets(in, rules, d.presets);
@@ -1008,23 +1088,7 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
         s.pipeSizeAvailable[i] = in.flag();
 
     in.section(kPumpsMarker);
-    const int16_t pumpCount = count16(in);
-    (void)in.count(pumpCount, pumpCount); // the pump list's count
-    for (int q = 0; q < pumpCount; ++q) {
-        auto pump = std::make_shared<CirculationPumpInfo>();
-        pump->name = in.line();
-        pump->inputPower = in.ruled(rules.pumpInputPower);
-        pump->pumpPower = in.ruled(rules.pumpPower);
-        pump->pumpMotorEfficiency = in.ruled(rules.pumpMotorEfficiency);
-        pump->flowRate = in.ruled(rules.pumpFlowRate);
-        pump->pressureDrop = in.ruled(rules.pumpPressureDrop);
-        pump->associatedName = in.line();
-        pump->associationKey = in.line();
-        for (int j = 0; j <= 1; ++j)
-            for (int i = 0; i <= 3; ++i)
-                pump->coefficients(i, j) = in.ruled(rules.pumpCoefficient);
-        net.circPump.push_back(pump);
-    }
+    const int16_t pumpCount = readPumps(in, rules, net);
 
     d.fluid.designTemp = version >= 8 ? in.ruled(rules.designTemp) : 32;
     if (version >= 9) {
@@ -1083,58 +1147,10 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
         in.refuse(GetResourceText(TextLinesAfterEnd));
     }
 
-    // The tree: every node with its unit and every unit with its node.
-    if (unitCount > 0) {
-        const QString treePath = pipingTreeFilePath(dataPath);
-        const bool treeThere = QFileInfo::exists(treePath);
-        QByteArray bytes = treeThere || !digest ? readTreeFile(treePath) : QByteArray();
-        if (digest && (!treeThere || treeDigest(bytes) != *digest)) {
-            // A save stopped after its data file: the tree it wrote waits
-            // beside the old one.
-            const QString staged = stagedTreePath(treePath);
-            const QByteArray waiting = QFileInfo::exists(staged) ? readTreeFile(staged) : QByteArray();
-            if (waiting.isEmpty() || treeDigest(waiting) != *digest) {
-                // No tree of its own: a missing one cannot be loaded, a cut
-                // one is named where it ends, any other is another save's.
-                if (!treeThere) (void)readTreeFile(treePath);
-                checkTreeSyntax(bytes, QFileInfo(treePath).fileName());
-                notItsTree(
-                    treePath, dataPath,
-                    ProgramText(TextAnotherTree, QStringLiteral("it holds the tree of another save.")));
-            }
-            bytes = waiting;
-            std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(treePath).constData());
-        }
-        checkTreeSyntax(bytes, QFileInfo(treePath).fileName());
-        try {
-            loadPipingTree(bytes, net, pumpCount > 0);
-            // Units are named by their place in the data file, nodes by their
-            // caption: what the user sees, not the keys that join them.
-            QSet<QString> unitKeys;
-            for (size_t i = 0; i < net.pipingUnits.size(); ++i) {
-                const PipingUnitPtr& u = net.pipingUnits[i];
-                if (!net.tree.contains(u->key))
-                    badTree(ProgramText(16382,
-                                        QStringLiteral("unit %1 of the data file has no node in the tree."))
-                                .arg(qulonglong(i + 1)));
-                unitKeys.insert(u->key);
-            }
-            for (const QString& key : net.tree.keys())
-                if (!unitKeys.contains(key))
-                    badTree(
-                        ProgramText(16383, QStringLiteral("the tree's node \"%1\" has no unit in the data "
-                                                          "file."))
-                            .arg(net.tree.node(key).text));
-            if (net.tree.count() != net.pipingUnitCount())
-                badTree(ProgramText(16384, QStringLiteral("two units of the data file share one node.")));
-        } catch (const VbError& e) {
-            // Units and nodes that do not pair up: a tree saved with another
-            // data file (by a version that wrote the two apart).
-            notItsTree(treePath, dataPath, e.description());
-        }
-    } else {
+    if (unitCount > 0)
+        readTree(dataPath, digest, net, pumpCount > 0);
+    else
         net.tree.clear();
-    }
     if (!systemPurgeRead) deriveSystemPurge(d, storedState);
     // Results stored current are those of the inputs read with them.
     d.results.readInputs(pipingInputsDigest(d));

@@ -350,6 +350,71 @@ GenerationResult BuildImportedPipingTree(PipingDesign& design, GHXBuilderSetting
 
 namespace {
 
+// The circuits of GHX module `mod` below its runout, in header sections of
+// `spacing.circuitsPerSection` circuits, each circuit in `trips` sub-circuits.
+void moduleCircuits(Builder& b, const psb::ModuleConstructor& mod, const QString& moduleRunout,
+                    const QString& headerName, const QString& circuitName, const QString& group, int trips,
+                    const HeaderSpacing& spacing, VbArray<bool>& available) {
+    const auto markSize = [&available, &b](int size) {
+        if (!b.counting) available[size] = true;
+    };
+    const int n = mod.GetCircuitUBound();
+    const int loops = spacing.circuitsPerSection;
+    const psb::Runout& r = *mod.runouts();
+    QString header = moduleRunout;
+    b.selected = header;
+    int h = 0;
+    int k = 0;
+    while (k < n) {
+        for (int g = 0; g < loops; ++g) {
+            if (k > n - 1) break;
+            if (k > 0 && g == 0) {
+                ++h;
+                const bool reverse = mod.returnType == 0;
+                header = b.addPlain(reverse ? ReverseReturnPipePairUnit : PipePairUnit, 1, 1,
+                                    headerName + twoDigits(h), group, false,
+                                    mod.circuitSeparation * spacing.separations,
+                                    mod.circuitSeparationExtraLength * spacing.separations,
+                                    int16_t(r.pipeSize), int16_t(r.pipeType));
+                b.selected = header;
+            }
+            const psb::CircuitConstructor& c = *mod.circuit(k);
+            if (b.counting) {
+                b.count += std::max(trips, 0);
+                if (g < loops - 1) ++k;
+                continue;
+            }
+            for (int s = 1; s <= trips; ++s) {
+                ImportedPipingUnit cu;
+                cu.unitType = CircuitUnit;
+                cu.specifier0 = trips == 1 ? 1 : 2;
+                cu.specifier1 = c.flowPathType == 1 ? 1 : c.flowPathType == 0 ? 2 : 3;
+                cu.name = circuitName + twoDigits(k + 1);
+                if (trips != 1) cu.name += QStringLiteral(" - *Sub ") + QString::number(s);
+                cu.groupName = group;
+                cu.withEndFittings = 1;
+                const int pipes = c.flowPathType == 2 ? 2 : c.flowPathType + 1;
+                const double length = c.Length / (pipes * trips);
+                const double extra = c.extraLength / (pipes * trips);
+                const bool second = c.flowPathType != 0;
+                cu.pipeLength = {length, second ? length : 0.0};
+                cu.extraEqvLength = {extra, second ? extra : 0.0};
+                cu.pipeSize = {int16_t(c.pipeSize(0)), int16_t(c.pipeSize(1))};
+                cu.pipeType = {int16_t(c.pipeType(0)), int16_t(c.pipeType(1))};
+                const QString key = b.addImported(cu);
+                b.selected = s == trips ? header : key;
+            }
+            if (trips >= 1) {
+                markSize(c.pipeSize(0));
+                markSize(c.pipeSize(1));
+            }
+            if (g < loops - 1) ++k;
+        }
+        b.selected = header;
+        ++k;
+    }
+}
+
 // The units of a builder's system below selectedKey; the key of its top node.
 QString importedUnits(Builder& b, PipingDesign& design, GHXBuilderSettings& settings,
                       const psb::BuilderModel& builder, const QString& selectedKey) {
@@ -366,27 +431,27 @@ QString importedUnits(Builder& b, PipingDesign& design, GHXBuilderSettings& sett
         if (!b.counting) available[size] = true;
     };
 
-    const auto runoutUnit = [&group](const psb::Runout& r, const QString& name) {
+    // A pipe pair of the group: its supply and return lengths and extra
+    // lengths, both pipes of one size and type.
+    const auto pipePair = [&group](const QString& name, double supply, double ret, double supplyExtra,
+                                   double returnExtra, int size, int type) {
         ImportedPipingUnit u;
         u.unitType = PipePairUnit;
         u.name = name;
         u.groupName = group;
-        u.pipeLength = {r.supplyLength, r.returnLength};
-        u.extraEqvLength = {r.supplyExtraLength, r.returnExtraLength};
-        u.pipeSize = {int16_t(r.pipeSize), int16_t(r.pipeSize)};
-        u.pipeType = {int16_t(r.pipeType), int16_t(r.pipeType)};
+        u.pipeLength = {supply, ret};
+        u.extraEqvLength = {supplyExtra, returnExtra};
+        u.pipeSize = {int16_t(size), int16_t(size)};
+        u.pipeType = {int16_t(type), int16_t(type)};
         return u;
     };
-    const auto sectionUnit = [&group](const psb::ManifoldConstructor& m, const QString& name) {
-        ImportedPipingUnit u;
-        u.unitType = PipePairUnit;
-        u.name = name;
-        u.groupName = group;
-        u.pipeLength = {m.sectionLength, m.sectionLength};
-        u.extraEqvLength = {m.sectionExtraLength, m.sectionExtraLength};
-        u.pipeSize = {int16_t(m.pipeSize), int16_t(m.pipeSize)};
-        u.pipeType = {int16_t(m.pipeType), int16_t(m.pipeType)};
-        return u;
+    const auto runoutUnit = [&pipePair](const psb::Runout& r, const QString& name) {
+        return pipePair(name, r.supplyLength, r.returnLength, r.supplyExtraLength, r.returnExtraLength,
+                        r.pipeSize, r.pipeType);
+    };
+    const auto sectionUnit = [&pipePair](const psb::ManifoldConstructor& m, const QString& name) {
+        return pipePair(name, m.sectionLength, m.sectionLength, m.sectionExtraLength, m.sectionExtraLength,
+                        m.pipeSize, m.pipeType);
     };
 
     QString top;
@@ -458,58 +523,7 @@ QString importedUnits(Builder& b, PipingDesign& design, GHXBuilderSettings& sett
             const QString moduleRunout = b.addImported(ru);
             markSize(r.pipeSize);
 
-            QString header = moduleRunout;
-            b.selected = header;
-            int h = 0;
-            int k = 0;
-            while (k < n) {
-                for (int g = 0; g < loops; ++g) {
-                    if (k > n - 1) break;
-                    if (k > 0 && g == 0) {
-                        ++h;
-                        const bool reverse = mod.returnType == 0;
-                        header = b.addPlain(reverse ? ReverseReturnPipePairUnit : PipePairUnit, 1, 1,
-                                            headerName + twoDigits(h), group, false,
-                                            mod.circuitSeparation * spacing.separations,
-                                            mod.circuitSeparationExtraLength * spacing.separations,
-                                            int16_t(r.pipeSize), int16_t(r.pipeType));
-                        b.selected = header;
-                    }
-                    const psb::CircuitConstructor& c = *mod.circuit(k);
-                    if (b.counting) {
-                        b.count += std::max(trips, 0);
-                        if (g < loops - 1) ++k;
-                        continue;
-                    }
-                    for (int s = 1; s <= trips; ++s) {
-                        ImportedPipingUnit cu;
-                        cu.unitType = CircuitUnit;
-                        cu.specifier0 = trips == 1 ? 1 : 2;
-                        cu.specifier1 = c.flowPathType == 1 ? 1 : c.flowPathType == 0 ? 2 : 3;
-                        cu.name = circuitName + twoDigits(k + 1);
-                        if (trips != 1) cu.name += QStringLiteral(" - *Sub ") + QString::number(s);
-                        cu.groupName = group;
-                        cu.withEndFittings = 1;
-                        const int pipes = c.flowPathType == 2 ? 2 : c.flowPathType + 1;
-                        const double length = c.Length / (pipes * trips);
-                        const double extra = c.extraLength / (pipes * trips);
-                        const bool second = c.flowPathType != 0;
-                        cu.pipeLength = {length, second ? length : 0.0};
-                        cu.extraEqvLength = {extra, second ? extra : 0.0};
-                        cu.pipeSize = {int16_t(c.pipeSize(0)), int16_t(c.pipeSize(1))};
-                        cu.pipeType = {int16_t(c.pipeType(0)), int16_t(c.pipeType(1))};
-                        const QString key = b.addImported(cu);
-                        b.selected = s == trips ? header : key;
-                    }
-                    if (trips >= 1) {
-                        markSize(c.pipeSize(0));
-                        markSize(c.pipeSize(1));
-                    }
-                    if (g < loops - 1) ++k;
-                }
-                b.selected = header;
-                ++k;
-            }
+            moduleCircuits(b, mod, moduleRunout, headerName, circuitName, group, trips, spacing, available);
         }
     }
     return top;

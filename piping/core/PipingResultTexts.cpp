@@ -371,28 +371,11 @@ int pumpingPowerStars(double s) {
     return 5;
 }
 
-PipingSummary BuildPipingSummary(const PipingDesign& design, const SummaryState& state) {
-    PipingSummary sum;
-    auto& L = sum.labels;
-    auto set = [&L](const QString& name, const QString& text, ResultColour c = ResultColour::Neutral) {
-        L[name] = SummaryLabel{text, c};
-    };
-    const PipingNetwork& net = design.network;
-    const int m = std::clamp(state.mode, 0, kFlowModeCount - 1);
-    const bool purge = m == PurgeFlowMode;
-    const bool metric = state.metric;
-    const HydraulicResults none{};
-    const bool calculated = state.results && state.results->available;
-    const HydraulicResults& res = calculated ? *state.results : none;
-    const AnalyticInputs& a = design.analytic;
-    const QString na = R(6588);
-    const QString dashes = QStringLiteral("--");
+namespace {
 
-    // Overview: tab captions and fixed captions.
-    set(QStringLiteral("SSTab1_0"), R(13055));
-    set(QStringLiteral("SSTab1_1"), R(13056));
-    set(QStringLiteral("lblPipeList"), R(13058));
-    set(QStringLiteral("cmdGetQuote"), R(13059));
+// The summary's units: circuits with their length, and GHX modules,
+// manifolds and pre-manifolds.
+void countUnits(PipingSummary& sum, const PipingNetwork& net) {
     for (const PipingUnitPtr& u : net.pipingUnits) {
         if (!u) continue;
         if (u->unitType == CircuitUnit) {
@@ -405,6 +388,21 @@ PipingSummary BuildPipingSummary(const PipingDesign& design, const SummaryState&
             if (u->isPreManifoldRunout) ++sum.preManifoldCount;
         }
     }
+}
+
+// The summary's captions, in the window's units, for flow mode `m`.
+void setCaptions(PipingSummary& sum, const PipingDesign& design, const SummaryState& state, int m) {
+    auto& L = sum.labels;
+    auto set = [&L](const QString& name, const QString& text, ResultColour c = ResultColour::Neutral) {
+        L[name] = SummaryLabel{text, c};
+    };
+    const bool metric = state.metric;
+    const QString dashes = QStringLiteral("--");
+    // Overview: tab captions and fixed captions.
+    set(QStringLiteral("SSTab1_0"), R(13055));
+    set(QStringLiteral("SSTab1_1"), R(13056));
+    set(QStringLiteral("lblPipeList"), R(13058));
+    set(QStringLiteral("cmdGetQuote"), R(13059));
     set(QStringLiteral("lblSystemSummary"), R(13038));
     set(QStringLiteral("lblResultsNumberofCircuits_0"), R(3104));
     set(QStringLiteral("lblIncludedBalancingValves_3"), R(13154) + QLatin1Char(':'));
@@ -457,6 +455,56 @@ PipingSummary BuildPipingSummary(const PipingDesign& design, const SummaryState&
     set(QStringLiteral("lblTotalCircPumpPower_0"), R(12201) + hp);
     set(QStringLiteral("lblRequiredPurgePumpPower_0"), R(13158) + hp);
     set(QStringLiteral("lblPeakLoad_0"), R(metric ? 2113 : 2114));
+}
+
+// The values of a window without units.
+void setEmptyValues(PipingSummary& sum) {
+    auto& L = sum.labels;
+    auto set = [&L](const QString& name, const QString& text, ResultColour c = ResultColour::Neutral) {
+        L[name] = SummaryLabel{text, c};
+    };
+    const QString dashes = QStringLiteral("--");
+    set(QStringLiteral("lblResultsSystemFluidType_1"), R(2224));
+    set(QStringLiteral("lblResultsSystemFluidType_2"), QString());
+    set(QStringLiteral("lblNumberofGHXModules_1"), QStringLiteral("0 | 0 | 0"));
+    set(QStringLiteral("lblResultsNumberofCircuits_1"), QStringLiteral("0"));
+    set(QStringLiteral("lblResultsReynoldsRange_1"), QStringLiteral("0"), ResultColour::Within);
+    set(QStringLiteral("lblResultsReynoldsRange_2"), QString(), ResultColour::Within);
+    set(QStringLiteral("lblDesignScore_1"), dashes);
+    set(QStringLiteral("lblResultsBalancingValves_1"), dashes);
+    const QString zero = QStringLiteral("0");
+    for (const char* name :
+         {"lblResultsTotalPipeLength_1", "lblResultsTotalPipeLength_3", "lblResultsLongestFlowPath_1",
+          "lblResultsSystemFluidVolume_1", "lblResultsSystemPressureDrop_1", "lblResultsSystemFlowRate_1",
+          "lblResultsPurgeFlowRate_1", "lblResultsPurgePressureDrop_1", "lblResultsPurgeFlowRate_2",
+          "lblResultsPurgePressureDrop_2", "lblTotalCircPumpPower_1", "lblRequiredPurgePumpPower_1"})
+        set(QLatin1String(name), zero);
+    set(QStringLiteral("lblResultsSystemPressureDrop_3"), zero);
+    set(QStringLiteral("lblResultsRecFlowRate_1"), dashes, ResultColour::DarkRed);
+    set(QStringLiteral("lblPeakLoad_1"), QStringLiteral("0.0"));
+}
+
+} // namespace
+
+PipingSummary BuildPipingSummary(const PipingDesign& design, const SummaryState& state) {
+    PipingSummary sum;
+    auto& L = sum.labels;
+    auto set = [&L](const QString& name, const QString& text, ResultColour c = ResultColour::Neutral) {
+        L[name] = SummaryLabel{text, c};
+    };
+    const PipingNetwork& net = design.network;
+    const int m = std::clamp(state.mode, 0, kFlowModeCount - 1);
+    const bool purge = m == PurgeFlowMode;
+    const bool metric = state.metric;
+    const HydraulicResults none{};
+    const bool calculated = state.results && state.results->available;
+    const HydraulicResults& res = calculated ? *state.results : none;
+    const AnalyticInputs& a = design.analytic;
+    const QString na = R(6588);
+    const QString dashes = QStringLiteral("--");
+
+    countUnits(sum, net);
+    setCaptions(sum, design, state, m);
 
     const double lengthFactor = metric ? MetrePerFoot : 1.0;
     const double headFactor = metric ? KpaPerFtHead : 1.0;
@@ -465,24 +513,7 @@ PipingSummary BuildPipingSummary(const PipingDesign& design, const SummaryState&
 
     if (net.pipingUnitCount() < 1) {
         // An empty window.
-        set(QStringLiteral("lblResultsSystemFluidType_1"), R(2224));
-        set(QStringLiteral("lblResultsSystemFluidType_2"), QString());
-        set(QStringLiteral("lblNumberofGHXModules_1"), QStringLiteral("0 | 0 | 0"));
-        set(QStringLiteral("lblResultsNumberofCircuits_1"), QStringLiteral("0"));
-        set(QStringLiteral("lblResultsReynoldsRange_1"), QStringLiteral("0"), ResultColour::Within);
-        set(QStringLiteral("lblResultsReynoldsRange_2"), QString(), ResultColour::Within);
-        set(QStringLiteral("lblDesignScore_1"), dashes);
-        set(QStringLiteral("lblResultsBalancingValves_1"), dashes);
-        const QString zero = QStringLiteral("0");
-        for (const char* name :
-             {"lblResultsTotalPipeLength_1", "lblResultsTotalPipeLength_3", "lblResultsLongestFlowPath_1",
-              "lblResultsSystemFluidVolume_1", "lblResultsSystemPressureDrop_1", "lblResultsSystemFlowRate_1",
-              "lblResultsPurgeFlowRate_1", "lblResultsPurgePressureDrop_1", "lblResultsPurgeFlowRate_2",
-              "lblResultsPurgePressureDrop_2", "lblTotalCircPumpPower_1", "lblRequiredPurgePumpPower_1"})
-            set(QLatin1String(name), zero);
-        set(QStringLiteral("lblResultsSystemPressureDrop_3"), zero);
-        set(QStringLiteral("lblResultsRecFlowRate_1"), dashes, ResultColour::DarkRed);
-        set(QStringLiteral("lblPeakLoad_1"), QStringLiteral("0.0"));
+        setEmptyValues(sum);
         return sum;
     }
 

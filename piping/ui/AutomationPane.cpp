@@ -48,6 +48,63 @@ template <typename W> W* named(W* w, const char* name, int index = -1) {
     return w;
 }
 
+QLineEdit* edit(const char* name, int index = -1) {
+    return named(new QLineEdit, name, index);
+}
+QComboBox* combo(const char* name, int index = -1, bool editable = false) {
+    auto* c = named(new QComboBox, name, index);
+    c->setEditable(editable);
+    // A pipe type list shows the type's name even where the list holds
+    // none, so it keeps its text box; the type is taken only from a
+    // choice in the list, so nothing can be typed into it.
+    if (editable) c->lineEdit()->setReadOnly(true);
+    return c;
+}
+QLabel* label(const char* name, int index = -1) {
+    return named(new QLabel, name, index);
+}
+
+// A row of a caption with a pipe size and a pipe type list.
+void sizeTypeRow(QGridLayout* g, int row, QLabel* l, QComboBox* size, QComboBox* type) {
+    g->addWidget(l, row, 0);
+    g->addWidget(size, row, 1);
+    g->addWidget(type, row, 2);
+}
+// A row of a caption with a length, and its extra length with its caption.
+void lengthRow(QGridLayout* g, int row, QLabel* l, QLineEdit* length, QLabel* extraLabel, QLineEdit* extra) {
+    g->addWidget(l, row, 0);
+    g->addWidget(length, row, 1);
+    g->addWidget(extraLabel, row, 2);
+    g->addWidget(extra, row, 3);
+}
+
+// A box's config held to the reader's rule of its field; a refused entry gets
+// the box's own replacement.
+BoxConfig ruled(BoxConfig c, InputRule rule) {
+    rule.replacement = c.rangeDefault;
+    rule.unit = c.unit;
+    c.inputRule = std::move(rule);
+    return c;
+}
+// A count's box rounds a typed fraction (half to even), where the reader
+// takes whole numbers only: the same range, fractions let through.
+InputRule rounded(InputRule rule) {
+    rule.integer = false;
+    return rule;
+}
+// An analytic limit's box: its entries from `lo` to `hi`, `fallback` for any other.
+BoxConfig limit(const char* pattern, double lo, double hi, double fallback, unsigned variants = 0) {
+    BoxConfig c;
+    c.pattern = QString::fromLatin1(pattern);
+    c.minValue = lo;
+    c.maxValue = hi;
+    c.rangeDefault = fallback;
+    c.zeroDefault = fallback;
+    c.mismatchValue = fallback;
+    c.variants = variants;
+    return c;
+}
+
 // A 16-bit field takes the number rounded half to even; beyond the 16-bit range it keeps its value.
 void storeWhole(int16_t& field, double v) {
     const double r = roundHalfEven(v);
@@ -85,19 +142,15 @@ void AutomationPane::buildPane() {
     for (size_t i = 0; i < lblExtra.size(); ++i)
         lblExtra[i] = named(new QLabel, "lblExtra", int(i));
 
-    const auto edit = [](const char* name, int index = -1) { return named(new QLineEdit, name, index); };
-    const auto combo = [](const char* name, int index = -1, bool editable = false) {
-        auto* c = named(new QComboBox, name, index);
-        c->setEditable(editable);
-        // A pipe type list shows the type's name even where the list holds
-        // none, so it keeps its text box; the type is taken only from a
-        // choice in the list, so nothing can be typed into it.
-        if (editable) c->lineEdit()->setReadOnly(true);
-        return c;
-    };
-    const auto label = [](const char* name, int index = -1) { return named(new QLabel, name, index); };
+    buildElementPages();
+    buildPipeSizesPage();
+    buildAnalyticsPage();
+    buildBalancingValvesPage();
+    connectLists();
+}
 
-    // The element pages: runout, section outlets (headers) and return style per module type.
+// The element pages: runout, section outlets (headers) and return style per module type.
+void AutomationPane::buildElementPages() {
     const int runoutTitle[] = {0, 3, 6};
     const int sectionTitle[] = {-1, 4, 7};
     const int returnTitle[] = {2, 5, 8};
@@ -131,18 +184,6 @@ void AutomationPane::buildPane() {
     lblTotalCircuitsPerOneWayLength = label("lblTotalCircuitsPerOneWayLength");
 
     // Extra lengths: circuit (0), section outlets (1..3), lead pipes (4..6).
-    const auto sizeTypeRow = [](QGridLayout* g, int row, QLabel* l, QComboBox* size, QComboBox* type) {
-        g->addWidget(l, row, 0);
-        g->addWidget(size, row, 1);
-        g->addWidget(type, row, 2);
-    };
-    const auto lengthRow = [](QGridLayout* g, int row, QLabel* l, QLineEdit* length, QLabel* extraLabel,
-                              QLineEdit* extra) {
-        g->addWidget(l, row, 0);
-        g->addWidget(length, row, 1);
-        g->addWidget(extraLabel, row, 2);
-        g->addWidget(extra, row, 3);
-    };
     for (int t = 0; t < 3; ++t) {
         auto* page = new QWidget;
         auto* g = new QGridLayout(page);
@@ -194,88 +235,90 @@ void AutomationPane::buildPane() {
         g->setRowStretch(row, 1);
         AUTabs->addTab(page, QString());
     }
+}
 
-    // Pipe sizes.
-    {
-        auto* page = new QWidget;
-        auto* g = new QGridLayout(page);
-        g->addWidget(lblGHXTitle[9], 0, 0, 1, 2);
-        lsvPipeSizes = named(new QListWidget, "lsvPipeSizes");
-        lsvPipeSizes->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        g->addWidget(lsvPipeSizes, 1, 0, 1, 2);
-        frmPipeTypes = named(new QGroupBox, "frmPipeTypes");
-        auto* f = new QGridLayout(frmPipeTypes);
-        for (int i = 0; i < 2; ++i)
-            lblPipeTypeAssignment[size_t(i)] = label("lblPipeTypeAssignment", i);
-        cbxPipeTypeAssignmentSize = combo("cbxPipeTypeAssignmentSize");
-        cbxPipeTypeAssignmentType = combo("cbxPipeTypeAssignmentType", -1, true);
-        f->addWidget(lblPipeTypeAssignment[0], 0, 0);
-        f->addWidget(cbxPipeTypeAssignmentSize, 0, 1);
-        f->addWidget(lblPipeTypeAssignment[1], 1, 0);
-        f->addWidget(cbxPipeTypeAssignmentType, 1, 1);
-        g->addWidget(frmPipeTypes, 2, 0, 1, 2);
-        AUTabs->addTab(page, QString());
+// The pipe sizes page: the sizes the auto-size may take, and the type of each size.
+void AutomationPane::buildPipeSizesPage() {
+    auto* page = new QWidget;
+    auto* g = new QGridLayout(page);
+    g->addWidget(lblGHXTitle[9], 0, 0, 1, 2);
+    lsvPipeSizes = named(new QListWidget, "lsvPipeSizes");
+    lsvPipeSizes->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    g->addWidget(lsvPipeSizes, 1, 0, 1, 2);
+    frmPipeTypes = named(new QGroupBox, "frmPipeTypes");
+    auto* f = new QGridLayout(frmPipeTypes);
+    for (int i = 0; i < 2; ++i)
+        lblPipeTypeAssignment[size_t(i)] = label("lblPipeTypeAssignment", i);
+    cbxPipeTypeAssignmentSize = combo("cbxPipeTypeAssignmentSize");
+    cbxPipeTypeAssignmentType = combo("cbxPipeTypeAssignmentType", -1, true);
+    f->addWidget(lblPipeTypeAssignment[0], 0, 0);
+    f->addWidget(cbxPipeTypeAssignmentSize, 0, 1);
+    f->addWidget(lblPipeTypeAssignment[1], 1, 0);
+    f->addWidget(cbxPipeTypeAssignmentType, 1, 1);
+    g->addWidget(frmPipeTypes, 2, 0, 1, 2);
+    AUTabs->addTab(page, QString());
+}
+
+// The analytics page: the limits the summary holds the results to.
+void AutomationPane::buildAnalyticsPage() {
+    auto* page = new QWidget;
+    auto* g = new QGridLayout(page);
+    txtMinReynolds = edit("txtMinReynolds");
+    txtMaxReynolds = edit("txtMaxReynolds");
+    txtMaxPDperGHX = edit("txtMaxPDperGHX");
+    txtPressureDropImbalance = edit("txtPressureDropImbalance");
+    txtPeakLoad = edit("txtPeakLoad");
+    txtMaxPurgeFlowRate = edit("txtMaxPurgeFlowRate");
+    txtMaxPurgePD = edit("txtMaxPurgePD");
+    txtPurgePumpMotorEfficiency = edit("txtPurgePumpMotorEfficiency");
+    lblReynoldsRange = label("lblReynoldsRange");
+    lblto = label("lblto");
+    lblPressureDropMaxWarning = label("lblPressureDropMaxWarning");
+    lblMaximumImbalance = label("lblMaximumImbalance");
+    lblPeakLoad = label("lblPeakLoad", 2);
+    lblMaxPurgeFlowRate = label("lblMaxPurgeFlowRate");
+    lblMaxPurgePD = label("lblMaxPurgePD");
+    lblPurgePumpMotorEfficiency = label("lblPurgePumpMotorEfficiency");
+    lblPipeDiametertoDepth = label("lblPipeDiametertoDepth");
+    int row = 0;
+    g->addWidget(lblGHXTitle[10], row++, 0, 1, 4);
+    g->addWidget(lblReynoldsRange, row, 0);
+    g->addWidget(txtMinReynolds, row, 1);
+    g->addWidget(lblto, row, 2);
+    g->addWidget(txtMaxReynolds, row++, 3);
+    const std::pair<QLabel*, QLineEdit*> rows[] = {
+        {lblPressureDropMaxWarning, txtMaxPDperGHX},
+        {lblMaximumImbalance, txtPressureDropImbalance},
+        {lblPeakLoad, txtPeakLoad},
+        {lblMaxPurgeFlowRate, txtMaxPurgeFlowRate},
+        {lblMaxPurgePD, txtMaxPurgePD},
+        {lblPurgePumpMotorEfficiency, txtPurgePumpMotorEfficiency}};
+    for (const auto& [l, e] : rows) {
+        g->addWidget(l, row, 0);
+        g->addWidget(e, row++, 1);
     }
+    g->addWidget(lblPipeDiametertoDepth, row++, 0, 1, 4);
+    g->setRowStretch(row, 1);
+    AUTabs->addTab(page, QString());
+}
 
-    // Analytics.
-    {
-        auto* page = new QWidget;
-        auto* g = new QGridLayout(page);
-        txtMinReynolds = edit("txtMinReynolds");
-        txtMaxReynolds = edit("txtMaxReynolds");
-        txtMaxPDperGHX = edit("txtMaxPDperGHX");
-        txtPressureDropImbalance = edit("txtPressureDropImbalance");
-        txtPeakLoad = edit("txtPeakLoad");
-        txtMaxPurgeFlowRate = edit("txtMaxPurgeFlowRate");
-        txtMaxPurgePD = edit("txtMaxPurgePD");
-        txtPurgePumpMotorEfficiency = edit("txtPurgePumpMotorEfficiency");
-        lblReynoldsRange = label("lblReynoldsRange");
-        lblto = label("lblto");
-        lblPressureDropMaxWarning = label("lblPressureDropMaxWarning");
-        lblMaximumImbalance = label("lblMaximumImbalance");
-        lblPeakLoad = label("lblPeakLoad", 2);
-        lblMaxPurgeFlowRate = label("lblMaxPurgeFlowRate");
-        lblMaxPurgePD = label("lblMaxPurgePD");
-        lblPurgePumpMotorEfficiency = label("lblPurgePumpMotorEfficiency");
-        lblPipeDiametertoDepth = label("lblPipeDiametertoDepth");
-        int row = 0;
-        g->addWidget(lblGHXTitle[10], row++, 0, 1, 4);
-        g->addWidget(lblReynoldsRange, row, 0);
-        g->addWidget(txtMinReynolds, row, 1);
-        g->addWidget(lblto, row, 2);
-        g->addWidget(txtMaxReynolds, row++, 3);
-        const std::pair<QLabel*, QLineEdit*> rows[] = {
-            {lblPressureDropMaxWarning, txtMaxPDperGHX},
-            {lblMaximumImbalance, txtPressureDropImbalance},
-            {lblPeakLoad, txtPeakLoad},
-            {lblMaxPurgeFlowRate, txtMaxPurgeFlowRate},
-            {lblMaxPurgePD, txtMaxPurgePD},
-            {lblPurgePumpMotorEfficiency, txtPurgePumpMotorEfficiency}};
-        for (const auto& [l, e] : rows) {
-            g->addWidget(l, row, 0);
-            g->addWidget(e, row++, 1);
-        }
-        g->addWidget(lblPipeDiametertoDepth, row++, 0, 1, 4);
-        g->setRowStretch(row, 1);
-        AUTabs->addTab(page, QString());
+// The balancing valves page.
+void AutomationPane::buildBalancingValvesPage() {
+    auto* page = new QWidget;
+    auto* g = new QGridLayout(page);
+    g->addWidget(lblGHXTitle[11], 0, 0, 1, 2);
+    for (int i = 0; i < 3; ++i) {
+        lblBalancingValve[size_t(i)] = label("lblBalancingValve", i);
+        txtBalancingValve[size_t(i)] = edit("txtBalancingValve", i);
+        g->addWidget(lblBalancingValve[size_t(i)], i + 1, 0);
+        g->addWidget(txtBalancingValve[size_t(i)], i + 1, 1);
     }
+    g->setRowStretch(4, 1);
+    AUTabs->addTab(page, QString());
+}
 
-    // Balancing valves.
-    {
-        auto* page = new QWidget;
-        auto* g = new QGridLayout(page);
-        g->addWidget(lblGHXTitle[11], 0, 0, 1, 2);
-        for (int i = 0; i < 3; ++i) {
-            lblBalancingValve[size_t(i)] = label("lblBalancingValve", i);
-            txtBalancingValve[size_t(i)] = edit("txtBalancingValve", i);
-            g->addWidget(lblBalancingValve[size_t(i)], i + 1, 0);
-            g->addWidget(txtBalancingValve[size_t(i)], i + 1, 1);
-        }
-        g->setRowStretch(4, 1);
-        AUTabs->addTab(page, QString());
-    }
-
-    // Lists chosen by the user.
+// The pipe size and type lists and the return type lists take the user's choice.
+void AutomationPane::connectLists() {
     using Field = std::function<int16_t&(AutomationPresets&)>;
     const auto onSize = [this](QComboBox* c, Field f) {
         connect(c, &QComboBox::activated, this, [this, c, f] { sizeChosen(c, f(m_design.presets)); });
@@ -302,36 +345,28 @@ void AutomationPane::buildPane() {
     connect(lsvPipeSizes, &QListWidget::itemChanged, this, &AutomationPane::lsvPipeSizes_ItemCheck);
 }
 
-void AutomationPane::makeBoxes() {
+NumericBox* AutomationPane::add(QLineEdit* e, BoxConfig c, std::function<double()> get,
+                                std::function<void(double)> set, bool whole) {
     BoxContext context;
     context.metric = [this] { return m_metric; };
     context.settingUnits = [this] { return updatingControls; };
-    AnalyticInputs& a = m_design.analytic;
+    auto* box = new NumericBox(e, std::move(c), context, std::move(get), std::move(set), this);
+    m_boxes.push_back(box);
+    (whole ? m_wholeBoxes : m_unitBoxes).push_back(box);
+    return box;
+}
 
-    const auto add = [&](QLineEdit* e, BoxConfig c, std::function<double()> get,
-                         std::function<void(double)> set, bool whole) {
-        auto* box = new NumericBox(e, std::move(c), context, std::move(get), std::move(set), this);
-        m_boxes.push_back(box);
-        (whole ? m_wholeBoxes : m_unitBoxes).push_back(box);
-        return box;
-    };
-
-    // Every box by its input's rule, the one the piping file reader holds
-    // the same field to; a refused entry gets the box's own replacement.
+// Every box by its input's rule, the one the piping file reader holds the
+// same field to.
+void AutomationPane::makeBoxes() {
     const PipingInputRules rules = pipingInputRules();
-    const auto ruled = [](BoxConfig c, InputRule rule) {
-        rule.replacement = c.rangeDefault;
-        rule.unit = c.unit;
-        c.inputRule = std::move(rule);
-        return c;
-    };
-    // A count's box rounds a typed fraction (half to even), where the reader
-    // takes whole numbers only: the same range, fractions let through.
-    const auto rounded = [](InputRule rule) {
-        rule.integer = false;
-        return rule;
-    };
+    makePresetBoxes(rules);
+    makeValveBoxes(rules);
+    makeAnalyticBoxes(rules);
+}
 
+// The GHX module presets: counts and lengths.
+void AutomationPane::makePresetBoxes(const PipingInputRules& rules) {
     // Counts: the leading number, whole, 0 and above (a negative count becomes 1).
     BoxConfig count;
     count.rule = ReadRule::LeadingNumber;
@@ -391,8 +426,11 @@ void AutomationPane::makeBoxes() {
     lengthBox(
         txtCircuitExtraLength, rules.extraLength,
         [this]() -> double& { return m_design.presets.oneWayCircuitExtraLength; }, 0, 0);
+}
 
-    // Balancing valves: a text that is no number resets all three.
+// Balancing valves: a text that is no number resets all three.
+void AutomationPane::makeValveBoxes(const PipingInputRules& rules) {
+    AnalyticInputs& a = m_design.analytic;
     const int16_t failure[] = {10, 1000, 10};
     const double outOfRange[] = {10, 1000, 20};
     const double maxima[] = {1000, 10000, 1000};
@@ -423,19 +461,10 @@ void AutomationPane::makeBoxes() {
             },
             true);
     }
+}
 
-    // Analytic inputs.
-    const auto limit = [](const char* pattern, double lo, double hi, double fallback, unsigned variants = 0) {
-        BoxConfig c;
-        c.pattern = QString::fromLatin1(pattern);
-        c.minValue = lo;
-        c.maxValue = hi;
-        c.rangeDefault = fallback;
-        c.zeroDefault = fallback;
-        c.mismatchValue = fallback;
-        c.variants = variants;
-        return c;
-    };
+void AutomationPane::makeAnalyticBoxes(const PipingInputRules& rules) {
+    AnalyticInputs& a = m_design.analytic;
     add(
         txtMinReynolds, ruled(limit("###0", 0, 10000, 2500), rules.reynoldsNumber),
         [&a] { return a.minReynoldsNumber; }, [&a](double v) { a.minReynoldsNumber = v; }, true);

@@ -12,6 +12,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -24,9 +25,12 @@ class QTabWidget;
 
 namespace cvn {
 class NumericBox;
-}
+struct BoxConfig;
+} // namespace cvn
 
 namespace cvn::piping {
+
+struct PipingInputRules;
 
 class AutomationPane : public QWidget {
     Q_OBJECT
@@ -94,7 +98,18 @@ public:
 
 private:
     void buildPane();
+    void buildElementPages();
+    void buildPipeSizesPage();
+    void buildAnalyticsPage();
+    void buildBalancingValvesPage();
+    void connectLists();
     void makeBoxes();
+    void makePresetBoxes(const PipingInputRules& rules);
+    void makeValveBoxes(const PipingInputRules& rules);
+    void makeAnalyticBoxes(const PipingInputRules& rules);
+    // A box of the pane: `whole` for a box the unit switch does not rewrite.
+    NumericBox* add(QLineEdit* e, BoxConfig c, std::function<double()> get, std::function<void(double)> set,
+                    bool whole);
     void fillTypeList(QComboBox* combo, int16_t typeIndex);
     void fillSizeList(QComboBox* combo, int16_t sizeIndex);
 

@@ -99,7 +99,16 @@ void PipingFluidPanel::buildControls() {
     auto* outer = new QVBoxLayout(this);
     lblPipingTitle[2] = named(new QLabel(this), "lblPipingTitle", 2);
     outer->addWidget(lblPipingTitle[2]);
+    outer->addLayout(buildFlowRows());
+    buildSolutionFrame();
+    outer->addWidget(FLFrame3);
+    outer->addStretch();
+    connectControls();
+}
 
+// The flow rates of the modes, the purging velocities and the automatic
+// flow and size checks.
+QGridLayout* PipingFluidPanel::buildFlowRows() {
     auto* flows = new QGridLayout;
     for (int m = 0; m < 3; ++m) {
         FLFlowRateLabel[static_cast<size_t>(m)] = named(new QLabel(this), "FLFlowRateLabel", m);
@@ -122,8 +131,12 @@ void PipingFluidPanel::buildControls() {
     chkAutoSize = named(new QCheckBox(this), "chkAutoSize");
     flows->addWidget(chkAutoFlow, 2, 2);
     flows->addWidget(chkAutoSize, 4, 3);
-    outer->addLayout(flows);
+    return flows;
+}
 
+// The fluid frame: the fluid and its antifreeze, its freezing point, the
+// design temperature and the fluid's properties.
+void PipingFluidPanel::buildSolutionFrame() {
     FLFrame3 = named(new QGroupBox(this), "FLFrame", 3);
     auto* sol = new QGridLayout(FLFrame3);
     lblPipingTitle[5] = named(new QLabel(FLFrame3), "lblPipingTitle", 5);
@@ -174,7 +187,14 @@ void PipingFluidPanel::buildControls() {
     sol->addWidget(FLFreezePointCombo, 4, 1);
     sol->addWidget(FLFreezingPointLabel[1], 4, 2);
     sol->addWidget(FLFreezingPointLabel[2], 4, 3);
+    buildDesignTemperatureFrames(sol);
+    buildPropertiesFrame(sol);
+    FLTablesButton = named(new QPushButton(FLFrame3), "FLTablesButton");
+    sol->addWidget(FLTablesButton, 8, 0, 1, 2);
+}
 
+// The design temperature: chosen from a list (automatic entry) or typed.
+void PipingFluidPanel::buildDesignTemperatureFrames(QGridLayout* sol) {
     PIDesignTempAutoFrame = named(new QFrame(FLFrame3), "PIDesignTempAutoFrame");
     auto* autoTemp = new QHBoxLayout(PIDesignTempAutoFrame);
     PITemperatureAutoLabel = named(new QLabel(PIDesignTempAutoFrame), "PITemperatureAutoLabel");
@@ -195,7 +215,11 @@ void PipingFluidPanel::buildControls() {
     manualTemp->addWidget(PIDesignTemperatureText);
     manualTemp->addWidget(PIDesignTemperatureUnitsLabel);
     sol->addWidget(PIDesignTemperatureFrame, 6, 0, 1, 4);
+}
 
+// The fluid's specific heat, density and viscosity, over the note that no
+// data is available.
+void PipingFluidPanel::buildPropertiesFrame(QGridLayout* sol) {
     FLFrame4 = named(new QFrame(FLFrame3), "FLFrame", 4);
     auto* props = new QGridLayout(FLFrame4);
     FLSpecificHeatLabel = named(new QLabel(FLFrame4), "FLSpecificHeatLabel");
@@ -221,11 +245,9 @@ void PipingFluidPanel::buildControls() {
     props->addWidget(FLFrameNDA, 3, 0, 1, 3);
     FLFrameNDA->hide();
     sol->addWidget(FLFrame4, 7, 0, 1, 4);
-    FLTablesButton = named(new QPushButton(FLFrame3), "FLTablesButton");
-    sol->addWidget(FLTablesButton, 8, 0, 1, 2);
-    outer->addWidget(FLFrame3);
-    outer->addStretch();
+}
 
+void PipingFluidPanel::connectControls() {
     connect(FLFluidTypeCombo, qOverload<int>(&QComboBox::activated), this,
             [this] { FLFluidTypeCombo_Click(); });
     connect(FLFluidTypeCombo, &QComboBox::editTextChanged, this, [this](const QString& t) {

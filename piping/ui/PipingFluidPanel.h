@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -117,6 +118,11 @@ protected:
 
 private:
     void buildControls();
+    QGridLayout* buildFlowRows();
+    void buildSolutionFrame();
+    void buildDesignTemperatureFrames(QGridLayout* sol);
+    void buildPropertiesFrame(QGridLayout* sol);
+    void connectControls();
     void makeBoxes();
     void showFluidType();
     void selectFreezingPoint();

@@ -212,6 +212,16 @@ void PipingWindowBase::installResults() {
             c->DisplayPipingElementNames();
         });
 
+    connectResultsMenus(c, arrangeButtons);
+    QObject::connect(w.TreeView1, &QTreeWidget::itemDoubleClicked, c,
+                     [c] { emit c->displayOptionsMenuRequested(); });
+}
+
+// The display and purging menus, the popups, quote, help and print the
+// results panel asks for.
+void PipingWindowBase::connectResultsMenus(PipingResultsController* c,
+                                           const std::function<void()>& arrangeButtons) {
+    PipingWindowBase& w = *this;
     // The display and purging menu items: the window flips the mark, then acts.
     QObject::connect(c, &PipingResultsController::menuToggleRequested, &w,
                      [&w](const QString& item) { w.pipingMenuItemChosen(item); });
@@ -263,8 +273,6 @@ void PipingWindowBase::installResults() {
         }
         if (w.printReport) w.printReport();
     });
-    QObject::connect(w.TreeView1, &QTreeWidget::itemDoubleClicked, c,
-                     [c] { emit c->displayOptionsMenuRequested(); });
 }
 
 void PipingWindowBase::installAutomation() {

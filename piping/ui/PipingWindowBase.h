@@ -225,6 +225,7 @@ protected:
     // selectors, the calculation's closing refreshes, the Print button and
     // the report source. Once, when the window is built.
     void installResults();
+    void connectResultsMenus(PipingResultsController* c, const std::function<void()>& arrangeButtons);
     // The Layout page's controls, the window's from now on.
     void takeLayoutPage(const PipingLayoutControls& c) {
         frmLayout = c.frmLayout;

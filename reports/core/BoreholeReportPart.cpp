@@ -304,24 +304,7 @@ std::optional<QString> resultLineText(const QString& name, BoreholeReportSource&
 
 // The hybrid block: the shares of the cooling tower and boiler.
 std::optional<QString> hybridText(const QString& name, BoreholeReportSource& w) {
-    auto heading = [](int first, int second) {
-        return GetResourceText(first) + QLatin1Char(' ') + GetResourceText(second) + QLatin1Char(' ') +
-               GetResourceText(12881);
-    };
-    if (name == QLatin1String("LoadBalanceLabel")) return heading(12879, 1512);
-    if (name == QLatin1String("CapacityLabel")) return heading(12879, 1511);
-    if (name == QLatin1String("CoolingTowerFlowRateLabel")) return heading(12866, 1512);
-    if (name == QLatin1String("CoolingRangeLabel")) return heading(12866, 1511);
-    if (name == QLatin1String("LoadBalanceTextLabel")) return geoShareText(w.CAPercentPeakHybridLabel(0));
-    if (name == QLatin1String("LoadBalanceTextLabel1")) return geoShareText(w.CAPercentPeakHybridLabel(1));
-    if (name == QLatin1String("CondenserCapacityTextLabel"))
-        return geoShareText(w.CAPercentTotalHybridLabel(0));
-    if (name == QLatin1String("BoilerCapacityTextLabel1"))
-        return geoShareText(w.CAPercentTotalHybridLabel(1));
-    if (name == QLatin1String("CoolingTowerFlowRateTextLabel")) return w.CAPercentPeakHybridLabel(0);
-    if (name == QLatin1String("CoolingTowerFlowRateTextLabel1")) return w.CAPercentPeakHybridLabel(1);
-    if (name == QLatin1String("CoolingRangeTextLabel")) return w.CAPercentTotalHybridLabel(0);
-    if (name == QLatin1String("CoolingRangeTextLabel1")) return w.CAPercentTotalHybridLabel(1);
+    if (auto share = hybridShareText(name, w)) return share;
     if (name == QLatin1String("CoolingTowerHoursLabel")) return w.CACoolingTowerHoursLabel(2);
     if (name == QLatin1String("CoolingTowerHoursTextLabel")) return w.CACoolingTowerHoursLabel(0);
     if (name == QLatin1String("CoolingTowerPumpTextLabel"))

@@ -148,23 +148,7 @@ std::optional<QString> layoutText(const QString& name, HorizontalReportSource& w
 std::optional<QString> hybridText(const QString& name, HorizontalReportSource& w) {
     if (name == QLatin1String("OptionalCoolingTowerLabel")) return GetResourceText(2839);
     if (name == QLatin1String("BoilerLabel")) return GetResourceText(2840);
-    const QString geo = GetResourceText(12879), hybrid = GetResourceText(12866),
-                  percent = GetResourceText(12881);
-    const QString peak = GetResourceText(1512), total = GetResourceText(1511);
-    if (name == QLatin1String("LoadBalanceLabel")) return geo + Blank + peak + Blank + percent;
-    if (name == QLatin1String("CapacityLabel")) return geo + Blank + total + Blank + percent;
-    if (name == QLatin1String("CoolingTowerFlowRateLabel")) return hybrid + Blank + peak + Blank + percent;
-    if (name == QLatin1String("CoolingRangeLabel")) return hybrid + Blank + total + Blank + percent;
-    if (name == QLatin1String("LoadBalanceTextLabel")) return geoShareText(w.CAPercentPeakHybridLabel(0));
-    if (name == QLatin1String("LoadBalanceTextLabel1")) return geoShareText(w.CAPercentPeakHybridLabel(1));
-    if (name == QLatin1String("CondenserCapacityTextLabel"))
-        return geoShareText(w.CAPercentTotalHybridLabel(0));
-    if (name == QLatin1String("BoilerCapacityTextLabel1"))
-        return geoShareText(w.CAPercentTotalHybridLabel(1));
-    if (name == QLatin1String("CoolingTowerFlowRateTextLabel")) return w.CAPercentPeakHybridLabel(0);
-    if (name == QLatin1String("CoolingTowerFlowRateTextLabel1")) return w.CAPercentPeakHybridLabel(1);
-    if (name == QLatin1String("CoolingRangeTextLabel")) return w.CAPercentTotalHybridLabel(0);
-    if (name == QLatin1String("CoolingRangeTextLabel1")) return w.CAPercentTotalHybridLabel(1);
+    if (auto share = hybridShareText(name, w)) return share;
     if (name == QLatin1String("CoolingTowerPumpLabel")) return resourceWithColon(2622);
     if (name == QLatin1String("CoolingTowerPumpTextLabel"))
         return withUnit(w.EKWPumpPowerText(3), w.EKWPumpPowerUnitsLabel(3));

@@ -102,9 +102,8 @@ QString reportPumpFigureText(const PumpFigureField& f, ProjectReportSource& w) {
     return (w.*(it.value()))(f.mode);
 }
 
-// The text of one main-pass row for a control name, or nothing when no row
-// names it.
-std::optional<QString> mainPassText(const QString& name, const QString& reportName, ProjectReportSource& w) {
+// The title, the section headings and the fixed captions.
+std::optional<QString> headingText(const QString& name) {
     auto res = [](int id) { return std::optional<QString>(GetResourceText(id)); };
     auto colon = [](int id) { return std::optional<QString>(resourceWithColon(id)); };
 
@@ -147,10 +146,11 @@ std::optional<QString> mainPassText(const QString& name, const QString& reportNa
 
     if (name == QLatin1String("InputParametersContLabel"))
         return GetResourceText(9105) + QLatin1Char(' ') + GetResourceText(9111);
+    return std::nullopt;
+}
 
-    // The project block, captions and values.
-    if (auto text = projectBlockText(name, [&w] { return w.reportProjectInformation(); })) return text;
-
+// The calculation results.
+std::optional<QString> resultText(const QString& name, ProjectReportSource& w) {
     // Calculation results. The units' figures print what the results panel
     // shows for them, each from the panel label its field names.
     if (name == QLatin1String("DesignMethodTextLabel")) return borehole(w).CATimeModeCbox(0);
@@ -179,8 +179,11 @@ std::optional<QString> mainPassText(const QString& name, const QString& reportNa
         BoreholeReportSource& b = borehole(w);
         return b.timeModeValue() == 0 ? QString() : b.CAEnergyUsageLabel(2);
     }
+    return std::nullopt;
+}
 
-    // Fluid, soil, pipe and power inputs.
+// The fluid, soil, pipe and power inputs.
+std::optional<QString> inputText(const QString& name, ProjectReportSource& w) {
     const QChar blank(QLatin1Char(' '));
     if (name == QLatin1String("FlowRatePerTonTextLabel"))
         return w.FLFlowRateText() + blank + w.FLFlowRateUnitsLabel();
@@ -200,16 +203,13 @@ std::optional<QString> mainPassText(const QString& name, const QString& reportNa
         return w.EKWPumpPowerText(0) + blank + w.EKWPumpPowerUnitsLabel(0);
     if (name == QLatin1String("AdditionalPowerTextLabel"))
         return w.EKWPumpPowerText(2) + blank + w.EKWPumpPowerUnitsLabel(0);
+    return std::nullopt;
+}
 
-    // Heat pump, loads file and comments.
-    if (name == QLatin1String("LoadsFileLabel"))
-        return reportName == QLatin1String("rptBHShort") || reportName == QLatin1String("rptHZShort")
-                   ? resourceWithColon(9107)
-                   : GetResourceText(9107);
-    if (name == QLatin1String("CommentsLabel"))
-        return w.comments().isEmpty() ? QString() : GetResourceText(9108);
-    if (name == QLatin1String("CommentsTextLabel")) return w.comments();
-
+// The heat pump's maker and series and its load temperatures, and the zone
+// file, from the loads window the design is linked to.
+std::optional<QString> linkedLoadsText(const QString& name, ProjectReportSource& w) {
+    const QChar blank(QLatin1Char(' '));
     const QString link = w.linkType();
     const WindowKind linkKind = windowKindOfFormName(link);
     if (name == QLatin1String("ManufacturerTextLabel") || name == QLatin1String("SeriesTextLabel")) {
@@ -257,6 +257,30 @@ std::optional<QString> mainPassText(const QString& name, const QString& reportNa
         return file.isEmpty() ? GetResourceText(9037) : file;
     }
     return std::nullopt;
+}
+
+// The heat pump, the loads file and the comments.
+std::optional<QString> heatPumpAndCommentsText(const QString& name, const QString& reportName,
+                                               ProjectReportSource& w) {
+    if (name == QLatin1String("LoadsFileLabel"))
+        return reportName == QLatin1String("rptBHShort") || reportName == QLatin1String("rptHZShort")
+                   ? resourceWithColon(9107)
+                   : GetResourceText(9107);
+    if (name == QLatin1String("CommentsLabel"))
+        return w.comments().isEmpty() ? QString() : GetResourceText(9108);
+    if (name == QLatin1String("CommentsTextLabel")) return w.comments();
+    return linkedLoadsText(name, w);
+}
+
+// The text of one main-pass row for a control name, or nothing when no row
+// names it.
+std::optional<QString> mainPassText(const QString& name, const QString& reportName, ProjectReportSource& w) {
+    if (auto text = headingText(name)) return text;
+    // The project block, captions and values.
+    if (auto text = projectBlockText(name, [&w] { return w.reportProjectInformation(); })) return text;
+    if (auto text = resultText(name, w)) return text;
+    if (auto text = inputText(name, w)) return text;
+    return heatPumpAndCommentsText(name, reportName, w);
 }
 
 } // namespace

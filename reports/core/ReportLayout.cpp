@@ -97,6 +97,22 @@ ReportFont reportFont(const QString& name, double size, bool bold, bool italic, 
     return f;
 }
 
+namespace {
+
+// A control of `kind` named `name` at its place, in twips.
+ReportControl placed(ReportControlKind kind, const QString& name, int left, int top, int width, int height) {
+    ReportControl c;
+    c.kind = kind;
+    c.name = name;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    return c;
+}
+
+} // namespace
+
 ReportSection& ReportLayoutBuilder::section(const QString& name, ReportSectionKind kind, int height,
                                             int level) {
     ReportSection s;
@@ -120,13 +136,7 @@ ReportControl& ReportLayoutBuilder::add(ReportControl control) {
 
 ReportControl& ReportLayoutBuilder::label(const QString& name, int left, int top, int width, int height,
                                           const QString& caption, const ReportFont& font, ReportAlign align) {
-    ReportControl c;
-    c.kind = ReportControlKind::Label;
-    c.name = name;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
+    ReportControl c = placed(ReportControlKind::Label, name, left, top, width, height);
     c.caption = caption;
     c.font = font;
     c.alignment = align;
@@ -141,13 +151,7 @@ ReportControl& ReportLayoutBuilder::label(const QString& name, int left, int top
 ReportControl& ReportLayoutBuilder::textBox(const QString& name, int left, int top, int width, int height,
                                             const QString& dataMember, const QString& dataField,
                                             const ReportFont& font, ReportAlign align) {
-    ReportControl c;
-    c.kind = ReportControlKind::TextBox;
-    c.name = name;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
+    ReportControl c = placed(ReportControlKind::TextBox, name, left, top, width, height);
     c.font = font;
     c.alignment = align;
     c.dataMember = dataMember;
@@ -157,26 +161,14 @@ ReportControl& ReportLayoutBuilder::textBox(const QString& name, int left, int t
 
 ReportControl& ReportLayoutBuilder::line(const QString& name, int left, int top, int width, int height,
                                          const QColor& color) {
-    ReportControl c;
-    c.kind = ReportControlKind::Line;
-    c.name = name;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
+    ReportControl c = placed(ReportControlKind::Line, name, left, top, width, height);
     c.foreColor = color;
     return add(std::move(c));
 }
 
 ReportControl& ReportLayoutBuilder::box(const QString& name, int left, int top, int width, int height,
                                         const QColor& fill, bool filled) {
-    ReportControl c;
-    c.kind = ReportControlKind::Box;
-    c.name = name;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
+    ReportControl c = placed(ReportControlKind::Box, name, left, top, width, height);
     c.backColor = fill;
     c.filled = filled;
     return add(std::move(c));
@@ -184,13 +176,7 @@ ReportControl& ReportLayoutBuilder::box(const QString& name, int left, int top, 
 
 ReportControl& ReportLayoutBuilder::picture(const QString& name, int left, int top, int width, int height,
                                             bool visible, int alignment) {
-    ReportControl c;
-    c.kind = ReportControlKind::Picture;
-    c.name = name;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
+    ReportControl c = placed(ReportControlKind::Picture, name, left, top, width, height);
     c.visible = visible;
     c.pictureAlignment = alignment;
     return add(std::move(c));

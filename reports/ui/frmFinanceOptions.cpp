@@ -1,17 +1,15 @@
 // The finance report selection dialog.
 #include "reports/ui/frmFinanceOptions.h"
-#include "reports/ui/OptionsWindowTitle.h"
 
 #include "common/core/Resources.h"
 #include "common/ui/LanguageFonts.h"
-#include "common/ui/MainWindowHost.h"
 #include "contracts/core/FinanceReportSource.h"
 #include "reports/ui/ReportHost.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSize>
 
 namespace cvn {
 
@@ -28,9 +26,9 @@ QPointF frmFinanceOptions::placement(double mainLeft, double mainTop, double inn
 }
 
 frmFinanceOptions::frmFinanceOptions(FinanceReportSource& window, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_window(window), m_answer([this](int option) { m_window.setFIPrintOption(option); },
-                                 m_window.name() == QLatin1String("frmFinance")) {
+    : ReportOptionsDialog([this](int option) { m_window.setFIPrintOption(option); },
+                          window.name() == QLatin1String("frmFinance"), parent),
+      m_window(window) {
     setObjectName(QStringLiteral("frmFinanceOptions"));
     setModal(true);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -54,8 +52,7 @@ frmFinanceOptions::frmFinanceOptions(FinanceReportSource& window, QWidget* paren
     cmdCancel->setAutoDefault(false);
     setTabOrder(FIPrintOption[4], cmdCancel);
     setTabOrder(cmdCancel, cmdOK);
-    connect(cmdOK, &QPushButton::clicked, this, &frmFinanceOptions::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmFinanceOptions::cmdCancel_Click);
+    connectButtons();
 
     // Load.
     applyLanguageFonts(this);
@@ -66,44 +63,11 @@ frmFinanceOptions::frmFinanceOptions(FinanceReportSource& window, QWidget* paren
     cmdOK->setText(GetResourceText(9310));
     cmdCancel->setText(GetResourceText(2861));
     FIPrintOption[0]->setChecked(true);
-    setFixedSize(wideEnoughForTitle(*this, QSize(WidthTwips / 15, HeightTwips / 15)));
-    if (parent) {
-        const QRect frame = parent->frameGeometry();
-        const QPointF at = placement(frame.left() * 15.0, frame.top() * 15.0, parent->width() * 15.0,
-                                     parent->height() * 15.0);
-        move(int(at.x() / 15.0), int(at.y() / 15.0));
-    }
+    fitAndPlace(QSize(WidthTwips, HeightTwips), parent);
 }
 
-void frmFinanceOptions::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Activate: the save and print commands of the main window stay off.
-    MainWindowHost& host = mainWindowHost();
-    for (MainCommand c : {MainCommand::ToolbarSave, MainCommand::ToolbarPrint, MainCommand::FilePrint,
-                          MainCommand::FilePrintSetup, MainCommand::FileSaveAs, MainCommand::FileSave})
-        host.setCommandEnabled(c, false);
-}
-
-void frmFinanceOptions::cmdOK_Click() {
-    m_answer.ok(ReportOptionsAnswer::checkedIndex(FIPrintOption));
-    accept();
-}
-
-void frmFinanceOptions::cmdCancel_Click() {
-    m_answer.cancel();
-    QDialog::reject();
-}
-
-// Esc and the close box count as Cancel: closing the dialog never prints the
-// report chosen at an earlier print.
-void frmFinanceOptions::reject() {
-    m_answer.dismissed();
-    QDialog::reject();
-}
-
-void frmFinanceOptions::closeEvent(QCloseEvent* event) {
-    m_answer.dismissed();
-    QDialog::closeEvent(event);
+int frmFinanceOptions::checkedOption() const {
+    return ReportOptionsAnswer::checkedIndex(FIPrintOption);
 }
 
 } // namespace cvn

@@ -4,19 +4,16 @@
 // 1 concise, 2 detailed, 3 concise inputs, 4 detailed inputs, 5 financial
 // analysis; 0 after Cancel, Esc or the close box.
 
-#include "reports/core/ReportOptionsAnswer.h"
-
-#include <QDialog>
+#include "reports/ui/ReportOptionsDialog.h"
 
 class QGroupBox;
-class QPushButton;
 class QRadioButton;
 
 namespace cvn {
 
 class FinanceReportSource;
 
-class frmFinanceOptions : public QDialog {
+class frmFinanceOptions : public ReportOptionsDialog {
     Q_OBJECT
 public:
     // `window` is the finance window whose Print button was pressed.
@@ -24,23 +21,14 @@ public:
 
     QGroupBox* frmFinanceReportSelection = nullptr;
     QRadioButton* FIPrintOption[5] = {};
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
 
     static QPointF placement(double mainLeft, double mainTop, double innerWidth, double innerHeight);
 
-public slots:
-    void cmdOK_Click();
-    void cmdCancel_Click();
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    int checkedOption() const override;
 
 private:
     FinanceReportSource& m_window;
-    ReportOptionsAnswer m_answer;
 };
 
 } // namespace cvn

@@ -1,17 +1,15 @@
 // The zone report options dialog of a loads window.
 #include "reports/ui/frmZNOptions.h"
-#include "reports/ui/OptionsWindowTitle.h"
 
 #include "common/core/Resources.h"
 #include "common/ui/LanguageFonts.h"
-#include "common/ui/MainWindowHost.h"
 #include "contracts/core/ZoneReportSource.h"
 #include "reports/ui/ReportHost.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSize>
 
 namespace cvn {
 
@@ -28,9 +26,9 @@ QPointF frmZNOptions::placement(double mainLeft, double mainTop, double innerWid
 }
 
 frmZNOptions::frmZNOptions(ZoneReportSource& window, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_window(window),
-      m_answer([this](int option) { m_window.setLOPrintOption(option); }, isLoadsWindow(m_window.kind())) {
+    : ReportOptionsDialog([this](int option) { m_window.setLOPrintOption(option); },
+                          isLoadsWindow(window.kind()), parent),
+      m_window(window) {
     setObjectName(QStringLiteral("frmZNOptions"));
     setModal(true);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -52,8 +50,7 @@ frmZNOptions::frmZNOptions(ZoneReportSource& window, QWidget* parent)
     cmdCancel = new QPushButton(this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(twips(2580, 1680, 1095, 315));
-    connect(cmdOK, &QPushButton::clicked, this, &frmZNOptions::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmZNOptions::cmdCancel_Click);
+    connectButtons();
 
     // Load.
     applyLanguageFonts(this);
@@ -65,48 +62,15 @@ frmZNOptions::frmZNOptions(ZoneReportSource& window, QWidget* parent)
     cmdOK->setText(GetResourceText(9310));
     cmdCancel->setText(GetResourceText(2861));
     LOPrintOption[0]->setChecked(true);
-    setFixedSize(wideEnoughForTitle(*this, QSize(WidthTwips / 15, HeightTwips / 15)));
-    if (parent) {
-        const QRect frame = parent->frameGeometry();
-        const QPointF at = placement(frame.left() * 15.0, frame.top() * 15.0, parent->width() * 15.0,
-                                     parent->height() * 15.0);
-        move(int(at.x() / 15.0), int(at.y() / 15.0));
-    }
+    fitAndPlace(QSize(WidthTwips, HeightTwips), parent);
     if (m_window.kind() == WindowKind::AverageBlock) {
         LOPrintOption[2]->setVisible(false);
         LOPrintOption[4]->setVisible(false);
     }
 }
 
-void frmZNOptions::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Activate: the save and print commands of the main window stay off.
-    MainWindowHost& host = mainWindowHost();
-    for (MainCommand c : {MainCommand::ToolbarSave, MainCommand::ToolbarPrint, MainCommand::FilePrint,
-                          MainCommand::FilePrintSetup, MainCommand::FileSaveAs, MainCommand::FileSave})
-        host.setCommandEnabled(c, false);
-}
-
-void frmZNOptions::cmdOK_Click() {
-    m_answer.ok(ReportOptionsAnswer::checkedIndex(LOPrintOption));
-    accept();
-}
-
-void frmZNOptions::cmdCancel_Click() {
-    m_answer.cancel();
-    QDialog::reject();
-}
-
-// Esc and the close box count as Cancel: closing the dialog never prints the
-// report chosen at an earlier print.
-void frmZNOptions::reject() {
-    m_answer.dismissed();
-    QDialog::reject();
-}
-
-void frmZNOptions::closeEvent(QCloseEvent* event) {
-    m_answer.dismissed();
-    QDialog::closeEvent(event);
+int frmZNOptions::checkedOption() const {
+    return ReportOptionsAnswer::checkedIndex(LOPrintOption);
 }
 
 } // namespace cvn

@@ -3,19 +3,16 @@
 // print. Its choice goes into the window's LOPrintOption: 1 concise, 2
 // detailed, 3 equipment, 4 loads, 5 names, 0 cancelled.
 
-#include "reports/core/ReportOptionsAnswer.h"
-
-#include <QDialog>
+#include "reports/ui/ReportOptionsDialog.h"
 
 class QGroupBox;
-class QPushButton;
 class QRadioButton;
 
 namespace cvn {
 
 class ZoneReportSource;
 
-class frmZNOptions : public QDialog {
+class frmZNOptions : public ReportOptionsDialog {
     Q_OBJECT
 public:
     // `window` is the loads window whose Print button was pressed (the
@@ -24,23 +21,14 @@ public:
 
     QGroupBox* ZoneReportSelectionFrame = nullptr;
     QRadioButton* LOPrintOption[5] = {};
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
 
     static QPointF placement(double mainLeft, double mainTop, double innerWidth, double innerHeight);
 
-public slots:
-    void cmdOK_Click();
-    void cmdCancel_Click();
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    int checkedOption() const override;
 
 private:
     ZoneReportSource& m_window;
-    ReportOptionsAnswer m_answer;
 };
 
 } // namespace cvn
