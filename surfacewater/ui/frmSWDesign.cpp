@@ -116,7 +116,7 @@ frmSWDesign::frmSWDesign(SWHost* host, QWidget* parent)
     initializeDesign(m_d, documentsPath());
     buildWindow();
     bindBoxes();
-    watchInputs();
+    watchInputs(MetricCheckBox);
 }
 
 frmSWDesign::~frmSWDesign() = default;
