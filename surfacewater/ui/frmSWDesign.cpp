@@ -197,6 +197,7 @@ void frmSWDesign::buildWindow() {
     FLSpecificHeatText = m_fluid->FLSpecificHeatText;
     FLFluidDensityText = m_fluid->FLFluidDensityText;
     PIParallelLoopsText = m_piping->PIParallelLoopsText;
+    m_reportControls = reportControlsOf({*m_results, *m_fluid, *m_soil, *m_piping, *m_water, *m_extraPower});
 
     for (QPushButton* b : CACalculateCommand)
         connect(b, &QPushButton::clicked, this, [this] { CACalculateCommand_Click(); });
