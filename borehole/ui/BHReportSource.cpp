@@ -3,14 +3,18 @@
 
 #include "borehole/core/BoreholeCalculation.h"
 #include "borehole/core/ResultsDisplay.h"
+#include "borehole/ui/BHReportControls.h"
 #include "borehole/ui/calc/BHResultsControls.h"
 #include "borehole/ui/frmBHDesign.h"
-#include "borehole/ui/pages/BHPatternPage.h"
 #include "common/core/Resources.h"
 #include "designframe/ui/ProjectReportBase.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <utility>
 
 namespace cvn {
 
@@ -18,8 +22,9 @@ namespace {
 
 class BHReportSource : public ProjectReportBase<BoreholeReportSource, frmBHDesign> {
 public:
-    explicit BHReportSource(frmBHDesign& window)
-        : ProjectReportBase(window), d(window.designValues()), side(window.sideControls()) {}
+    BHReportSource(frmBHDesign& window, BHReportControls controls)
+        : ProjectReportBase(window, std::move(controls.common)), own(std::move(controls)),
+          d(window.designValues()), side(window.sideControls()) {}
 
     // ---- Results panel: the calculation side's labels ----
     QString CATotalLengthLabel(int i) const override { return shown(ResultsLabel::TotalLength, i); }
@@ -36,7 +41,7 @@ public:
     int16_t timeModeValue() const override { return w.timeModeValue(); }
     QString CATimeModeCbox(int i) const override {
         const QComboBox* box = i == 0 || i == 1 ? side.timeMode[size_t(i)] : nullptr;
-        if (!box) reporttext::missingControl();
+        if (!box) reportcontrols::missing();
         return box->currentText();
     }
     QString CAEnergyUsageLabel(int i) const override { return shown(ResultsLabel::EnergyUsage, i); }
@@ -44,12 +49,7 @@ public:
         // The pattern page shows the total bore count (element 6) without a
         // caption label of its own; its caption is the one the results panel
         // writes into elements 2, 3 and 5 alike.
-        if (i == 6) {
-            const BHPatternPage* pattern = w.pages().pattern;
-            const QLabel* count = pattern ? pattern->CABoreholeNumberLabel[6] : nullptr;
-            if (!count) reporttext::missingControl();
-            return count->text();
-        }
+        if (i == 6) return reportcontrols::textOf(own.patternBoreCount);
         if (i == 5 && !side.label(ResultsLabel::BoreholeNumber, 5))
             return shown(ResultsLabel::BoreholeNumber, 2);
         return shown(ResultsLabel::BoreholeNumber, i);
@@ -79,51 +79,107 @@ public:
     double inletPkMaxMin(int x, int y) const override { return extreme(d.inletPkMaxMin, x, y); }
 
     // ---- Soil page ----
-    QString SOThermalConductivityText() const override { return t("SOThermalConductivityText"); }
-    QString SOThermalConductivityUnitsLabel() const override { return t("SOThermalConductivityUnitsLabel"); }
-    QString SOThermalDiffusivityText() const override { return t("SOThermalDiffusivityText"); }
-    QString SOThermalDiffusivityUnitsLabel() const override { return t("SOThermalDiffusivityUnitsLabel"); }
-    QString SOTimeText(int i) const override { return t("SOTimeText", i); }
-    QString SOTimeUnitsLabel(int i) const override { return t("SOTimeUnitsLabel", i); }
+    QString SOThermalConductivityText() const override {
+        return reportcontrols::textOf(own.SOThermalConductivityText);
+    }
+    QString SOThermalConductivityUnitsLabel() const override {
+        return reportcontrols::textOf(own.SOThermalConductivityUnitsLabel);
+    }
+    QString SOThermalDiffusivityText() const override {
+        return reportcontrols::textOf(own.SOThermalDiffusivityText);
+    }
+    QString SOThermalDiffusivityUnitsLabel() const override {
+        return reportcontrols::textOf(own.SOThermalDiffusivityUnitsLabel);
+    }
+    QString SOTimeText(int i) const override { return reportcontrols::textOf(own.SOTimeText, i); }
+    QString SOTimeUnitsLabel(int i) const override { return reportcontrols::textOf(own.SOTimeUnitsLabel, i); }
 
     // ---- Bore page ----
-    QString PIPipeResistanceCombo(int i) const override { return t("PIPipeResistanceCombo", i); }
-    QString PIPipeResistanceText(int i) const override { return t("PIPipeResistanceText", i); }
-    QString PIPipeResistanceUnitsLabel(int i) const override { return t("PIPipeResistanceUnitsLabel", i); }
-    bool PIConfigurationOptionValue(int i) const override { return checked("PIConfigurationOption", i) == 1; }
-    QString PIConfigurationOptionCaption(int i) const override { return t("PIConfigurationOption", i); }
-    bool PIPlacementOptionValue(int i) const override { return checked("PIPlacementOption", i) == 1; }
-    QString PIPlacementOptionCaption(int i) const override { return t("PIPlacementOption", i); }
-    QString PIBoreholeDiameterText() const override { return t("PIBoreholeDiameterText"); }
+    QString PIPipeResistanceCombo(int i) const override {
+        return reportcontrols::textOf(own.PIPipeResistanceCombo, i);
+    }
+    QString PIPipeResistanceText(int i) const override {
+        return reportcontrols::textOf(own.PIPipeResistanceText, i);
+    }
+    QString PIPipeResistanceUnitsLabel(int i) const override {
+        return reportcontrols::textOf(own.PIPipeResistanceUnitsLabel, i);
+    }
+    bool PIConfigurationOptionValue(int i) const override {
+        return reportcontrols::checkValue(own.PIConfigurationOption, i) == 1;
+    }
+    QString PIConfigurationOptionCaption(int i) const override {
+        return reportcontrols::textOf(own.PIConfigurationOption, i);
+    }
+    bool PIPlacementOptionValue(int i) const override {
+        return reportcontrols::checkValue(own.PIPlacementOption, i) == 1;
+    }
+    QString PIPlacementOptionCaption(int i) const override {
+        return reportcontrols::textOf(own.PIPlacementOption, i);
+    }
+    QString PIBoreholeDiameterText() const override {
+        return reportcontrols::textOf(own.PIBoreholeDiameterText);
+    }
     QString PIBoreholeDiameterUnitsLabel(int i) const override {
-        return t("PIBoreholeDiameterUnitsLabel", i);
+        return reportcontrols::textOf(own.PIBoreholeDiameterUnitsLabel, i);
     }
-    QString PIGroutConductivityText(int i) const override { return t("PIGroutConductivityText", i); }
+    QString PIGroutConductivityText(int i) const override {
+        return reportcontrols::textOf(own.PIGroutConductivityText, i);
+    }
     QString PIGroutThermalConductivityUnitsLabel(int i) const override {
-        return t("PIGroutThermalConductivityUnitsLabel", i);
+        return reportcontrols::textOf(own.PIGroutThermalConductivityUnitsLabel, i);
     }
-    QString PIThermalResistanceLabel() const override { return t("PIThermalResistanceLabel"); }
-    QString PIThermalResistanceText() const override { return t("PIThermalResistanceText"); }
-    QString PIThermalResistanceUnitsLabel() const override { return t("PIThermalResistanceUnitsLabel"); }
+    QString PIThermalResistanceLabel() const override {
+        return reportcontrols::textOf(own.PIThermalResistanceLabel);
+    }
+    QString PIThermalResistanceText() const override {
+        return reportcontrols::textOf(own.PIThermalResistanceText);
+    }
+    QString PIThermalResistanceUnitsLabel() const override {
+        return reportcontrols::textOf(own.PIThermalResistanceUnitsLabel);
+    }
     int coaxialSourceMode() const override { return w.coaxialSourceMode(); }
-    QString PIPileCombo() const override { return t("PIPileCombo"); }
-    QString PIPileDiameterText(int i) const override { return t("PIPileDiameterText", i); }
-    QString PIPileDiameterUnitsLabel(int i) const override { return t("PIPileDiameterUnitsLabel", i); }
-    QString PICementConductivityText() const override { return t("PICementConductivityText"); }
+    QString PIPileCombo() const override { return reportcontrols::textOf(own.PIPileCombo); }
+    QString PIPileDiameterText(int i) const override {
+        return reportcontrols::textOf(own.PIPileDiameterText, i);
+    }
+    QString PIPileDiameterUnitsLabel(int i) const override {
+        return reportcontrols::textOf(own.PIPileDiameterUnitsLabel, i);
+    }
+    QString PICementConductivityText() const override {
+        return reportcontrols::textOf(own.PICementConductivityText);
+    }
 
     // ---- Pattern page ----
-    QString PAPatternRowsText(int i) const override { return t("PAPatternRowsText", i); }
-    QString PASeparationLabel(int i) const override { return t("PASeparationLabel", i); }
-    QString PASeparationText(int i) const override { return t("PASeparationText", i); }
-    QString PASeparationUnitsLabel(int i) const override { return t("PASeparationUnitsLabel", i); }
-    QString PABoresPerParallelLoopLabel() const override { return t("PABoresPerParallelLoopLabel"); }
-    QString PABoresPerParallelLoopText() const override { return t("PABoresPerParallelLoopText"); }
-    QString PAFileNameText(int i) const override { return t("PAFileNameText", i); }
+    QString PAPatternRowsText(int i) const override {
+        return reportcontrols::textOf(own.PAPatternRowsText, i);
+    }
+    QString PASeparationLabel(int i) const override {
+        return reportcontrols::textOf(own.PASeparationLabel, i);
+    }
+    QString PASeparationText(int i) const override { return reportcontrols::textOf(own.PASeparationText, i); }
+    QString PASeparationUnitsLabel(int i) const override {
+        return reportcontrols::textOf(own.PASeparationUnitsLabel, i);
+    }
+    QString PABoresPerParallelLoopLabel() const override {
+        return reportcontrols::textOf(own.PABoresPerParallelLoopLabel);
+    }
+    QString PABoresPerParallelLoopText() const override {
+        return reportcontrols::textOf(own.PABoresPerParallelLoopText);
+    }
+    QString PAFileNameText(int i) const override { return reportcontrols::textOf(own.PAFileNameText, i); }
     bool gridFileChosen() const override { return d.gridFileChosen(); }
-    int PAUseExternalFileCheck(int i) const override { return checked("PAUseExternalFileCheck", i); }
-    int PAFixedLengthModeCheck() const override { return checked("PAFixedLengthModeCheck"); }
-    QString PADepthOfInsulationText() const override { return t("PADepthOfInsulationText"); }
-    QString PADepthOfInsulationUnitsLabel() const override { return t("PADepthOfInsulationUnitsLabel"); }
+    int PAUseExternalFileCheck(int i) const override {
+        return reportcontrols::checkValue(own.PAUseExternalFileCheck, i);
+    }
+    int PAFixedLengthModeCheck() const override {
+        return reportcontrols::checkValue(own.PAFixedLengthModeCheck);
+    }
+    QString PADepthOfInsulationText() const override {
+        return reportcontrols::textOf(own.PADepthOfInsulationText);
+    }
+    QString PADepthOfInsulationUnitsLabel() const override {
+        return reportcontrols::textOf(own.PADepthOfInsulationUnitsLabel);
+    }
 
     // ---- Time-step series ----
     int32_t numberOfTimeSteps() const override { return w.numberOfTimeSteps(); }
@@ -148,7 +204,7 @@ private:
     // build ends the report (error 438), as a control the window lacks does.
     QString shown(ResultsLabel family, int i) const {
         const QLabel* l = side.label(family, i);
-        if (!l) reporttext::missingControl();
+        if (!l) reportcontrols::missing();
         return l->text();
     }
     static double extreme(const std::array<BoreholeDesign::PerMode, 2>& a, int x, int y) {
@@ -156,6 +212,7 @@ private:
         return a[size_t(x)][size_t(y)];
     }
 
+    const BHReportControls own;
     const BoreholeDesign& d;
     const BHResultsControls& side;
 };
@@ -163,7 +220,7 @@ private:
 } // namespace
 
 std::unique_ptr<BoreholeReportSource> makeBoreholeReportSource(frmBHDesign& window) {
-    return std::make_unique<BHReportSource>(window);
+    return std::make_unique<BHReportSource>(window, reportControlsOf(window.pages()));
 }
 
 } // namespace cvn

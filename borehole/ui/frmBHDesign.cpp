@@ -512,7 +512,7 @@ void frmBHDesign::loadKind() {
 
     // 18. Every window opens expanded.
     BHTabs_DblClick();
-    watchInputs();
+    watchInputs(MetricCheckBox);
 }
 
 void frmBHDesign::InitializeDesign() {

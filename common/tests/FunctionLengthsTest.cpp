@@ -33,7 +33,6 @@ const std::vector<std::string> kLongFunctions = {
     "borehole/ui/pages/BHBorePage.cpp BHBorePage::makeBoxes",
     "borehole/ui/pages/BHSoilPage.cpp BHSoilPage::buildControls",
     "conductivity/core/ConductivityFiles.cpp readProject",
-    "designframe/core/LinkedLoads.cpp makeTable",
     "engineering/core/GFunction.cpp GroupBoreDistances",
     "loads/core/AvgBlockHybrid.cpp AvgBlockLoads::HybridSplitLoads",
     "loads/ui/AvgBlockBoxes.cpp AvgBlockBoxes::makeBoxes",

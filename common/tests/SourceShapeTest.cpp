@@ -123,10 +123,8 @@ TEST(SourceShape, TheBoreholeCalculationSideFindsNoControlByItsName) {
 // list once its parts keep the controls they build and are handed the rest;
 // it never leaves it.
 const std::vector<std::string> kFoldersWithoutNameLookups = {
-    "finance/ui/",
-    "horizontal/ui/",
-    "loads/ui/",
-    "piping/ui/",
+    "borehole/ui/", "designframe/ui/", "finance/ui/",      "horizontal/ui/",
+    "loads/ui/",    "piping/ui/",      "surfacewater/ui/",
 };
 
 // Where a part in those folders still finds a control by its name, and why
@@ -148,6 +146,14 @@ const std::vector<std::pair<std::string, std::string>> kControlsFoundByName = {
      "QStringLiteral(\"PAInTrenchConfigurationText\"), i).isEnabled();",
      "the report asks the window whether an in-trench box is enabled; it goes when the report reads the "
      "controls the window hands it"},
+    {"horizontal/ui/HZReportSource.cpp: return reporttext::text(w, QString::fromLatin1(name), index);",
+     "the horizontal report's texts by name, until it reads the controls the window hands it"},
+    {"horizontal/ui/HZReportSource.cpp: return reporttext::checkValue(w, QString::fromLatin1(name), index);",
+     "the horizontal report's check values by name, until it reads the controls the window hands it"},
+    {"horizontal/ui/HZReportSource.cpp: return reporttext::findControl(w, QString::fromLatin1(name), index) "
+     "!= "
+     "nullptr;",
+     "whether the horizontal window has a control, until the report reads the controls the window hands it"},
 };
 
 // The lines of a file's code that look a control up by its name: a search of
@@ -184,7 +190,7 @@ std::vector<Finding> controlsFoundByName(const Tree& tree, const std::vector<std
 std::vector<Finding> boreholeNameReads(const Tree& tree) {
     static const std::regex read(
         R"(\bfindChildren\b|\bfindChild\b|\bcontrol\s*<|\breporttext\s*::\s*(text|control|findControl|checkValue)\b)"
-        R"(|\bProjectReportBase\b|\bobjectName\s*\(\s*\)(?!\s*\.\s*isEmpty\s*\())");
+        R"(|\bobjectName\s*\(\s*\)(?!\s*\.\s*isEmpty\s*\())");
     std::vector<Finding> found;
     for (const auto& f : tree.files) {
         if (f.path.rfind("borehole/ui/", 0) != 0) continue;
@@ -225,9 +231,6 @@ TEST(SourceShape, NoPartOfTheListedFoldersFindsAControlByItsName) {
 const std::vector<std::string> kBoreholeNameReads = {
     // Each page's scroll area is named after its page; nothing is looked up.
     "borehole/ui/frmBHDesign.cpp reads by name: objectName() x1",
-    // The report reads the pages' boxes and captions by name through the
-    // readers every design kind's report shares (designframe/ui).
-    "borehole/ui/BHReportSource.cpp reads by name: ProjectReportBase x2",
 };
 
 TEST(SourceShape, TheBoreholeWindowsPartsFindNoControlByItsName) {
@@ -252,8 +255,8 @@ TEST(SourceShape, EveryWayOfReadingAControlsNameIsFound) {
         {"return reporttext::text(w, name, index);", "reporttext::text"},
         {"return reporttext::checkValue(w, name);", "reporttext::checkValue"},
         {"if (!l) reporttext::missingControl();", nullptr},
-        {"class Source : public ProjectReportBase<BoreholeReportSource, frmBHDesign> {};",
-         "ProjectReportBase"},
+        // The report base reads the controls it is handed (designframe/ui has no lookups).
+        {"class Source : public ProjectReportBase<BoreholeReportSource, frmBHDesign> {};", nullptr},
         {"if (w->objectName() == name) return w;", "objectName()"},
         {"const QString n = w->objectName ( );", "objectName()"},
         {"if (e->objectName().isEmpty()) named(e, \"PASeparationText\", 1);", nullptr},

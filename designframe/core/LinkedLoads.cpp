@@ -58,36 +58,37 @@ int modeOf(int i) {
     return i / kHours;
 }
 
-std::vector<CarriedQuantity> makeTable() {
-    using C = Carrier;
-    using E = Enters;
-    using B = CarriedBy;
-    using P = PushStage;
+using C = Carrier;
+using E = Enters;
+using B = CarriedBy;
+using P = PushStage;
+
+// The table as it is built, one quantity after another.
+struct TableBuilder {
     std::vector<CarriedQuantity> t;
     // The rules the values of the quantity just listed pass before a run.
-    auto ruled = [&t](LoadsInput rule, std::optional<LoadsInput> heatingRule = std::nullopt) {
+    void ruled(LoadsInput rule, std::optional<LoadsInput> heatingRule = std::nullopt) {
         t.back().rule = rule;
         t.back().heatingRule = heatingRule;
-    };
-    auto zone = [&t](const char* name, E enters, B by, int count, CarriedValue (*of)(const Zone&, int),
-                     void (*set)(Zone&, int, const CarriedValue&)) {
+    }
+    void zone(const char* name, E enters, B by, int count, CarriedValue (*of)(const Zone&, int),
+              void (*set)(Zone&, int, const CarriedValue&)) {
         CarriedQuantity q{name, C::EachZone, enters, by, count};
         q.ofZone = of;
         q.setZone = set;
         t.push_back(q);
-    };
-    auto hourly = [&t](const char* name, E enters, CarriedValue (*of)(const Zone&, int),
-                       void (*set)(Zone&, int, const CarriedValue&)) {
+    }
+    void hourly(const char* name, E enters, CarriedValue (*of)(const Zone&, int),
+                void (*set)(Zone&, int, const CarriedValue&)) {
         CarriedQuantity q{name, C::FirstZoneHourly, enters, B::HourlyKinds, 2 * kHours};
         q.ofZone = of;
         q.setZone = set;
         t.push_back(q);
-    };
-    auto design = [&t](const char* name, E enters, B by, int count,
-                       CarriedValue (*of)(const DesignCommon&, int),
-                       void (*set)(DesignCommon&, int, const CarriedValue&),
-                       std::optional<CarriedValue> (*ofLoads)(const LoadsModule&, int),
-                       void (*setLoads)(LoadsModule&, int, const CarriedValue&), P push) {
+    }
+    void design(const char* name, E enters, B by, int count, CarriedValue (*of)(const DesignCommon&, int),
+                void (*set)(DesignCommon&, int, const CarriedValue&),
+                std::optional<CarriedValue> (*ofLoads)(const LoadsModule&, int),
+                void (*setLoads)(LoadsModule&, int, const CarriedValue&), P push) {
         CarriedQuantity q{name, C::Design, enters, by, count};
         q.ofDesign = of;
         q.setDesign = set;
@@ -95,94 +96,100 @@ std::vector<CarriedQuantity> makeTable() {
         q.setLoads = setLoads;
         q.push = push;
         t.push_back(q);
-    };
+    }
+};
 
+void addZoneLoads(TableBuilder& table) {
     // ---- Each zone: its loads ----
     // The monthly loads enter every kind's comparison: the borehole's
     // Monthly method reads them, and they are what the Average Block Loads
     // window works the block loads and hours out of, so loads whose monthly
     // loads changed are other loads for every kind.
     // Block b (0..3) of mode m as value m * 4 + b.
-    zone(
+    table.zone(
         "block loads", E::Always, B::AllKinds, 8,
         [](const Zone& z, int i) -> CarriedValue { return z.gains(i % 4, i / 4); },
         [](Zone& z, int i, const CarriedValue& v) { z.setGains(i % 4, i / 4, number(v)); });
-    ruled(LoadsInput::BlockLoad);
-    zone(
+    table.ruled(LoadsInput::BlockLoad);
+    table.zone(
         "hours at the monthly peak", E::Always, B::AllKinds, 2,
         [](const Zone& z, int m) -> CarriedValue { return z.hoursAtPeak(m); },
         [](Zone& z, int m, const CarriedValue& v) { z.setHoursAtPeak(m, number(v)); });
-    ruled(LoadsInput::HoursAtPeak);
+    table.ruled(LoadsInput::HoursAtPeak);
     // Month c (0..11) of mode m as value m * 12 + c.
-    zone(
+    table.zone(
         "monthly total loads", E::Always, B::AllKinds, 24,
         [](const Zone& z, int i) -> CarriedValue { return z.totalLoads(i % 12, i / 12); },
         [](Zone& z, int i, const CarriedValue& v) { z.setTotalLoads(i % 12, i / 12, number(v)); });
-    ruled(LoadsInput::MonthlyLoad);
-    zone(
+    table.ruled(LoadsInput::MonthlyLoad);
+    table.zone(
         "monthly peak loads", E::Always, B::AllKinds, 24,
         [](const Zone& z, int i) -> CarriedValue { return z.peakLoads(i % 12, i / 12); },
         [](Zone& z, int i, const CarriedValue& v) { z.setPeakLoads(i % 12, i / 12, number(v)); });
-    ruled(LoadsInput::MonthlyLoad);
-    zone(
+    table.ruled(LoadsInput::MonthlyLoad);
+    table.zone(
         "equivalent full-load hours", E::Always, B::AllKinds, 2,
         [](const Zone& z, int m) -> CarriedValue { return z.hours(m); },
         [](Zone& z, int m, const CarriedValue& v) { z.setHours(m, number(v)); });
-    ruled(LoadsInput::FullLoadHours);
-    zone(
+    table.ruled(LoadsInput::FullLoadHours);
+    table.zone(
         "hours before the split", E::Never, B::HybridKinds, 2,
         [](const Zone& z, int m) -> CarriedValue { return z.origHours(m); },
         [](Zone& z, int m, const CarriedValue& v) { z.setOrigHours(m, number(v)); });
-    zone(
+    table.zone(
         "block loads before the split", E::Never, B::HybridKinds, 8,
         [](const Zone& z, int i) -> CarriedValue { return z.origGains(i % 4, i / 4); },
         [](Zone& z, int i, const CarriedValue& v) { z.setOrigGains(i % 4, i / 4, number(v)); });
-    zone(
+    table.zone(
         "monthly totals before the split", E::Never, B::HybridKinds, 24,
         [](const Zone& z, int i) -> CarriedValue { return z.origTotalLoads(i % 12, i / 12); },
         [](Zone& z, int i, const CarriedValue& v) { z.setOrigTotalLoads(i % 12, i / 12, number(v)); });
-    zone(
+    table.zone(
         "monthly peaks before the split", E::Never, B::HybridKinds, 24,
         [](const Zone& z, int i) -> CarriedValue { return z.origPeakLoads(i % 12, i / 12); },
         [](Zone& z, int i, const CarriedValue& v) { z.setOrigPeakLoads(i % 12, i / 12, number(v)); });
-    zone(
+    table.zone(
         "days a week", E::Always, B::AllKinds, 1, [](const Zone& z, int) -> CarriedValue { return z.days(); },
         [](Zone& z, int, const CarriedValue& v) { z.setDays(number(v)); });
-    ruled(LoadsInput::DaysPerWeek);
-    zone(
+    table.ruled(LoadsInput::DaysPerWeek);
+    table.zone(
         "zone title", E::Never, B::AllKinds, 1, [](const Zone& z, int) -> CarriedValue { return z.title(); },
         [](Zone& z, int, const CarriedValue& v) { z.setTitle(text(v)); });
+}
 
+void addZonePumps(TableBuilder& table) {
     // ---- Each zone: its heat pump ----
-    zone("heat pump efficiency", E::PumpPerformance, B::AllKinds, 2, CVN_PUMP_PAIR(efficiency));
-    ruled(LoadsInput::PumpEfficiency);
-    zone("heat pump power", E::PumpPerformance, B::AllKinds, 2, CVN_PUMP_PAIR(watts));
-    ruled(LoadsInput::PumpPower);
-    zone("heat pump capacity", E::PumpPerformance, B::AllKinds, 2, CVN_PUMP_PAIR(capacity));
-    ruled(LoadsInput::PumpCapacity);
-    zone("heat pump source flow", E::PumpPerformance, B::AllKinds, 2, CVN_PUMP_PAIR(flowRate));
-    ruled(LoadsInput::PumpSourceFlow);
+    table.zone("heat pump efficiency", E::PumpPerformance, B::AllKinds, 2, CVN_PUMP_PAIR(efficiency));
+    table.ruled(LoadsInput::PumpEfficiency);
+    table.zone("heat pump power", E::PumpPerformance, B::AllKinds, 2, CVN_PUMP_PAIR(watts));
+    table.ruled(LoadsInput::PumpPower);
+    table.zone("heat pump capacity", E::PumpPerformance, B::AllKinds, 2, CVN_PUMP_PAIR(capacity));
+    table.ruled(LoadsInput::PumpCapacity);
+    table.zone("heat pump source flow", E::PumpPerformance, B::AllKinds, 2, CVN_PUMP_PAIR(flowRate));
+    table.ruled(LoadsInput::PumpSourceFlow);
     // No rule: the pump evaluation works it out (peak load over capacity,
     // above 1 for a pump short of its zone's load), and no run reads it.
-    zone("heat pump part-load factor", E::PumpPerformance, B::AllKinds, 2, CVN_PUMP_PAIR(plf));
-    zone("rating load-side entering temperature", E::Always, B::AllKinds, 2, CVN_PUMP_PAIR(elt));
-    ruled(LoadsInput::PumpLoadTemperature);
-    zone("rating load-side flow", E::Always, B::AllKinds, 2, CVN_PUMP_PAIR(elf));
-    ruled(LoadsInput::PumpLoadFlow);
-    zone("heat pump manufacturer", E::PumpChoice, B::AllKinds, 1, CVN_PUMP_TEXT(mfgName));
-    zone("heat pump series", E::PumpChoice, B::AllKinds, 1, CVN_PUMP_TEXT(seriesName));
-    zone("heat pump model", E::PumpChoice, B::AllKinds, 1, CVN_PUMP_TEXT(name));
-    zone("heat pump type", E::PumpChoice, B::AllKinds, 1, CVN_PUMP_WHOLE(pumpType));
-    zone("heat pump units", E::Always, B::AllKinds, 1, CVN_PUMP_WHOLE(number));
-    ruled(LoadsInput::PumpUnits);
+    table.zone("heat pump part-load factor", E::PumpPerformance, B::AllKinds, 2, CVN_PUMP_PAIR(plf));
+    table.zone("rating load-side entering temperature", E::Always, B::AllKinds, 2, CVN_PUMP_PAIR(elt));
+    table.ruled(LoadsInput::PumpLoadTemperature);
+    table.zone("rating load-side flow", E::Always, B::AllKinds, 2, CVN_PUMP_PAIR(elf));
+    table.ruled(LoadsInput::PumpLoadFlow);
+    table.zone("heat pump manufacturer", E::PumpChoice, B::AllKinds, 1, CVN_PUMP_TEXT(mfgName));
+    table.zone("heat pump series", E::PumpChoice, B::AllKinds, 1, CVN_PUMP_TEXT(seriesName));
+    table.zone("heat pump model", E::PumpChoice, B::AllKinds, 1, CVN_PUMP_TEXT(name));
+    table.zone("heat pump type", E::PumpChoice, B::AllKinds, 1, CVN_PUMP_WHOLE(pumpType));
+    table.zone("heat pump units", E::Always, B::AllKinds, 1, CVN_PUMP_WHOLE(number));
+    table.ruled(LoadsInput::PumpUnits);
     // A pump typed by hand performs as typed whatever the inlet temperatures
     // are: where they are the run's outcome, it is another pump than one
     // taken from the catalogue.
-    zone("heat pump typed by hand", E::OutcomeInlets, B::AllKinds, 1, CVN_PUMP_WHOLE(customPump));
-    zone("heat pump nominal flow", E::Always, B::AllKinds, 1, CVN_PUMP_WHOLE(nominalFlow));
+    table.zone("heat pump typed by hand", E::OutcomeInlets, B::AllKinds, 1, CVN_PUMP_WHOLE(customPump));
+    table.zone("heat pump nominal flow", E::Always, B::AllKinds, 1, CVN_PUMP_WHOLE(nominalFlow));
+}
 
+void addFirstZoneHourlyLoads(TableBuilder& table) {
     // ---- The first zone's hourly loads: hours 0..8759 of each mode ----
-    hourly(
+    table.hourly(
         "hourly loads", E::TimeStepMethods,
         [](const Zone& z, int i) -> CarriedValue {
             return z.hourlyLoadsSized() && hourOf(i) <= z.hourlyLoadsUBound()
@@ -193,8 +200,8 @@ std::vector<CarriedQuantity> makeTable() {
             if (z.hourlyLoadsSized() && hourOf(i) <= z.hourlyLoadsUBound())
                 z.setHourlyLoads(hourOf(i), modeOf(i), number(v));
         });
-    ruled(LoadsInput::HourlyLoad);
-    hourly(
+    table.ruled(LoadsInput::HourlyLoad);
+    table.hourly(
         "hourly loads before the split", E::Never,
         [](const Zone& z, int i) -> CarriedValue {
             return z.origHourlyLoadsSized() && hourOf(i) <= z.origHourlyLoadsUBound()
@@ -205,28 +212,30 @@ std::vector<CarriedQuantity> makeTable() {
             if (z.origHourlyLoadsSized() && hourOf(i) <= z.origHourlyLoadsUBound())
                 z.setOrigHourlyLoads(hourOf(i), modeOf(i), number(v));
         });
+}
 
+void addDesignQuantities(TableBuilder& table) {
     // ---- The design ----
-    design(
+    table.design(
         "number of zones", E::Always, B::AllKinds, 1,
         [](const DesignCommon& d, int) -> CarriedValue { return double(d.zoneNumber); },
         [](DesignCommon& d, int, const CarriedValue& v) { d.zoneNumber = int(number(v)); },
         [](const LoadsModule& l, int) -> std::optional<CarriedValue> { return double(l.zoneNumber()); },
         [](LoadsModule& l, int, const CarriedValue& v) { l.setZoneNumber(int(number(v))); }, P::Conditions);
-    design(
+    table.design(
         "heat pump series of the loads", E::Never, B::AllKinds, 1,
         [](const DesignCommon& d, int) -> CarriedValue { return d.activeSeries; },
         [](DesignCommon& d, int, const CarriedValue& v) { d.activeSeries = text(v); },
         [](const LoadsModule& l, int) -> std::optional<CarriedValue> { return l.activeSeries(); },
         [](LoadsModule& l, int, const CarriedValue& v) { l.setActiveSeries(text(v)); }, P::Conditions);
-    design(
+    table.design(
         "zone file folder", E::Never, B::AllKinds, 1,
         [](const DesignCommon& d, int) -> CarriedValue { return d.workingZoneDirectory; },
         [](DesignCommon& d, int, const CarriedValue& v) { d.workingZoneDirectory = text(v); },
         [](const LoadsModule& l, int) -> std::optional<CarriedValue> { return l.workingZoneDirectory(); },
         [](LoadsModule& l, int, const CarriedValue& v) { l.setWorkingZoneDirectory(text(v)); },
         P::Conditions);
-    design(
+    table.design(
         "zone file saved", E::Never, B::AllKinds, 1,
         [](const DesignCommon& d, int) -> CarriedValue { return d.workingFileCheck ? 1.0 : 0.0; },
         [](DesignCommon& d, int, const CarriedValue& v) { d.workingFileCheck = number(v) != 0; },
@@ -235,7 +244,7 @@ std::vector<CarriedQuantity> makeTable() {
         },
         [](LoadsModule& l, int, const CarriedValue& v) { l.setWorkingFileCheck(number(v) != 0); },
         P::Conditions);
-    design(
+    table.design(
         "zone file", E::Never, B::AllKinds, 1,
         [](const DesignCommon& d, int) -> CarriedValue { return d.workingZoneFile; },
         [](DesignCommon& d, int, const CarriedValue& v) { d.workingZoneFile = text(v); },
@@ -243,7 +252,7 @@ std::vector<CarriedQuantity> makeTable() {
         [](LoadsModule& l, int, const CarriedValue& v) { l.setWorkingZoneFile(text(v)); }, P::Conditions);
     // Hourly loads go with a single zone only; the push gives the flags back
     // with the first zone.
-    design(
+    table.design(
         "hourly loads held", E::TimeStepMethods, B::HourlyKinds, 1,
         [](const DesignCommon& d, int) -> CarriedValue { return d.includesHourlyData ? 1.0 : 0.0; },
         [](DesignCommon& d, int, const CarriedValue& v) { d.includesHourlyData = number(v) != 0; },
@@ -251,7 +260,7 @@ std::vector<CarriedQuantity> makeTable() {
             return l.includesHourlyData() && l.LOZoneListCount() == 1 ? 1.0 : 0.0;
         },
         nullptr, P::WithZones);
-    design(
+    table.design(
         "hourly data file", E::Never, B::HourlyKinds, 1,
         [](const DesignCommon& d, int) -> CarriedValue { return d.hourlyDataFileName; },
         [](DesignCommon& d, int, const CarriedValue& v) { d.hourlyDataFileName = text(v); },
@@ -259,22 +268,22 @@ std::vector<CarriedQuantity> makeTable() {
             return l.includesHourlyData() && l.LOZoneListCount() == 1 ? l.hourlyDataFileName() : QString();
         },
         nullptr, P::WithZones);
-    design(
+    table.design(
         "loop flow", E::Always, B::AllKinds, 1,
         [](const DesignCommon& d, int) -> CarriedValue { return d.flowRate; },
         [](DesignCommon& d, int, const CarriedValue& v) { d.flowRate = number(v); },
         [](const LoadsModule& l, int) -> std::optional<CarriedValue> { return l.flowRate(); },
         [](LoadsModule& l, int, const CarriedValue& v) { l.setFlowRate(number(v)); }, P::Conditions);
-    ruled(LoadsInput::LoopFlow);
-    design(
+    table.ruled(LoadsInput::LoopFlow);
+    table.design(
         "inlet temperatures", E::InletIsInput, B::AllKinds, 2,
         [](const DesignCommon& d, int m) -> CarriedValue { return d.inletTemp[size_t(m)]; },
         [](DesignCommon& d, int m, const CarriedValue& v) { d.inletTemp[size_t(m)] = number(v); },
         [](const LoadsModule& l, int m) -> std::optional<CarriedValue> { return l.inletTemp(m); },
         [](LoadsModule& l, int m, const CarriedValue& v) { l.setInletTemp(m, number(v)); }, P::Conditions);
-    ruled(LoadsInput::CoolingInlet, LoadsInput::HeatingInlet);
+    table.ruled(LoadsInput::CoolingInlet, LoadsInput::HeatingInlet);
     // The last selected line; none selected leaves the design's.
-    design(
+    table.design(
         "selected zone", E::Never, B::AllKinds, 1,
         [](const DesignCommon& d, int) -> CarriedValue { return double(d.selectedZoneIndex); },
         [](DesignCommon& d, int, const CarriedValue& v) { d.selectedZoneIndex = int(number(v)); },
@@ -293,7 +302,7 @@ std::vector<CarriedQuantity> makeTable() {
         },
         P::Selection);
     // The totals, series s and mode m as value s * 2 + m; the loads window works them out.
-    design(
+    table.design(
         "annual load totals", E::Never, B::AllKinds, 6,
         [](const DesignCommon& d, int i) -> CarriedValue { return d.totalSum[size_t(i / 2)][size_t(i % 2)]; },
         [](DesignCommon& d, int i, const CarriedValue& v) {
@@ -301,7 +310,7 @@ std::vector<CarriedQuantity> makeTable() {
         },
         [](const LoadsModule& l, int i) -> std::optional<CarriedValue> { return l.totalSum(i / 2, i % 2); },
         nullptr, P::Never);
-    design(
+    table.design(
         "peak load totals", E::Never, B::AllKinds, 6,
         [](const DesignCommon& d, int i) -> CarriedValue {
             return d.peakMaxRef[size_t(i / 2)][size_t(i % 2)];
@@ -311,7 +320,7 @@ std::vector<CarriedQuantity> makeTable() {
         },
         [](const LoadsModule& l, int i) -> std::optional<CarriedValue> { return l.peakMaxRef(i / 2, i % 2); },
         nullptr, P::Never);
-    design(
+    table.design(
         "peaks", E::Never, B::AllKinds, 6,
         [](const DesignCommon& d, int i) -> CarriedValue { return d.peakSum[size_t(i / 2)][size_t(i % 2)]; },
         [](DesignCommon& d, int i, const CarriedValue& v) {
@@ -319,7 +328,7 @@ std::vector<CarriedQuantity> makeTable() {
         },
         [](const LoadsModule& l, int i) -> std::optional<CarriedValue> { return l.peakMaxRef(i / 2, i % 2); },
         nullptr, P::Never);
-    design(
+    table.design(
         "hours of the totals", E::Never, B::AllKinds, 6,
         [](const DesignCommon& d, int i) -> CarriedValue { return d.hoursRef[size_t(i / 2)][size_t(i % 2)]; },
         [](DesignCommon& d, int i, const CarriedValue& v) {
@@ -327,7 +336,15 @@ std::vector<CarriedQuantity> makeTable() {
         },
         [](const LoadsModule& l, int i) -> std::optional<CarriedValue> { return l.hoursRef(i / 2, i % 2); },
         nullptr, P::Never);
-    return t;
+}
+
+std::vector<CarriedQuantity> makeTable() {
+    TableBuilder table;
+    addZoneLoads(table);
+    addZonePumps(table);
+    addFirstZoneHourlyLoads(table);
+    addDesignQuantities(table);
+    return table.t;
 }
 
 #undef CVN_PUMP_PAIR

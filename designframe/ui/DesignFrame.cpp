@@ -154,7 +154,7 @@ void DesignFrame::showEvent(QShowEvent* event) {
     }
 }
 
-void DesignFrame::watchInputs() {
+void DesignFrame::watchInputs(const QWidget* unitsSwitch) {
     watchDesignInputs(
         this,
         [this](bool) {
@@ -163,7 +163,7 @@ void DesignFrame::watchInputs() {
         },
         [](const QWidget* input) { return input->objectName().startsWith(QLatin1String("IN")); },
         // The units switch shows the same design in other units.
-        [](const QWidget* input) { return input->objectName() == QLatin1String("MetricCheck"); });
+        [unitsSwitch](const QWidget* input) { return input == unitsSwitch; });
 }
 
 void DesignFrame::MetricCheck_Click() {

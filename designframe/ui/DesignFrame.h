@@ -103,8 +103,9 @@ public:
     // The closing questions; true when the window goes.
     bool Form_Unload();
     // Every input the window has, found by walking it: after the user changes
-    // one, the window shows its results' state again.
-    void watchInputs();
+    // one, the window shows its results' state again. The units switch shows
+    // the same design in other units and is no input.
+    void watchInputs(const QWidget* unitsSwitch);
 
     // ---- The results state and what is unsaved ----
     // The state of the design's results: its record against the inputs the

@@ -9,8 +9,7 @@
 
 namespace cvn::designreport {
 
-QString shownWarning(const QWidget& window) {
-    const auto* warning = window.findChild<const QLabel*>(QStringLiteral("rangeErrorLbl"));
+QString shownWarning(const QLabel* warning) {
     return warning && !warning->isHidden() ? warning->text() : QString();
 }
 

@@ -7,21 +7,24 @@
 // ProjectReportBase<its report interface, its window> and adds what only its
 // window shows.
 //
-// Every text is taken from the window's controls by their names at the
-// moment of printing (a box's text, a label's caption, the entry a combo box
-// shows, a frame's title). A control the window does not have ends the
-// report with error 438. The linked loads window is handed over as the zone
-// report source of its kind (zone manager or average block window).
+// Every text is taken at the moment of printing from the controls the window
+// hands over when the source is made (DesignReportControls: a box's text, a
+// label's caption, the entry a combo box shows, a frame's title); a control
+// the kind does not show ends the report with error 438. The linked loads
+// window is handed over as the zone report source of its kind (zone manager
+// or average block window).
 //
 // A report source reads the window it was made for and must not outlive it;
 // make one for each report.
 
-#include "common/ui/WindowControlText.h"
 #include "contracts/core/DesignModule.h"
 #include "contracts/core/ProjectReportSource.h"
+#include "designframe/ui/DesignReportControls.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <memory>
+#include <utility>
 
 namespace cvn {
 
@@ -31,7 +34,7 @@ class ZoneReportSource;
 namespace designreport {
 
 // The warning label over the results (rangeErrorLbl) while it is shown, else "".
-QString shownWarning(const QWidget& window);
+QString shownWarning(const QLabel* warning);
 
 // The linked loads window as a zone report source: the window itself when it
 // is one, else the one the installed provider makes for it, kept for as long
@@ -57,7 +60,7 @@ private:
 // DesignModule).
 template <class Source, class Window> class ProjectReportBase : public Source {
 public:
-    explicit ProjectReportBase(Window& window) : w(window) {}
+    ProjectReportBase(Window& window, DesignReportControls controls) : w(window), c(std::move(controls)) {}
 
     // ---- Window and link ----
     WindowKind kind() const override { return w.kind(); }
@@ -65,7 +68,7 @@ public:
     ZoneReportSource* reportLoadsHome() const override { return m_loadsHome.of(w.LoadsHome()); }
     int MetricCheck() const override { return w.MetricCheck(); }
     QString comments() const override { return w.projectInformation().comments; }
-    QString designWarning() const override { return designreport::shownWarning(w); }
+    QString designWarning() const override { return designreport::shownWarning(w.rangeErrorLbl); }
     ProjectInfo reportProjectInformation() const override { return w.projectInformation(); }
 
     // ---- Results: a run has left results, and an input changed since ----
@@ -73,53 +76,55 @@ public:
     bool resultsStale() const override { return w.resultsState() == ResultsState::Stale; }
 
     // ---- Results panel ----
-    QString CATotalLengthLabel(int i) const override { return t("CATotalLengthLabel", i); }
-    QString CAUnitInletLabel(int i) const override { return t("CAUnitInletLabel", i); }
-    QString CAUnitOutletLabel(int i) const override { return t("CAUnitOutletLabel", i); }
-    QString CATotalCapacityLabel(int i) const override { return t("CATotalCapacityLabel", i); }
-    QString CAPeakLoadLabel(int i) const override { return t("CAPeakLoadLabel", i); }
-    QString CAPeakDemandLabel(int i) const override { return t("CAPeakDemandLabel", i); }
-    QString CAPumpCOPLabel(int i) const override { return t("CAPumpCOPLabel", i); }
-    QString CASystemCOPLabel(int i) const override { return t("CASystemCOPLabel", i); }
-    QString CAFlowRateLabel(int i) const override { return t("CAFlowRateLabel", i); }
+    QString CATotalLengthLabel(int i) const override {
+        return reportcontrols::textOf(c.CATotalLengthLabel, i);
+    }
+    QString CAUnitInletLabel(int i) const override { return reportcontrols::textOf(c.CAUnitInletLabel, i); }
+    QString CAUnitOutletLabel(int i) const override { return reportcontrols::textOf(c.CAUnitOutletLabel, i); }
+    QString CATotalCapacityLabel(int i) const override {
+        return reportcontrols::textOf(c.CATotalCapacityLabel, i);
+    }
+    QString CAPeakLoadLabel(int i) const override { return reportcontrols::textOf(c.CAPeakLoadLabel, i); }
+    QString CAPeakDemandLabel(int i) const override { return reportcontrols::textOf(c.CAPeakDemandLabel, i); }
+    QString CAPumpCOPLabel(int i) const override { return reportcontrols::textOf(c.CAPumpCOPLabel, i); }
+    QString CASystemCOPLabel(int i) const override { return reportcontrols::textOf(c.CASystemCOPLabel, i); }
+    QString CAFlowRateLabel(int i) const override { return reportcontrols::textOf(c.CAFlowRateLabel, i); }
 
     // ---- Fluid page ----
-    QString FLFlowRateText() const override { return t("FLFlowRateText"); }
-    QString FLFlowRateUnitsLabel() const override { return t("FLFlowRateUnitsLabel"); }
-    QString FLPercentAntifreezeText() const override { return t("FLPercentAntifreezeText"); }
-    QString FLFluidTypeCombo() const override { return t("FLFluidTypeCombo"); }
-    QString FLSpecificHeatText() const override { return t("FLSpecificHeatText"); }
-    QString FLSpecificHeatUnitsLabel() const override { return t("FLSpecificHeatUnitsLabel"); }
-    QString FLFluidDensityText() const override { return t("FLFluidDensityText"); }
-    QString FLDensityUnitsLabel() const override { return t("FLDensityUnitsLabel"); }
+    QString FLFlowRateText() const override { return reportcontrols::textOf(c.FLFlowRateText); }
+    QString FLFlowRateUnitsLabel() const override { return reportcontrols::textOf(c.FLFlowRateUnitsLabel); }
+    QString FLPercentAntifreezeText() const override {
+        return reportcontrols::textOf(c.FLPercentAntifreezeText);
+    }
+    QString FLFluidTypeCombo() const override { return reportcontrols::textOf(c.FLFluidTypeCombo); }
+    QString FLSpecificHeatText() const override { return reportcontrols::textOf(c.FLSpecificHeatText); }
+    QString FLSpecificHeatUnitsLabel() const override {
+        return reportcontrols::textOf(c.FLSpecificHeatUnitsLabel);
+    }
+    QString FLFluidDensityText() const override { return reportcontrols::textOf(c.FLFluidDensityText); }
+    QString FLDensityUnitsLabel() const override { return reportcontrols::textOf(c.FLDensityUnitsLabel); }
 
     // ---- Soil page ----
-    QString SOGroundTempText() const override { return t("SOGroundTempText"); }
-    QString SOGroundTempUnitsLabel() const override { return t("SOGroundTempUnitsLabel"); }
-    QString SOSoilTypeCombo() const override { return t("SOSoilTypeCombo"); }
+    QString SOGroundTempText() const override { return reportcontrols::textOf(c.SOGroundTempText); }
+    QString SOGroundTempUnitsLabel() const override {
+        return reportcontrols::textOf(c.SOGroundTempUnitsLabel);
+    }
+    QString SOSoilTypeCombo() const override { return reportcontrols::textOf(c.SOSoilTypeCombo); }
 
     // ---- Pipe size (element i of the window's array) ----
-    QString PIPipeDiameterCombo(int i) const override { return t("PIPipeDiameterCombo", i); }
+    QString PIPipeDiameterCombo(int i) const override {
+        return reportcontrols::textOf(c.PIPipeDiameterCombo, i);
+    }
 
     // ---- Extra power page ----
-    QString EKWPumpPowerText(int i) const override { return t("EKWPumpPowerText", i); }
-    QString EKWPumpPowerUnitsLabel(int i) const override { return t("EKWPumpPowerUnitsLabel", i); }
+    QString EKWPumpPowerText(int i) const override { return reportcontrols::textOf(c.EKWPumpPowerText, i); }
+    QString EKWPumpPowerUnitsLabel(int i) const override {
+        return reportcontrols::textOf(c.EKWPumpPowerUnitsLabel, i);
+    }
 
 protected:
-    // The text of the window's control "name" (element index of an array).
-    QString t(const char* name, int index = -1) const {
-        return reporttext::text(w, QString::fromLatin1(name), index);
-    }
-    // A check box's or option button's value: 1 ticked, 0 not.
-    int checked(const char* name, int index = -1) const {
-        return reporttext::checkValue(w, QString::fromLatin1(name), index);
-    }
-    // Whether the window has the control at all.
-    bool has(const char* name, int index = -1) const {
-        return reporttext::findControl(w, QString::fromLatin1(name), index) != nullptr;
-    }
-
     Window& w;
+    const DesignReportControls c;
 
 private:
     designreport::LoadsHomeReport m_loadsHome;

@@ -1,6 +1,8 @@
 // The horizontal window as the project reports read it.
 #include "horizontal/ui/HZReportSource.h"
 
+#include "common/ui/WindowControlText.h"
+#include "designframe/ui/DesignReportControls.h"
 #include "designframe/ui/ProjectReportBase.h"
 #include "horizontal/core/HorizontalReportValues.h"
 #include "horizontal/ui/frmHZDesign.h"
@@ -11,7 +13,32 @@ namespace {
 
 class HZReportSource : public ProjectReportBase<HorizontalReportSource, frmHZDesign> {
 public:
-    using ProjectReportBase::ProjectReportBase;
+    explicit HZReportSource(frmHZDesign& window) : ProjectReportBase(window, DesignReportControls{}) {}
+
+    // ---- What every kind's report reads: the pages do not keep all of
+    // these controls as members yet, so they are read by name here ----
+    QString CATotalLengthLabel(int i) const override { return t("CATotalLengthLabel", i); }
+    QString CAUnitInletLabel(int i) const override { return t("CAUnitInletLabel", i); }
+    QString CAUnitOutletLabel(int i) const override { return t("CAUnitOutletLabel", i); }
+    QString CATotalCapacityLabel(int i) const override { return t("CATotalCapacityLabel", i); }
+    QString CAPeakLoadLabel(int i) const override { return t("CAPeakLoadLabel", i); }
+    QString CAPeakDemandLabel(int i) const override { return t("CAPeakDemandLabel", i); }
+    QString CAPumpCOPLabel(int i) const override { return t("CAPumpCOPLabel", i); }
+    QString CASystemCOPLabel(int i) const override { return t("CASystemCOPLabel", i); }
+    QString CAFlowRateLabel(int i) const override { return t("CAFlowRateLabel", i); }
+    QString FLFlowRateText() const override { return t("FLFlowRateText"); }
+    QString FLFlowRateUnitsLabel() const override { return t("FLFlowRateUnitsLabel"); }
+    QString FLPercentAntifreezeText() const override { return t("FLPercentAntifreezeText"); }
+    QString FLFluidTypeCombo() const override { return t("FLFluidTypeCombo"); }
+    QString FLSpecificHeatText() const override { return t("FLSpecificHeatText"); }
+    QString FLSpecificHeatUnitsLabel() const override { return t("FLSpecificHeatUnitsLabel"); }
+    QString FLFluidDensityText() const override { return t("FLFluidDensityText"); }
+    QString FLDensityUnitsLabel() const override { return t("FLDensityUnitsLabel"); }
+    QString SOGroundTempText() const override { return t("SOGroundTempText"); }
+    QString SOGroundTempUnitsLabel() const override { return t("SOGroundTempUnitsLabel"); }
+    QString SOSoilTypeCombo() const override { return t("SOSoilTypeCombo"); }
+    QString EKWPumpPowerText(int i) const override { return t("EKWPumpPowerText", i); }
+    QString EKWPumpPowerUnitsLabel(int i) const override { return t("EKWPumpPowerUnitsLabel", i); }
 
     // ---- Results panel ----
     QString CATrenchNumberLabel(int i) const override { return t("CATrenchNumberLabel", i); }
@@ -72,6 +99,20 @@ public:
     }
     QString PATimeText(int i) const override { return t("PATimeText", i); }
     QString PATimeUnitsLabel(int i) const override { return t("PATimeUnitsLabel", i); }
+
+private:
+    // The text of the window's control "name" (element index of an array).
+    QString t(const char* name, int index = -1) const {
+        return reporttext::text(w, QString::fromLatin1(name), index);
+    }
+    // A check box's or option button's value: 1 ticked, 0 not.
+    int checked(const char* name, int index = -1) const {
+        return reporttext::checkValue(w, QString::fromLatin1(name), index);
+    }
+    // Whether the window has the control at all.
+    bool has(const char* name, int index = -1) const {
+        return reporttext::findControl(w, QString::fromLatin1(name), index) != nullptr;
+    }
 };
 
 } // namespace

@@ -228,7 +228,7 @@ frmHZDesign::frmHZDesign(HZDesignHost* host, std::unique_ptr<HZDesignHost> ownHo
     body->setColumnStretch(1, 1);
     outer->addLayout(body, 1);
     resize(1000, 760);
-    watchInputs();
+    watchInputs(MetricCheckBox);
 }
 
 frmHZDesign::~frmHZDesign() = default;

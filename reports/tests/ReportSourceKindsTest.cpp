@@ -157,16 +157,17 @@ TEST_P(ReportSourceKinds, TheWarningIsTheShownRangeLabel) {
     EXPECT_EQ(source->designWarning(), "Design Invalid: Inlet Temp out of range for selected pump");
 }
 
+// A pump the extra power page does not show (element 99 of its row) is a
+// control the window lacks: the report ends with error 438.
 TEST_P(ReportSourceKinds, AControlTheWindowLacksEndsTheReportWithError438) {
-    QLineEdit* flow = flowBox();
-    ASSERT_TRUE(flow);
-    flow->setObjectName(QStringLiteral("renamed"));
     const auto source = GetParam().report(*window);
-    try {
-        (void)source->FLFlowRateText();
-        ADD_FAILURE() << "no error";
-    } catch (const VbError& e) {
-        EXPECT_EQ(e.number(), 438);
+    for (int i : {-1, 99}) {
+        try {
+            (void)source->EKWPumpPowerText(i);
+            ADD_FAILURE() << "no error for element " << i;
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), 438) << i;
+        }
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The surface water window as the project reports read it: the members every
-// design window answers alike come from ProjectReportBase (designframe/ui),
-// which also says how a control is read; the rest are the surface water
-// window's own controls. Make one for each report: it must not outlive the
-// window.
+// The surface water window as the project reports read it: the members
+// every design window answers alike come from ProjectReportBase
+// (designframe/ui); the rest are the pages' controls the window took when it
+// was put together (SWReportControls). Make one for each report: it must not
+// outlive the window.
 
 #include "contracts/core/ProjectReportSource.h"
 

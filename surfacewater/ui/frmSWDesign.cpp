@@ -58,6 +58,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 namespace cvn {
@@ -116,7 +117,7 @@ frmSWDesign::frmSWDesign(SWHost* host, QWidget* parent)
     initializeDesign(m_d, documentsPath());
     buildWindow();
     bindBoxes();
-    watchInputs();
+    watchInputs(MetricCheckBox);
 }
 
 frmSWDesign::~frmSWDesign() = default;
@@ -196,6 +197,7 @@ void frmSWDesign::buildWindow() {
     FLSpecificHeatText = m_fluid->FLSpecificHeatText;
     FLFluidDensityText = m_fluid->FLFluidDensityText;
     PIParallelLoopsText = m_piping->PIParallelLoopsText;
+    m_reportControls = reportControlsOf({*m_results, *m_fluid, *m_soil, *m_piping, *m_water, *m_extraPower});
 
     for (QPushButton* b : CACalculateCommand)
         connect(b, &QPushButton::clicked, this, [this] { CACalculateCommand_Click(); });
@@ -439,13 +441,14 @@ void frmSWDesign::activateKind() {
     // design holds are the ones Calculate uses in either view.
     const bool residential = host().residentialView();
     FLAutoEntryCheck->setVisible(!residential);
-    for (const char* name :
-         {"EKWFrame_2", "WAHeaderTempFrame", "SOTempCorrectionsFrame", "PIHeaderFrame_1", "SOSoilCommand_0"})
-        if (auto* w = control<QWidget>(QString::fromLatin1(name))) w->setVisible(!residential);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_extraPower->EKWFrame[2], m_water->WAHeaderTempFrame,
+                                                      m_soil->SOTempCorrectionsFrame,
+                                                      m_piping->PIHeaderFrame[1], m_soil->SOSoilCommand})
+        if (w) w->setVisible(!residential);
     for (QLineEdit* e : {FLSpecificHeatText, FLFluidDensityText})
         e->parentWidget()->setVisible(!residential);
-    for (const char* name : {"FLSpecificHeatLabel", "FLDensityLabel"})
-        if (auto* w = control<QWidget>(QString::fromLatin1(name))) w->setVisible(!residential);
+    for (QLabel* l : {m_fluid->FLSpecificHeatLabel, m_fluid->FLDensityLabel})
+        if (l) l->setVisible(!residential);
     for (QLabel* l : CABranchHeaderFlowRateLabel)
         l->setVisible(!residential);
 }

@@ -12,6 +12,7 @@
 #include "surfacewater/core/SurfaceWaterFiles.h"
 #include "surfacewater/core/SurfaceWaterResults.h"
 #include "surfacewater/ui/SWHost.h"
+#include "surfacewater/ui/SWReportControls.h"
 
 #include <array>
 #include <memory>
@@ -88,6 +89,8 @@ public:
 
     const SurfaceWaterDesign& design() const { return m_d; }
     SurfaceWaterDesign& design() { return m_d; }
+    // The pages' controls the project report reads, as the window was put together.
+    const SWReportControls& reportControls() const { return m_reportControls; }
 
 protected:
     // What keeps the design from being saved: a file of it that would not
@@ -150,6 +153,7 @@ private:
     SWWaterPage* m_water = nullptr;
     SWExtraPowerPage* m_extraPower = nullptr;
     SWInformationPage* m_information = nullptr;
+    SWReportControls m_reportControls;
 
     // ---- Controls (objectName = the name, indexed ones "<name>_<index>") ----
     QTabWidget* SWTabs = nullptr;
