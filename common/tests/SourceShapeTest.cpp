@@ -125,6 +125,7 @@ TEST(SourceShape, TheBoreholeCalculationSideFindsNoControlByItsName) {
 const std::vector<std::string> kFoldersWithoutNameLookups = {
     "finance/ui/",
     "piping/ui/",
+    "tools/ui/",
 };
 
 // Where a part in those folders still finds a control by its name, and why
