@@ -41,7 +41,7 @@ private:
     BoxContext m_context;
     std::function<void()> m_showSoilTables;
     QWidget* m_owner;
-    QWidget* m_page;
+    QLabel* m_title = nullptr;
     QCheckBox* m_flAuto = nullptr;
     std::array<QLabel*, 5> m_diffCaptions{}, m_diffUnits{};
     std::array<QLineEdit*, 5> m_diffBoxes{};
