@@ -22,6 +22,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -144,6 +145,15 @@ private:
     ConductivityResultsPane* m_results = nullptr;
     ConductivityDiffusivityPane* m_diffusivity = nullptr;
     ConductivityInfoPane* m_information = nullptr;
+    // The Bore and Flow pages' captions and the Bore page's frame, shown
+    // again in the language library's texts.
+    struct PageCaptions {
+        QLabel *boreTitle = nullptr, *length = nullptr, *ground = nullptr, *diameter = nullptr,
+               *pipe = nullptr, *grout = nullptr, *drillingMethod = nullptr, *drillingTime = nullptr,
+               *drillingTimeUnits = nullptr;
+        QGroupBox* reference = nullptr;
+        QLabel *flowTitle = nullptr, *model = nullptr, *coefficientsTitle = nullptr;
+    } m_captions;
     // Bore
     QCheckBox* m_gtAuto = nullptr;
     QComboBox* m_pipe = nullptr;
