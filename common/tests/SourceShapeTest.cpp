@@ -123,6 +123,7 @@ TEST(SourceShape, TheBoreholeCalculationSideFindsNoControlByItsName) {
 // list once its parts keep the controls they build and are handed the rest;
 // it never leaves it.
 const std::vector<std::string> kFoldersWithoutNameLookups = {
+    "conductivity/ui/",
     "finance/ui/",
     "piping/ui/",
     "tools/ui/",

@@ -1,5 +1,6 @@
-// What the conductivity window's pages hand on: the box Enter moves to on
-// the Project Information page.
+// What the conductivity window's pages hand on: the texts the report prints
+// of their boxes, captions and lists, and the box Enter moves to on the
+// Project Information page.
 #include "conductivity/ui/frmConductivity.h"
 
 #include "ConductivityTestSupport.h"
@@ -7,6 +8,8 @@
 #include "common/ui/MessageBox.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
@@ -39,6 +42,89 @@ protected:
 
     QPointer<frmConductivity> window;
 };
+
+// Each text the report prints is the one its control shows: every box and
+// caption is given a text of its own first, so that a text read from the
+// wrong control is seen.
+TEST_F(ConductivityPages, TheReportPrintsWhatEachControlShows) {
+    using S = ConductivityShownTexts;
+    const struct {
+        QString S::*field;
+        const char* control;
+    } single[] = {
+        {&S::intervalStart, "txtCalculationInterval_0"},
+        {&S::intervalEnd, "txtCalculationInterval_1"},
+        {&S::groundTemperature, "txtGroundTemp"},
+        {&S::groundTemperatureUnits, "lblGroundTempUnits"},
+        {&S::boreholeLength, "txtBoreholeLength"},
+        {&S::boreholeLengthUnits, "lblBoreholeLengthUnits"},
+        {&S::boreholeDiameter, "txtBoreholeDiameter"},
+        {&S::boreholeDiameterUnits, "lblBoreholeDiameterUnits"},
+        {&S::pipeSize, "cbxPipeDiameter"},
+        {&S::groutConductivity, "txtGroutConductivity"},
+        {&S::groutConductivityUnits, "lblGroutConductivityUnits"},
+        {&S::drillingMethod, "txtDrillingMethod"},
+        {&S::drillingTime, "txtDrillingTime"},
+        {&S::modelName, "cbxModelName"},
+    };
+    const struct {
+        std::array<QString, 3> S::*field;
+        std::array<const char*, 3> controls;
+    } soil[] = {
+        {&S::soilValues, {"txtDiffCalc_2", "txtDiffCalc_3", "txtDiffCalc_4"}},
+        {&S::soilUnits, {"lblDiffCalcUnits_2", "lblDiffCalcUnits_3", "lblDiffCalcUnits_4"}},
+    };
+    const std::array<const char*, 6> thresholds = {"txtQualityThreshold_0", "txtQualityThreshold1_0",
+                                                   "txtQualityThreshold_1", "txtQualityThreshold_2",
+                                                   "txtQualityThreshold_3", "txtQualityThreshold1_3"};
+
+    // A text of its own in every box and caption; the lists show an item
+    // each, told apart by the list they are in.
+    int n = 0;
+    auto give = [&](const char* name) {
+        const QString own = QStringLiteral("shown %1").arg(++n);
+        if (auto* e = window->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+            const QSignalBlocker quiet(e);
+            e->setText(own);
+        } else if (auto* l = window->findChild<QLabel*>(QString::fromLatin1(name))) {
+            l->setText(own);
+        }
+    };
+    for (const auto& c : single)
+        give(c.control);
+    for (const auto& c : soil)
+        for (const char* name : c.controls)
+            give(name);
+    for (const char* name : thresholds)
+        give(name);
+    auto* pipe = child<QComboBox>("cbxPipeDiameter");
+    auto* model = child<QComboBox>("cbxModelName");
+    ASSERT_NE(pipe->currentText(), model->currentText());
+
+    auto shownBy = [&](const char* name) {
+        const QString n = QString::fromLatin1(name);
+        if (auto* e = window->findChild<QLineEdit*>(n)) return e->text();
+        if (auto* l = window->findChild<QLabel*>(n)) return l->text();
+        if (auto* c = window->findChild<QComboBox*>(n)) return c->currentText();
+        ADD_FAILURE() << "no control " << name;
+        return QString();
+    };
+    const ConductivityShownTexts shown = window->shownTexts();
+    for (const auto& c : single) {
+        SCOPED_TRACE(c.control);
+        EXPECT_FALSE((shown.*c.field).isEmpty());
+        EXPECT_EQ((shown.*c.field).toStdString(), shownBy(c.control).toStdString());
+    }
+    for (const auto& c : soil)
+        for (std::size_t i = 0; i < c.controls.size(); ++i) {
+            SCOPED_TRACE(c.controls[i]);
+            EXPECT_EQ((shown.*c.field)[i].toStdString(), shownBy(c.controls[i]).toStdString());
+        }
+    for (std::size_t i = 0; i < thresholds.size(); ++i) {
+        SCOPED_TRACE(thresholds[i]);
+        EXPECT_EQ(shown.thresholds[i].toStdString(), shownBy(thresholds[i]).toStdString());
+    }
+}
 
 // Enter in a box of the Project Information page moves to the next box of
 // the page's order: from the designer's phone to the drill date, from the

@@ -181,6 +181,14 @@ void ConductivityDiffusivityPane::showEstimator() {
             w->setVisible(m_test.diffusivityEstimator);
 }
 
+QString ConductivityDiffusivityPane::shownValue(int row) const {
+    return m_diffBoxes[row]->text();
+}
+
+QString ConductivityDiffusivityPane::shownUnits(int row) const {
+    return m_diffUnits[row]->text();
+}
+
 void ConductivityDiffusivityPane::showCalculated() {
     if (m_test.diffusivityEstimator)
         SetDiffusivityPaneSwitchVariables();

@@ -33,6 +33,10 @@ public:
     void showEstimator();
     // After a completed run: the diffusivity and conductivity it gave.
     void showCalculated();
+    // What a row's box and its unit caption show: 0 diffusivity, 1 soil
+    // conductivity, 2 specific heat, 3 dry density, 4 moisture.
+    QString shownValue(int row) const;
+    QString shownUnits(int row) const;
 
 private:
     void showDiffusivityBox();

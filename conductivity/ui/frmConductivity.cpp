@@ -445,6 +445,30 @@ QString frmConductivity::resultUnitText(int row) const {
     return m_results->resultUnitText(row);
 }
 
+ConductivityShownTexts frmConductivity::shownTexts() const {
+    ConductivityShownTexts s;
+    s.intervalStart = m_results->intervalText(0);
+    s.intervalEnd = m_results->intervalText(1);
+    s.groundTemperature = m_groundBox->edit()->text();
+    s.groundTemperatureUnits = m_boreUnits[0]->text();
+    s.boreholeLength = m_lengthBox->edit()->text();
+    s.boreholeLengthUnits = m_boreUnits[1]->text();
+    s.boreholeDiameter = m_diameterBox->edit()->text();
+    s.boreholeDiameterUnits = m_boreUnits[2]->text();
+    s.pipeSize = m_pipe->currentText();
+    s.groutConductivity = m_groutBox->edit()->text();
+    s.groutConductivityUnits = m_boreUnits[3]->text();
+    s.drillingMethod = m_drillingMethod->text();
+    s.drillingTime = m_drillingTimeBox->edit()->text();
+    for (int i = 0; i < 3; ++i) {
+        s.soilValues[i] = m_diffusivity->shownValue(i + 2);
+        s.soilUnits[i] = m_diffusivity->shownUnits(i + 2);
+    }
+    s.modelName = m_model->currentText();
+    s.thresholds = m_results->thresholdTexts();
+    return s;
+}
+
 void frmConductivity::SetBorePaneVariables() {
     m_captions.boreTitle->setText(QStringLiteral(" ") + text(11504));
     m_captions.length->setText(colon(9033));

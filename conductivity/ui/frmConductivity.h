@@ -35,6 +35,21 @@ class ConductivityInfoPane;
 class ConductivityResultsPane;
 class NumericBox;
 
+// What the report prints of the window's boxes, captions and lists, as they
+// show now.
+struct ConductivityShownTexts {
+    QString intervalStart, intervalEnd;
+    QString groundTemperature, groundTemperatureUnits, boreholeLength, boreholeLengthUnits;
+    QString boreholeDiameter, boreholeDiameterUnits, pipeSize, groutConductivity, groutConductivityUnits;
+    QString drillingMethod, drillingTime;
+    // The soil's specific heat, dry density and moisture, and their units.
+    std::array<QString, 3> soilValues, soilUnits;
+    QString modelName;
+    // Power deviation, power variation, temperature, flow rate, slope
+    // stability, water flow test.
+    std::array<QString, 6> thresholds;
+};
+
 class frmConductivity : public QWidget, public HoldsClaimedFiles {
     Q_OBJECT
 public:
@@ -96,6 +111,7 @@ public:
     // ---- What the report reads ----
     QString resultValueText(int row) const;
     QString resultUnitText(int row) const;
+    ConductivityShownTexts shownTexts() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
