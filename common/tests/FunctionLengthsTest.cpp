@@ -52,7 +52,6 @@ const std::vector<std::string> kLongFunctions = {
     "piping/ui/PipingFluidPanel.cpp PipingFluidPanel::buildControls",
     "piping/ui/PipingWindowBase.cpp PipingWindowBase::installResults",
     "reports/core/ProjectReportFill.cpp mainPassText",
-    "tools/ui/frmGridBuilder.cpp frmGridBuilder::buildControls",
 };
 
 const Tree& sourceTree() {
