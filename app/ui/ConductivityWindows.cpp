@@ -12,17 +12,16 @@
 #include "reports/core/ReportDocument.h"
 #include "reports/ui/ReportPreviewWindow.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-
 #include <QAction>
+#include <QCheckBox>
+#include <QDate>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 
 namespace cvn::app {
 
@@ -82,14 +81,6 @@ void installConductivityOpener(CorvaneWindowManager& manager) {
 }
 
 void showConductivityReport(frmConductivity& w, const WindowRegistry& registry) {
-    auto boxText = [&w](const char* name) {
-        auto* e = w.findChild<QLineEdit*>(QString::fromLatin1(name));
-        return e ? e->text() : QString();
-    };
-    auto caption = [&w](const char* name) {
-        auto* l = w.findChild<QLabel*>(QString::fromLatin1(name));
-        return l ? l->text() : QString();
-    };
     const conductivity::ConductivityTest& t = w.test();
     ConductivityReportValues v;
     const conductivity::ProjectInfo& p = t.info;
@@ -121,31 +112,27 @@ void showConductivityReport(frmConductivity& w, const WindowRegistry& registry) 
         v.resultValues[i] = w.resultValueText(i);
         v.resultUnits[i] = w.resultUnitText(i);
     }
-    v.intervalStart = boxText("txtCalculationInterval_0");
-    v.intervalEnd = boxText("txtCalculationInterval_1");
-    v.groundTemperature = boxText("txtGroundTemp");
-    v.groundTemperatureUnits = caption("lblGroundTempUnits");
-    v.boreholeLength = boxText("txtBoreholeLength");
-    v.boreholeLengthUnits = caption("lblBoreholeLengthUnits");
-    v.boreholeDiameter = boxText("txtBoreholeDiameter");
-    v.boreholeDiameterUnits = caption("lblBoreholeDiameterUnits");
-    if (auto* pipe = w.findChild<QComboBox*>(QStringLiteral("cbxPipeDiameter")))
-        v.pipeSize = pipe->currentText();
-    v.groutConductivity = boxText("txtGroutConductivity");
-    v.groutConductivityUnits = caption("lblGroutConductivityUnits");
-    v.drillingMethod = boxText("txtDrillingMethod");
-    v.drillingTime = boxText("txtDrillingTime");
+    // The boxes, captions and lists as the window shows them.
+    const ConductivityShownTexts shown = w.shownTexts();
+    v.intervalStart = shown.intervalStart;
+    v.intervalEnd = shown.intervalEnd;
+    v.groundTemperature = shown.groundTemperature;
+    v.groundTemperatureUnits = shown.groundTemperatureUnits;
+    v.boreholeLength = shown.boreholeLength;
+    v.boreholeLengthUnits = shown.boreholeLengthUnits;
+    v.boreholeDiameter = shown.boreholeDiameter;
+    v.boreholeDiameterUnits = shown.boreholeDiameterUnits;
+    v.pipeSize = shown.pipeSize;
+    v.groutConductivity = shown.groutConductivity;
+    v.groutConductivityUnits = shown.groutConductivityUnits;
+    v.drillingMethod = shown.drillingMethod;
+    v.drillingTime = shown.drillingTime;
     v.groundTemperatureEstimator = t.groundTemperatureEstimator;
     v.diffusivityEstimator = t.diffusivityEstimator;
-    for (int i = 0; i < 3; ++i) {
-        v.soilValues[i] = boxText(QStringLiteral("txtDiffCalc_%1").arg(i + 2).toLatin1().constData());
-        v.soilUnits[i] = caption(QStringLiteral("lblDiffCalcUnits_%1").arg(i + 2).toLatin1().constData());
-    }
-    if (auto* model = w.findChild<QComboBox*>(QStringLiteral("cbxModelName")))
-        v.modelName = model->currentText();
-    v.thresholds = {boxText("txtQualityThreshold_0"), boxText("txtQualityThreshold1_0"),
-                    boxText("txtQualityThreshold_1"), boxText("txtQualityThreshold_2"),
-                    boxText("txtQualityThreshold_3"), boxText("txtQualityThreshold1_3")};
+    v.soilValues = shown.soilValues;
+    v.soilUnits = shown.soilUnits;
+    v.modelName = shown.modelName;
+    v.thresholds = shown.thresholds;
     const auto& q = t.results.value().qualityPassed;
     v.passed = {q[0], q[4], q[1], q[2], q[3], q[5]};
     v.graphs = w.picHold();

@@ -32,12 +32,9 @@ const std::vector<std::string> kLongFunctions = {
     "borehole/ui/pages/BHBoreControls.cpp BHBoreControls::buildOn",
     "borehole/ui/pages/BHBorePage.cpp BHBorePage::makeBoxes",
     "borehole/ui/pages/BHSoilPage.cpp BHSoilPage::buildControls",
-    "conductivity/core/ConductivityFiles.cpp readProject",
     "engineering/core/GFunction.cpp GroupBoreDistances",
     "loads/core/AvgBlockHybrid.cpp AvgBlockLoads::HybridSplitLoads",
     "loads/ui/AvgBlockBoxes.cpp AvgBlockBoxes::makeBoxes",
-    "tools/ui/CoaxialLayout.cpp CoaxialLayout::setupUi",
-    "tools/ui/frmGridBuilder.cpp frmGridBuilder::buildControls",
 };
 
 const Tree& sourceTree() {

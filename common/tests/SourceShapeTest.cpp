@@ -123,8 +123,8 @@ TEST(SourceShape, TheBoreholeCalculationSideFindsNoControlByItsName) {
 // list once its parts keep the controls they build and are handed the rest;
 // it never leaves it.
 const std::vector<std::string> kFoldersWithoutNameLookups = {
-    "borehole/ui/", "designframe/ui/", "finance/ui/",      "horizontal/ui/",
-    "loads/ui/",    "piping/ui/",      "surfacewater/ui/",
+    "borehole/ui/", "conductivity/ui/", "designframe/ui/",  "finance/ui/", "horizontal/ui/",
+    "loads/ui/",    "piping/ui/",       "surfacewater/ui/", "tools/ui/",
 };
 
 // Where a part in those folders still finds a control by its name, and why

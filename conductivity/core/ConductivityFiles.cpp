@@ -194,204 +194,268 @@ bool writeProjectFile(const ConductivityTest& test, const QString& path, QString
 
 namespace {
 
+// The estimator check boxes: switching them runs their click handling.
+void setDiffusivityEstimator(ConductivityTest& t, bool on) {
+    if (on == t.diffusivityEstimator) return;
+    t.diffusivityEstimator = on;
+    t.thermalDiffusivity =
+        on ? thermalDiffusivity(t.thermalConductivity, t.soilSpecificHeat, t.soilDryDensity, t.soilMoisture)
+           : 0.0;
+}
+
+void setGroundEstimator(ConductivityTest& t, bool on) {
+    if (on == t.groundTemperatureEstimator) return;
+    t.groundTemperatureEstimator = on;
+    t.groundTemperature = on ? t.estimatedGroundTemperature : 0.0;
+}
+
+// Reads a project file's lines in their order. Every number line is read
+// whole and by its input's rule; a refusal names the file and the line.
+// With a field list, every line read by a rule is noted there.
+class ProjectReader {
+public:
+    ProjectReader(const TextLines& lines, const QString& fileName, FileFields* fields)
+        : m_in(lines), m_fileName(fileName), m_fields(fields) {
+        m_in.setStrict(true);
+        m_in.setFileName(fileName);
+    }
+
+    LineReader& in() { return m_in; }
+    const QString& fileName() const { return m_fileName; }
+
+    // A text line, named by its caption ("Project Name:").
+    QString text(int captionId, const char* english) {
+        QString name = ProgramText(captionId, QString::fromUtf8(english)).trimmed();
+        while (name.endsWith(QLatin1Char(':')))
+            name.chop(1);
+        return m_in.line(name.trimmed());
+    }
+    double ruled(const InputRule& rule) {
+        const QString l = m_in.line(rule.name);
+        if (m_fields) m_fields->push_back({m_in.lineNumber(), rule});
+        return readRuled(rule, l, m_fileName, m_in.lineNumber());
+    }
+    // A count or choice that decides which lines follow.
+    double structural(const InputRule& rule) {
+        const double v = ruled(rule);
+        if (m_fields) m_fields->back().structural = true;
+        return v;
+    }
+    double number(int captionId) {
+        const QString l = m_in.line(ProgramText(captionId, QString()));
+        return readNumberField(l, GetResourceText(captionId), m_fileName, m_in.lineNumber());
+    }
+    std::optional<double> optionalNumber(int captionId) {
+        const QString l = m_in.line(ProgramText(captionId, QString()));
+        if (l.trimmed().isEmpty()) return std::nullopt;
+        return readNumberField(l, GetResourceText(captionId), m_fileName, m_in.lineNumber());
+    }
+    int index(const InputRule& rule) { return static_cast<int>(ruled(rule)); }
+    // A date line that holds no date is refused naming the file, the line
+    // and the date.
+    QDate date(int captionId) {
+        const QString l = m_in.line(ProgramText(captionId, QString()));
+        const QDate d = parseFileDate(l);
+        if (!d.isValid())
+            throw InputRefused({m_fileName, m_in.lineNumber(),
+                                GetResourceText(19400).arg(GetResourceText(captionId), l.trimmed())});
+        return d;
+    }
+    // An estimator's check box: a choice of what the next line holds.
+    bool flag(int captionId) { return structural(indexRule(GetResourceText(captionId), 0, 1)) == 1; }
+
+private:
+    LineReader m_in;
+    QString m_fileName;
+    FileFields* m_fields;
+};
+
+// The two heading lines; the file's version.
+double readHeading(ProjectReader& r) {
+    const QString& fileName = r.fileName();
+    const QString header = r.in().line();
+    const double v =
+        readVersionLine(VersionedFile::ConductivityProject, header, fileName, versionText().toDouble());
+    if (!header.startsWith(QLatin1String("Corvane Data File")))
+        throw InputRefused({fileName, 1, GetResourceText(15002).arg(fileName)});
+    if (r.in()
+            .line(ProgramText(19569, QStringLiteral("the heading of the file or of one of its parts")))
+            .trimmed() != QLatin1String("Thermal Conductivity Design"))
+        throw InputRefused({fileName, 2, GetResourceText(15002).arg(fileName)});
+    return v;
+}
+
+// The project and client details, the drill and start dates and the comments.
+void readInformation(ProjectReader& r, ProjectInfo& p) {
+    p.projectName = r.text(2902, "Project Name");
+    p.designerName = r.text(2903, "Designer Name");
+    p.currentDate = r.date(11558);
+    p.projectStartDate = r.date(11559);
+    p.clientName = r.text(2906, "Client Name");
+    p.addressLine1 = r.text(2907, "Address Line 1");
+    p.addressLine2 = r.text(2908, "Address Line 2");
+    p.city = r.text(2909, "City");
+    p.State = r.text(2910, "State");
+    p.zip = r.text(2911, "Zip");
+    p.country = r.text(19572, "Country");
+    p.phone = r.text(2912, "Phone");
+    p.fax = r.text(2913, "Fax");
+    p.email = r.text(2914, "Email");
+    QString commentsName = GetResourceText(2915);
+    if (commentsName.endsWith(QLatin1Char(':'))) commentsName.chop(1);
+    const int count = static_cast<int>(r.structural(indexRule(commentsName, 1, MaxCommentLines)));
+    QStringList comments;
+    for (int i = 0; i < count; ++i)
+        comments << r.in().line(commentsName);
+    p.comments = comments.join(QLatin1Char('\n'));
+}
+
+// The imported data file's name and the bore and soil inputs.
+void readInputs(ProjectReader& r, ConductivityTest& t) {
+    const ConductivityInputRules& rules = conductivityInputRules();
+    t.importFileName =
+        r.in().line(ProgramText(NameText::ImportedDataFile, QStringLiteral("Imported data file")));
+    // The imported data file, a name in the test's data folder.
+    (void)nameFromFile(t.importFileName, NameScope::FileInFolder, QString(), NameText::ImportedDataFile,
+                       r.fileName(), r.in().lineNumber(), true);
+    t.groundTemperature = r.ruled(rules.groundTemperature);
+    t.intervalTime[0] = r.ruled(rules.intervalTime);
+    t.intervalTime[1] = r.ruled(rules.intervalTime);
+    t.boreholeLength = r.ruled(rules.boreholeLength);
+    t.boreholeDiameter = r.ruled(rules.boreholeDiameter);
+    t.uTubeArrangement = r.index(rules.uTubeArrangement);
+    t.pipeSizeIndex = r.index(rules.pipeSizeIndex);
+    t.groutConductivity = r.ruled(rules.groutConductivity);
+    t.drillingMethod = r.in().line(ProgramText(TextDrillingMethod, QStringLiteral("Drilling Method")));
+    t.drillingTime = r.ruled(rules.drillingTime);
+    t.thermalDiffusivity = r.ruled(rules.thermalDiffusivity);
+    t.soilSpecificHeat = r.ruled(rules.soilSpecificHeat);
+    t.soilDryDensity = r.ruled(rules.soilDryDensity);
+    t.soilMoisture = r.ruled(rules.soilMoisture);
+}
+
+// The stored results (by the results pane's captions), shown in the test
+// too, and the quality thresholds with their marks.
+ConductivityResults readResults(ProjectReader& r, ConductivityTest& t) {
+    const ConductivityInputRules& rules = conductivityInputRules();
+    ConductivityResults stored;
+    stored.thermalConductivity = r.number(2445);
+    stored.temperatureSlope = r.optionalNumber(11510).value_or(0.0);
+    stored.temperatureSlopeMetric = r.number(11510);
+    stored.averageHeatFlux = r.number(11511);
+    stored.averagePower = r.number(11531);
+    stored.thermalDiffusivity = r.ruled(rules.thermalDiffusivity);
+    stored.averageFlowRate = r.number(11512);
+    t.thermalConductivity = stored.thermalConductivity;
+    t.temperatureSlope = stored.temperatureSlope;
+    t.temperatureSlopeMetric = stored.temperatureSlopeMetric;
+    t.averageHeatFlux = stored.averageHeatFlux;
+    t.averagePower = stored.averagePower;
+    t.thermalDiffusivity = stored.thermalDiffusivity;
+    t.averageFlowRate = stored.averageFlowRate;
+    for (int i = 0; i <= 10; ++i) {
+        t.qualityThreshold[i][0] = r.ruled(rules.qualityThreshold);
+        t.qualityThreshold[i][1] = r.ruled(rules.qualityThreshold);
+        t.qualityPassed[i] = readBoolWord(r.in());
+    }
+    stored.qualityPassed = t.qualityPassed;
+    return stored;
+}
+
+// The test-rig model by its name, the flow coefficients (the user's model
+// takes them) and the fit points. A model not in the list is said in the
+// notice; the user's model is chosen then.
+void readRigModel(ProjectReader& r, ConductivityTest& t, ProjectReadResult& result) {
+    const ConductivityInputRules& rules = conductivityInputRules();
+    const QString modelName = r.in().line(ProgramText(TextRigModel, QStringLiteral("Test-Rig Model")));
+    t.testRigModelIndex = 0;
+    bool found = false;
+    for (int i = 0; i < static_cast<int>(t.testRigModels.size()); ++i)
+        if (t.testRigModels[i].name == modelName) {
+            t.testRigModelIndex = i;
+            found = true;
+            break;
+        }
+    if (!found) result.notice = GetResourceText(11557);
+    for (int i = 0; i < 3; ++i) {
+        const double c = r.number(11546);
+        if (t.testRigModelIndex == 0 && !t.testRigModels.empty()) t.testRigModels[0].flowCoefficients[i] = c;
+    }
+    for (double& f : t.fitFlowRate)
+        f = r.ruled(rules.fitFlowRate);
+    for (double& d : t.fitPressureDrop)
+        d = r.ruled(rules.fitPressureDrop);
+}
+
+// From version 6.6 on: the diffusivity estimator, the end date and the
+// project's address and the designer's phone and e-mail. Older files leave
+// them empty (today for the end date), the estimator off.
+void readProjectDetails(ProjectReader& r, ConductivityTest& t, double version) {
+    ProjectInfo& p = t.info;
+    p.projectEndDate = QDate::currentDate();
+    setDiffusivityEstimator(t, false);
+    p.projectAddress.clear();
+    p.projectCity.clear();
+    p.projectState.clear();
+    p.projectZip.clear();
+    p.designerPhone.clear();
+    p.designerEmail.clear();
+    if (version < 6.6) return;
+    setDiffusivityEstimator(t, r.flag(11560));
+    p.projectEndDate = r.date(11559);
+    p.projectAddress = r.text(2907, "Address Line 1");
+    p.projectCity = r.text(2909, "City");
+    p.projectState = r.text(2910, "State");
+    p.projectZip = r.text(2911, "Zip");
+    p.designerPhone = r.text(2912, "Phone");
+    p.designerEmail = r.text(2914, "Email");
+}
+
+// From version 7.3 on: the bore resistance, both estimators with the values
+// they hold, and (in files written since results carry it) the results'
+// state and the data file's fingerprint. Older files have both estimators on
+// and say nothing of their results' state.
+std::optional<ResultsState> readEstimatorsAndState(ProjectReader& r, ConductivityTest& t, double version,
+                                                   ConductivityResults& stored) {
+    const ConductivityInputRules& rules = conductivityInputRules();
+    if (version < 7.3) {
+        t.boreholeResistance = 0.0;
+        t.groundTemperature = 0.0;
+        setGroundEstimator(t, true);
+        setDiffusivityEstimator(t, true);
+        t.groundTemperature = 0.0;
+        return std::nullopt;
+    }
+    stored.boreholeResistance = r.optionalNumber(6540).value_or(0.0);
+    t.boreholeResistance = 0.0;
+    setGroundEstimator(t, r.flag(11560));
+    t.groundTemperature = r.ruled(rules.groundTemperature);
+    setDiffusivityEstimator(t, r.flag(11560));
+    t.thermalDiffusivity = r.ruled(rules.thermalDiffusivity);
+    if (r.in().atEnd()) return std::nullopt;
+    const QString word = r.in().line().trimmed();
+    const std::optional<ResultsState> state = parseResultsState(word);
+    if (!state)
+        throw InputRefused({r.fileName(), r.in().lineNumber(), GetResourceText(TextNotAState).arg(word)});
+    if (!r.in().atEnd()) stored.dataFileChecksum = r.in().line().trimmed();
+    return state;
+}
+
 ProjectReadResult readProject(const TextLines& lines, ConductivityTest& t, const QString& fileName,
                               FileFields* fields) {
     ProjectReadResult result;
-    ProjectInfo& p = t.info;
-    const ConductivityInputRules& rules = conductivityInputRules();
-    // The estimator check boxes: switching them runs their click handling.
-    auto setDiffusivityEstimator = [&t](bool on) {
-        if (on == t.diffusivityEstimator) return;
-        t.diffusivityEstimator = on;
-        t.thermalDiffusivity = on ? thermalDiffusivity(t.thermalConductivity, t.soilSpecificHeat,
-                                                       t.soilDryDensity, t.soilMoisture)
-                                  : 0.0;
-    };
-    auto setGroundEstimator = [&t](bool on) {
-        if (on == t.groundTemperatureEstimator) return;
-        t.groundTemperatureEstimator = on;
-        t.groundTemperature = on ? t.estimatedGroundTemperature : 0.0;
-    };
     try {
-        LineReader in(lines);
-        in.setStrict(true);
-        in.setFileName(fileName);
-        // Every number line is read whole and by its input's rule; a refusal
-        // names the file and the line.
-        // A text line, named by its caption ("Project Name:").
-        auto text = [&](int captionId, const char* english) {
-            QString name = ProgramText(captionId, QString::fromUtf8(english)).trimmed();
-            while (name.endsWith(QLatin1Char(':')))
-                name.chop(1);
-            return in.line(name.trimmed());
-        };
-        // With a field list, every line read by a rule is noted there.
-        auto ruled = [&](const InputRule& rule) {
-            const QString l = in.line(rule.name);
-            if (fields) fields->push_back({in.lineNumber(), rule});
-            return readRuled(rule, l, fileName, in.lineNumber());
-        };
-        auto number = [&](int captionId) {
-            const QString l = in.line(ProgramText(captionId, QString()));
-            return readNumberField(l, GetResourceText(captionId), fileName, in.lineNumber());
-        };
-        auto optionalNumber = [&](int captionId) -> std::optional<double> {
-            const QString l = in.line(ProgramText(captionId, QString()));
-            if (l.trimmed().isEmpty()) return std::nullopt;
-            return readNumberField(l, GetResourceText(captionId), fileName, in.lineNumber());
-        };
-        auto index = [&](const InputRule& rule) { return static_cast<int>(ruled(rule)); };
-        // A date line that holds no date is refused naming the file, the line
-        // and the date.
-        auto date = [&](int captionId) {
-            const QString l = in.line(ProgramText(captionId, QString()));
-            const QDate d = parseFileDate(l);
-            if (!d.isValid())
-                throw InputRefused({fileName, in.lineNumber(),
-                                    GetResourceText(19400).arg(GetResourceText(captionId), l.trimmed())});
-            return d;
-        };
-        // An estimator's check box: a choice of what the next line holds.
-        auto flag = [&](int captionId) {
-            const bool on = ruled(indexRule(GetResourceText(captionId), 0, 1)) == 1;
-            if (fields) fields->back().structural = true;
-            return on;
-        };
-
-        const QString header = in.line();
-        const double v =
-            readVersionLine(VersionedFile::ConductivityProject, header, fileName, versionText().toDouble());
-        if (!header.startsWith(QLatin1String("Corvane Data File")))
-            throw InputRefused({fileName, 1, GetResourceText(15002).arg(fileName)});
-        if (in.line(ProgramText(19569, QStringLiteral("the heading of the file or of one of its parts")))
-                .trimmed() != QLatin1String("Thermal Conductivity Design"))
-            throw InputRefused({fileName, 2, GetResourceText(15002).arg(fileName)});
-        p.projectName = text(2902, "Project Name");
-        p.designerName = text(2903, "Designer Name");
-        p.currentDate = date(11558);
-        p.projectStartDate = date(11559);
-        p.clientName = text(2906, "Client Name");
-        p.addressLine1 = text(2907, "Address Line 1");
-        p.addressLine2 = text(2908, "Address Line 2");
-        p.city = text(2909, "City");
-        p.State = text(2910, "State");
-        p.zip = text(2911, "Zip");
-        p.country = text(19572, "Country");
-        p.phone = text(2912, "Phone");
-        p.fax = text(2913, "Fax");
-        p.email = text(2914, "Email");
-        QString commentsName = GetResourceText(2915);
-        if (commentsName.endsWith(QLatin1Char(':'))) commentsName.chop(1);
-        const int count = static_cast<int>(ruled(indexRule(commentsName, 1, MaxCommentLines)));
-        if (fields) fields->back().structural = true;
-        QStringList comments;
-        for (int i = 0; i < count; ++i)
-            comments << in.line(commentsName);
-        p.comments = comments.join(QLatin1Char('\n'));
-        t.importFileName =
-            in.line(ProgramText(NameText::ImportedDataFile, QStringLiteral("Imported data file")));
-        // The imported data file, a name in the test's data folder.
-        (void)nameFromFile(t.importFileName, NameScope::FileInFolder, QString(), NameText::ImportedDataFile,
-                           fileName, in.lineNumber(), true);
-        t.groundTemperature = ruled(rules.groundTemperature);
-        t.intervalTime[0] = ruled(rules.intervalTime);
-        t.intervalTime[1] = ruled(rules.intervalTime);
-        t.boreholeLength = ruled(rules.boreholeLength);
-        t.boreholeDiameter = ruled(rules.boreholeDiameter);
-        t.uTubeArrangement = index(rules.uTubeArrangement);
-        t.pipeSizeIndex = index(rules.pipeSizeIndex);
-        t.groutConductivity = ruled(rules.groutConductivity);
-        t.drillingMethod = in.line(ProgramText(TextDrillingMethod, QStringLiteral("Drilling Method")));
-        t.drillingTime = ruled(rules.drillingTime);
-        t.thermalDiffusivity = ruled(rules.thermalDiffusivity);
-        t.soilSpecificHeat = ruled(rules.soilSpecificHeat);
-        t.soilDryDensity = ruled(rules.soilDryDensity);
-        t.soilMoisture = ruled(rules.soilMoisture);
-        // Results (captions of the results pane).
-        ConductivityResults stored;
-        stored.thermalConductivity = number(2445);
-        stored.temperatureSlope = optionalNumber(11510).value_or(0.0);
-        stored.temperatureSlopeMetric = number(11510);
-        stored.averageHeatFlux = number(11511);
-        stored.averagePower = number(11531);
-        stored.thermalDiffusivity = ruled(rules.thermalDiffusivity);
-        stored.averageFlowRate = number(11512);
-        t.thermalConductivity = stored.thermalConductivity;
-        t.temperatureSlope = stored.temperatureSlope;
-        t.temperatureSlopeMetric = stored.temperatureSlopeMetric;
-        t.averageHeatFlux = stored.averageHeatFlux;
-        t.averagePower = stored.averagePower;
-        t.thermalDiffusivity = stored.thermalDiffusivity;
-        t.averageFlowRate = stored.averageFlowRate;
-        for (int i = 0; i <= 10; ++i) {
-            t.qualityThreshold[i][0] = ruled(rules.qualityThreshold);
-            t.qualityThreshold[i][1] = ruled(rules.qualityThreshold);
-            t.qualityPassed[i] = readBoolWord(in);
-        }
-        stored.qualityPassed = t.qualityPassed;
-        const QString modelName = in.line(ProgramText(TextRigModel, QStringLiteral("Test-Rig Model")));
-        t.testRigModelIndex = 0;
-        bool found = false;
-        for (int i = 0; i < static_cast<int>(t.testRigModels.size()); ++i)
-            if (t.testRigModels[i].name == modelName) {
-                t.testRigModelIndex = i;
-                found = true;
-                break;
-            }
-        if (!found) result.notice = GetResourceText(11557);
-        for (int i = 0; i < 3; ++i) {
-            const double c = number(11546);
-            if (t.testRigModelIndex == 0 && !t.testRigModels.empty())
-                t.testRigModels[0].flowCoefficients[i] = c;
-        }
-        for (double& f : t.fitFlowRate)
-            f = ruled(rules.fitFlowRate);
-        for (double& d : t.fitPressureDrop)
-            d = ruled(rules.fitPressureDrop);
-        p.projectEndDate = QDate::currentDate();
-        setDiffusivityEstimator(false);
-        p.projectAddress.clear();
-        p.projectCity.clear();
-        p.projectState.clear();
-        p.projectZip.clear();
-        p.designerPhone.clear();
-        p.designerEmail.clear();
-        if (v >= 6.6) {
-            setDiffusivityEstimator(flag(11560));
-            p.projectEndDate = date(11559);
-            p.projectAddress = text(2907, "Address Line 1");
-            p.projectCity = text(2909, "City");
-            p.projectState = text(2910, "State");
-            p.projectZip = text(2911, "Zip");
-            p.designerPhone = text(2912, "Phone");
-            p.designerEmail = text(2914, "Email");
-        }
-        std::optional<ResultsState> state;
-        if (v >= 7.3) {
-            stored.boreholeResistance = optionalNumber(6540).value_or(0.0);
-            t.boreholeResistance = 0.0;
-            setGroundEstimator(flag(11560));
-            t.groundTemperature = ruled(rules.groundTemperature);
-            setDiffusivityEstimator(flag(11560));
-            t.thermalDiffusivity = ruled(rules.thermalDiffusivity);
-            // Files written since results carry their state end with it.
-            if (!in.atEnd()) {
-                const QString word = in.line().trimmed();
-                state = parseResultsState(word);
-                if (!state)
-                    throw InputRefused({fileName, in.lineNumber(), GetResourceText(TextNotAState).arg(word)});
-                if (!in.atEnd()) stored.dataFileChecksum = in.line().trimmed();
-            }
-        } else {
-            t.boreholeResistance = 0.0;
-            t.groundTemperature = 0.0;
-            setGroundEstimator(true);
-            setDiffusivityEstimator(true);
-            t.groundTemperature = 0.0;
-        }
+        ProjectReader r(lines, fileName, fields);
+        const double v = readHeading(r);
+        readInformation(r, t.info);
+        readInputs(r, t);
+        ConductivityResults stored = readResults(r, t);
+        readRigModel(r, t, result);
+        readProjectDetails(r, t, v);
+        const std::optional<ResultsState> state = readEstimatorsAndState(r, t, v, stored);
         // Values the older versions derive (the diffusivity from the soil) go by their rules too.
         if (const std::optional<QString> refused = t.refusedInput())
-            throw InputRefused({fileName, in.lineNumber(), *refused});
+            throw InputRefused({fileName, r.in().lineNumber(), *refused});
         // Older files say nothing of their results' state: none is shown
         // until the test is evaluated again.
         if (state)

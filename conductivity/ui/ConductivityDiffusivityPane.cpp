@@ -8,7 +8,10 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace cvn {
@@ -20,9 +23,10 @@ ConductivityDiffusivityPane::ConductivityDiffusivityPane(QWidget* page, Conducti
                                                          BoxContext boxContext,
                                                          std::function<void()> showSoilTables, QWidget* owner)
     : QObject(owner), m_test(test), m_context(std::move(boxContext)),
-      m_showSoilTables(std::move(showSoilTables)), m_owner(owner), m_page(page) {
+      m_showSoilTables(std::move(showSoilTables)), m_owner(owner) {
     auto* v = new QVBoxLayout(page);
-    v->addWidget(label(page, QStringLiteral("TCTitleLabel_3")));
+    m_title = label(page, QStringLiteral("TCTitleLabel_3"));
+    v->addWidget(m_title);
     m_flAuto = new QCheckBox(page);
     m_flAuto->setObjectName(QStringLiteral("FLAutoEntryCheck"));
     connect(m_flAuto, &QCheckBox::toggled, this, &ConductivityDiffusivityPane::FLAutoEntryCheck_Click);
@@ -108,7 +112,7 @@ ConductivityDiffusivityPane::ConductivityDiffusivityPane(QWidget* page, Conducti
 }
 
 void ConductivityDiffusivityPane::SetDiffusivityPaneVariables() {
-    m_page->findChild<QLabel*>(QStringLiteral("TCTitleLabel_3"))->setText(QStringLiteral(" ") + text(5135));
+    m_title->setText(QStringLiteral(" ") + text(5135));
     m_flAuto->setText(text(11560));
     m_diffCaptions[0]->setText(colon(5139));
     m_diffCaptions[1]->setText(colon(2445));
@@ -175,6 +179,14 @@ void ConductivityDiffusivityPane::showEstimator() {
         for (QWidget* w : {static_cast<QWidget*>(m_diffCaptions[i]), static_cast<QWidget*>(m_diffBoxes[i]),
                            static_cast<QWidget*>(m_diffUnits[i])})
             w->setVisible(m_test.diffusivityEstimator);
+}
+
+QString ConductivityDiffusivityPane::shownValue(int row) const {
+    return m_diffBoxes[row]->text();
+}
+
+QString ConductivityDiffusivityPane::shownUnits(int row) const {
+    return m_diffUnits[row]->text();
 }
 
 void ConductivityDiffusivityPane::showCalculated() {

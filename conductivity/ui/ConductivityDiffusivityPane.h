@@ -33,6 +33,10 @@ public:
     void showEstimator();
     // After a completed run: the diffusivity and conductivity it gave.
     void showCalculated();
+    // What a row's box and its unit caption show: 0 diffusivity, 1 soil
+    // conductivity, 2 specific heat, 3 dry density, 4 moisture.
+    QString shownValue(int row) const;
+    QString shownUnits(int row) const;
 
 private:
     void showDiffusivityBox();
@@ -41,7 +45,7 @@ private:
     BoxContext m_context;
     std::function<void()> m_showSoilTables;
     QWidget* m_owner;
-    QWidget* m_page;
+    QLabel* m_title = nullptr;
     QCheckBox* m_flAuto = nullptr;
     std::array<QLabel*, 5> m_diffCaptions{}, m_diffUnits{};
     std::array<QLineEdit*, 5> m_diffBoxes{};

@@ -7,8 +7,10 @@
 
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace cvn {
@@ -17,45 +19,56 @@ using namespace conductivity;
 using namespace conductivity_ui;
 
 ConductivityInfoPane::ConductivityInfoPane(QWidget* page, ProjectInfo& info, QObject* owner)
-    : QObject(owner), m_info(info), m_page(page) {
+    : QObject(owner), m_info(info) {
     auto* v = new QVBoxLayout(page);
-    v->addWidget(label(page, QStringLiteral("TCTitleLabel_0")));
+    m_title = label(page, QStringLiteral("TCTitleLabel_0"));
+    v->addWidget(m_title);
     auto* g = new QGridLayout;
     using P = ProjectInfo;
     const struct {
         const char* box;
         const char* caption;
         QString P::*member;
+        int captionText;
+        bool withColon;
     } fields[] = {
-        {"INProjectNameText", "INProjectNameLabel", &P::projectName},
-        {"INProjectAddressText", "INProjectAddressLabel", &P::projectAddress},
-        {"INProjectCityText", "INProjectCityLabel", &P::projectCity},
-        {"INProjectStateText", "INProjectStateLabel", &P::projectState},
-        {"INProjectZipText", "INProjectZipLabel", &P::projectZip},
-        {"INDesignerNameText", "INDesignerNameLabel", &P::designerName},
-        {"INDesignerEmailText", "INDesignerEmailLabel", &P::designerEmail},
-        {"INDesignerPhoneText", "INDesignerPhoneLabel", &P::designerPhone},
-        {"INClientNameText", "INClientNameLabel", &P::clientName},
-        {"INAddressLine1Text", "INAddressLine1Label", &P::addressLine1},
-        {"INAddressLine2Text", "INAddressLine2Label", &P::addressLine2},
-        {"INCityText", "INCityLabel", &P::city},
-        {"INStateText", "INStateLabel", &P::State},
-        {"INZipText", "INZipLabel", &P::zip},
-        {"INPhoneText", "INPhoneLabel", &P::phone},
-        {"INFaxText", "INFaxLabel", &P::fax},
-        {"INEmailText", "INEmailLabel", &P::email},
+        {"INProjectNameText", "INProjectNameLabel", &P::projectName, 2902, false},
+        {"INProjectAddressText", "INProjectAddressLabel", &P::projectAddress, 11561, true},
+        {"INProjectCityText", "INProjectCityLabel", &P::projectCity, 2909, false},
+        {"INProjectStateText", "INProjectStateLabel", &P::projectState, 2910, false},
+        {"INProjectZipText", "INProjectZipLabel", &P::projectZip, 2911, false},
+        {"INDesignerNameText", "INDesignerNameLabel", &P::designerName, 2916, false},
+        {"INDesignerEmailText", "INDesignerEmailLabel", &P::designerEmail, 2914, false},
+        {"INDesignerPhoneText", "INDesignerPhoneLabel", &P::designerPhone, 2912, false},
+        {"INClientNameText", "INClientNameLabel", &P::clientName, 2906, false},
+        {"INAddressLine1Text", "INAddressLine1Label", &P::addressLine1, 2907, false},
+        {"INAddressLine2Text", "INAddressLine2Label", &P::addressLine2, 2908, false},
+        {"INCityText", "INCityLabel", &P::city, 2909, false},
+        {"INStateText", "INStateLabel", &P::State, 2910, false},
+        {"INZipText", "INZipLabel", &P::zip, 2911, false},
+        {"INPhoneText", "INPhoneLabel", &P::phone, 2912, false},
+        {"INFaxText", "INFaxLabel", &P::fax, 2913, false},
+        {"INEmailText", "INEmailLabel", &P::email, 2914, false},
+    };
+    // The boxes and the drill date in the page's order, which Enter follows.
+    std::vector<QWidget*> enterOrder;
+    auto caption = [&](const char* name, int id, bool withColon) {
+        QLabel* l = label(page, QString::fromLatin1(name));
+        m_captions.push_back({l, id, withColon});
+        return l;
     };
     int r = 0;
     for (const auto& f : fields) {
-        g->addWidget(label(page, QString::fromLatin1(f.caption)), r, 0);
+        g->addWidget(caption(f.caption, f.captionText, f.withColon), r, 0);
         auto* e = new QLineEdit(page);
         e->setObjectName(QString::fromLatin1(f.box));
         g->addWidget(e, r, 1, 1, 3);
         QString P::*member = f.member;
         connect(e, &QLineEdit::textChanged, this, [this, member](const QString& t) { m_info.*member = t; });
         m_infoBoxes.emplace_back(e, member);
+        enterOrder.push_back(e);
         ++r;
-        if (QByteArray(f.box) == "INDesignerPhoneText") {
+        if (member == &P::designerPhone) {
             // The drill date and the test dates.
             const char* names[3] = {"INDateDTPicker", "INStartDateDTPicker", "INEndDateDTPicker"};
             for (int i = 0; i < 3; ++i) {
@@ -67,17 +80,18 @@ ConductivityInfoPane::ConductivityInfoPane(QWidget* page, ProjectInfo& info, QOb
                     m_info.*dm = d;
                 });
             }
-            g->addWidget(label(page, QStringLiteral("INDateLabel")), r, 0);
+            enterOrder.push_back(m_dates[0]);
+            g->addWidget(caption("INDateLabel", 11558, true), r, 0);
             g->addWidget(m_dates[0], r, 1);
             ++r;
-            g->addWidget(label(page, QStringLiteral("INProjectStartDateLabel")), r, 0);
+            g->addWidget(caption("INProjectStartDateLabel", 11559, true), r, 0);
             g->addWidget(m_dates[1], r, 1);
             g->addWidget(label(page, QStringLiteral("Label3"), QStringLiteral("-->")), r, 2);
             g->addWidget(m_dates[2], r, 3);
             ++r;
         }
     }
-    g->addWidget(label(page, QStringLiteral("INCommentsLabel")), r, 0, Qt::AlignTop);
+    g->addWidget(caption("INCommentsLabel", 2915, false), r, 0, Qt::AlignTop);
     m_comments = new QPlainTextEdit(page);
     m_comments->setObjectName(QStringLiteral("INCommentsRichTextBox"));
     m_comments->setMinimumHeight(48);
@@ -85,63 +99,22 @@ ConductivityInfoPane::ConductivityInfoPane(QWidget* page, ProjectInfo& info, QOb
     connect(m_comments, &QPlainTextEdit::textChanged, this,
             [this] { m_info.comments = m_comments->toPlainText(); });
     g->addWidget(m_comments, r, 1, 1, 3);
-    // Enter moves to the next box in the page's order.
-    const std::vector<std::pair<const char*, const char*>> enterOrder = {
-        {"INProjectNameText", "INProjectAddressText"},
-        {"INProjectAddressText", "INProjectCityText"},
-        {"INProjectCityText", "INProjectStateText"},
-        {"INProjectStateText", "INProjectZipText"},
-        {"INProjectZipText", "INDesignerNameText"},
-        {"INDesignerNameText", "INDesignerEmailText"},
-        {"INDesignerEmailText", "INDesignerPhoneText"},
-        {"INDesignerPhoneText", "INDateDTPicker"},
-        {"INClientNameText", "INAddressLine1Text"},
-        {"INAddressLine1Text", "INAddressLine2Text"},
-        {"INAddressLine2Text", "INCityText"},
-        {"INCityText", "INStateText"},
-        {"INStateText", "INZipText"},
-        {"INZipText", "INPhoneText"},
-        {"INPhoneText", "INFaxText"},
-        {"INFaxText", "INEmailText"},
-        {"INEmailText", "INCommentsRichTextBox"}};
-    for (const auto& [from, to] : enterOrder) {
-        auto* e = page->findChild<QLineEdit*>(QString::fromLatin1(from));
-        const QString target = QString::fromLatin1(to);
-        connect(e, &QLineEdit::returnPressed, this, [page, target] {
-            if (auto* w = page->findChild<QWidget*>(target)) w->setFocus();
-        });
+    enterOrder.push_back(m_comments);
+    // Enter in a box moves to the next box (or date) in the page's order.
+    for (std::size_t i = 0; i + 1 < enterOrder.size(); ++i) {
+        auto* e = qobject_cast<QLineEdit*>(enterOrder[i]);
+        if (!e) continue;
+        QWidget* next = enterOrder[i + 1];
+        connect(e, &QLineEdit::returnPressed, this, [next] { next->setFocus(); });
     }
     v->addLayout(g);
     v->addStretch();
 }
 
 void ConductivityInfoPane::SetProjectInformationPaneVariables() {
-    m_page->findChild<QLabel*>(QStringLiteral("TCTitleLabel_0"))->setText(QStringLiteral("  ") + text(2901));
-    const struct {
-        const char* name;
-        QString caption;
-    } captions[] = {{"INProjectNameLabel", text(2902)},
-                    {"INProjectAddressLabel", colon(11561)},
-                    {"INDesignerNameLabel", text(2916)},
-                    {"INDateLabel", colon(11558)},
-                    {"INProjectStartDateLabel", colon(11559)},
-                    {"INClientNameLabel", text(2906)},
-                    {"INAddressLine1Label", text(2907)},
-                    {"INAddressLine2Label", text(2908)},
-                    {"INProjectCityLabel", text(2909)},
-                    {"INCityLabel", text(2909)},
-                    {"INProjectStateLabel", text(2910)},
-                    {"INStateLabel", text(2910)},
-                    {"INProjectZipLabel", text(2911)},
-                    {"INZipLabel", text(2911)},
-                    {"INPhoneLabel", text(2912)},
-                    {"INDesignerPhoneLabel", text(2912)},
-                    {"INFaxLabel", text(2913)},
-                    {"INEmailLabel", text(2914)},
-                    {"INDesignerEmailLabel", text(2914)},
-                    {"INCommentsLabel", text(2915)}};
-    for (const auto& c : captions)
-        if (auto* l = m_page->findChild<QLabel*>(QString::fromLatin1(c.name))) l->setText(c.caption);
+    m_title->setText(QStringLiteral("  ") + text(2901));
+    for (const Caption& c : m_captions)
+        c.label->setText(c.withColon ? colon(c.text) : text(c.text));
     const ProjectInfo info = m_info; // the boxes store back what they show
     for (auto& [e, member] : m_infoBoxes)
         e->setText(info.*member);

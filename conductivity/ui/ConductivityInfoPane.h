@@ -12,6 +12,7 @@
 #include <vector>
 
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -27,8 +28,16 @@ public:
     void SetProjectInformationPaneVariables();
 
 private:
+    // A caption and the language library's text it shows (with a colon, or not).
+    struct Caption {
+        QLabel* label;
+        int text;
+        bool withColon;
+    };
+
     conductivity::ProjectInfo& m_info;
-    QWidget* m_page;
+    QLabel* m_title = nullptr;
+    std::vector<Caption> m_captions;
     std::vector<std::pair<QLineEdit*, QString conductivity::ProjectInfo::*>> m_infoBoxes;
     QPlainTextEdit* m_comments = nullptr;
     std::array<QDateEdit*, 3> m_dates{};

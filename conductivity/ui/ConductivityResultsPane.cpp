@@ -279,6 +279,17 @@ bool ConductivityResultsPane::saveGraphData() const {
     return m_saveGraphData->isChecked();
 }
 
+QString ConductivityResultsPane::intervalText(int i) const {
+    return m_intervalBox[i]->edit()->text();
+}
+
+std::array<QString, 6> ConductivityResultsPane::thresholdTexts() const {
+    std::array<QString, 6> shown;
+    for (std::size_t i = 0; i < shown.size() && i < m_thresholdBoxes.size(); ++i)
+        shown[i] = m_thresholdBoxes[i]->edit()->text();
+    return shown;
+}
+
 void ConductivityResultsPane::showIntervals() {
     for (NumericBox* b : m_intervalBox)
         b->show();

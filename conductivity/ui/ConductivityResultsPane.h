@@ -40,6 +40,12 @@ public:
     QPushButton* calculateButton() const { return m_calculate; }
     // Whether the graph data file is to be written at each calculation.
     bool saveGraphData() const;
+    // What the interval boxes show: 0 the start, 1 the end.
+    QString intervalText(int i) const;
+    // What the threshold boxes show, in the order the page lists them: power
+    // deviation, power variation, temperature, flow rate, slope stability,
+    // water flow test.
+    std::array<QString, 6> thresholdTexts() const;
 
 private:
     conductivity::ConductivityTest& m_test;

@@ -48,6 +48,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 #include <optional>
 
 namespace cvn {
@@ -67,10 +68,12 @@ frmConductivity::frmConductivity(QWidget* parent) : QWidget(parent) {
         const char* name;
         QStyle::StandardPixmap icon;
         int tip;
-    } commands[] = {{"TCOpenCommand", QStyle::SP_DialogOpenButton, 11502},
-                    {"TCSaveCommand", QStyle::SP_DialogSaveButton, 11503},
-                    {"TCPrintCommand", QStyle::SP_FileDialogDetailedView, 1010},
-                    {"TCImportCommand", QStyle::SP_ArrowDown, 1500}};
+        std::function<void()> run;
+    } commands[] = {
+        {"TCOpenCommand", QStyle::SP_DialogOpenButton, 11502, [this] { TCOpenCommand_Click(); }},
+        {"TCSaveCommand", QStyle::SP_DialogSaveButton, 11503, [this] { TCSaveCommand_Click(); }},
+        {"TCPrintCommand", QStyle::SP_FileDialogDetailedView, 1010, [this] { TCPrintCommand_Click(); }},
+        {"TCImportCommand", QStyle::SP_ArrowDown, 1500, [this] { TCImportCommand_Click(); }}};
     for (const auto& c : commands) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(c.name));
@@ -78,15 +81,8 @@ frmConductivity::frmConductivity(QWidget* parent) : QWidget(parent) {
         b->setToolTip(text(c.tip));
         b->setAutoRaise(true);
         top->addWidget(b);
+        connect(b, &QToolButton::clicked, this, c.run);
     }
-    connect(findChild<QToolButton*>(QStringLiteral("TCOpenCommand")), &QToolButton::clicked, this,
-            &frmConductivity::TCOpenCommand_Click);
-    connect(findChild<QToolButton*>(QStringLiteral("TCSaveCommand")), &QToolButton::clicked, this,
-            [this] { TCSaveCommand_Click(); });
-    connect(findChild<QToolButton*>(QStringLiteral("TCPrintCommand")), &QToolButton::clicked, this,
-            &frmConductivity::TCPrintCommand_Click);
-    connect(findChild<QToolButton*>(QStringLiteral("TCImportCommand")), &QToolButton::clicked, this,
-            &frmConductivity::TCImportCommand_Click);
     m_metricCheck = new QCheckBox(ProgramText(15005, QStringLiteral("Metric On/Off")), this);
     m_metricCheck->setObjectName(QStringLiteral("MetricCheck"));
     m_metricCheck->hide();
@@ -198,11 +194,14 @@ QString frmConductivity::dataFolder() const {
 
 void frmConductivity::buildBorePage(QWidget* page) {
     auto* v = new QVBoxLayout(page);
-    v->addWidget(label(page, QStringLiteral("TCTitleLabel_1")));
+    m_captions.boreTitle = label(page, QStringLiteral("TCTitleLabel_1"));
+    v->addWidget(m_captions.boreTitle);
     auto* g = new QGridLayout;
     BoxContext context{[this] { return metric(); }, [this] { return m_updatingControls; }, {}};
-    auto row = [&](QGridLayout* grid, int r, const QString& caption, const QString& boxName, int unitIndex) {
-        grid->addWidget(label(page, caption), r, 0);
+    auto row = [&](QGridLayout* grid, int r, QLabel*& caption, const QString& captionName,
+                   const QString& boxName, int unitIndex) {
+        caption = label(page, captionName);
+        grid->addWidget(caption, r, 0);
         QLineEdit* e = box(page, boxName);
         grid->addWidget(e, r, 1);
         if (unitIndex >= 0) {
@@ -213,39 +212,45 @@ void frmConductivity::buildBorePage(QWidget* page) {
         }
         return e;
     };
-    QLineEdit* length =
-        row(g, 0, QStringLiteral("lblBoreholeLength"), QStringLiteral("txtBoreholeLength"), 1);
-    QLineEdit* ground = row(g, 1, QStringLiteral("lblGroundTemp"), QStringLiteral("txtGroundTemp"), 0);
+    QLineEdit* length = row(g, 0, m_captions.length, QStringLiteral("lblBoreholeLength"),
+                            QStringLiteral("txtBoreholeLength"), 1);
+    QLineEdit* ground =
+        row(g, 1, m_captions.ground, QStringLiteral("lblGroundTemp"), QStringLiteral("txtGroundTemp"), 0);
     m_gtAuto = new QCheckBox(page);
     m_gtAuto->setObjectName(QStringLiteral("GTAutoEntryCheck"));
     g->addWidget(m_gtAuto, 2, 1, 1, 2);
     connect(m_gtAuto, &QCheckBox::toggled, this, &frmConductivity::GTAutoEntryCheck_Click);
-    QLineEdit* diameter =
-        row(g, 3, QStringLiteral("lblBoreholeDiameter"), QStringLiteral("txtBoreholeDiameter"), 2);
+    QLineEdit* diameter = row(g, 3, m_captions.diameter, QStringLiteral("lblBoreholeDiameter"),
+                              QStringLiteral("txtBoreholeDiameter"), 2);
     v->addLayout(g);
 
-    auto* frame = new QGroupBox(page);
+    auto* frame = m_captions.reference = new QGroupBox(page);
     frame->setObjectName(QStringLiteral("frmBoreReference"));
     auto* fg = new QGridLayout(frame);
-    fg->addWidget(label(frame, QStringLiteral("lblPipeSize")), 0, 0);
+    m_captions.pipe = label(frame, QStringLiteral("lblPipeSize"));
+    fg->addWidget(m_captions.pipe, 0, 0);
     m_pipe = new QComboBox(frame);
     m_pipe->setObjectName(QStringLiteral("cbxPipeDiameter"));
     fg->addWidget(m_pipe, 0, 1, 1, 2);
     connect(m_pipe, &QComboBox::activated, this, [this] { cbxPipeDiameter_Click(); });
-    fg->addWidget(label(frame, QStringLiteral("lblGroutConductivity")), 1, 0);
+    m_captions.grout = label(frame, QStringLiteral("lblGroutConductivity"));
+    fg->addWidget(m_captions.grout, 1, 0);
     QLineEdit* grout = box(frame, QStringLiteral("txtGroutConductivity"));
     fg->addWidget(grout, 1, 1);
     m_boreUnits[3] = label(frame, QStringLiteral("lblGroutConductivityUnits"));
     fg->addWidget(m_boreUnits[3], 1, 2);
-    fg->addWidget(label(frame, QStringLiteral("lblDrillingMethod")), 2, 0);
+    m_captions.drillingMethod = label(frame, QStringLiteral("lblDrillingMethod"));
+    fg->addWidget(m_captions.drillingMethod, 2, 0);
     m_drillingMethod = box(frame, QStringLiteral("txtDrillingMethod"), 160);
     fg->addWidget(m_drillingMethod, 2, 1, 1, 2);
     connect(m_drillingMethod, &QLineEdit::textChanged, this,
             [this](const QString& t) { m_test.drillingMethod = t; });
-    fg->addWidget(label(frame, QStringLiteral("lblDrillingTime")), 3, 0);
+    m_captions.drillingTime = label(frame, QStringLiteral("lblDrillingTime"));
+    fg->addWidget(m_captions.drillingTime, 3, 0);
     QLineEdit* drillingTime = box(frame, QStringLiteral("txtDrillingTime"));
     fg->addWidget(drillingTime, 3, 1);
-    fg->addWidget(label(frame, QStringLiteral("lblDrillingTimeUnits")), 3, 2);
+    m_captions.drillingTimeUnits = label(frame, QStringLiteral("lblDrillingTimeUnits"));
+    fg->addWidget(m_captions.drillingTimeUnits, 3, 2);
     v->addWidget(frame);
     v->addStretch();
 
@@ -313,9 +318,11 @@ void frmConductivity::buildBorePage(QWidget* page) {
 
 void frmConductivity::buildFlowPage(QWidget* page) {
     auto* v = new QVBoxLayout(page);
-    v->addWidget(label(page, QStringLiteral("TCTitleLabel_4")));
+    m_captions.flowTitle = label(page, QStringLiteral("TCTitleLabel_4"));
+    v->addWidget(m_captions.flowTitle);
     auto* model = new QHBoxLayout;
-    model->addWidget(label(page, QStringLiteral("lblModelName")));
+    m_captions.model = label(page, QStringLiteral("lblModelName"));
+    model->addWidget(m_captions.model);
     m_model = new QComboBox(page);
     m_model->setObjectName(QStringLiteral("cbxModelName"));
     connect(m_model, &QComboBox::activated, this, [this] { cbxModelName_Click(); });
@@ -366,7 +373,8 @@ void frmConductivity::buildFlowPage(QWidget* page) {
             &frmConductivity::cmdCalculateCoefficients_Click);
     m_fitInputs.push_back(m_calcCoefficients);
     v->addWidget(m_calcCoefficients);
-    v->addWidget(label(page, QStringLiteral("lblFlowCoefficientsTitle")));
+    m_captions.coefficientsTitle = label(page, QStringLiteral("lblFlowCoefficientsTitle"));
+    v->addWidget(m_captions.coefficientsTitle);
     auto* coefficients = new QGridLayout;
     const char* names[3] = {"a:", "b:", "c:"};
     for (int i = 0; i < 3; ++i) {
@@ -424,7 +432,7 @@ void frmConductivity::refreshAll() {
         m_gtAuto->setChecked(m_test.groundTemperatureEstimator);
     }
     m_diffusivity->showEstimator();
-    findChild<QLineEdit*>(QStringLiteral("txtGroundTemp"))->setEnabled(!m_test.groundTemperatureEstimator);
+    m_groundBox->edit()->setEnabled(!m_test.groundTemperatureEstimator);
     for (QWidget* w : m_fitInputs)
         w->setEnabled(m_test.testRigModelIndex == 0);
     m_updatingControls = was;
@@ -437,17 +445,41 @@ QString frmConductivity::resultUnitText(int row) const {
     return m_results->resultUnitText(row);
 }
 
+ConductivityShownTexts frmConductivity::shownTexts() const {
+    ConductivityShownTexts s;
+    s.intervalStart = m_results->intervalText(0);
+    s.intervalEnd = m_results->intervalText(1);
+    s.groundTemperature = m_groundBox->edit()->text();
+    s.groundTemperatureUnits = m_boreUnits[0]->text();
+    s.boreholeLength = m_lengthBox->edit()->text();
+    s.boreholeLengthUnits = m_boreUnits[1]->text();
+    s.boreholeDiameter = m_diameterBox->edit()->text();
+    s.boreholeDiameterUnits = m_boreUnits[2]->text();
+    s.pipeSize = m_pipe->currentText();
+    s.groutConductivity = m_groutBox->edit()->text();
+    s.groutConductivityUnits = m_boreUnits[3]->text();
+    s.drillingMethod = m_drillingMethod->text();
+    s.drillingTime = m_drillingTimeBox->edit()->text();
+    for (int i = 0; i < 3; ++i) {
+        s.soilValues[i] = m_diffusivity->shownValue(i + 2);
+        s.soilUnits[i] = m_diffusivity->shownUnits(i + 2);
+    }
+    s.modelName = m_model->currentText();
+    s.thresholds = m_results->thresholdTexts();
+    return s;
+}
+
 void frmConductivity::SetBorePaneVariables() {
-    findChild<QLabel*>(QStringLiteral("TCTitleLabel_1"))->setText(QStringLiteral(" ") + text(11504));
-    findChild<QLabel*>(QStringLiteral("lblBoreholeLength"))->setText(colon(9033));
-    findChild<QLabel*>(QStringLiteral("lblGroundTemp"))->setText(colon(2302));
-    findChild<QGroupBox*>(QStringLiteral("frmBoreReference"))->setTitle(text(3506));
-    findChild<QLabel*>(QStringLiteral("lblBoreholeDiameter"))->setText(colon(2423));
-    findChild<QLabel*>(QStringLiteral("lblPipeSize"))->setText(text(2438));
-    findChild<QLabel*>(QStringLiteral("lblGroutConductivity"))->setText(colon(2426));
-    findChild<QLabel*>(QStringLiteral("lblDrillingMethod"))->setText(colon(11505));
-    findChild<QLabel*>(QStringLiteral("lblDrillingTimeUnits"))->setText(text(5111));
-    findChild<QLabel*>(QStringLiteral("lblDrillingTime"))->setText(colon(11506));
+    m_captions.boreTitle->setText(QStringLiteral(" ") + text(11504));
+    m_captions.length->setText(colon(9033));
+    m_captions.ground->setText(colon(2302));
+    m_captions.reference->setTitle(text(3506));
+    m_captions.diameter->setText(colon(2423));
+    m_captions.pipe->setText(text(2438));
+    m_captions.grout->setText(colon(2426));
+    m_captions.drillingMethod->setText(colon(11505));
+    m_captions.drillingTimeUnits->setText(text(5111));
+    m_captions.drillingTime->setText(colon(11506));
     m_gtAuto->setText(text(11560));
     {
         const QSignalBlocker b(m_drillingMethod);
@@ -478,9 +510,9 @@ void frmConductivity::SetBorePaneSwitchVariables() {
 }
 
 void frmConductivity::SetFlowRateCaptions() {
-    findChild<QLabel*>(QStringLiteral("TCTitleLabel_4"))->setText(QStringLiteral(" ") + text(11541));
-    findChild<QLabel*>(QStringLiteral("lblModelName"))->setText(colon(11544));
-    findChild<QLabel*>(QStringLiteral("lblFlowCoefficientsTitle"))->setText(text(11546));
+    m_captions.flowTitle->setText(QStringLiteral(" ") + text(11541));
+    m_captions.model->setText(colon(11544));
+    m_captions.coefficientsTitle->setText(text(11546));
     m_fitDescriptor[0]->setText(text(3213));
     m_fitDescriptor[1]->setText(text(11545));
     m_calcCoefficients->setText(text(4239));
@@ -517,7 +549,7 @@ void frmConductivity::MetricCheck_Click() {
 }
 
 void frmConductivity::GTAutoEntryCheck_Click() {
-    auto* ground = findChild<QLineEdit*>(QStringLiteral("txtGroundTemp"));
+    QLineEdit* ground = m_groundBox->edit();
     m_test.groundTemperatureEstimator = m_gtAuto->isChecked();
     // Switched on, the estimate replaces the temperature typed; switched off
     // again, the one typed comes back (never a 0 in its place). Of a test

@@ -22,6 +22,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -33,6 +34,21 @@ class DerivedStateView;
 class ConductivityInfoPane;
 class ConductivityResultsPane;
 class NumericBox;
+
+// What the report prints of the window's boxes, captions and lists, as they
+// show now.
+struct ConductivityShownTexts {
+    QString intervalStart, intervalEnd;
+    QString groundTemperature, groundTemperatureUnits, boreholeLength, boreholeLengthUnits;
+    QString boreholeDiameter, boreholeDiameterUnits, pipeSize, groutConductivity, groutConductivityUnits;
+    QString drillingMethod, drillingTime;
+    // The soil's specific heat, dry density and moisture, and their units.
+    std::array<QString, 3> soilValues, soilUnits;
+    QString modelName;
+    // Power deviation, power variation, temperature, flow rate, slope
+    // stability, water flow test.
+    std::array<QString, 6> thresholds;
+};
 
 class frmConductivity : public QWidget, public HoldsClaimedFiles {
     Q_OBJECT
@@ -95,6 +111,7 @@ public:
     // ---- What the report reads ----
     QString resultValueText(int row) const;
     QString resultUnitText(int row) const;
+    ConductivityShownTexts shownTexts() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -144,6 +161,15 @@ private:
     ConductivityResultsPane* m_results = nullptr;
     ConductivityDiffusivityPane* m_diffusivity = nullptr;
     ConductivityInfoPane* m_information = nullptr;
+    // The Bore and Flow pages' captions and the Bore page's frame, shown
+    // again in the language library's texts.
+    struct PageCaptions {
+        QLabel *boreTitle = nullptr, *length = nullptr, *ground = nullptr, *diameter = nullptr,
+               *pipe = nullptr, *grout = nullptr, *drillingMethod = nullptr, *drillingTime = nullptr,
+               *drillingTimeUnits = nullptr;
+        QGroupBox* reference = nullptr;
+        QLabel *flowTitle = nullptr, *model = nullptr, *coefficientsTitle = nullptr;
+    } m_captions;
     // Bore
     QCheckBox* m_gtAuto = nullptr;
     QComboBox* m_pipe = nullptr;

@@ -41,7 +41,17 @@ QString indexed(const char* name, int i) {
 
 void CoaxialLayout::setupUi(QWidget* window) {
     auto* outer = new QVBoxLayout(window);
+    outer->addWidget(buildResultLine(window));
+    sstCoaxial = new QTabWidget(window);
+    sstCoaxial->setObjectName(QStringLiteral("sstCoaxial"));
+    outer->addWidget(sstCoaxial, 1);
+    buildPipeTab(window);
+    buildBoreTab();
+    buildFluidTab();
+}
 
+// The resistance worked out, its units and the note of why there is none.
+QGroupBox* CoaxialLayout::buildResultLine(QWidget* window) {
     auto* resultFrame = new QGroupBox(GetResourceText(16728), window);
     resultFrame->setObjectName(QStringLiteral("fraResult"));
     auto* rl = new QHBoxLayout(resultFrame);
@@ -58,13 +68,12 @@ void CoaxialLayout::setupUi(QWidget* window) {
     rl->addWidget(lblBoreholeThermalResistanceText);
     rl->addWidget(PIThermalResistanceUnitsLabel);
     rl->addWidget(lblResultNote, 1);
-    outer->addWidget(resultFrame);
+    return resultFrame;
+}
 
-    sstCoaxial = new QTabWidget(window);
-    sstCoaxial->setObjectName(QStringLiteral("sstCoaxial"));
-    outer->addWidget(sstCoaxial, 1);
-
-    // Pipe tab: a column per pipe.
+// A column per pipe: type, size, diameters, conductivity and resistance.
+// The four tab titles are made here, each put in place on its own tab.
+void CoaxialLayout::buildPipeTab(QWidget* window) {
     auto* pipeTab = new QWidget;
     sstCoaxial->addTab(pipeTab, QString());
     auto* pg = new QGridLayout(pipeTab);
@@ -113,8 +122,10 @@ void CoaxialLayout::setupUi(QWidget* window) {
         pg->addWidget(lblPipeThermalResistanceUnits[size_t(p)], 7, c + 1);
     }
     pg->setRowStretch(8, 1);
+}
 
-    // Bore tab.
+// The bore's depth, diameter and gap, and the grout's conductivity.
+void CoaxialLayout::buildBoreTab() {
     auto* boreTab = new QWidget;
     sstCoaxial->addTab(boreTab, QString());
     auto* bg = new QGridLayout(boreTab);
@@ -147,8 +158,11 @@ void CoaxialLayout::setupUi(QWidget* window) {
     bg->addWidget(PIGroutThermalConductivityUnitsLabel, 5, 2);
     bg->setRowStretch(6, 1);
     bg->setColumnStretch(3, 1);
+}
 
-    // Fluid tab.
+// The flow, the Reynolds numbers, the fluid and its antifreeze, the freezing
+// point, the design temperature and the fluid's properties.
+void CoaxialLayout::buildFluidTab() {
     auto* fluidTab = new QWidget;
     sstCoaxial->addTab(fluidTab, QString());
     auto* fg = new QGridLayout(fluidTab);
@@ -221,6 +235,20 @@ void CoaxialLayout::setupUi(QWidget* window) {
     fg->addLayout(designCell, 7, 1);
     fg->addWidget(FLDesignTemperatureUnitsLabel, 7, 2);
 
+    fg->addWidget(buildFluidProperties(fluidTab), 8, 0, 1, 4);
+    FLFrameNDA = new QGroupBox(fluidTab);
+    FLFrameNDA->setObjectName(QStringLiteral("FLFrameNDA"));
+    auto* nda = new QHBoxLayout(FLFrameNDA);
+    lblNDAvail = label(FLFrameNDA, QStringLiteral("lblNDAvail"));
+    lblNDAvail->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
+    nda->addWidget(lblNDAvail);
+    fg->addWidget(FLFrameNDA, 9, 0, 1, 4);
+    FLFrameNDA->hide();
+    fg->setRowStretch(10, 1);
+}
+
+// The specific heat, density and viscosity of the fluid, in a frame.
+QGroupBox* CoaxialLayout::buildFluidProperties(QWidget* fluidTab) {
     FLFrame4 = new QGroupBox(GetResourceText(2211), fluidTab);
     FLFrame4->setObjectName(QStringLiteral("FLFrame_4"));
     auto* sp = new QGridLayout(FLFrame4);
@@ -242,16 +270,7 @@ void CoaxialLayout::setupUi(QWidget* window) {
     sp->addWidget(FLViscosityLabel, 2, 0);
     sp->addWidget(FLViscosityText, 2, 1);
     sp->addWidget(FLViscosityUnitsLabel, 2, 2);
-    fg->addWidget(FLFrame4, 8, 0, 1, 4);
-    FLFrameNDA = new QGroupBox(fluidTab);
-    FLFrameNDA->setObjectName(QStringLiteral("FLFrameNDA"));
-    auto* nda = new QHBoxLayout(FLFrameNDA);
-    lblNDAvail = label(FLFrameNDA, QStringLiteral("lblNDAvail"));
-    lblNDAvail->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
-    nda->addWidget(lblNDAvail);
-    fg->addWidget(FLFrameNDA, 9, 0, 1, 4);
-    FLFrameNDA->hide();
-    fg->setRowStretch(10, 1);
+    return FLFrame4;
 }
 
 } // namespace cvn::tools

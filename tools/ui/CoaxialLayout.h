@@ -60,6 +60,13 @@ public:
     // Result
     QLabel *lblBoreholeThermalResistance = nullptr, *lblBoreholeThermalResistanceText = nullptr,
            *PIThermalResistanceUnitsLabel = nullptr, *lblResultNote = nullptr;
+
+private:
+    QGroupBox* buildResultLine(QWidget* window);
+    void buildPipeTab(QWidget* window);
+    void buildBoreTab();
+    void buildFluidTab();
+    QGroupBox* buildFluidProperties(QWidget* fluidTab);
 };
 
 } // namespace cvn::tools

@@ -19,7 +19,7 @@ namespace cvn::tools {
 frmDiffusivityCalc::frmDiffusivityCalc(QWidget* parent) : CalculatorWindow(parent) {
     setObjectName(QStringLiteral("frmDiffusivityCalc"));
     resize(5550 / 15, 4200 / 15);
-    auto* frame = new QGroupBox(this);
+    auto* frame = fraDiffCalc = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("fraDiffCalc"));
     auto* grid = new QGridLayout(frame);
     for (int i = 0; i < 5; ++i) {
@@ -113,7 +113,7 @@ void frmDiffusivityCalc::SetDefaultValues() {
 }
 
 void frmDiffusivityCalc::SetCaptions() {
-    findChild<QGroupBox*>(QStringLiteral("fraDiffCalc"))->setTitle(GetResourceText(5135));
+    fraDiffCalc->setTitle(GetResourceText(5135));
     lblDiffCalc[0]->setText(labelText(5139));
     lblDiffCalc[1]->setText(labelText(2445));
     lblDiffCalc[2]->setText(labelText(5136));

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -40,6 +41,7 @@ private:
 
     double m_diffusivity = 0;
     SoilSample m_sample;
+    QGroupBox* fraDiffCalc = nullptr; // the frame of the calculator's rows
     std::array<QLineEdit*, 5> txtDiffCalc{};
     std::array<QLabel*, 5> lblDiffCalc{};
     std::array<QLabel*, 5> lblDiffCalcUnits{};

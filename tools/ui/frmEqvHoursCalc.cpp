@@ -23,7 +23,7 @@ namespace cvn::tools {
 frmEqvHoursCalc::frmEqvHoursCalc(QWidget* parent) : CalculatorWindow(parent) {
     setObjectName(QStringLiteral("frmEqvHoursCalc"));
     resize(3720 / 15, 6540 / 15);
-    auto* frame = new QGroupBox(this);
+    auto* frame = fraEqvHours = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("fraEqvHours"));
     auto* grid = new QGridLayout(frame);
     for (int i = 0; i < 15; ++i) {
@@ -116,7 +116,7 @@ void frmEqvHoursCalc::ClearValues() {
 }
 
 void frmEqvHoursCalc::SetCaptions() {
-    findChild<QGroupBox*>(QStringLiteral("fraEqvHours"))->setTitle(GetResourceText(2828));
+    fraEqvHours->setTitle(GetResourceText(2828));
     lblEqvHours[0]->setText(labelText(5103));
     for (int m = 1; m <= 12; ++m)
         lblEqvHours[size_t(m)]->setText(GetResourceText(5112 + m));

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -43,6 +44,7 @@ private:
     void CalculateEqvHours();
     bool PasteMonthlyLoads(int startMonth);
 
+    QGroupBox* fraEqvHours = nullptr; // the frame of the calculator's rows
     std::array<QLineEdit*, 14> txtEqvHours{};
     std::array<QLabel*, 15> lblEqvHours{};
     std::array<QLabel*, 3> lblEqvHoursUnits{};

@@ -82,6 +82,12 @@ bool isInside(const QString& path, const QString& folder) {
     return p == f || p.startsWith(f + QLatin1Char('/'));
 }
 
+// A control, named.
+template <typename T> T* named(T* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
 } // namespace
 
 frmGridBuilder::frmGridBuilder(QWidget* parent) : CalculatorWindow(parent) {
@@ -101,10 +107,6 @@ frmGridBuilder::frmGridBuilder(QWidget* parent) : CalculatorWindow(parent) {
 }
 
 void frmGridBuilder::buildControls() {
-    auto named = [](QWidget* w, const QString& name) {
-        w->setObjectName(name);
-        return w;
-    };
     auto* outer = new QVBoxLayout(this);
     picGrid = named(new QWidget(this), QStringLiteral("picGrid"));
     outer->addWidget(picGrid, 1);
@@ -112,9 +114,22 @@ void frmGridBuilder::buildControls() {
     pic->setContentsMargins(0, 0, 0, 0);
     auto* left = new QVBoxLayout;
     pic->addLayout(left);
+    buildGridListPane(left);
+    buildAutoBuildPane(left);
+    // The plot.
+    ecGraph1 = named(new QChartView(new QChart, picGrid), QStringLiteral("ecGraph1"));
+    ecGraph1->setRenderHint(QPainter::Antialiasing);
+    ecGraph1->setMinimumWidth(380);
+    pic->addWidget(ecGraph1, 1);
+    m_views = std::make_unique<GridPointViews>(ecGraph1, lsvGrid);
+    buildFileRow(outer);
+    connectControls();
+    guardBoxes();
+}
 
-    // Coordinate list pane.
-    frmGrid = static_cast<QGroupBox*>(named(new QGroupBox(picGrid), QStringLiteral("frmGrid")));
+// The point commands, the list (or the review's table) and the point's boxes.
+void frmGridBuilder::buildGridListPane(QVBoxLayout* left) {
+    frmGrid = named(new QGroupBox(picGrid), QStringLiteral("frmGrid"));
     left->addWidget(frmGrid, 1);
     auto* g = new QVBoxLayout(frmGrid);
     for (int i = 0; i < 2; ++i) {
@@ -134,18 +149,18 @@ void frmGridBuilder::buildControls() {
         connect(cmdGridPoint[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdGridPoint_Click(i); });
     }
     cmdGridPoint[2]->setIcon(standardIcon(this, QStyle::SP_TrashIcon));
-    cmdReview = static_cast<QPushButton*>(named(new QPushButton(frmGrid), QStringLiteral("cmdReview")));
+    cmdReview = named(new QPushButton(frmGrid), QStringLiteral("cmdReview"));
     buttons->addWidget(cmdReview);
     buttons->addStretch();
     g->addLayout(buttons);
-    lstGrid = static_cast<QListWidget*>(named(new QListWidget(frmGrid), QStringLiteral("lstGrid")));
+    lstGrid = named(new QListWidget(frmGrid), QStringLiteral("lstGrid"));
     lstGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     lstGrid->setFont(fixed);
     lstGrid->setMinimumHeight(150);
     g->addWidget(lstGrid, 1);
-    lsvGrid = static_cast<QTreeWidget*>(named(new QTreeWidget(frmGrid), QStringLiteral("lsvGrid")));
+    lsvGrid = named(new QTreeWidget(frmGrid), QStringLiteral("lsvGrid"));
     lsvGrid->hide();
     lsvGrid->setRootIsDecorated(false);
     lsvGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -154,12 +169,11 @@ void frmGridBuilder::buildControls() {
     g->addWidget(lsvGrid, 1);
     connect(lsvGrid->header(), &QHeaderView::sectionClicked, this, &frmGridBuilder::lsvGrid_ColumnClick);
 
-    frmGridPointData =
-        static_cast<QGroupBox*>(named(new QGroupBox(frmGrid), QStringLiteral("frmGridPointData")));
+    frmGridPointData = named(new QGroupBox(frmGrid), QStringLiteral("frmGridPointData"));
     g->addWidget(frmGridPointData);
     auto* pd = new QGridLayout(frmGridPointData);
-    lblX = static_cast<QLabel*>(named(new QLabel(frmGridPointData), QStringLiteral("lblX")));
-    lblY = static_cast<QLabel*>(named(new QLabel(frmGridPointData), QStringLiteral("lblY")));
+    lblX = named(new QLabel(frmGridPointData), QStringLiteral("lblX"));
+    lblY = named(new QLabel(frmGridPointData), QStringLiteral("lblY"));
     for (int i = 0; i < 2; ++i) {
         lblGroup[size_t(i)] = new QLabel;
         lblGroup[size_t(i)]->setObjectName(QStringLiteral("lblGroup_%1").arg(i));
@@ -174,14 +188,15 @@ void frmGridBuilder::buildControls() {
     pd->addWidget(txtGridCoordinates[1], 0, 3);
     pd->addWidget(lblGroup[0], 0, 4);
     pd->addWidget(txtGroup[0], 0, 5);
+}
 
-    // Auto-build pane.
-    frmAutoBuild = static_cast<QGroupBox*>(named(new QGroupBox(picGrid), QStringLiteral("frmAutoBuild")));
+// The pattern, its counts and distances, the offset, the group and the sides.
+void frmGridBuilder::buildAutoBuildPane(QVBoxLayout* left) {
+    frmAutoBuild = named(new QGroupBox(picGrid), QStringLiteral("frmAutoBuild"));
     left->addWidget(frmAutoBuild);
     auto* ab = new QGridLayout(frmAutoBuild);
     ab->addWidget(lblGridTitle[1], 0, 0, 1, 4);
-    cbxAutoBuild =
-        static_cast<QComboBox*>(named(new QComboBox(frmAutoBuild), QStringLiteral("cbxAutoBuild")));
+    cbxAutoBuild = named(new QComboBox(frmAutoBuild), QStringLiteral("cbxAutoBuild"));
     ab->addWidget(cbxAutoBuild, 1, 0, 1, 4);
     for (int i = 0; i < 12; ++i) {
         lblAutoBuild[size_t(i)] = new QLabel;
@@ -218,7 +233,7 @@ void frmGridBuilder::buildControls() {
         txtDistance[size_t(i)]->hide();
     }
 
-    frmOffset = static_cast<QGroupBox*>(named(new QGroupBox(frmAutoBuild), QStringLiteral("frmOffset")));
+    frmOffset = named(new QGroupBox(frmAutoBuild), QStringLiteral("frmOffset"));
     auto* off = new QGridLayout(frmOffset);
     for (int i = 0; i < 2; ++i) {
         txtOffset[size_t(i)] = new QLineEdit(frmOffset);
@@ -236,7 +251,7 @@ void frmGridBuilder::buildControls() {
     groupRow->addStretch();
     ab->addLayout(groupRow, 9, 0, 1, 3);
 
-    frmSides = static_cast<QGroupBox*>(named(new QGroupBox(frmAutoBuild), QStringLiteral("frmSides")));
+    frmSides = named(new QGroupBox(frmAutoBuild), QStringLiteral("frmSides"));
     auto* sides = new QGridLayout(frmSides);
     sides->addWidget(lblAutoBuild[11], 0, 0, 1, 2);
     for (int i = 0; i < 4; ++i) {
@@ -252,40 +267,34 @@ void frmGridBuilder::buildControls() {
     sides->addWidget(chkSides[2], 2, 1);
     sides->addWidget(chkSides[3], 3, 0, 1, 2, Qt::AlignHCenter);
     ab->addWidget(frmSides, 4, 3, 4, 1);
-    cmdAutoBuild =
-        static_cast<QPushButton*>(named(new QPushButton(frmAutoBuild), QStringLiteral("cmdAutoBuild")));
+    cmdAutoBuild = named(new QPushButton(frmAutoBuild), QStringLiteral("cmdAutoBuild"));
     ab->addWidget(cmdAutoBuild, 9, 3);
+}
 
-    // The plot.
-    ecGraph1 = new QChartView(new QChart, picGrid);
-    ecGraph1->setObjectName(QStringLiteral("ecGraph1"));
-    ecGraph1->setRenderHint(QPainter::Antialiasing);
-    ecGraph1->setMinimumWidth(380);
-    pic->addWidget(ecGraph1, 1);
-    m_views = std::make_unique<GridPointViews>(ecGraph1, lsvGrid);
-
-    // Bottom row.
+// The bottom row: the file commands and the grid file's name.
+void frmGridBuilder::buildFileRow(QVBoxLayout* outer) {
     auto* bottom = new QHBoxLayout;
     outer->addLayout(bottom);
-    cmdOpenFile = static_cast<QPushButton*>(named(new QPushButton(this), QStringLiteral("cmdOpenFile")));
+    cmdOpenFile = named(new QPushButton(this), QStringLiteral("cmdOpenFile"));
     cmdOpenFile->setIcon(standardIcon(this, QStyle::SP_DialogOpenButton));
-    cmdSaveFile = static_cast<QPushButton*>(named(new QPushButton(this), QStringLiteral("cmdSaveFile")));
+    cmdSaveFile = named(new QPushButton(this), QStringLiteral("cmdSaveFile"));
     cmdSaveFile->setIcon(standardIcon(this, QStyle::SP_DialogSaveButton));
-    cmdPrint = static_cast<QPushButton*>(named(new QPushButton(this), QStringLiteral("cmdPrint")));
+    cmdPrint = named(new QPushButton(this), QStringLiteral("cmdPrint"));
     cmdPrint->setIcon(standardIcon(this, QStyle::SP_FileDialogDetailedView));
-    cmdExportGrid = static_cast<QPushButton*>(named(new QPushButton(this), QStringLiteral("cmdExportGrid")));
+    cmdExportGrid = named(new QPushButton(this), QStringLiteral("cmdExportGrid"));
     cmdExportGrid->setIcon(standardIcon(this, QStyle::SP_ArrowRight));
-    txtGridFile = static_cast<QLineEdit*>(named(new QLineEdit(this), QStringLiteral("txtGridFile")));
+    txtGridFile = named(new QLineEdit(this), QStringLiteral("txtGridFile"));
     txtGridFile->setReadOnly(true);
-    cmdGridBuilder[0] =
-        static_cast<QPushButton*>(named(new QPushButton(this), QStringLiteral("cmdGridBuilder_0")));
+    cmdGridBuilder[0] = named(new QPushButton(this), QStringLiteral("cmdGridBuilder_0"));
     for (QWidget* w : {static_cast<QWidget*>(cmdOpenFile), static_cast<QWidget*>(cmdSaveFile),
                        static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdExportGrid)})
         bottom->addWidget(w);
     bottom->addWidget(txtGridFile, 1);
     bottom->addWidget(cmdGridBuilder[0]);
+}
 
-    // Events.
+// The commands, the lists and the boxes to the window's handlers.
+void frmGridBuilder::connectControls() {
     connect(lstGrid, &QListWidget::itemSelectionChanged, this, [this] {
         if (!m_refreshing) lstGrid_Click();
     });
@@ -312,7 +321,9 @@ void frmGridBuilder::buildControls() {
         txtCount[size_t(i)]->installEventFilter(this);
         txtDistance[size_t(i)]->installEventFilter(this);
     }
+}
 
+void frmGridBuilder::guardBoxes() {
     // The boxes keep the window's own steps; their rules say why a typed
     // value is refused, naming the input by the caption it has then.
     const auto caption = [](QLabel* l) {

@@ -22,6 +22,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTreeWidget;
+class QVBoxLayout;
 
 namespace cvn::tools {
 
@@ -84,6 +85,12 @@ protected:
 
 private:
     void buildControls();
+    void buildGridListPane(QVBoxLayout* left);
+    void buildAutoBuildPane(QVBoxLayout* left);
+    void buildFileRow(QVBoxLayout* outer);
+    void connectControls();
+    // The input rules of the boxes.
+    void guardBoxes();
     void SetCaptions();
     void ResetGridState();
     void SetAutoBuildOptions();

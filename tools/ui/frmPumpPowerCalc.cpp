@@ -20,7 +20,7 @@ namespace cvn::tools {
 frmPumpPowerCalc::frmPumpPowerCalc(QWidget* parent) : CalculatorWindow(parent) {
     setObjectName(QStringLiteral("frmPumpPowerCalc"));
     resize(5550 / 15, 4200 / 15);
-    auto* frame = new QGroupBox(this);
+    auto* frame = fraPumpPowerCalc = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("fraPumpPowerCalc"));
     auto* grid = new QGridLayout(frame);
     for (int i = 0; i < 4; ++i) {
@@ -86,7 +86,7 @@ void frmPumpPowerCalc::SetDefaultValues() {
 }
 
 void frmPumpPowerCalc::SetCaptions() {
-    findChild<QGroupBox*>(QStringLiteral("fraPumpPowerCalc"))->setTitle(GetResourceText(5159));
+    fraPumpPowerCalc->setTitle(GetResourceText(5159));
     lblPumpPowerCalc[0]->setText(labelText(5156));
     lblPumpPowerCalc[1]->setText(labelText(5157));
     lblPumpPowerCalc[2]->setText(GetResourceText(3213));

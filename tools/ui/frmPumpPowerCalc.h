@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -39,6 +40,7 @@ private:
     double m_pumpHead = 50;
     double m_pumpFlow = 100;
     double m_pumpEfficiency = 80;
+    QGroupBox* fraPumpPowerCalc = nullptr; // the frame of the calculator's rows
     std::array<QLineEdit*, 4> txtPumpPowerCalc{};
     std::array<QLabel*, 4> lblPumpPowerCalc{};
     std::array<QLabel*, 4> lblPumpPowerCalcUnits{};
