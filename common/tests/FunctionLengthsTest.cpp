@@ -30,7 +30,6 @@ const std::vector<std::string> kLongFunctions = {
     "borehole/ui/calc/BHResultsLayout.cpp BHResultsLayout::buildResultsPage",
     "borehole/ui/pages/BHBoreControls.cpp BHBoreControls::buildOn",
     "borehole/ui/pages/BHBorePage.cpp BHBorePage::makeBoxes",
-    "borehole/ui/pages/BHSoilPage.cpp BHSoilPage::buildControls",
     "conductivity/core/ConductivityFiles.cpp readProject",
     "designframe/core/LinkedLoads.cpp makeTable",
     "engineering/core/GFunction.cpp GroupBoreDistances",
