@@ -29,7 +29,6 @@ const std::vector<std::string> kLongFunctions = {
     "borehole/core/DesignDaySizing.cpp DesignDaySizing::iterateLengthsPasses",
     "borehole/ui/calc/BHResultsLayout.cpp BHResultsLayout::buildResultsPage",
     "borehole/ui/pages/BHBoreControls.cpp BHBoreControls::buildOn",
-    "borehole/ui/pages/BHBorePage.cpp BHBorePage::makeBoxes",
     "conductivity/core/ConductivityFiles.cpp readProject",
     "designframe/core/LinkedLoads.cpp makeTable",
     "engineering/core/GFunction.cpp GroupBoreDistances",
