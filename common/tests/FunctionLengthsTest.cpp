@@ -28,7 +28,6 @@ const std::vector<std::string> kLongFunctions = {
     "borehole/core/BoreholeDesignFile.cpp readBody",
     "borehole/core/DesignDaySizing.cpp DesignDaySizing::iterateLengthsPasses",
     "borehole/ui/calc/BHResultsLayout.cpp BHResultsLayout::buildResultsPage",
-    "borehole/ui/pages/BHBoreControls.cpp BHBoreControls::buildOn",
     "conductivity/core/ConductivityFiles.cpp readProject",
     "designframe/core/LinkedLoads.cpp makeTable",
     "engineering/core/GFunction.cpp GroupBoreDistances",
