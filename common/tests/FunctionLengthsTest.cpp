@@ -27,7 +27,6 @@ const std::vector<std::string> kLongFunctions = {
     "borehole/core/BoreholeCalculation.cpp BoreholeCalculation::runHourly",
     "borehole/core/BoreholeDesignFile.cpp readBody",
     "borehole/core/DesignDaySizing.cpp DesignDaySizing::iterateLengthsPasses",
-    "borehole/ui/calc/BHResultsLayout.cpp BHResultsLayout::buildResultsPage",
     "conductivity/core/ConductivityFiles.cpp readProject",
     "designframe/core/LinkedLoads.cpp makeTable",
     "engineering/core/GFunction.cpp GroupBoreDistances",
