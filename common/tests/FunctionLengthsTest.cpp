@@ -28,7 +28,6 @@ const std::vector<std::string> kLongFunctions = {
     "borehole/core/BoreholeDesignFile.cpp readBody",
     "borehole/core/DesignDaySizing.cpp DesignDaySizing::iterateLengthsPasses",
     "conductivity/core/ConductivityFiles.cpp readProject",
-    "designframe/core/LinkedLoads.cpp makeTable",
     "engineering/core/GFunction.cpp GroupBoreDistances",
     "finance/ui/FinanceGeothermalPage.cpp FinanceGeothermalPage::buildGeothermalPage",
     "horizontal/core/HorizontalCalculation.cpp runCalculate",

@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <algorithm>
+#include <utility>
 
 namespace cvn {
 
@@ -58,36 +59,38 @@ int modeOf(int i) {
     return i / kHours;
 }
 
-std::vector<CarriedQuantity> makeTable() {
+// The table of carried quantities as it is written: each quantity in the
+// order it is listed, with the rules its values pass.
+struct TableWriter {
     using C = Carrier;
     using E = Enters;
     using B = CarriedBy;
     using P = PushStage;
     std::vector<CarriedQuantity> t;
+
     // The rules the values of the quantity just listed pass before a run.
-    auto ruled = [&t](LoadsInput rule, std::optional<LoadsInput> heatingRule = std::nullopt) {
+    void ruled(LoadsInput rule, std::optional<LoadsInput> heatingRule = std::nullopt) {
         t.back().rule = rule;
         t.back().heatingRule = heatingRule;
-    };
-    auto zone = [&t](const char* name, E enters, B by, int count, CarriedValue (*of)(const Zone&, int),
-                     void (*set)(Zone&, int, const CarriedValue&)) {
+    }
+    void zone(const char* name, E enters, B by, int count, CarriedValue (*of)(const Zone&, int),
+              void (*set)(Zone&, int, const CarriedValue&)) {
         CarriedQuantity q{name, C::EachZone, enters, by, count};
         q.ofZone = of;
         q.setZone = set;
         t.push_back(q);
-    };
-    auto hourly = [&t](const char* name, E enters, CarriedValue (*of)(const Zone&, int),
-                       void (*set)(Zone&, int, const CarriedValue&)) {
+    }
+    void hourly(const char* name, E enters, CarriedValue (*of)(const Zone&, int),
+                void (*set)(Zone&, int, const CarriedValue&)) {
         CarriedQuantity q{name, C::FirstZoneHourly, enters, B::HourlyKinds, 2 * kHours};
         q.ofZone = of;
         q.setZone = set;
         t.push_back(q);
-    };
-    auto design = [&t](const char* name, E enters, B by, int count,
-                       CarriedValue (*of)(const DesignCommon&, int),
-                       void (*set)(DesignCommon&, int, const CarriedValue&),
-                       std::optional<CarriedValue> (*ofLoads)(const LoadsModule&, int),
-                       void (*setLoads)(LoadsModule&, int, const CarriedValue&), P push) {
+    }
+    void design(const char* name, E enters, B by, int count, CarriedValue (*of)(const DesignCommon&, int),
+                void (*set)(DesignCommon&, int, const CarriedValue&),
+                std::optional<CarriedValue> (*ofLoads)(const LoadsModule&, int),
+                void (*setLoads)(LoadsModule&, int, const CarriedValue&), P push) {
         CarriedQuantity q{name, C::Design, enters, by, count};
         q.ofDesign = of;
         q.setDesign = set;
@@ -95,9 +98,17 @@ std::vector<CarriedQuantity> makeTable() {
         q.setLoads = setLoads;
         q.push = push;
         t.push_back(q);
-    };
+    }
 
-    // ---- Each zone: its loads ----
+    void zoneLoads();
+    void zonePump();
+    void firstZoneHourlyLoads();
+    void designConditions();
+    void designTotals();
+};
+
+// Each zone: its loads.
+void TableWriter::zoneLoads() {
     // The monthly loads enter every kind's comparison: the borehole's
     // Monthly method reads them, and they are what the Average Block Loads
     // window works the block loads and hours out of, so loads whose monthly
@@ -152,8 +163,10 @@ std::vector<CarriedQuantity> makeTable() {
     zone(
         "zone title", E::Never, B::AllKinds, 1, [](const Zone& z, int) -> CarriedValue { return z.title(); },
         [](Zone& z, int, const CarriedValue& v) { z.setTitle(text(v)); });
+}
 
-    // ---- Each zone: its heat pump ----
+// Each zone: its heat pump.
+void TableWriter::zonePump() {
     zone("heat pump efficiency", E::PumpPerformance, B::AllKinds, 2, CVN_PUMP_PAIR(efficiency));
     ruled(LoadsInput::PumpEfficiency);
     zone("heat pump power", E::PumpPerformance, B::AllKinds, 2, CVN_PUMP_PAIR(watts));
@@ -180,8 +193,10 @@ std::vector<CarriedQuantity> makeTable() {
     // taken from the catalogue.
     zone("heat pump typed by hand", E::OutcomeInlets, B::AllKinds, 1, CVN_PUMP_WHOLE(customPump));
     zone("heat pump nominal flow", E::Always, B::AllKinds, 1, CVN_PUMP_WHOLE(nominalFlow));
+}
 
-    // ---- The first zone's hourly loads: hours 0..8759 of each mode ----
+// The first zone's hourly loads: hours 0..8759 of each mode.
+void TableWriter::firstZoneHourlyLoads() {
     hourly(
         "hourly loads", E::TimeStepMethods,
         [](const Zone& z, int i) -> CarriedValue {
@@ -205,8 +220,10 @@ std::vector<CarriedQuantity> makeTable() {
             if (z.origHourlyLoadsSized() && hourOf(i) <= z.origHourlyLoadsUBound())
                 z.setOrigHourlyLoads(hourOf(i), modeOf(i), number(v));
         });
+}
 
-    // ---- The design ----
+// The design: its zones, zone file, hourly data, flow, inlets and selection.
+void TableWriter::designConditions() {
     design(
         "number of zones", E::Always, B::AllKinds, 1,
         [](const DesignCommon& d, int) -> CarriedValue { return double(d.zoneNumber); },
@@ -292,6 +309,10 @@ std::vector<CarriedQuantity> makeTable() {
             l.setLOZoneListSelected(i, true);
         },
         P::Selection);
+}
+
+// The design: the totals the loads window works out.
+void TableWriter::designTotals() {
     // The totals, series s and mode m as value s * 2 + m; the loads window works them out.
     design(
         "annual load totals", E::Never, B::AllKinds, 6,
@@ -327,7 +348,16 @@ std::vector<CarriedQuantity> makeTable() {
         },
         [](const LoadsModule& l, int i) -> std::optional<CarriedValue> { return l.hoursRef(i / 2, i % 2); },
         nullptr, P::Never);
-    return t;
+}
+
+std::vector<CarriedQuantity> makeTable() {
+    TableWriter w;
+    w.zoneLoads();
+    w.zonePump();
+    w.firstZoneHourlyLoads();
+    w.designConditions();
+    w.designTotals();
+    return std::move(w.t);
 }
 
 #undef CVN_PUMP_PAIR
