@@ -25,7 +25,6 @@ constexpr std::size_t kLongest = 150;
 const std::vector<std::string> kLongFunctions = {
     "borehole/core/BoreholeCalculation.cpp BoreholeCalculation::calculateRun",
     "borehole/core/BoreholeCalculation.cpp BoreholeCalculation::runHourly",
-    "borehole/core/BoreholeDesignFile.cpp readBody",
     "borehole/core/DesignDaySizing.cpp DesignDaySizing::iterateLengthsPasses",
     "conductivity/core/ConductivityFiles.cpp readProject",
     "engineering/core/GFunction.cpp GroupBoreDistances",
