@@ -23,8 +23,6 @@ constexpr std::size_t kLongest = 150;
 // parts. A function of the tree over the length and not listed fails the
 // test, and so does an entry no longer found: remove it with the split.
 const std::vector<std::string> kLongFunctions = {
-    "borehole/core/BoreholeCalculation.cpp BoreholeCalculation::calculateRun",
-    "borehole/core/BoreholeCalculation.cpp BoreholeCalculation::runHourly",
     "borehole/core/DesignDaySizing.cpp DesignDaySizing::iterateLengthsPasses",
     "conductivity/core/ConductivityFiles.cpp readProject",
     "engineering/core/GFunction.cpp GroupBoreDistances",
