@@ -7,6 +7,7 @@
 #include "common/core/SavedFile.h"
 #include "conductivity/core/ConductivityTest.h"
 #include "conductivity/ui/frmEcGraph2DTC.h"
+#include "contracts/core/UnitSwitchWindow.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -34,7 +35,7 @@ class ConductivityInfoPane;
 class ConductivityResultsPane;
 class NumericBox;
 
-class frmConductivity : public QWidget, public HoldsClaimedFiles {
+class frmConductivity : public QWidget, public HoldsClaimedFiles, public UnitSwitchWindow {
     Q_OBJECT
 public:
     // The project file it opened or last saved.
@@ -48,6 +49,7 @@ public:
     conductivity::ConductivityTest& test() { return m_test; }
     const conductivity::ConductivityTest& test() const { return m_test; }
     QCheckBox* MetricCheck() const { return m_metricCheck; }
+    void setMetricCheck(int value) override;
     bool metric() const { return m_metricCheck->isChecked(); }
 
 protected:
