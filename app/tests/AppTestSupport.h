@@ -8,6 +8,7 @@
 #include "app/ui/Corvane.h"
 #include "app/ui/WindowManager.h"
 #include "common/core/Resources.h"
+#include "contracts/core/UnitSwitchWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -49,7 +50,7 @@ inline QString appdataFolder() {
 
 // A child window standing in for a tool window: its form name, a unit check
 // box, and a close that may be refused.
-class FakeToolWindow : public QWidget {
+class FakeToolWindow : public QWidget, public cvn::UnitSwitchWindow {
 public:
     explicit FakeToolWindow(const QString& formName, bool withUnitBox = true) {
         setObjectName(formName);
@@ -59,6 +60,9 @@ public:
             metricCheck->setObjectName(QStringLiteral("MetricCheck"));
             QObject::connect(metricCheck, &QCheckBox::toggled, [this](bool) { ++unitSwitches; });
         }
+    }
+    void setMetricCheck(int value) override {
+        if (metricCheck) metricCheck->setChecked(value != 0);
     }
     QCheckBox* metricCheck = nullptr;
     int unitSwitches = 0;

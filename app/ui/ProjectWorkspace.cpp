@@ -93,7 +93,8 @@ frmProjectExplorer::frmProjectExplorer(Corvane& mainWindow)
     add->addAction(ResourceTextOr(1003, QStringLiteral("New Borehole")));
     add->addAction(ResourceTextOr(1025, QStringLiteral("New Horizontal")));
     add->addAction(ResourceTextOr(1004, QStringLiteral("New Surface Water")));
-    mnuPopupExplorer->addAction(QStringLiteral("**Do That"))->setObjectName(QStringLiteral("mnuDoThat"));
+    mnuDoThat = mnuPopupExplorer->addAction(QStringLiteral("**Do That"));
+    mnuDoThat->setObjectName(QStringLiteral("mnuDoThat"));
 
     connect(cmdBackColor, &QPushButton::clicked, this, &frmProjectExplorer::cmdBackColor_Click);
     connect(tvwProjectExplorer, &QTreeWidget::customContextMenuRequested, this,
@@ -257,8 +258,7 @@ void frmProjectExplorer::tvwProjectExplorer_MouseDown(const QPoint& at) {
     QTreeWidgetItem* item = tvwProjectExplorer->itemAt(at);
     if (!item) item = tvwProjectExplorer->topLevelItem(0);
     if (!item) return;
-    if (QAction* doThat = mnuPopupExplorer->findChild<QAction*>(QStringLiteral("mnuDoThat")))
-        doThat->setVisible(item->data(0, Qt::UserRole).toString() != QLatin1String("Designers"));
+    mnuDoThat->setVisible(item->data(0, Qt::UserRole).toString() != QLatin1String("Designers"));
     if (qEnvironmentVariableIsSet("CORVANE_TEST")) return;
     mnuPopupExplorer->popup(mapToGlobal(popupPoint(item)));
 }
@@ -403,17 +403,31 @@ void frmProjectNameEntry::cmdProjName_Click(int index) {
 
 // ======================================================================
 
+namespace {
+
+// The window is the workspace window of the kind (none is none).
+bool isOfKind(QWidget* window, WorkspaceWindowKind kind) {
+    switch (kind) {
+    case WorkspaceWindowKind::ProjectExplorer:
+        return qobject_cast<frmProjectExplorer*>(window) != nullptr;
+    case WorkspaceWindowKind::DesignTools:
+        return qobject_cast<frmDesignTools*>(window) != nullptr;
+    case WorkspaceWindowKind::ProjectNameEntry:
+        return qobject_cast<frmProjectNameEntry*>(window) != nullptr;
+    }
+    return false;
+}
+
+} // namespace
+
 QWidget* openWorkspaceWindow(Corvane& main, CorvaneWindowManager& manager, WorkspaceWindowKind kind) {
     WindowRegistry& r = main.registry();
     bool& flag = kind == WorkspaceWindowKind::ProjectExplorer ? r.frmProjectExplorerExists
                  : kind == WorkspaceWindowKind::DesignTools   ? r.frmDesignToolsExists
                                                               : r.frmProjectNameEntryExists;
-    const QString name = kind == WorkspaceWindowKind::ProjectExplorer ? QStringLiteral("frmProjectExplorer")
-                         : kind == WorkspaceWindowKind::DesignTools   ? QStringLiteral("frmDesignTools")
-                                                                      : QStringLiteral("frmProjectNameEntry");
     if (flag)
         for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
-            if (sub->widget() && sub->widget()->objectName() == name) {
+            if (isOfKind(sub->widget(), kind)) {
                 main.mdiArea()->setActiveSubWindow(sub);
                 return sub->widget();
             }

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -52,6 +53,7 @@ public:
     QTreeWidget* pwProjectExplorer = nullptr; // the property grid: property, value
     QPushButton* cmdBackColor = nullptr;
     QMenu* mnuPopupExplorer = nullptr;
+    QAction* mnuDoThat = nullptr; // of the popup, hidden on the Designers node
 
     // Part 1 the background colour, any other part the text colour.
     void SetTreeColor(int part, const QColor& colour);

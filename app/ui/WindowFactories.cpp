@@ -12,7 +12,6 @@
 #include "app/ui/SurfaceWaterWindows.h"
 
 #include <QAction>
-#include <QCheckBox>
 
 #include "app/ui/ChartWindowsHost.h"
 #include "app/ui/ToolWindows.h"
@@ -47,12 +46,8 @@ CorvaneWindowManager::DesignFactory boreholeWindows() {
     f.hideResultsButtons = [](QWidget* w) { static_cast<frmBHDesign*>(w)->hideTimeDataButtons(); };
     f.gridLayout = [](QWidget* widget, CorvaneWindowManager::GridLayout& layout) {
         auto* w = static_cast<frmBHDesign*>(widget);
-        bool external = false;
-        for (int i = 0; i < 2; ++i)
-            if (auto* box = w->findChild<QCheckBox*>(QStringLiteral("PAUseExternalFileCheck_%1").arg(i)))
-                external = external || box->isChecked();
         cvn::BHPatternPage* page = w->pages().pattern;
-        if (!external || !page) return false;
+        if (!page || !page->usesExternalGridFile()) return false;
         const int count = w->designValues().numberOfBoreholes;
         layout.boreholeDiameter = w->designValues().boreholeDiameter;
         page->RedimACGridArray(count);

@@ -1,7 +1,8 @@
 // The window manager's defaults: what the main window needs of the tool windows.
 #include "app/ui/WindowManager.h"
 
-#include <QAbstractButton>
+#include "contracts/core/UnitSwitchWindow.h"
+
 #include <QWidget>
 
 namespace cvn {
@@ -15,10 +16,9 @@ QString WindowManager::formName(QWidget* window) const {
 }
 
 bool WindowManager::setMetricCheck(QWidget* window, int value) {
-    if (!window) return false;
-    auto* box = window->findChild<QAbstractButton*>(QStringLiteral("MetricCheck"));
-    if (!box) return false;
-    box->setChecked(value != 0);
+    auto* units = dynamic_cast<UnitSwitchWindow*>(window);
+    if (!units) return false;
+    units->setMetricCheck(value);
     return true;
 }
 

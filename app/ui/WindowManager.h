@@ -79,7 +79,7 @@ public:
     virtual QString formName(QWidget* window) const;
     // Sets the window's unit check box MetricCheck (1 metric, 0 English); a
     // box that already holds the value runs nothing. The base class sets the
-    // window's check box named "MetricCheck"; false when it has none.
+    // switch of a tool window (UnitSwitchWindow); false for any other window.
     virtual bool setMetricCheck(QWidget* window, int value);
     // Runs the window's activation step again (toolbar, File menu, unit marks,
     // loads-link refresh, layout for the view in force).

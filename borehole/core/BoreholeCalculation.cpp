@@ -273,56 +273,11 @@ void BoreholeCalculation::calculateRun(int index) {
     m_fixedLengthFailed = false;
     m_completed = false;
     try {
-        // 1. Coaxial guard.
-        if (d.timeModeValue != 1 && d.configuration == 3 &&
-            (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2)) {
-            m_host.message(text(12736), OkOnly); // the coaxial simulators run in Monthly only
-            return;
-        }
-        // Inputs that cannot be calculated are refused before any step: no
-        // result is shown, the stale mark and the result files stay.
-        if (!fieldSound()) return;
-        // The time-step methods need block loads (of a linked Average Block
-        // Loads window, or kept by the design) with a load in some month:
-        // without them the run is refused before it sends the loads window
-        // anything, so that the refusal leaves that window (its pumps
-        // included) as it was, and its zone file saved as it was.
-        if (d.timeModeValue == 1 || d.timeModeValue == 2) {
-            LoadsSource source = loadsSource();
-            LoadsModel* block = source.carriesBlockLoads() ? source.blockLoads() : nullptr;
-            if (block && d.timeModeValue == 2 && !source.includesHourlyData()) {
-                m_host.message(text(6535), OkOnly);
-                return;
-            }
-            const std::array<double, 2> totals = block ? block->yearTotals() : std::array<double, 2>{0, 0};
-            if (totals[0] == 0 && totals[1] == 0) {
-                m_host.message(monthlyLoadsNeeded(), OkOnly);
-                return;
-            }
-        }
+        // 1. Inputs that cannot be calculated.
+        if (refusedBeforeAnyStep()) return;
         before = snapshot();
-        // 2. Clear the display of the previous run.
-        m_view.hidePreviousTimeStepResults();
-        d.numberOfTimeSteps = 0;
-        // Where the inlet temperatures are calculated (fixed length mode, the
-        // time-step methods) every run starts from the same start values, in
-        // the loads window too: two identical Calculates give the same results.
-        if (d.fixedLengthMode || d.timeModeValue != 0) {
-            d.inletTemp = kStartInletTemp;
-            if (linkedLoadsOpen()) {
-                m_sentInletTemperatures = true;
-                m_host.sendInletTemperatures(kStartInletTemp[0], kStartInletTemp[1]);
-            }
-        }
-        // 3. Pull the loads. An hourly run animates the link lights from its
-        // first hours on: the pull's lit lights are not held for their pause,
-        // which would hold the run (and the user) as long.
-        if ((d.linkKind() == WindowKind::ZoneManager && m_host.zoneManagerOpen()) || linkedAverageBlock()) {
-            if (d.timeModeValue == 2)
-                m_host.transferLoadsVariablesInWithoutPause();
-            else
-                m_host.transferLoadsVariablesIn();
-        }
+        // 2, 3.
+        startRun();
         // Loads a zone file, an import or a design file let through outside
         // their rules are refused before any step, naming the zone and the input.
         if (!loadsSound()) return fail();
@@ -331,33 +286,12 @@ void BoreholeCalculation::calculateRun(int index) {
         if (!resistanceAndFluidSound()) return fail();
 
         DesignDaySizing sizing(d, m_state, sizingHooks());
-        if (const std::optional<QString> noLoads = noLoadsRefusal(d)) {
-            // 4. No loads: nothing to size, and no result.
-            m_host.message(*noLoads, Information);
-            return fail();
-        } else {
-            // 5, 6.
-            sizing.findPeakLoads();
-            sizing.calculatePartLoadRatios();
-            // No peak, or a hybrid share that leaves the field none: the
-            // design frame's refusal, as in every kind.
-            if (const std::optional<QString> why =
-                    noPeakRefusal({{d.peakLoad[0], d.peakLoad[1]},
-                                   {d.hybridLoadPercent[0], d.hybridLoadPercent[1]},
-                                   d.cbHybridOn == 1})) {
-                const bool noPeak = !(d.peakLoad[0] > 0) && !(d.peakLoad[1] > 0);
-                m_host.message(*why, *why == noLoadsRefusalText() ? Information : Exclamation);
-                fail();
-                if (noPeak) m_view.arrangeTimeStepButtons(false, hasBlockLoads(), d.includesHourlyData);
-                return;
-            }
-            // Inlets that cannot exchange heat with the ground the way their
-            // side needs: no length can be found, and the message says which.
-            if (boreholeLoadsRules(d).inletIsInput)
-                if (const std::optional<QString> why = inletGroundRefusal(d, m_view.metric())) {
-                    m_host.message(*why, Exclamation);
-                    return fail();
-                }
+        // 4, 5, 6.
+        if (const PeaksFound found = findPeaks(sizing); found != PeaksFound::Sized) {
+            fail();
+            if (found == PeaksFound::NoPeak)
+                m_view.arrangeTimeStepButtons(false, hasBlockLoads(), d.includesHourlyData);
+            return;
         }
         {
             // 7. Hybrid share.
@@ -365,103 +299,16 @@ void BoreholeCalculation::calculateRun(int index) {
             if (!d.hybridRecalculation) m_view.resetLoadBalanceControls();
             // 8. The chain (the g-function when stale).
             const bool bigField = d.numberOfBoreholes >= 300;
-            if (bigField) {
-                m_view.setProgress(0, true, 0);
-                m_host.processEvents();
-            }
-            ViewProgress progress(m_view);
-            const CalcStatus status = sizing.runChain(nullptr, bigField ? &progress : nullptr);
-            if (bigField) m_view.setProgress(0, false, 0);
-            if (!status) {
-                // Nothing sound to show: say why and leave the results as they were.
-                m_host.message(status.message(), Exclamation);
-                return fail();
-            }
+            if (!runChain(sizing, bigField)) return fail();
             // 9.
             m_view.setProcessing(true);
             sizing.calculateDesignLengths();
             // 10.
             if (d.timeModeValue == 1 || d.timeModeValue == 2) {
-                const bool hourly = d.timeModeValue == 2;
-                d.inletTemp = {90.0, 40.0}; // the start of the run, not an input of these methods
-                d.inletOutOfRangeHeat = false;
-                d.inletOutOfRangeCool = false;
-                m_loads = loadsSource();
-                if (!m_loads.carriesBlockLoads()) {
-                    // Refused: the method needs block loads, of a linked
-                    // Average Block Loads window or kept by the design.
-                    m_view.setProcessing(false);
-                    m_host.message(monthlyLoadsNeeded(), OkOnly);
-                    return fail();
-                }
-                if (hourly && !m_loads.includesHourlyData()) {
-                    m_view.setProcessing(false);
-                    m_host.message(text(6535), OkOnly);
-                    return fail();
-                }
-                m_view.colourTimeStepResults();
-                const bool completed = hourly ? runHourly() : runMonthly();
-                m_view.setProcessing(false);
-                // A run that stopped (with its own message) leaves the stale
-                // mark, the stored results and the EnergyPlus file as they were.
-                if (!completed) return fail();
-                completeRun();
-                tellFreezingFluid();
-                m_host.checkHeatPumpInletRange();
-                if (!hourly) m_host.setExportApsEnabled(false);
-                m_host.writeEnergyPlusFile();
+                if (!runTimeStepMethod()) return fail();
                 return;
             }
-            // Design Day.
-            m_host.setExportApsEnabled(false);
-            // Without heat pump data (none chosen) the run goes on without heat
-            // pump power, and says so as the time-step methods do.
-            // Units chosen that have no ratings in a mode are named by the
-            // run's unit notice instead, once.
-            if (const int missing = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP)) {
-                bool named = true;
-                for (int m = 0; m < 2; ++m)
-                    if (d.peakLoad[m] > 0 && modCalculations::HeatPumpDataMissing(d.heatPumpCOP[m]))
-                        named = named && !unitsWithoutRatingsText(d, m).isEmpty();
-                if (!named) m_host.message(text(missing), OkOnly);
-            }
-            sizing.iterateLengths();
-            if (bigField) m_view.setProgress(0, false, 0); // the table followed the trial depth
-            if (m_fixedLengthFailed || sizing.failed()) {
-                // Not converged (the iteration said so): its start values are
-                // no result.
-                m_view.setProcessing(false);
-                return fail();
-            }
-            // Told once the run has settled: a fixed length finds its entering
-            // temperatures, and a linked Zone Manager may choose other pumps, on the way.
-            LoadsSource loads = loadsSource();
-            const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, m_view.metric());
-            // Units short of a peak: named with the shortfall, as every design kind says it,
-            // in the one unit notice of the run.
-            double capacity[2], peak[2];
-            for (int m = 0; m < 2; ++m) {
-                const double share = d.hybridLoadPercent[m];
-                capacity[m] =
-                    share != 0 ? m_state.totalCapacity[m] * (1.0 - share / 100.0) : m_state.totalCapacity[m];
-                peak[m] = modCalculations::HeatPumpDataMissing(d.heatPumpCOP[m]) ? 0.0 : d.peakLoad[m];
-            }
-            std::vector<QString> told = notes;
-            for (const QString& note : unitsShortfallNotes(d, capacity, peak, m_view.metric()))
-                told.push_back(note);
-            if (!told.empty()) m_host.pumpNotice(pumpNotesText(told));
-            // Fixed length mode starts from the bore length this calculation
-            // found: the per-bore length of the longer mode, held exactly.
-            if (!d.fixedLengthMode) {
-                const double length = perBoreLength(d.totalLength[0], d.totalLength[1], d.numberOfBoreholes);
-                // Only a length its rule takes: the design file must open again.
-                if (boreholeRule(BhInput::BoreLength).accepts(length)) d.fixedBoreLength = length;
-            }
-            m_view.setProcessing(false);
-            completeRun();
-            tellFreezingFluid();
-            m_host.refreshFluidAndPatternPages();
-            m_view.arrangeTimeStepButtons(true, hasBlockLoads(), d.includesHourlyData);
+            if (!finishDesignDay(sizing, bigField)) return fail();
         }
         // 12. Tail.
         if (index == 1) m_view.copyBoreholeNumberCaption();
@@ -477,6 +324,195 @@ void BoreholeCalculation::calculateRun(int index) {
         showError(notSizedText());
         fail();
     }
+}
+
+bool BoreholeCalculation::refusedBeforeAnyStep() {
+    // Coaxial guard.
+    if (d.timeModeValue != 1 && d.configuration == 3 &&
+        (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2)) {
+        m_host.message(text(12736), OkOnly); // the coaxial simulators run in Monthly only
+        return true;
+    }
+    // Inputs that cannot be calculated are refused before any step: no
+    // result is shown, the stale mark and the result files stay.
+    if (!fieldSound()) return true;
+    // The time-step methods need block loads (of a linked Average Block
+    // Loads window, or kept by the design) with a load in some month:
+    // without them the run is refused before it sends the loads window
+    // anything, so that the refusal leaves that window (its pumps
+    // included) as it was, and its zone file saved as it was.
+    if (d.timeModeValue == 1 || d.timeModeValue == 2) {
+        LoadsSource source = loadsSource();
+        LoadsModel* block = source.carriesBlockLoads() ? source.blockLoads() : nullptr;
+        if (block && d.timeModeValue == 2 && !source.includesHourlyData()) {
+            m_host.message(text(6535), OkOnly);
+            return true;
+        }
+        const std::array<double, 2> totals = block ? block->yearTotals() : std::array<double, 2>{0, 0};
+        if (totals[0] == 0 && totals[1] == 0) {
+            m_host.message(monthlyLoadsNeeded(), OkOnly);
+            return true;
+        }
+    }
+    return false;
+}
+
+void BoreholeCalculation::startRun() {
+    // 2. Clear the display of the previous run.
+    m_view.hidePreviousTimeStepResults();
+    d.numberOfTimeSteps = 0;
+    // Where the inlet temperatures are calculated (fixed length mode, the
+    // time-step methods) every run starts from the same start values, in
+    // the loads window too: two identical Calculates give the same results.
+    if (d.fixedLengthMode || d.timeModeValue != 0) {
+        d.inletTemp = kStartInletTemp;
+        if (linkedLoadsOpen()) {
+            m_sentInletTemperatures = true;
+            m_host.sendInletTemperatures(kStartInletTemp[0], kStartInletTemp[1]);
+        }
+    }
+    // 3. Pull the loads. An hourly run animates the link lights from its
+    // first hours on: the pull's lit lights are not held for their pause,
+    // which would hold the run (and the user) as long.
+    if ((d.linkKind() == WindowKind::ZoneManager && m_host.zoneManagerOpen()) || linkedAverageBlock()) {
+        if (d.timeModeValue == 2)
+            m_host.transferLoadsVariablesInWithoutPause();
+        else
+            m_host.transferLoadsVariablesIn();
+    }
+}
+
+BoreholeCalculation::PeaksFound BoreholeCalculation::findPeaks(DesignDaySizing& sizing) {
+    if (const std::optional<QString> noLoads = noLoadsRefusal(d)) {
+        // 4. No loads: nothing to size, and no result.
+        m_host.message(*noLoads, Information);
+        return PeaksFound::Refused;
+    }
+    // 5, 6.
+    sizing.findPeakLoads();
+    sizing.calculatePartLoadRatios();
+    // No peak, or a hybrid share that leaves the field none: the
+    // design frame's refusal, as in every kind.
+    if (const std::optional<QString> why = noPeakRefusal({{d.peakLoad[0], d.peakLoad[1]},
+                                                          {d.hybridLoadPercent[0], d.hybridLoadPercent[1]},
+                                                          d.cbHybridOn == 1})) {
+        const bool noPeak = !(d.peakLoad[0] > 0) && !(d.peakLoad[1] > 0);
+        m_host.message(*why, *why == noLoadsRefusalText() ? Information : Exclamation);
+        return noPeak ? PeaksFound::NoPeak : PeaksFound::Refused;
+    }
+    // Inlets that cannot exchange heat with the ground the way their
+    // side needs: no length can be found, and the message says which.
+    if (boreholeLoadsRules(d).inletIsInput)
+        if (const std::optional<QString> why = inletGroundRefusal(d, m_view.metric())) {
+            m_host.message(*why, Exclamation);
+            return PeaksFound::Refused;
+        }
+    return PeaksFound::Sized;
+}
+
+bool BoreholeCalculation::runChain(DesignDaySizing& sizing, bool bigField) {
+    if (bigField) {
+        m_view.setProgress(0, true, 0);
+        m_host.processEvents();
+    }
+    ViewProgress progress(m_view);
+    const CalcStatus status = sizing.runChain(nullptr, bigField ? &progress : nullptr);
+    if (bigField) m_view.setProgress(0, false, 0);
+    if (!status) {
+        // Nothing sound to show: say why and leave the results as they were.
+        m_host.message(status.message(), Exclamation);
+        return false;
+    }
+    return true;
+}
+
+bool BoreholeCalculation::runTimeStepMethod() {
+    const bool hourly = d.timeModeValue == 2;
+    d.inletTemp = {90.0, 40.0}; // the start of the run, not an input of these methods
+    d.inletOutOfRangeHeat = false;
+    d.inletOutOfRangeCool = false;
+    m_loads = loadsSource();
+    if (!m_loads.carriesBlockLoads()) {
+        // Refused: the method needs block loads, of a linked
+        // Average Block Loads window or kept by the design.
+        m_view.setProcessing(false);
+        m_host.message(monthlyLoadsNeeded(), OkOnly);
+        return false;
+    }
+    if (hourly && !m_loads.includesHourlyData()) {
+        m_view.setProcessing(false);
+        m_host.message(text(6535), OkOnly);
+        return false;
+    }
+    m_view.colourTimeStepResults();
+    const bool completed = hourly ? runHourly() : runMonthly();
+    m_view.setProcessing(false);
+    // A run that stopped (with its own message) leaves the stale
+    // mark, the stored results and the EnergyPlus file as they were.
+    if (!completed) return false;
+    completeRun();
+    tellFreezingFluid();
+    m_host.checkHeatPumpInletRange();
+    if (!hourly) m_host.setExportApsEnabled(false);
+    m_host.writeEnergyPlusFile();
+    return true;
+}
+
+bool BoreholeCalculation::finishDesignDay(DesignDaySizing& sizing, bool bigField) {
+    m_host.setExportApsEnabled(false);
+    // Without heat pump data (none chosen) the run goes on without heat
+    // pump power, and says so as the time-step methods do.
+    // Units chosen that have no ratings in a mode are named by the
+    // run's unit notice instead, once.
+    if (const int missing = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP)) {
+        bool named = true;
+        for (int m = 0; m < 2; ++m)
+            if (d.peakLoad[m] > 0 && modCalculations::HeatPumpDataMissing(d.heatPumpCOP[m]))
+                named = named && !unitsWithoutRatingsText(d, m).isEmpty();
+        if (!named) m_host.message(text(missing), OkOnly);
+    }
+    sizing.iterateLengths();
+    if (bigField) m_view.setProgress(0, false, 0); // the table followed the trial depth
+    if (m_fixedLengthFailed || sizing.failed()) {
+        // Not converged (the iteration said so): its start values are
+        // no result.
+        m_view.setProcessing(false);
+        return false;
+    }
+    tellDesignDayNotes();
+    // Fixed length mode starts from the bore length this calculation
+    // found: the per-bore length of the longer mode, held exactly.
+    if (!d.fixedLengthMode) {
+        const double length = perBoreLength(d.totalLength[0], d.totalLength[1], d.numberOfBoreholes);
+        // Only a length its rule takes: the design file must open again.
+        if (boreholeRule(BhInput::BoreLength).accepts(length)) d.fixedBoreLength = length;
+    }
+    m_view.setProcessing(false);
+    completeRun();
+    tellFreezingFluid();
+    m_host.refreshFluidAndPatternPages();
+    m_view.arrangeTimeStepButtons(true, hasBlockLoads(), d.includesHourlyData);
+    return true;
+}
+
+void BoreholeCalculation::tellDesignDayNotes() {
+    // Told once the run has settled: a fixed length finds its entering
+    // temperatures, and a linked Zone Manager may choose other pumps, on the way.
+    LoadsSource loads = loadsSource();
+    const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, m_view.metric());
+    // Units short of a peak: named with the shortfall, as every design kind says it,
+    // in the one unit notice of the run.
+    double capacity[2], peak[2];
+    for (int m = 0; m < 2; ++m) {
+        const double share = d.hybridLoadPercent[m];
+        capacity[m] =
+            share != 0 ? m_state.totalCapacity[m] * (1.0 - share / 100.0) : m_state.totalCapacity[m];
+        peak[m] = modCalculations::HeatPumpDataMissing(d.heatPumpCOP[m]) ? 0.0 : d.peakLoad[m];
+    }
+    std::vector<QString> told = notes;
+    for (const QString& note : unitsShortfallNotes(d, capacity, peak, m_view.metric()))
+        told.push_back(note);
+    if (!told.empty()) m_host.pumpNotice(pumpNotesText(told));
 }
 
 // The end of a completed run: the design takes its results whole, the
@@ -1130,86 +1166,18 @@ void BoreholeCalculation::cancelHourly() {
     m_view.setProcessing(false);
 }
 
+void BoreholeCalculation::resetHourlyDisplay() {
+    m_view.setCancelVisible(false);
+    m_view.setProcessing(false);
+    m_view.setProgress(0, false, 0);
+    m_view.setProgress(1, false, 0);
+}
+
 bool BoreholeCalculation::runHourly() {
-    auto resetDisplay = [this] {
-        m_view.setCancelVisible(false);
-        m_view.setProcessing(false);
-        m_view.setProgress(0, false, 0);
-        m_view.setProgress(1, false, 0);
-    };
-    if (d.configuration == 3 && (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2)) {
-        m_host.message(text(12736), OkOnly);
-        return false;
-    }
-    if (m_comparing) {
-        d.numberOfYears = 1;
-    } else {
-        const int answer = m_host.message(text(11805) + QStringLiteral("\r\n") + text(11809), YesNoCancel);
-        if (answer != AnswerYes) {
-            resetDisplay();
-            return false;
-        }
-    }
-    if (!fieldSound()) return false;
-    if (!resistanceAndFluidSound()) return false;
-    if (!ensureGFunction()) return false;
-    m_cancel = 0;
-    m_view.setCancelVisible(true);
-    m_loads = loadsSource();
-    if (!m_loads.carriesBlockLoads()) {
-        m_host.message(text(9048), OkOnly);
-        m_view.setCancelVisible(false);
-        return false;
-    }
-    if (!loadsSound(m_loads.blockLoads())) {
-        m_view.setCancelVisible(false);
-        return false;
-    }
-    const std::array<double, 2> totals = blockYearTotals();
-    if (totals[0] == 0 && totals[1] == 0) {
-        m_host.message(monthlyLoadsNeeded(), OkOnly);
-        m_view.setCancelVisible(false);
-        return false;
-    }
-    const std::shared_ptr<Zone> zone0 = d.ZoneList.empty() ? nullptr : d.ZoneList[0];
-    HourlyPlanRequest req = planRequest<HourlyPlanRequest>(d);
-    req.hourlyTableEntries =
-        zone0 && zone0->hourlyLoadsSized() ? static_cast<std::size_t>(zone0->hourlyLoadsUBound()) + 1 : 0;
-    const auto planned = planHourlyRun(req);
-    if (std::holds_alternative<Refusal>(planned)) {
-        refuse(std::get<Refusal>(planned));
-        resetDisplay();
-        return false;
-    }
+    if (!hourlyRunAccepted()) return false;
+    std::vector<std::array<double, 2>> loads;
     HourlyRunInputs in;
-    in.plan = std::get<HourlyPlan>(planned);
-    if (!adjustCoaxialFlow(in.plan.systemFlow, true)) {
-        resetDisplay();
-        return false;
-    }
-    const std::optional<pump> activePump = representativePump();
-    if (!activePump && refusesUnreadPump()) {
-        resetDisplay();
-        return false;
-    }
-    if (!activePump) tellNoPumpUsed(); // the run goes on without heat pump power
-    in.pump = pumpEvaluator(activePump);
-    std::vector<std::array<double, 2>> loads(8760);
-    for (int h = 0; h < 8760; ++h)
-        loads[h] = {zone0->hourlyLoads(h, 0), zone0->hourlyLoads(h, 1)};
-    in.hourlyLoads = loads;
-    in.numberOfYears = d.numberOfYears;
-    in.groundTemperature = d.groundTemp;
-    in.soilConductivity = d.soilConductivity;
-    in.boreholeResistance = d.boreholeResistance;
-    in.fluidDensity = d.fluidDensity;
-    in.specificHeat = d.specificHeat;
-    for (int m = 0; m < 2; ++m) {
-        in.hybridLoadBalance[m] = d.hybridLoadPercent[m];
-        in.hybridPeakOnly[m] = d.peakOnly[m];
-    }
-    in.gTable = simulationTable();
-    in.method = m_method;
+    if (!planHourly(in, loads)) return false;
     // Two phases, each with its caption and its progress from 0 to 100 %:
     // the hours, then the rows of the result files (as long for a run of
     // many years). Cancel stops either; nothing is shown or written then.
@@ -1238,27 +1206,16 @@ bool BoreholeCalculation::runHourly() {
         if (m_hourlyRun.hours > KeptHourlyHours) m_hourlyRun = {};
     });
     tellPumpNotes();
-    for (int x = 0; x < 2; ++x) {
-        for (int y = 0; y < 2; ++y) {
-            d.inletAvgMaxMin[x][y] = r.extremes.inletAvgMaxMin[x][y];
-            d.inletPkMaxMin[x][y] = r.extremes.inletPkMaxMin[x][y];
-        }
-        d.outletAvgMaxMin[x] = r.extremes.outletAvgMaxMin[x];
-        d.outletPkMaxMin[x] = r.extremes.outletPkMaxMin[x];
-        m_sim.hourlyPeakPower[x] = r.hourlyPeakPower[x];
-        m_sim.peakPumpCOP[x] = r.peakCOP[x];
-        m_sim.peakUnitCapacity[x] = r.peakCapacity[x];
-    }
-    m_sim.pumpEvaluationEWT = r.pumpEvaluationEWT;
+    takeHourlyExtremes(r);
     const auto cancelled = [&] {
-        resetDisplay();
+        resetHourlyDisplay();
         m_host.message(text(6610), OkOnly);
         m_cancel = 0;
         return false; // series, panel and files keep the previous run's values
     };
     if (r.cancelled) return cancelled();
     if (!r.extremes.carried(r.seasonalCOP)) {
-        resetDisplay();
+        resetHourlyDisplay();
         return refuseUncarriedLoads();
     }
 
@@ -1297,7 +1254,126 @@ bool BoreholeCalculation::runHourly() {
         apsRows = apsDataRows(r, rowsDone);
         if (!apsRows) return cancelled();
     }
-    resetDisplay();
+    showHourlyResults(r);
+
+    // The hourly result data file and the series.
+    QString error;
+    if (hourlyFile.commit(&error))
+        d.resultDataFileName = name;
+    else
+        m_host.message(
+            ProgramText(16168, QStringLiteral("The hourly result data file could not be written.")) +
+                QLatin1Char(' ') + error,
+            Exclamation);
+    // The series keep their own units (the APS file is always metric).
+    takeSeries(std::move(pub.series), 0);
+
+    // The APS data file of a run of at most one year.
+    writeApsDataFile(apsRows, now);
+    for (int m = 0; m < 2; ++m)
+        m_sim.annualEnergy[m] = r.energy[m] / d.numberOfYears;
+    m_view.setAnnualEnergy(m_sim.annualEnergy[0], m_sim.annualEnergy[1]);
+    m_view.setCancelVisible(false);
+    return true;
+}
+
+bool BoreholeCalculation::hourlyRunAccepted() {
+    if (d.configuration == 3 && (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2)) {
+        m_host.message(text(12736), OkOnly);
+        return false;
+    }
+    if (m_comparing) {
+        d.numberOfYears = 1;
+    } else {
+        const int answer = m_host.message(text(11805) + QStringLiteral("\r\n") + text(11809), YesNoCancel);
+        if (answer != AnswerYes) {
+            resetHourlyDisplay();
+            return false;
+        }
+    }
+    if (!fieldSound()) return false;
+    if (!resistanceAndFluidSound()) return false;
+    if (!ensureGFunction()) return false;
+    m_cancel = 0;
+    m_view.setCancelVisible(true);
+    m_loads = loadsSource();
+    if (!m_loads.carriesBlockLoads()) {
+        m_host.message(text(9048), OkOnly);
+        m_view.setCancelVisible(false);
+        return false;
+    }
+    if (!loadsSound(m_loads.blockLoads())) {
+        m_view.setCancelVisible(false);
+        return false;
+    }
+    const std::array<double, 2> totals = blockYearTotals();
+    if (totals[0] == 0 && totals[1] == 0) {
+        m_host.message(monthlyLoadsNeeded(), OkOnly);
+        m_view.setCancelVisible(false);
+        return false;
+    }
+    return true;
+}
+
+bool BoreholeCalculation::planHourly(HourlyRunInputs& in, std::vector<std::array<double, 2>>& loads) {
+    const std::shared_ptr<Zone> zone0 = d.ZoneList.empty() ? nullptr : d.ZoneList[0];
+    HourlyPlanRequest req = planRequest<HourlyPlanRequest>(d);
+    req.hourlyTableEntries =
+        zone0 && zone0->hourlyLoadsSized() ? static_cast<std::size_t>(zone0->hourlyLoadsUBound()) + 1 : 0;
+    const auto planned = planHourlyRun(req);
+    if (std::holds_alternative<Refusal>(planned)) {
+        refuse(std::get<Refusal>(planned));
+        resetHourlyDisplay();
+        return false;
+    }
+    in.plan = std::get<HourlyPlan>(planned);
+    if (!adjustCoaxialFlow(in.plan.systemFlow, true)) {
+        resetHourlyDisplay();
+        return false;
+    }
+    const std::optional<pump> activePump = representativePump();
+    if (!activePump && refusesUnreadPump()) {
+        resetHourlyDisplay();
+        return false;
+    }
+    if (!activePump) tellNoPumpUsed(); // the run goes on without heat pump power
+    in.pump = pumpEvaluator(activePump);
+    loads.assign(8760, {});
+    for (int h = 0; h < 8760; ++h)
+        loads[h] = {zone0->hourlyLoads(h, 0), zone0->hourlyLoads(h, 1)};
+    in.hourlyLoads = loads;
+    in.numberOfYears = d.numberOfYears;
+    in.groundTemperature = d.groundTemp;
+    in.soilConductivity = d.soilConductivity;
+    in.boreholeResistance = d.boreholeResistance;
+    in.fluidDensity = d.fluidDensity;
+    in.specificHeat = d.specificHeat;
+    for (int m = 0; m < 2; ++m) {
+        in.hybridLoadBalance[m] = d.hybridLoadPercent[m];
+        in.hybridPeakOnly[m] = d.peakOnly[m];
+    }
+    in.gTable = simulationTable();
+    in.method = m_method;
+    return true;
+}
+
+void BoreholeCalculation::takeHourlyExtremes(const HourlyRunResult& r) {
+    for (int x = 0; x < 2; ++x) {
+        for (int y = 0; y < 2; ++y) {
+            d.inletAvgMaxMin[x][y] = r.extremes.inletAvgMaxMin[x][y];
+            d.inletPkMaxMin[x][y] = r.extremes.inletPkMaxMin[x][y];
+        }
+        d.outletAvgMaxMin[x] = r.extremes.outletAvgMaxMin[x];
+        d.outletPkMaxMin[x] = r.extremes.outletPkMaxMin[x];
+        m_sim.hourlyPeakPower[x] = r.hourlyPeakPower[x];
+        m_sim.peakPumpCOP[x] = r.peakCOP[x];
+        m_sim.peakUnitCapacity[x] = r.peakCapacity[x];
+    }
+    m_sim.pumpEvaluationEWT = r.pumpEvaluationEWT;
+}
+
+void BoreholeCalculation::showHourlyResults(const HourlyRunResult& r) {
+    resetHourlyDisplay();
     m_host.processEvents();
     recordRunExtremes(d.inletAvgMaxMin);
     d.seasonalCOP[0] = r.seasonalCOP[0];
@@ -1314,20 +1390,9 @@ bool BoreholeCalculation::runHourly() {
         m_sentInletTemperatures = true;
         m_host.sendInletTemperatures(d.inletAvgMaxMin[0][0], d.inletAvgMaxMin[1][0]);
     }
+}
 
-    // The hourly result data file and the series.
-    QString error;
-    if (hourlyFile.commit(&error))
-        d.resultDataFileName = name;
-    else
-        m_host.message(
-            ProgramText(16168, QStringLiteral("The hourly result data file could not be written.")) +
-                QLatin1Char(' ') + error,
-            Exclamation);
-    // The series keep their own units (the APS file is always metric).
-    takeSeries(std::move(pub.series), 0);
-
-    // The APS data file of a run of at most one year.
+void BoreholeCalculation::writeApsDataFile(const std::optional<QStringList>& apsRows, const QDateTime& now) {
     if (!apsRows) {
         m_host.setExportApsEnabled(false);
     } else {
@@ -1344,11 +1409,6 @@ bool BoreholeCalculation::runHourly() {
                            Exclamation);
         }
     }
-    for (int m = 0; m < 2; ++m)
-        m_sim.annualEnergy[m] = r.energy[m] / d.numberOfYears;
-    m_view.setAnnualEnergy(m_sim.annualEnergy[0], m_sim.annualEnergy[1]);
-    m_view.setCancelVisible(false);
-    return true;
 }
 
 // ---- design method, result memory and comparison -------------------------------------------

@@ -20,6 +20,7 @@
 
 #include "borehole/core/BoreholeDesign.h"
 #include "borehole/core/DesignDaySizing.h"
+#include "borehole/core/HourlySimulation.h"
 #include "borehole/core/QuendraFiles.h"
 #include "borehole/core/ResultDataFiles.h"
 #include "borehole/core/SimulationCommon.h"
@@ -28,10 +29,13 @@
 #include "heatpumps/core/PumpRecords.h"
 #include "loads/core/LoadsModel.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace cvn {
 class PumpBeyondNotes;
@@ -215,6 +219,28 @@ private:
     Snapshot snapshot();
     void restore(const Snapshot& s);
     void calculateRun(int index);
+    // The steps of a Calculate, in their order. The coaxial guard, the field
+    // and the time-step methods' block loads: true after the message that
+    // refuses the run.
+    bool refusedBeforeAnyStep();
+    // The display of the previous run cleared, the start values set and the
+    // loads pulled.
+    void startRun();
+    enum class PeaksFound { Sized, Refused, NoPeak };
+    // The loads and their peaks, and the inlets against the ground: anything
+    // but Sized after the message that refuses the run (NoPeak: no peak load).
+    PeaksFound findPeaks(DesignDaySizing& sizing);
+    // The chain (the g-function when stale), with its progress on a big
+    // field: false after the message when nothing sound came out of it.
+    bool runChain(DesignDaySizing& sizing, bool bigField);
+    // The Monthly or Hourly method after the design lengths: true when it
+    // completed with results.
+    bool runTimeStepMethod();
+    // Design Day after the design lengths: the iterated lengths taken and
+    // shown, true when they converged.
+    bool finishDesignDay(DesignDaySizing& sizing, bool bigField);
+    // The pump notes and the units short of a peak, in the run's one notice.
+    void tellDesignDayNotes();
     void completeRun();
     void tellFreezingFluid();
     // The borehole resistance computed again and the fluid properties found:
@@ -265,6 +291,21 @@ private:
     // Each returns true when the run completed with results.
     bool runMonthly();
     bool runHourly();
+    // The parts of an hourly run. Its cancel button, progress and processing
+    // mark put away.
+    void resetHourlyDisplay();
+    // The run asked for (unless comparing) and its inputs sound: false after
+    // the message that refuses it.
+    bool hourlyRunAccepted();
+    // The plan of the run and its inputs, the hourly loads into `loads` (that
+    // the inputs read): false after the message that refuses the run.
+    bool planHourly(HourlyRunInputs& in, std::vector<std::array<double, 2>>& loads);
+    // The temperatures' extremes and the units' peaks of the run, taken.
+    void takeHourlyExtremes(const HourlyRunResult& r);
+    // The run's inlet temperatures and COPs shown, and sent to the loads window.
+    void showHourlyResults(const HourlyRunResult& r);
+    // The APS data file of a run of at most one year (none: the export is off).
+    void writeApsDataFile(const std::optional<QStringList>& apsRows, const QDateTime& now);
     bool runQuendra();
     bool finishQuendraMonthly(int months);
     void recordRunExtremes(const std::array<BoreholeDesign::PerMode, 2>& inlet);

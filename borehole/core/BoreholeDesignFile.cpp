@@ -503,7 +503,8 @@ thread_local TextFileFields* listedTexts = nullptr;
 // While its number lines are listed: every number line read by a rule.
 thread_local FileFields* listedNumbers = nullptr;
 
-void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& documentsFolder) {
+// The temperatures, pipes and loops of each mode and the extra powers (B1-B21).
+void readInletsAndPowers(LineReader& in, BoreholeDesign& d) {
     constexpr int maxCount = designRange::maxCount;
     for (int m = 0; m < 2; ++m) { // B1-B18
         d.inletTemp[m] = readRuledLine(in, m == 0 ? BhInput::CoolingInlet : BhInput::HeatingInlet);
@@ -520,7 +521,12 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     d.extraKW[0] = readRuledLine(in, BhInput::InputPower); // B19-B21
     d.extraKW[1] = readRuledLine(in, BhInput::ShaftPower);
     d.extraKW[2] = readRuledLine(in, BhInput::AdditionalPower);
-    readFluidSoilBoreBlock(in, d, v);
+}
+
+// The zone file and its folder, the zones and the stored results of each
+// mode (B50-B71).
+void readZonesAndStoredResults(LineReader& in, double v, BoreholeDesign& d, const QString& documentsFolder) {
+    constexpr int maxCount = designRange::maxCount;
     in.expect(designFieldName(NameText::ZoneFile));
     d.workingZoneFile = in.line(); // B50
     // The zone file is a name in its folder, and the folder climbs nowhere.
@@ -546,7 +552,10 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.resultReservedY[m] = readStoredLine(in);
         d.seasonalCOP[m] = d.heatPumpCOP[m];
     }
+}
 
+// The loads link and the cooling tower (B72-B86).
+void readLoadsLinkAndTower(LineReader& in, double v, BoreholeDesign& d) {
     if (v >= 2) in.expect(designFieldName(DesignFieldText::LoadsLink));
     d.linkType = v >= 2 ? in.line() : QString(); // B72
 
@@ -575,7 +584,12 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.extraKW = {};
         d.pumpMotorEfficiency = 85.0;
     }
+}
 
+// The boiler, the limits, the fixed length, the grid file and the number
+// of bores (B87-B97), the soil type (B98).
+void readBoilerAndField(LineReader& in, double v, BoreholeDesign& d, const QString& documentsFolder) {
+    constexpr int maxCount = designRange::maxCount;
     if (v >= 5) { // B87-B97
         d.hybridLoadPercent[1] = readStoredLine(in);
         d.boilerCapacity = readStoredLine(in);
@@ -611,7 +625,11 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     }
 
     d.soilTypeIndex = v >= 5.1 ? readIndexLine(in, TextSoilType, -1, maxCount) : 3; // B98
+}
 
+// The designer's e-mail and phone (B99-B100), the design temperature
+// (B101-B102).
+void readDesignerAndDesignTemperature(LineReader& in, double v, BoreholeDesign& d) {
     if (v >= 7) { // B99-B100
         in.expect(designFieldName(DesignFieldText::DesignerEmail));
         d.project.designerEmail = in.line();
@@ -629,7 +647,11 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.byWeightOn = true;
         d.designTemp = 32;
     }
+}
 
+// The soil layers and the energy pile (B103, C1-C8).
+void readSoilLayersAndPile(LineReader& in, double v, BoreholeDesign& d) {
+    constexpr int maxCount = designRange::maxCount;
     if (v >= 7.2) { // B103, the layers, C1-C7
         const int count = readIndexLine(in, TextLayerCount, 0, maxCount, true);
         d.soilLayers.clear();
@@ -666,7 +688,12 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     }
 
     d.FLAutoEntryCheck = v >= 7.4 ? readIndexLine(in, TextCheckValue, 0, kTicked) : 0; // C8
+}
 
+// The hybrid shares (C9-C13), the second pipe series (C14-C22) and the
+// coaxial source (C23-C29).
+void readHybridSharesAndSecondPipe(LineReader& in, double v, BoreholeDesign& d) {
+    constexpr int maxCount = designRange::maxCount;
     if (v >= 8) { // C9-C13
         d.cbHybridOn = readIndexLine(in, TextCheckValue, 0, kTicked);
         d.percentPeakHybrid[0] = readStoredLine(in);
@@ -711,7 +738,10 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.quendraWriteInput = 1;
         d.quendraRunOk = true;
     }
+}
 
+// The method and the results record, the loads digest and the split.
+void readRecordAndSplit(LineReader& in, double v, BoreholeDesign& d) {
     // Version 10.1: the method and the results record. An older file holds
     // no record: it opens without results, in Design Day.
     if (v >= 10.1) {
@@ -729,6 +759,18 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     // file after it is the split's first line left empty, refused naming it.
     d.loadsSplit = LoadsSplitRecord{};
     if (v >= 10.1 && !restIsBlank(in)) readLoadsSplit(in, d.loadsSplit);
+}
+
+void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& documentsFolder) {
+    readInletsAndPowers(in, d);
+    readFluidSoilBoreBlock(in, d, v);
+    readZonesAndStoredResults(in, v, d, documentsFolder);
+    readLoadsLinkAndTower(in, v, d);
+    readBoilerAndField(in, v, d, documentsFolder);
+    readDesignerAndDesignTemperature(in, v, d);
+    readSoilLayersAndPile(in, v, d);
+    readHybridSharesAndSecondPipe(in, v, d);
+    readRecordAndSplit(in, v, d);
 }
 
 } // namespace

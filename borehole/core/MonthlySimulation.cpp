@@ -4,6 +4,7 @@
 #include "common/core/Units.h"
 
 #include <cmath>
+#include <vector>
 
 namespace cvn::bh {
 
@@ -48,20 +49,19 @@ std::variant<MonthlyPlan, Refusal> planMonthlyRun(const MonthlyPlanRequest& r) {
     return plan;
 }
 
-MonthlyRunResult runMonthlySimulation(const MonthlyRunInputs& in) {
+namespace {
+
+// The result of a run of `months` months before its first step: every series
+// sized (months, steps and the two start rows), the temperatures at the
+// undisturbed ground's.
+MonthlyRunResult startedResult(int months, double t0) {
     MonthlyRunResult r;
-    const MonthlyPlan& plan = in.plan;
-    const int M = plan.months;
-    const int steps = 2 * M;
-    const double L = plan.totalLength;
-    const double t0 = in.groundTemperature;
-    const double ks = in.soilConductivity;
-    const double pi = SimulationPi;
-    r.months = M;
-    r.Qmonth.assign(M + 1, 0.0);
-    r.PkC.assign(M + 1, 0.0);
-    r.PkH.assign(M + 1, 0.0);
-    r.Qpeak.assign(M + 1, 0.0);
+    const int steps = 2 * months;
+    r.months = months;
+    r.Qmonth.assign(months + 1, 0.0);
+    r.PkC.assign(months + 1, 0.0);
+    r.PkH.assign(months + 1, 0.0);
+    r.Qpeak.assign(months + 1, 0.0);
     for (auto* v : {&r.dq, &r.E0, &r.E1, &r.P})
         v->assign(steps + 1, 0.0);
     for (auto* v : {&r.Tb, &r.Tf, &r.EWT, &r.ExWT, &r.EWTmax, &r.EWTmin})
@@ -71,6 +71,41 @@ MonthlyRunResult runMonthlySimulation(const MonthlyRunInputs& in) {
         r.EWTmax[k] = r.EWTmin[k] = t0;
     r.extremes = RunExtremes::startingAt(t0);
     r.pumpEvaluationEWT = t0;
+    return r;
+}
+
+// The rise of the bore wall's temperature at the end of step n: every load
+// pulse so far (dq[1..n]) through the field's g-function.
+double superposedRise(const MonthlyRunInputs& in, const std::vector<double>& dq, int n) {
+    const MonthlyPlan& plan = in.plan;
+    double S = 0;
+    for (int j = 1; j <= n; ++j) {
+        const double x = (plan.timeAxis[n] - plan.timeAxis[j - 1]) / plan.ts;
+        S += monthlyGValue(in.gTable, std::log(x)) * (-dq[j]) / (2.0 * SimulationPi * in.soilConductivity);
+    }
+    return S;
+}
+
+// The run's peak and seasonal figures of each mode from the duties its
+// steps gathered.
+void finishDuties(MonthlyRunResult& r) {
+    for (int m = 0; m < 2; ++m) {
+        r.monthlyPeakPower[m] = r.peakDuty[m].energy; // kWh over one hour: kW
+        r.peakCOP[m] = r.peakDuty[m].cop();
+        r.seasonalCOP[m] = r.runDuty[m].cop();
+    }
+}
+
+} // namespace
+
+MonthlyRunResult runMonthlySimulation(const MonthlyRunInputs& in) {
+    const MonthlyPlan& plan = in.plan;
+    const int steps = 2 * plan.months;
+    const double L = plan.totalLength;
+    const double t0 = in.groundTemperature;
+    const double ks = in.soilConductivity;
+    const double pi = SimulationPi;
+    MonthlyRunResult r = startedResult(plan.months, t0);
     // The heating power at the last peak minimum: none yet means no heating
     // demand has been found, and every base step replaces the minimum.
     double minimumPower = 0;
@@ -138,13 +173,7 @@ MonthlyRunResult runMonthlySimulation(const MonthlyRunInputs& in) {
             r.dq[n] = r.Qpeak[k] - r.Qmonth[k];
             qprev = r.Qpeak[k];
         }
-        // Superposition of every pulse so far.
-        double S = 0;
-        for (int j = 1; j <= n; ++j) {
-            const double x = (plan.timeAxis[n] - plan.timeAxis[j - 1]) / plan.ts;
-            S += monthlyGValue(in.gTable, std::log(x)) * (-r.dq[j]) / (2.0 * pi * ks);
-        }
-        const double tb = t0 + S;
+        const double tb = t0 + superposedRise(in, r.dq, n);
         r.Tb[n + 2] = tb;
         const double q = base ? r.Qmonth[k] : r.Qpeak[k];
         const double tf = tb - in.boreholeResistance * q;
@@ -194,11 +223,7 @@ MonthlyRunResult runMonthlySimulation(const MonthlyRunInputs& in) {
             }
         }
     }
-    for (int m = 0; m < 2; ++m) {
-        r.monthlyPeakPower[m] = r.peakDuty[m].energy; // kWh over one hour: kW
-        r.peakCOP[m] = r.peakDuty[m].cop();
-        r.seasonalCOP[m] = r.runDuty[m].cop();
-    }
+    finishDuties(r);
     return r;
 }
 

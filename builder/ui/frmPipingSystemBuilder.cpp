@@ -671,4 +671,9 @@ void frmPipingSystemBuilder::SetPipingSystemBuilderVariables() {
     m_overview->setImportCaptions(rt(1500), rt(11070));
 }
 
+// The main window's Metric and English commands.
+void frmPipingSystemBuilder::setMetricCheck(int value) {
+    m_metricCheck->setChecked(value != 0);
+}
+
 } // namespace cvn

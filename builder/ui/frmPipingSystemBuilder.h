@@ -17,6 +17,7 @@
 #include "builder/ui/BuilderPageKit.h"
 #include "common/core/FileClaim.h"
 #include "common/core/SavedFile.h"
+#include "contracts/core/UnitSwitchWindow.h"
 #include "contracts/core/WindowKind.h"
 
 #include <QPointer>
@@ -38,7 +39,7 @@ class BuilderOverviewPane;
 class BuilderPreManifoldPage;
 class DesignModule;
 
-class frmPipingSystemBuilder : public QWidget, public cvn::HoldsClaimedFiles {
+class frmPipingSystemBuilder : public QWidget, public cvn::HoldsClaimedFiles, public cvn::UnitSwitchWindow {
     Q_OBJECT
 public:
     // The system file it opened or last saved.
@@ -77,6 +78,7 @@ public:
     bool updatingControls = false;
     const psb::ReviewState& review() const;
     QCheckBox* MetricCheck() const { return m_metricCheck; }
+    void setMetricCheck(int value) override;
 
     // ---- Life cycle -----------------------------------------------------------------
     void Form_Load();

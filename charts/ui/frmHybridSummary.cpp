@@ -160,4 +160,9 @@ void frmHybridSummary::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// The main window's Metric and English commands.
+void frmHybridSummary::setMetricCheck(int value) {
+    MetricCheck->setChecked(value != 0);
+}
+
 } // namespace cvn

@@ -7,6 +7,7 @@
 #include "charts/core/HybridSummary.h"
 #include "charts/ui/ChartHost.h"
 #include "charts/ui/DesignCharts.h"
+#include "contracts/core/UnitSwitchWindow.h"
 
 #include <QWidget>
 #include <map>
@@ -20,7 +21,7 @@ class QToolButton;
 
 namespace cvn {
 
-class frmHybridSummary : public QWidget, public DesignChart {
+class frmHybridSummary : public QWidget, public DesignChart, public UnitSwitchWindow {
     Q_OBJECT
 public:
     explicit frmHybridSummary(ChartHost& host = chartHost(), QWidget* parent = nullptr);
@@ -29,6 +30,7 @@ public:
     void Form_Load();
     void SetSwitchVariables();
     void MetricCheck_Click();
+    void setMetricCheck(int value) override;
     void cmdOK_Click();
     void loadsGraphCommand_Click(int index);
 

@@ -23,15 +23,7 @@ constexpr std::size_t kLongest = 150;
 // parts. A function of the tree over the length and not listed fails the
 // test, and so does an entry no longer found: remove it with the split.
 const std::vector<std::string> kLongFunctions = {
-    "borehole/core/BoreholeCalculation.cpp BoreholeCalculation::calculateRun",
-    "borehole/core/BoreholeCalculation.cpp BoreholeCalculation::runHourly",
-    "borehole/core/BoreholeDesignFile.cpp readBody",
     "borehole/core/DesignDaySizing.cpp DesignDaySizing::iterateLengthsPasses",
-    "borehole/core/MonthlySimulation.cpp runMonthlySimulation",
-    "borehole/ui/calc/BHResultsLayout.cpp BHResultsLayout::buildResultsPage",
-    "borehole/ui/pages/BHBoreControls.cpp BHBoreControls::buildOn",
-    "borehole/ui/pages/BHBorePage.cpp BHBorePage::makeBoxes",
-    "borehole/ui/pages/BHSoilPage.cpp BHSoilPage::buildControls",
     "engineering/core/GFunction.cpp GroupBoreDistances",
     "loads/core/AvgBlockHybrid.cpp AvgBlockLoads::HybridSplitLoads",
     "loads/ui/AvgBlockBoxes.cpp AvgBlockBoxes::makeBoxes",

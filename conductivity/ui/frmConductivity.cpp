@@ -28,6 +28,7 @@
 #include "conductivity/ui/ConductivityResultsPane.h"
 #include "engineering/core/PipeDiameterList.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -911,6 +912,11 @@ void frmConductivity::closeEvent(QCloseEvent* event) {
     }
     m_fileClaim.release(); // a closed window holds no file
     QWidget::closeEvent(event);
+}
+
+// The main window's Metric and English commands.
+void frmConductivity::setMetricCheck(int value) {
+    m_metricCheck->setChecked(value != 0);
 }
 
 } // namespace cvn

@@ -7,6 +7,7 @@
 #include "common/core/SavedFile.h"
 #include "conductivity/core/ConductivityTest.h"
 #include "conductivity/ui/frmEcGraph2DTC.h"
+#include "contracts/core/UnitSwitchWindow.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -50,7 +51,7 @@ struct ConductivityShownTexts {
     std::array<QString, 6> thresholds;
 };
 
-class frmConductivity : public QWidget, public HoldsClaimedFiles {
+class frmConductivity : public QWidget, public HoldsClaimedFiles, public UnitSwitchWindow {
     Q_OBJECT
 public:
     // The project file it opened or last saved.
@@ -64,6 +65,7 @@ public:
     conductivity::ConductivityTest& test() { return m_test; }
     const conductivity::ConductivityTest& test() const { return m_test; }
     QCheckBox* MetricCheck() const { return m_metricCheck; }
+    void setMetricCheck(int value) override;
     bool metric() const { return m_metricCheck->isChecked(); }
 
 protected:

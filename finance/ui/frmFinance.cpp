@@ -806,4 +806,9 @@ void frmFinance::ShowIncentivesTab() {
     m_costs->ShowIncentivesTab();
 }
 
+// The main window's Metric and English commands.
+void frmFinance::setMetricCheck(int value) {
+    m_metricCheck->setChecked(value != 0);
+}
+
 } // namespace cvn::fin

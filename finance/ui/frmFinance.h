@@ -13,6 +13,7 @@
 #include "common/core/FileClaim.h"
 #include "common/core/SavedFile.h"
 #include "common/ui/NumericBox.h"
+#include "contracts/core/UnitSwitchWindow.h"
 #include "finance/core/FinanceGraphAdapter.h"
 #include "finance/core/FinanceImport.h"
 #include "finance/core/FinanceModel.h"
@@ -49,7 +50,7 @@ class FinanceCostPages;
 class FinanceGeothermalPage;
 
 // The window hands each page what it uses: the page context and the page's hooks.
-class frmFinance : public QWidget, public EntryJudge, public HoldsClaimedFiles {
+class frmFinance : public QWidget, public EntryJudge, public HoldsClaimedFiles, public UnitSwitchWindow {
     Q_OBJECT
 public:
     // The project file it opened or last saved.
@@ -97,6 +98,7 @@ public:
     void Form_Load();
     void Form_Activate();
     QCheckBox* MetricCheck() const { return m_metricCheck; }
+    void setMetricCheck(int value) override;
     void MetricCheck_Click();
     void CACalculateCommand_Click();
     bool FISaveCommand_Click(); // true when the project was written

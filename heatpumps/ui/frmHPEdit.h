@@ -7,6 +7,7 @@
 #include "common/core/FileClaim.h"
 #include "common/core/SavedFile.h"
 #include "common/core/Units.h"
+#include "contracts/core/UnitSwitchWindow.h"
 #include "heatpumps/core/CoefficientFitting.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/core/PumpCatalogueIndex.h"
@@ -16,6 +17,7 @@
 #include "heatpumps/ui/HPEditDataPane.h"
 #include "heatpumps/ui/HPEditLayout.h"
 
+#include <QCheckBox>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -42,6 +44,7 @@ class NumericBox;
 
 // The Test tab's entries (testSourceEWT and the rest) are the window's own, as PumpTestEntries.
 class frmHPEdit : public QWidget,
+                  public UnitSwitchWindow,
                   public PumpTestEntries,
                   public HoldsClaimedFiles,
                   private PumpMessageSink,
@@ -77,6 +80,7 @@ public:
     int pumpCounter = 0; // running number of the default names of new pumps
 
     QCheckBox* MetricCheck() const { return m_metricCheck; }
+    void setMetricCheck(int value) override { m_metricCheck->setChecked(value != 0); }
     bool metric() const;
 
 protected:

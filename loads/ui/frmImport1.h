@@ -8,6 +8,7 @@
 // the equivalent full-load hours calculator, and the loads windows' Transfer
 // copies both sides into their zones.
 
+#include "contracts/core/UnitSwitchWindow.h"
 #include "loads/core/VbArray2.h"
 
 #include <QPointer>
@@ -24,7 +25,7 @@ namespace cvn {
 class ImportCell;
 class RuleGuard;
 
-class frmImport1 : public QWidget {
+class frmImport1 : public QWidget, public UnitSwitchWindow {
     Q_OBJECT
 public:
     explicit frmImport1(QWidget* parent = nullptr);
@@ -48,7 +49,7 @@ public:
     void setFileType(int type) { m_fileType = type; }
     // The window's unit system: 1 metric, 0 English; a change runs MetricCheck_Click.
     int MetricCheck() const;
-    void setMetricCheck(int value);
+    void setMetricCheck(int value) override;
 
     // The side shown: 0 cooling, 1 heating (the bold side button).
     int shownSide() const { return m_side; }

@@ -12,8 +12,10 @@
 
 #include "common/core/FileClaim.h"
 #include "common/core/SavedFile.h"
+#include "contracts/core/UnitSwitchWindow.h"
 #include "piping/ui/PipingWindowBase.h"
 
+#include <QCheckBox>
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -43,7 +45,7 @@ class PipingResultsController;
 class PropertyGrid;
 class frmPipeAndFittingManager;
 
-class frmPiping : public PipingWindowBase, public cvn::HoldsClaimedFiles {
+class frmPiping : public PipingWindowBase, public cvn::HoldsClaimedFiles, public cvn::UnitSwitchWindow {
     Q_OBJECT
 public:
     // The piping file it opened or last saved.
@@ -68,6 +70,7 @@ protected:
     using QWidget::metric; // the paint device's overload, beside ours
 public:
     QCheckBox* MetricCheck() const { return m_metricCheck; }
+    void setMetricCheck(int value) override { m_metricCheck->setChecked(value != 0); }
     void InitializePipingDefaults();
     void SelectPipingUnitByKey(const QString& key) override;
 

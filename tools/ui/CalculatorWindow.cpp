@@ -6,6 +6,7 @@
 #include "common/core/Resources.h"
 #include "common/ui/MainWindowHost.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QSignalBlocker>
 
@@ -61,6 +62,11 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
         if (onUnload) onUnload();
     }
     QWidget::closeEvent(event);
+}
+
+// The main window's Metric and English commands.
+void CalculatorWindow::setMetricCheck(int value) {
+    m_metricCheck->setChecked(value != 0);
 }
 
 } // namespace cvn::tools

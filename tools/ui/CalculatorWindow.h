@@ -4,6 +4,8 @@
 // that shows the calculation and never stores what is typed into it, and
 // the settings each makes on the main window when it becomes active.
 
+#include "contracts/core/UnitSwitchWindow.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QWidget>
@@ -11,12 +13,13 @@
 
 namespace cvn::tools {
 
-class CalculatorWindow : public QWidget {
+class CalculatorWindow : public QWidget, public UnitSwitchWindow {
     Q_OBJECT
 public:
     explicit CalculatorWindow(QWidget* parent = nullptr);
 
     QCheckBox* MetricCheck() const { return m_metricCheck; }
+    void setMetricCheck(int value) override;
     bool metric() const { return m_metricCheck->isChecked(); }
 
 protected:

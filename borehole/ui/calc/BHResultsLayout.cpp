@@ -83,10 +83,32 @@ QLabel* BHResultsLayout::makeLabel(ResultsLabel family, int index, QWidget* pare
 }
 
 void BHResultsLayout::buildResultsPage() {
-    using L = ResultsLabel;
     m_page = new QWidget;
     m_page->setObjectName(QStringLiteral("BHResultsPage"));
     auto* outer = new QVBoxLayout(m_page);
+    buildResultsFrame(outer);
+    buildTowerFrame(outer);
+    buildHybridFrame(outer);
+    outer->addStretch(1);
+    connectResultsPage();
+}
+
+namespace {
+
+// A button named `name` on `parent`, at the end of `layout`.
+QPushButton* pushButton(const QString& name, QLayout* layout, QWidget* parent) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(name);
+    layout->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+// The results (CATitleFrame): a row of each result, the capacity note
+// and the row of commands.
+void BHResultsLayout::buildResultsFrame(QVBoxLayout* outer) {
+    using L = ResultsLabel;
     auto* frame = new QGroupBox(m_page);
     frame->setObjectName(QStringLiteral("CATitleFrame"));
     ctl.titleFrame = frame;
@@ -126,16 +148,15 @@ void BHResultsLayout::buildResultsPage() {
             add(r, i, 0, 3, frame)->hide();
     for (int i : {3, 4})
         add(L::PumpCOP, i, 0, 3, frame)->hide();
+    buildCommandRow(grid, row, frame);
+}
 
+// The Calculate button, the method list and the commands of the method,
+// at `row` of the results' grid.
+void BHResultsLayout::buildCommandRow(QGridLayout* grid, int row, QGroupBox* frame) {
     auto* commands = new QHBoxLayout;
-    grid->addLayout(commands, row++, 0, 1, 3);
-    auto button = [&](const QString& name, QLayout* layout, QWidget* parent) {
-        auto* b = new QPushButton(parent);
-        b->setObjectName(name);
-        layout->addWidget(b);
-        return b;
-    };
-    auto* calc = button(QStringLiteral("CACalculateCommand_0"), commands, frame);
+    grid->addLayout(commands, row, 0, 1, 3);
+    auto* calc = pushButton(QStringLiteral("CACalculateCommand_0"), commands, frame);
     ctl.commands[size_t(ResultsCommand::Calculate)][0] = calc;
     calc->setAutoFillBackground(true);
     auto* mode = new QComboBox(frame);
@@ -143,11 +164,11 @@ void BHResultsLayout::buildResultsPage() {
     ctl.timeMode[0] = mode;
     commands->addWidget(mode);
     for (ResultsCommand c : kTimeStepCommands) {
-        QPushButton* b = button(indexed(kCommandNames[size_t(c)], 0), commands, frame);
+        QPushButton* b = pushButton(indexed(kCommandNames[size_t(c)], 0), commands, frame);
         ctl.commands[size_t(c)][0] = b;
         b->hide();
     }
-    ctl.pipingBuilder = button(QStringLiteral("CAPSBCommand"), commands, frame);
+    ctl.pipingBuilder = pushButton(QStringLiteral("CAPSBCommand"), commands, frame);
     for (int i = 0; i < 2; ++i) {
         auto* peak = new QCheckBox(frame);
         peak->setObjectName(indexed("CAPeakOnlyCheck", i));
@@ -160,8 +181,11 @@ void BHResultsLayout::buildResultsPage() {
     gcheck->setObjectName(QStringLiteral("CAGFunctionCheck"));
     ctl.gFunction = gcheck;
     gcheck->hide();
+}
 
-    // Cooling tower / boiler frame.
+// The cooling tower and boiler (CAHybridFrame): their loads, sizes and arrows.
+void BHResultsLayout::buildTowerFrame(QVBoxLayout* outer) {
+    using L = ResultsLabel;
     auto* tower = new QGroupBox(m_page);
     tower->setObjectName(QStringLiteral("CAHybridFrame"));
     ctl.towerFrame = tower;
@@ -220,8 +244,12 @@ void BHResultsLayout::buildResultsPage() {
         showArrowsOnly(sb); // the label beside it shows the value
         tg->addWidget(sb, u.row, 4);
     }
+}
 
-    // Hybrid system frame.
+// The hybrid system (CAHybridFrame2): its sliders of the shares of peak
+// and total loads and its load commands.
+void BHResultsLayout::buildHybridFrame(QVBoxLayout* outer) {
+    using L = ResultsLabel;
     auto* hybrid = new QGroupBox(m_page);
     hybrid->setObjectName(QStringLiteral("CAHybridFrame2"));
     ctl.hybridFrame = hybrid;
@@ -262,16 +290,19 @@ void BHResultsLayout::buildResultsPage() {
     on->setEnabled(false);
     auto* hb = new QHBoxLayout;
     hg->addLayout(hb, 3, 0, 1, 5);
-    ctl.updateLoads = button(QStringLiteral("cmdUpdateLoads"), hb, hybrid);
+    ctl.updateLoads = pushButton(QStringLiteral("cmdUpdateLoads"), hb, hybrid);
     ctl.updateLoads->setAutoFillBackground(true);
-    ctl.resetLoads = button(QStringLiteral("cmdResetLoads"), hb, hybrid);
-    ctl.summaryLoads = button(QStringLiteral("cmdSummaryLoads"), hb, hybrid);
+    ctl.resetLoads = pushButton(QStringLiteral("cmdResetLoads"), hb, hybrid);
+    ctl.summaryLoads = pushButton(QStringLiteral("cmdSummaryLoads"), hb, hybrid);
     ctl.summaryLoads->setEnabled(false);
-    outer->addStretch(1);
+}
 
-    // Events.
-    connect(calc, &QPushButton::clicked, this, [this] { CACalculateCommand_Click(0); });
-    connect(mode, qOverload<int>(&QComboBox::activated), this, [this](int) { CATimeModeCbox_Click(0); });
+void BHResultsLayout::connectResultsPage() {
+    using L = ResultsLabel;
+    connect(command(ResultsCommand::Calculate, 0), &QPushButton::clicked, this,
+            [this] { CACalculateCommand_Click(0); });
+    connect(ctl.timeMode[0], qOverload<int>(&QComboBox::activated), this,
+            [this](int) { CATimeModeCbox_Click(0); });
     connect(command(ResultsCommand::TimeData, 0), &QPushButton::clicked, this,
             [this] { CATimeDataCommand_Click(0); });
     connect(command(ResultsCommand::TimeDataHourly, 0), &QPushButton::clicked, this,
@@ -286,8 +317,8 @@ void BHResultsLayout::buildResultsPage() {
         connect(ctl.totalSlider[size_t(i)], &QSlider::valueChanged, this,
                 [this, i] { CAHybridTotalSlider_Change(i); });
     }
-    connect(gcheck, &QCheckBox::toggled, this, [this] { CAGFunctionCheck_Click(); });
-    connect(on, &QCheckBox::toggled, this, [this] { cbHybridOn_Click(); });
+    connect(ctl.gFunction, &QCheckBox::toggled, this, [this] { CAGFunctionCheck_Click(); });
+    connect(ctl.hybridOn, &QCheckBox::toggled, this, [this] { cbHybridOn_Click(); });
     connect(ctl.updateLoads, &QPushButton::clicked, this, [this] { cmdUpdateLoads_Click(); });
     connect(ctl.resetLoads, &QPushButton::clicked, this, [this] { cmdResetLoads_Click(); });
     connect(ctl.summaryLoads, &QPushButton::clicked, this, [this] { cmdSummaryLoads_Click(); });

@@ -17,7 +17,10 @@
 #include <array>
 #include <optional>
 
+class QGridLayout;
+class QGroupBox;
 class QLabel;
+class QVBoxLayout;
 
 namespace cvn {
 
@@ -59,6 +62,11 @@ protected:
     // A label of a family, named and kept in the controls.
     QLabel* makeLabel(ResultsLabel family, int index, QWidget* parent);
     void buildResultsPage();
+    void buildResultsFrame(QVBoxLayout* outer);
+    void buildCommandRow(QGridLayout* grid, int row, QGroupBox* frame);
+    void buildTowerFrame(QVBoxLayout* outer);
+    void buildHybridFrame(QVBoxLayout* outer);
+    void connectResultsPage();
     void buildStrip();
     void buildQuickEntry();
     void showTowerBoxes(double rangeMinimum, double capacityMinimum);

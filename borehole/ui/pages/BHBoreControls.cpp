@@ -18,58 +18,111 @@ namespace cvn {
 
 using namespace bhpages;
 
+namespace {
+
+QLabel* label(QWidget* parent, const char* name, int index = -1) {
+    return named(new QLabel(parent), name, index);
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, int index = -1) {
+    return named(new QLineEdit(parent), name, index);
+}
+
+} // namespace
+
 void BHBoreControls::buildOn(QWidget* page) {
     for (int i = 0; i < 18; ++i)
         PIFrame[static_cast<size_t>(i)] = named(new QGroupBox(page), "PIFrame", i);
-    auto F = [this](int i) { return PIFrame[static_cast<size_t>(i)]; };
-    auto label = [](QWidget* parent, const char* name, int index = -1) {
-        return named(new QLabel(parent), name, index);
-    };
-    auto edit = [](QWidget* parent, const char* name, int index = -1) {
-        return named(new QLineEdit(parent), name, index);
-    };
-
     auto* outer = new QGridLayout(page);
-    // Resistance frame (1)
-    auto* r = new QGridLayout(F(1));
-    BHTitleLabel[12] = label(F(1), "BHTitleLabel", 12);
-    PIThermalResistanceLabel = label(F(1), "PIThermalResistanceLabel");
-    PIThermalResistanceText = edit(F(1), "PIThermalResistanceText");
-    PIThermalResistanceUnitsLabel = label(F(1), "PIThermalResistanceUnitsLabel");
+    buildResistanceFrame(outer);
+    buildPipeFrame(outer);
+    buildConfigurationFrames(outer);
+    buildBoreDiameterFrame(outer);
+    buildGroutAndPileFrames(outer);
+    buildQuendraPanel(outer);
+    outer->setRowStretch(5, 1);
+}
+
+QGroupBox* BHBoreControls::frame(int i) const {
+    return PIFrame[static_cast<size_t>(i)];
+}
+
+// The borehole resistance (frame 1).
+void BHBoreControls::buildResistanceFrame(QGridLayout* outer) {
+    auto* r = new QGridLayout(frame(1));
+    BHTitleLabel[12] = label(frame(1), "BHTitleLabel", 12);
+    PIThermalResistanceLabel = label(frame(1), "PIThermalResistanceLabel");
+    PIThermalResistanceText = edit(frame(1), "PIThermalResistanceText");
+    PIThermalResistanceUnitsLabel = label(frame(1), "PIThermalResistanceUnitsLabel");
     r->addWidget(BHTitleLabel[12], 0, 0, 1, 3);
     BHTitleLabel[12]->hide(); // the group box shows the heading
     r->addWidget(PIThermalResistanceLabel, 1, 0);
     r->addWidget(PIThermalResistanceText, 1, 1);
     r->addWidget(PIThermalResistanceUnitsLabel, 1, 2);
-    outer->addWidget(F(1), 0, 0, 1, 2);
+    outer->addWidget(frame(1), 0, 0, 1, 2);
+}
 
-    // Pipe frame (0) with parameters (2)
-    auto* p0 = new QVBoxLayout(F(0));
-    p0->addWidget(F(2));
-    auto* p = new QGridLayout(F(2));
-    BHTitleLabel[13] = label(F(2), "BHTitleLabel", 13);
+// The pipes (frame 0): their parameters (2), the bore flow and Reynolds
+// number (11) and the source list (13).
+void BHBoreControls::buildPipeFrame(QGridLayout* outer) {
+    auto* p0 = new QVBoxLayout(frame(0));
+    p0->addWidget(frame(2));
+    buildPipeParameters();
+    // Bore flow and Reynolds number (11)
+    auto* fl = new QGridLayout(frame(11));
+    PIPipeResistanceLabel[4] = label(frame(11), "PIPipeResistanceLabel", 4);
+    txtSingleBoreFlowRate = edit(frame(11), "txtSingleBoreFlowRate");
+    lblSingleBoreFlowRateUnits = label(frame(11), "lblSingleBoreFlowRateUnits");
+    chkAutoAdjustFlow = named(new QCheckBox(frame(11)), "chkAutoAdjustFlow");
+    PIPipeResistanceLabel[5] = label(frame(11), "PIPipeResistanceLabel", 5);
+    PIPipeResistanceLabel[6] = label(frame(11), "PIPipeResistanceLabel", 6);
+    fl->addWidget(PIPipeResistanceLabel[4], 0, 0);
+    fl->addWidget(txtSingleBoreFlowRate, 0, 1);
+    fl->addWidget(lblSingleBoreFlowRateUnits, 0, 2);
+    fl->addWidget(chkAutoAdjustFlow, 0, 3);
+    fl->addWidget(PIPipeResistanceLabel[5], 1, 0);
+    fl->addWidget(PIPipeResistanceLabel[6], 1, 1);
+    p0->addWidget(frame(11));
+    // Source list (13)
+    auto* src = new QHBoxLayout(frame(13));
+    BHTitleLabel[21] = label(frame(13), "BHTitleLabel", 21);
+    PICoaxialSourceCombo = named(new QComboBox(frame(13)), "PICoaxialSourceCombo");
+    PICoaxialSourceCombo->setEditable(true);
+    PICoaxialSourceCombo->setInsertPolicy(QComboBox::NoInsert);
+    src->addWidget(BHTitleLabel[21]);
+    src->addWidget(PICoaxialSourceCombo, 1);
+    p0->addWidget(frame(13));
+    outer->addWidget(frame(0), 1, 0, 3, 1);
+}
+
+// The pipes' lists and boxes (frame 2): the inner (U-tube) pipe's column,
+// the outer pipe's inside frame 8, the headings of frame 9.
+void BHBoreControls::buildPipeParameters() {
+    auto* p = new QGridLayout(frame(2));
+    BHTitleLabel[13] = label(frame(2), "BHTitleLabel", 13);
     p->addWidget(BHTitleLabel[13], 0, 0, 1, 4);
     BHTitleLabel[13]->hide();
-    F(9)->setFlat(true);
-    auto* heads = new QHBoxLayout(F(9));
+    frame(9)->setFlat(true);
+    auto* heads = new QHBoxLayout(frame(9));
     for (int i = 0; i < 2; ++i) {
-        PICoaxialPipeLabel[static_cast<size_t>(i)] = label(F(9), "PICoaxialPipeLabel", i);
+        PICoaxialPipeLabel[static_cast<size_t>(i)] = label(frame(9), "PICoaxialPipeLabel", i);
         heads->addWidget(PICoaxialPipeLabel[static_cast<size_t>(i)]);
     }
-    p->addWidget(F(9), 1, 1, 1, 3);
+    p->addWidget(frame(9), 1, 1, 1, 3);
     for (int i = 0; i < 4; ++i)
-        PIPipeResistanceLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeResistanceLabel", i);
+        PIPipeResistanceLabel[static_cast<size_t>(i)] = label(frame(2), "PIPipeResistanceLabel", i);
     for (int i = 0; i < 2; ++i) {
-        PIPipeDiameterCombo[static_cast<size_t>(i)] = named(new QComboBox(F(2)), "PIPipeDiameterCombo", i);
-        PIPipeDiameterLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeDiameterLabel", i);
-        PIPipeResistanceText[static_cast<size_t>(i)] = edit(F(2), "PIPipeResistanceText", i);
-        PIPipeResistanceUnitsLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeResistanceUnitsLabel", i);
+        PIPipeDiameterCombo[static_cast<size_t>(i)] =
+            named(new QComboBox(frame(2)), "PIPipeDiameterCombo", i);
+        PIPipeDiameterLabel[static_cast<size_t>(i)] = label(frame(2), "PIPipeDiameterLabel", i);
+        PIPipeResistanceText[static_cast<size_t>(i)] = edit(frame(2), "PIPipeResistanceText", i);
+        PIPipeResistanceUnitsLabel[static_cast<size_t>(i)] = label(frame(2), "PIPipeResistanceUnitsLabel", i);
     }
     for (int i = 0; i < 4; ++i) {
         PIPipeResistanceCombo[static_cast<size_t>(i)] =
-            named(new QComboBox(F(2)), "PIPipeResistanceCombo", i);
-        PIPipeDiameterText[static_cast<size_t>(i)] = edit(F(2), "PIPipeDiameterText", i);
-        PIPipeDiameterUnitsLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeDiameterUnitsLabel", i);
+            named(new QComboBox(frame(2)), "PIPipeResistanceCombo", i);
+        PIPipeDiameterText[static_cast<size_t>(i)] = edit(frame(2), "PIPipeDiameterText", i);
+        PIPipeDiameterUnitsLabel[static_cast<size_t>(i)] = label(frame(2), "PIPipeDiameterUnitsLabel", i);
     }
     // The lists are filled after they are first laid out: they keep the
     // width of their widest item ("1 1/2 in. (40 mm)", "Turbulento").
@@ -94,16 +147,16 @@ void BHBoreControls::buildOn(QWidget* page) {
     p->addWidget(PIPipeResistanceLabel[0], 7, 0);
     p->addWidget(PIPipeResistanceText[0], 7, 1);
     p->addWidget(PIPipeResistanceUnitsLabel[0], 7, 2);
-    F(8)->setFlat(true);
-    auto* o = new QGridLayout(F(8));
-    PIPipeDiameterCombo[1]->setParent(F(8));
+    frame(8)->setFlat(true);
+    auto* o = new QGridLayout(frame(8));
+    PIPipeDiameterCombo[1]->setParent(frame(8));
     for (QWidget* w :
          {static_cast<QWidget*>(PIPipeResistanceCombo[2]), static_cast<QWidget*>(PIPipeResistanceCombo[3]),
           static_cast<QWidget*>(PIPipeDiameterText[2]), static_cast<QWidget*>(PIPipeDiameterText[3]),
           static_cast<QWidget*>(PIPipeDiameterUnitsLabel[2]),
           static_cast<QWidget*>(PIPipeDiameterUnitsLabel[3]), static_cast<QWidget*>(PIPipeResistanceText[1]),
           static_cast<QWidget*>(PIPipeResistanceUnitsLabel[1])})
-        w->setParent(F(8));
+        w->setParent(frame(8));
     o->addWidget(PIPipeDiameterCombo[1], 0, 0);
     o->addWidget(PIPipeResistanceCombo[2], 1, 0);
     o->addWidget(PIPipeResistanceCombo[3], 2, 0);
@@ -113,131 +166,117 @@ void BHBoreControls::buildOn(QWidget* page) {
     o->addWidget(PIPipeDiameterUnitsLabel[3], 4, 1);
     o->addWidget(PIPipeResistanceText[1], 5, 0);
     o->addWidget(PIPipeResistanceUnitsLabel[1], 5, 1);
-    p->addWidget(F(8), 2, 3, 6, 1);
-    PIPipeTablesCommand = named(new QPushButton(F(2)), "PIPipeTablesCommand");
+    p->addWidget(frame(8), 2, 3, 6, 1);
+    PIPipeTablesCommand = named(new QPushButton(frame(2)), "PIPipeTablesCommand");
     p->addWidget(PIPipeTablesCommand, 8, 0, 1, 2);
-    cmdCoaxialToggle[0] = named(new QPushButton(QStringLiteral(">"), F(2)), "cmdCoaxialToggle", 0);
+    cmdCoaxialToggle[0] = named(new QPushButton(QStringLiteral(">"), frame(2)), "cmdCoaxialToggle", 0);
     p->addWidget(cmdCoaxialToggle[0], 8, 3);
-    // Bore flow and Reynolds number (11)
-    auto* fl = new QGridLayout(F(11));
-    PIPipeResistanceLabel[4] = label(F(11), "PIPipeResistanceLabel", 4);
-    txtSingleBoreFlowRate = edit(F(11), "txtSingleBoreFlowRate");
-    lblSingleBoreFlowRateUnits = label(F(11), "lblSingleBoreFlowRateUnits");
-    chkAutoAdjustFlow = named(new QCheckBox(F(11)), "chkAutoAdjustFlow");
-    PIPipeResistanceLabel[5] = label(F(11), "PIPipeResistanceLabel", 5);
-    PIPipeResistanceLabel[6] = label(F(11), "PIPipeResistanceLabel", 6);
-    fl->addWidget(PIPipeResistanceLabel[4], 0, 0);
-    fl->addWidget(txtSingleBoreFlowRate, 0, 1);
-    fl->addWidget(lblSingleBoreFlowRateUnits, 0, 2);
-    fl->addWidget(chkAutoAdjustFlow, 0, 3);
-    fl->addWidget(PIPipeResistanceLabel[5], 1, 0);
-    fl->addWidget(PIPipeResistanceLabel[6], 1, 1);
-    p0->addWidget(F(11));
-    // Source list (13)
-    auto* src = new QHBoxLayout(F(13));
-    BHTitleLabel[21] = label(F(13), "BHTitleLabel", 21);
-    PICoaxialSourceCombo = named(new QComboBox(F(13)), "PICoaxialSourceCombo");
-    PICoaxialSourceCombo->setEditable(true);
-    PICoaxialSourceCombo->setInsertPolicy(QComboBox::NoInsert);
-    src->addWidget(BHTitleLabel[21]);
-    src->addWidget(PICoaxialSourceCombo, 1);
-    p0->addWidget(F(13));
-    outer->addWidget(F(0), 1, 0, 3, 1);
+}
 
-    // Configuration (6) and placement (3)
-    auto* cfg = new QVBoxLayout(F(6));
+// The configuration (frame 6) and the placement (3).
+void BHBoreControls::buildConfigurationFrames(QGridLayout* outer) {
+    auto* cfg = new QVBoxLayout(frame(6));
     for (int i = 0; i < 4; ++i) {
         PIConfigurationOption[static_cast<size_t>(i)] =
-            named(new QRadioButton(F(6)), "PIConfigurationOption", i);
+            named(new QRadioButton(frame(6)), "PIConfigurationOption", i);
         cfg->addWidget(PIConfigurationOption[static_cast<size_t>(i)]);
     }
-    outer->addWidget(F(6), 1, 1);
-    auto* plc = new QVBoxLayout(F(3));
+    outer->addWidget(frame(6), 1, 1);
+    auto* plc = new QVBoxLayout(frame(3));
     for (int i = 0; i < 3; ++i) {
-        PIPlacementOption[static_cast<size_t>(i)] = named(new QRadioButton(F(3)), "PIPlacementOption", i);
+        PIPlacementOption[static_cast<size_t>(i)] = named(new QRadioButton(frame(3)), "PIPlacementOption", i);
         plc->addWidget(PIPlacementOption[static_cast<size_t>(i)]);
     }
-    outer->addWidget(F(3), 2, 1);
+    outer->addWidget(frame(3), 2, 1);
+}
 
-    // Borehole diameter (4) with gap width (10)
-    auto* bd = new QGridLayout(F(4));
-    PIBoreholeDiameterLabel[0] = label(F(4), "PIBoreholeDiameterLabel", 0);
-    PIBoreholeDiameterText = edit(F(4), "PIBoreholeDiameterText");
-    PIBoreholeDiameterUnitsLabel[0] = label(F(4), "PIBoreholeDiameterUnitsLabel", 0);
+// The borehole diameter (frame 4) with the gap width (10).
+void BHBoreControls::buildBoreDiameterFrame(QGridLayout* outer) {
+    auto* bd = new QGridLayout(frame(4));
+    PIBoreholeDiameterLabel[0] = label(frame(4), "PIBoreholeDiameterLabel", 0);
+    PIBoreholeDiameterText = edit(frame(4), "PIBoreholeDiameterText");
+    PIBoreholeDiameterUnitsLabel[0] = label(frame(4), "PIBoreholeDiameterUnitsLabel", 0);
     bd->addWidget(PIBoreholeDiameterLabel[0], 0, 0);
     bd->addWidget(PIBoreholeDiameterText, 0, 1);
     bd->addWidget(PIBoreholeDiameterUnitsLabel[0], 0, 2);
-    F(10)->setFlat(true);
-    auto* gap = new QHBoxLayout(F(10));
-    PIBoreholeDiameterLabel[1] = label(F(10), "PIBoreholeDiameterLabel", 1);
-    PIBoreholeDiameterLabel[2] = label(F(10), "PIBoreholeDiameterLabel", 2);
-    PIBoreholeDiameterUnitsLabel[1] = label(F(10), "PIBoreholeDiameterUnitsLabel", 1);
+    frame(10)->setFlat(true);
+    auto* gap = new QHBoxLayout(frame(10));
+    PIBoreholeDiameterLabel[1] = label(frame(10), "PIBoreholeDiameterLabel", 1);
+    PIBoreholeDiameterLabel[2] = label(frame(10), "PIBoreholeDiameterLabel", 2);
+    PIBoreholeDiameterUnitsLabel[1] = label(frame(10), "PIBoreholeDiameterUnitsLabel", 1);
     gap->addWidget(PIBoreholeDiameterLabel[1]);
     gap->addWidget(PIBoreholeDiameterLabel[2]);
     gap->addWidget(PIBoreholeDiameterUnitsLabel[1]);
-    bd->addWidget(F(10), 1, 0, 1, 3);
-    outer->addWidget(F(4), 3, 1);
+    bd->addWidget(frame(10), 1, 0, 1, 3);
+    outer->addWidget(frame(4), 3, 1);
+}
 
+// The grout (frame 5) and the energy pile (7), hidden until a pile is chosen.
+void BHBoreControls::buildGroutAndPileFrames(QGridLayout* outer) {
     // Grout (5)
-    auto* gr = new QGridLayout(F(5));
-    PIGroutConductivityLabel[0] = label(F(5), "PIGroutConductivityLabel", 0);
-    PIGroutConductivityText[0] = edit(F(5), "PIGroutConductivityText", 0);
-    PIGroutThermalConductivityUnitsLabel[0] = label(F(5), "PIGroutThermalConductivityUnitsLabel", 0);
+    auto* gr = new QGridLayout(frame(5));
+    PIGroutConductivityLabel[0] = label(frame(5), "PIGroutConductivityLabel", 0);
+    PIGroutConductivityText[0] = edit(frame(5), "PIGroutConductivityText", 0);
+    PIGroutThermalConductivityUnitsLabel[0] = label(frame(5), "PIGroutThermalConductivityUnitsLabel", 0);
     gr->addWidget(PIGroutConductivityLabel[0], 0, 0);
     gr->addWidget(PIGroutConductivityText[0], 0, 1);
     gr->addWidget(PIGroutThermalConductivityUnitsLabel[0], 0, 2);
-    outer->addWidget(F(5), 4, 0);
+    outer->addWidget(frame(5), 4, 0);
 
     // Energy pile (7)
-    auto* ep = new QGridLayout(F(7));
-    PIPileTypeLabel = label(F(7), "PIPileTypeLabel");
-    PIPileCombo = named(new QComboBox(F(7)), "PIPileCombo");
+    auto* ep = new QGridLayout(frame(7));
+    PIPileTypeLabel = label(frame(7), "PIPileTypeLabel");
+    PIPileCombo = named(new QComboBox(frame(7)), "PIPileCombo");
     ep->addWidget(PIPileTypeLabel, 0, 0);
     ep->addWidget(PIPileCombo, 0, 1);
     for (int i = 0; i < 2; ++i) {
-        PIPileDiameterLabel[static_cast<size_t>(i)] = label(F(7), "PIPileDiameterLabel", i);
-        PIPileDiameterText[static_cast<size_t>(i)] = edit(F(7), "PIPileDiameterText", i);
-        PIPileDiameterUnitsLabel[static_cast<size_t>(i)] = label(F(7), "PIPileDiameterUnitsLabel", i);
+        PIPileDiameterLabel[static_cast<size_t>(i)] = label(frame(7), "PIPileDiameterLabel", i);
+        PIPileDiameterText[static_cast<size_t>(i)] = edit(frame(7), "PIPileDiameterText", i);
+        PIPileDiameterUnitsLabel[static_cast<size_t>(i)] = label(frame(7), "PIPileDiameterUnitsLabel", i);
         ep->addWidget(PIPileDiameterLabel[static_cast<size_t>(i)], 1 + i, 0);
         ep->addWidget(PIPileDiameterText[static_cast<size_t>(i)], 1 + i, 1);
         ep->addWidget(PIPileDiameterUnitsLabel[static_cast<size_t>(i)], 1 + i, 2);
     }
-    PICementConductivityLabel = label(F(7), "PICementConductivityLabel");
-    PICementConductivityText = edit(F(7), "PICementConductivityText");
-    PICementThermalConductivityUnitsLabel = label(F(7), "PICementThermalConductivityUnitsLabel");
+    PICementConductivityLabel = label(frame(7), "PICementConductivityLabel");
+    PICementConductivityText = edit(frame(7), "PICementConductivityText");
+    PICementThermalConductivityUnitsLabel = label(frame(7), "PICementThermalConductivityUnitsLabel");
     ep->addWidget(PICementConductivityLabel, 3, 0);
     ep->addWidget(PICementConductivityText, 3, 1);
     ep->addWidget(PICementThermalConductivityUnitsLabel, 3, 2);
-    PIGroutConductivityLabel[1] = label(F(7), "PIGroutConductivityLabel", 1);
-    PIGroutConductivityText[1] = edit(F(7), "PIGroutConductivityText", 1);
-    PIGroutThermalConductivityUnitsLabel[1] = label(F(7), "PIGroutThermalConductivityUnitsLabel", 1);
+    PIGroutConductivityLabel[1] = label(frame(7), "PIGroutConductivityLabel", 1);
+    PIGroutConductivityText[1] = edit(frame(7), "PIGroutConductivityText", 1);
+    PIGroutThermalConductivityUnitsLabel[1] = label(frame(7), "PIGroutThermalConductivityUnitsLabel", 1);
     ep->addWidget(PIGroutConductivityLabel[1], 4, 0);
     ep->addWidget(PIGroutConductivityText[1], 4, 1);
     ep->addWidget(PIGroutThermalConductivityUnitsLabel[1], 4, 2);
-    F(7)->setVisible(false);
-    outer->addWidget(F(7), 4, 1);
+    frame(7)->setVisible(false);
+    outer->addWidget(frame(7), 4, 1);
+}
 
-    // Quendra panel (12): input file box, resistance options (17), probe pipes (16), cooling (15), heating
+// The Quendra panel (frame 12): the input file box, the resistance options
+// (17), the probe pipes (16), cooling (15) and heating (14); hidden, as is
+// the pipe frame's button that shows it.
+void BHBoreControls::buildQuendraPanel(QGridLayout* outer) {
     // (14).
-    auto* q = new QGridLayout(F(12));
-    chkQNRTxt = named(new QCheckBox(QStringLiteral("Quendra-input.txt"), F(12)), "chkQNRTxt");
-    cmdCoaxialToggle[1] = named(new QPushButton(QStringLiteral("<"), F(12)), "cmdCoaxialToggle", 1);
+    auto* q = new QGridLayout(frame(12));
+    chkQNRTxt = named(new QCheckBox(QStringLiteral("Quendra-input.txt"), frame(12)), "chkQNRTxt");
+    cmdCoaxialToggle[1] = named(new QPushButton(QStringLiteral("<"), frame(12)), "cmdCoaxialToggle", 1);
     q->addWidget(chkQNRTxt, 0, 0);
     q->addWidget(cmdCoaxialToggle[1], 0, 1);
-    auto* btr = new QHBoxLayout(F(17));
+    auto* btr = new QHBoxLayout(frame(17));
     for (int i = 0; i < 2; ++i) {
         optQuendraCalculateBTR[static_cast<size_t>(i)] =
-            named(new QRadioButton(F(17)), "optQuendraCalculateBTR", i);
+            named(new QRadioButton(frame(17)), "optQuendraCalculateBTR", i);
         btr->addWidget(optQuendraCalculateBTR[static_cast<size_t>(i)]);
     }
-    cmdCoaxialToggle[4] = named(new QPushButton(QStringLiteral("?"), F(17)), "cmdCoaxialToggle", 4);
+    cmdCoaxialToggle[4] = named(new QPushButton(QStringLiteral("?"), frame(17)), "cmdCoaxialToggle", 4);
     btr->addWidget(cmdCoaxialToggle[4]);
-    q->addWidget(F(17), 1, 0, 1, 2);
-    auto* pp = new QGridLayout(F(16));
+    q->addWidget(frame(17), 1, 0, 1, 2);
+    auto* pp = new QGridLayout(frame(16));
     for (int i = 7; i <= 16; ++i)
-        PIPipeResistanceLabel[static_cast<size_t>(i)] = label(F(16), "PIPipeResistanceLabel", i);
+        PIPipeResistanceLabel[static_cast<size_t>(i)] = label(frame(16), "PIPipeResistanceLabel", i);
     for (int i = 2; i < 4; ++i)
-        PICoaxialPipeLabel[static_cast<size_t>(i)] = label(F(16), "PICoaxialPipeLabel", i);
+        PICoaxialPipeLabel[static_cast<size_t>(i)] = label(frame(16), "PICoaxialPipeLabel", i);
     pp->addWidget(PICoaxialPipeLabel[2], 0, 1);
     pp->addWidget(PICoaxialPipeLabel[3], 0, 3);
     pp->addWidget(PIPipeResistanceLabel[7], 1, 0);
@@ -250,39 +289,40 @@ void BHBoreControls::buildOn(QWidget* page) {
     pp->addWidget(PIPipeResistanceLabel[15], 3, 1);
     pp->addWidget(PIPipeResistanceLabel[10], 4, 0);
     pp->addWidget(PIPipeResistanceLabel[16], 4, 3);
-    q->addWidget(F(16), 2, 0, 1, 2);
-    auto* cool = new QGridLayout(F(15));
+    q->addWidget(frame(16), 2, 0, 1, 2);
+    auto* cool = new QGridLayout(frame(15));
     for (int i = 0; i < 3; ++i) {
-        optQuendraCooling[static_cast<size_t>(i)] = named(new QRadioButton(F(15)), "optQuendraCooling", i);
+        optQuendraCooling[static_cast<size_t>(i)] =
+            named(new QRadioButton(frame(15)), "optQuendraCooling", i);
         cool->addWidget(optQuendraCooling[static_cast<size_t>(i)], 0, i);
     }
-    BHTitleLabel[22] = label(F(15), "BHTitleLabel", 22);
-    txtQuendraCycleTime[0] = edit(F(15), "txtQuendraCycleTime", 0);
-    BHTitleLabel[24] = label(F(15), "BHTitleLabel", 24);
-    cmdCoaxialToggle[3] = named(new QPushButton(QStringLiteral("?"), F(15)), "cmdCoaxialToggle", 3);
+    BHTitleLabel[22] = label(frame(15), "BHTitleLabel", 22);
+    txtQuendraCycleTime[0] = edit(frame(15), "txtQuendraCycleTime", 0);
+    BHTitleLabel[24] = label(frame(15), "BHTitleLabel", 24);
+    cmdCoaxialToggle[3] = named(new QPushButton(QStringLiteral("?"), frame(15)), "cmdCoaxialToggle", 3);
     cool->addWidget(BHTitleLabel[22], 1, 0);
     cool->addWidget(txtQuendraCycleTime[0], 1, 1);
     cool->addWidget(BHTitleLabel[24], 1, 2);
     cool->addWidget(cmdCoaxialToggle[3], 1, 3);
-    q->addWidget(F(15), 3, 0);
-    auto* heat = new QGridLayout(F(14));
+    q->addWidget(frame(15), 3, 0);
+    auto* heat = new QGridLayout(frame(14));
     for (int i = 0; i < 2; ++i) {
-        optQuendraHeating[static_cast<size_t>(i)] = named(new QRadioButton(F(14)), "optQuendraHeating", i);
+        optQuendraHeating[static_cast<size_t>(i)] =
+            named(new QRadioButton(frame(14)), "optQuendraHeating", i);
         heat->addWidget(optQuendraHeating[static_cast<size_t>(i)], 0, i);
     }
-    BHTitleLabel[23] = label(F(14), "BHTitleLabel", 23);
-    txtQuendraCycleTime[1] = edit(F(14), "txtQuendraCycleTime", 1);
-    BHTitleLabel[25] = label(F(14), "BHTitleLabel", 25);
-    cmdCoaxialToggle[2] = named(new QPushButton(QStringLiteral("?"), F(14)), "cmdCoaxialToggle", 2);
+    BHTitleLabel[23] = label(frame(14), "BHTitleLabel", 23);
+    txtQuendraCycleTime[1] = edit(frame(14), "txtQuendraCycleTime", 1);
+    BHTitleLabel[25] = label(frame(14), "BHTitleLabel", 25);
+    cmdCoaxialToggle[2] = named(new QPushButton(QStringLiteral("?"), frame(14)), "cmdCoaxialToggle", 2);
     heat->addWidget(BHTitleLabel[23], 1, 0);
     heat->addWidget(txtQuendraCycleTime[1], 1, 1);
     heat->addWidget(BHTitleLabel[25], 1, 2);
     heat->addWidget(cmdCoaxialToggle[2], 1, 3);
-    q->addWidget(F(14), 3, 1);
-    F(12)->setVisible(false);
+    q->addWidget(frame(14), 3, 1);
+    frame(12)->setVisible(false);
     cmdCoaxialToggle[0]->setVisible(false);
-    outer->addWidget(F(12), 0, 2, 5, 1);
-    outer->setRowStretch(5, 1);
+    outer->addWidget(frame(12), 0, 2, 5, 1);
 }
 
 } // namespace cvn

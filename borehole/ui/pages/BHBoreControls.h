@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -63,6 +64,16 @@ struct BHBoreControls {
 protected:
     // Creates the controls on the page and lays them out.
     void buildOn(QWidget* page);
+
+private:
+    QGroupBox* frame(int i) const;
+    void buildResistanceFrame(QGridLayout* outer);
+    void buildPipeFrame(QGridLayout* outer);
+    void buildPipeParameters();
+    void buildConfigurationFrames(QGridLayout* outer);
+    void buildBoreDiameterFrame(QGridLayout* outer);
+    void buildGroutAndPileFrames(QGridLayout* outer);
+    void buildQuendraPanel(QGridLayout* outer);
 };
 
 } // namespace cvn

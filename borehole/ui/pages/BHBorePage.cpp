@@ -111,17 +111,28 @@ void BHBorePage::buildControls() {
     });
 }
 
-void BHBorePage::makeBoxes() {
-    auto ctx = boxContext(m_v);
-    const auto always = [](double) { return true; };
+// The page's boxes take any number: their rules and their own checks judge it.
+static bool acceptsAny(double) {
+    return true;
+}
 
+void BHBorePage::makeBoxes() {
+    const BoxContext ctx = boxContext(m_v);
+    makePipeBoxes(ctx);
+    makeBoreAndGroutBoxes(ctx);
+    makePileBoxes(ctx);
+    makeResistanceBox(ctx);
+}
+
+// The U-tube pipes' diameters (outer and inner of each pipe) and resistances.
+void BHBorePage::makePipeBoxes(const BoxContext& ctx) {
     for (int i = 0; i < 4; ++i) {
         const int pipe = i / 2, k = i % 2;
         BoxConfig c;
         c.unit = UnitConversion::scale(kMmPerInch);
         c.pattern = QStringLiteral("###0.000");
         c.metricPattern = QStringLiteral("###0.00");
-        c.accepts = always;
+        c.accepts = acceptsAny;
         c.variants = VariantZ;
         auto* box = new NumericBox(
             PIPipeDiameterText[static_cast<size_t>(i)],
@@ -173,7 +184,7 @@ void BHBorePage::makeBoxes() {
         BoxConfig c;
         c.unit = UnitConversion::scale(kResistanceMetric);
         c.pattern = QStringLiteral("###0.000");
-        c.accepts = always;
+        c.accepts = acceptsAny;
         c.variants = VariantS | VariantZ | VariantR;
         auto* box = new NumericBox(
             PIPipeResistanceText[static_cast<size_t>(pipe)], ruled(c, BhInput::PipeResistance), ctx,
@@ -186,12 +197,15 @@ void BHBorePage::makeBoxes() {
         box->afterLeave = [this] { calculateResistance(); };
         m_pipeResistance[static_cast<size_t>(pipe)] = box;
     }
+}
 
+// The bore's diameter and the grout's (two boxes) and cement's conductivity.
+void BHBorePage::makeBoreAndGroutBoxes(const BoxContext& ctx) {
     BoxConfig bd;
     bd.unit = UnitConversion::scale(kMmPerInch);
     bd.pattern = QStringLiteral("###0.00");
     bd.metricPattern = QStringLiteral("###0.0");
-    bd.accepts = always;
+    bd.accepts = acceptsAny;
     bd.variants = VariantZ;
     m_boreDiameter = told(new NumericBox(
                               PIBoreholeDiameterText, ruled(bd, BhInput::BoreholeDiameter), ctx,
@@ -204,7 +218,7 @@ void BHBorePage::makeBoxes() {
         BoxConfig g;
         g.unit = UnitConversion::scale(1.0 / kResistanceMetric);
         g.pattern = QStringLiteral("###0.00");
-        g.accepts = always;
+        g.accepts = acceptsAny;
         g.zeroDefault = 0.85;
         g.variants = VariantS;
         auto* box =
@@ -241,13 +255,16 @@ void BHBorePage::makeBoxes() {
                         [this](double v) { d().cementConductivity = v; }, this),
                     m_v);
     m_cement->afterStore = [this] { calculateResistance(); };
+}
 
+// The pile's diameter and wall thickness.
+void BHBorePage::makePileBoxes(const BoxContext& ctx) {
     for (int i = 0; i < 2; ++i) {
         BoxConfig c;
         c.unit = UnitConversion::scale(kMmPerInch);
         c.pattern = QStringLiteral("###0.00");
         c.metricPattern = QStringLiteral("###0");
-        c.accepts = always;
+        c.accepts = acceptsAny;
         c.variants = VariantZ;
         auto* box = new NumericBox(
             PIPileDiameterText[static_cast<size_t>(i)],
@@ -272,11 +289,14 @@ void BHBorePage::makeBoxes() {
         };
         m_pileDiameter[static_cast<size_t>(i)] = told(box, m_v);
     }
+}
 
+// The borehole resistance: computed from the others, or typed.
+void BHBorePage::makeResistanceBox(const BoxContext& ctx) {
     BoxConfig rb;
     rb.unit = UnitConversion::scale(kResistanceMetric);
     rb.pattern = QStringLiteral("###0.000");
-    rb.accepts = always;
+    rb.accepts = acceptsAny;
     rb.variants = VariantS | VariantZ;
     rb.notANumberText = text(18703); // not computed
     m_resistance = told(new NumericBox(

@@ -28,6 +28,7 @@ class QRadioButton;
 namespace cvn {
 
 class NumericBox;
+struct BoxContext;
 
 class BHBorePage : public QWidget, public BHBoreControls {
     Q_OBJECT
@@ -114,6 +115,10 @@ private:
     BoreholeDesign& d() const;
     void buildControls();
     void makeBoxes();
+    void makePipeBoxes(const BoxContext& ctx);
+    void makeBoreAndGroutBoxes(const BoxContext& ctx);
+    void makePileBoxes(const BoxContext& ctx);
+    void makeResistanceBox(const BoxContext& ctx);
     void writeListDiameters(int pipe);
     void showGapWidth();
     void takeCatalogueDiameters(int pipe);

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace cvn {
@@ -569,6 +570,10 @@ void BHPatternPage::GBCommand_Click() {
 
 bool BHPatternPage::moduleConnected() const {
     return m_grid.moduleConnected();
+}
+bool BHPatternPage::usesExternalGridFile() const {
+    return std::any_of(PAUseExternalFileCheck.begin(), PAUseExternalFileCheck.end(),
+                       [](const QCheckBox* box) { return box && box->isChecked(); });
 }
 void BHPatternPage::setModuleConnected(bool connected) {
     m_grid.setModuleConnected(connected);

@@ -94,6 +94,9 @@ public:
 
     // ---- Grid Builder hand-over and AutoCAD export ----------------------------------
     bool moduleConnected() const override;
+    // A "use an external grid file" box is ticked: the field is laid out as
+    // its grid file has it.
+    bool usesExternalGridFile() const;
     void setModuleConnected(bool connected) override;
     int boreNumGB() const override { return m_grid.boreNumGB(); }
     void setBoreNumGB(int count) override { m_grid.setBoreNumGB(count); }

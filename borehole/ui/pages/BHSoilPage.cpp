@@ -153,6 +153,33 @@ void BHSoilPage::buildControls() {
     chkUseLayerCalculator = named(new QCheckBox(SOFrame[0]), "chkUseLayerCalculator");
     page->addWidget(chkUseLayerCalculator);
 
+    buildLayerCalculator(page);
+
+    BHTitleLabel[2] = named(new QLabel(SOFrame[0]), "BHTitleLabel", 16);
+    page->addWidget(BHTitleLabel[2]);
+    BHTitleLabel[2]->hide(); // SOFrame_4 below carries the same heading
+    SOFrame[4] = named(new QGroupBox(SOFrame[0]), "SOFrame", 4);
+    auto* g4 = new QGridLayout(SOFrame[4]);
+    for (int i = 0; i < 2; ++i) {
+        SOTimeLabel[static_cast<size_t>(i)] = named(new QLabel(SOFrame[4]), "SOTimeLabel", i);
+        SOTimeText[static_cast<size_t>(i)] = named(new QLineEdit(SOFrame[4]), "SOTimeText", i);
+        SOTimeUnitsLabel[static_cast<size_t>(i)] = named(new QLabel(SOFrame[4]), "SOTimeUnitsLabel", i);
+        g4->addWidget(SOTimeLabel[static_cast<size_t>(i)], i, 0);
+        g4->addWidget(SOTimeText[static_cast<size_t>(i)], i, 1);
+        g4->addWidget(SOTimeUnitsLabel[static_cast<size_t>(i)], i, 2);
+    }
+    SOModelingTimeButton = named(new QPushButton(QStringLiteral("?"), SOFrame[4]), "SOModelingTimeButton");
+    g4->addWidget(SOModelingTimeButton, 0, 3);
+    page->addWidget(SOFrame[4]);
+    outer->addWidget(SOFrame[0]);
+    outer->addStretch(1);
+
+    connectControls();
+}
+
+// The layer calculator: the list of soil layers, its buttons and the
+// boxes of the layer chosen; hidden until the calculator is used.
+void BHSoilPage::buildLayerCalculator(QVBoxLayout* page) {
     frmConductivityLevels = named(new QFrame(SOFrame[0]), "frmConductivityLevels");
     frmConductivityLevels->setFrameShape(QFrame::StyledPanel);
     auto* lf = new QGridLayout(frmConductivityLevels);
@@ -203,27 +230,9 @@ void BHSoilPage::buildControls() {
     frmConductivityLevels->setVisible(false);
     frmConductivityLevels->setFixedHeight(twipsToPixels(m_frameHeightTwips));
     page->addWidget(frmConductivityLevels);
+}
 
-    BHTitleLabel[2] = named(new QLabel(SOFrame[0]), "BHTitleLabel", 16);
-    page->addWidget(BHTitleLabel[2]);
-    BHTitleLabel[2]->hide(); // SOFrame_4 below carries the same heading
-    SOFrame[4] = named(new QGroupBox(SOFrame[0]), "SOFrame", 4);
-    auto* g4 = new QGridLayout(SOFrame[4]);
-    for (int i = 0; i < 2; ++i) {
-        SOTimeLabel[static_cast<size_t>(i)] = named(new QLabel(SOFrame[4]), "SOTimeLabel", i);
-        SOTimeText[static_cast<size_t>(i)] = named(new QLineEdit(SOFrame[4]), "SOTimeText", i);
-        SOTimeUnitsLabel[static_cast<size_t>(i)] = named(new QLabel(SOFrame[4]), "SOTimeUnitsLabel", i);
-        g4->addWidget(SOTimeLabel[static_cast<size_t>(i)], i, 0);
-        g4->addWidget(SOTimeText[static_cast<size_t>(i)], i, 1);
-        g4->addWidget(SOTimeUnitsLabel[static_cast<size_t>(i)], i, 2);
-    }
-    SOModelingTimeButton = named(new QPushButton(QStringLiteral("?"), SOFrame[4]), "SOModelingTimeButton");
-    g4->addWidget(SOModelingTimeButton, 0, 3);
-    page->addWidget(SOFrame[4]);
-    outer->addWidget(SOFrame[0]);
-    outer->addStretch(1);
-
-    // Events
+void BHSoilPage::connectControls() {
     connect(SOSoilTypeCombo, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!SOSoilTypeCombo->property("programChange").toBool()) SOSoilTypeCombo_Click();
     });

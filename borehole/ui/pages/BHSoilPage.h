@@ -23,6 +23,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTreeWidget;
+class QVBoxLayout;
 
 namespace cvn {
 
@@ -123,6 +124,8 @@ public:
 private:
     BoreholeDesign& d() const;
     void buildControls();
+    void buildLayerCalculator(QVBoxLayout* page);
+    void connectControls();
     void makeBoxes();
     void layerRefresh(bool average);
     void setFrameHeight(int twips);
