@@ -119,18 +119,49 @@ TEST(SourceShape, TheBoreholeCalculationSideFindsNoControlByItsName) {
     EXPECT_TRUE(found.str().empty()) << "controls found by their names in:\n" << found.str();
 }
 
-// The folders whose parts find no control by its name. A folder joins this
-// list once its parts keep the controls they build and are handed the rest;
-// it never leaves it.
-const std::vector<std::string> kFoldersWithoutNameLookups = {
-    "borehole/ui/", "conductivity/ui/", "designframe/ui/",  "finance/ui/", "horizontal/ui/",
-    "loads/ui/",    "piping/ui/",       "surfacewater/ui/", "tools/ui/",
+// The window folders whose parts may find controls by their names: the
+// control-tree helpers every window shares (a walk over a window's controls
+// to apply fonts, keys or a derived state, the frame's control<T>(name)).
+// Every other folder <name>/ui/ of the tree is checked, a new one included.
+const std::vector<std::string> kFoldersOfControlTreeHelpers = {
+    "common/ui/",
 };
 
-// Where a part in those folders still finds a control by its name, and why
+// The window folders of the tree: each <name>/ui/ but those of the shared
+// control-tree helpers.
+std::vector<std::string> windowFolders(const Tree& tree) {
+    std::set<std::string> folders;
+    for (const auto& f : tree.files) {
+        const auto slash = f.path.find('/');
+        if (slash == std::string::npos || f.path.compare(slash, 4, "/ui/") != 0) continue;
+        const std::string folder = f.path.substr(0, slash + 4);
+        if (std::find(kFoldersOfControlTreeHelpers.begin(), kFoldersOfControlTreeHelpers.end(), folder) ==
+            kFoldersOfControlTreeHelpers.end())
+            folders.insert(folder);
+    }
+    return {folders.begin(), folders.end()};
+}
+
+// Where a part of a window folder still finds a control by its name, and why
 // that is no part reaching another's control. Keyed by file and line as
 // written (trimmed); this list only shrinks.
 const std::vector<std::pair<std::string, std::string>> kControlsFoundByName = {
+    {"app/ui/MainMenus.cpp: if (QAction* a = kept->data(); a && a->objectName() == name) return a;",
+     "the main window's own menu items, kept by the names its menu table gives them"},
+    {"app/ui/MainMenus.cpp: const auto all = m_window->findChildren<QAction*>(name);",
+     "the main window's own menu items under a submenu's name, as its menu table names them"},
+    {"app/ui/MainMenus.cpp: return m_window->findChild<QMenu*>(name);",
+     "the main window's own menus, by the names its menu table gives them"},
+    {"app/ui/MenuImage.cpp: const auto menus = window->menuBar()->findChildren<QMenu*>();",
+     "every menu of the main window's own menu bar tells what it shows: a walk over all, none by name"},
+    {"charts/ui/ChartWindow.cpp: for (QWidget* w : "
+     "frmGraph->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {",
+     "the options frame fits every control the chart window put in it: a walk over all, none by name"},
+    {"charts/ui/ChartWindowFonts.cpp: QList<QWidget*> widgets = window->findChildren<QWidget*>();",
+     "every control of a chart window takes the language's font: a walk over all, none by name"},
+    {"charts/ui/frmGraph.cpp: const QList<QWidget*> all = findChildren<QWidget*>(QString(), "
+     "Qt::FindDirectChildrenOnly);",
+     "the graph window hides its own controls that do not print: a walk over all, none by name"},
     {"piping/ui/AutomationPane.cpp: if (b->edit()->objectName() == objectName) return b;",
      "the pane's own boxes, by the names its tests drive them by"},
     {"piping/ui/PipingTreeController.cpp: if (action->objectName() == name) action->setEnabled(enabled);",
@@ -210,21 +241,22 @@ std::vector<Finding> boreholeNameReads(const Tree& tree) {
     return found;
 }
 
-TEST(SourceShape, NoPartOfTheListedFoldersFindsAControlByItsName) {
+TEST(SourceShape, NoPartOfAWindowFolderFindsAControlByItsName) {
     // Each part keeps the controls it builds, and is handed values or hooks
     // for what others show: a lookup by name could reach any control of the
-    // window. Every listed folder is read (a wrong name would find nothing).
+    // window. The windows' folders are all read (a wrong reading of the
+    // tree would find none).
     const auto& tree = sourceTree();
-    for (const auto& folder : kFoldersWithoutNameLookups)
-        EXPECT_TRUE(std::any_of(tree.files.begin(), tree.files.end(), [&](const auto& f) {
-            return f.path.rfind(folder, 0) == 0;
-        })) << folder;
+    const std::vector<std::string> folders = windowFolders(tree);
+    for (const char* folder : {"app/ui/", "borehole/ui/", "loads/ui/", "tools/ui/"})
+        EXPECT_NE(std::find(folders.begin(), folders.end(), folder), folders.end()) << folder;
+    EXPECT_EQ(std::find(folders.begin(), folders.end(), "common/ui/"), folders.end());
     std::vector<std::string> known;
     for (const auto& [key, reason] : kControlsFoundByName) {
         EXPECT_FALSE(reason.empty()) << key;
         known.push_back(key);
     }
-    expectOnlyKnown(controlsFoundByName(tree, kFoldersWithoutNameLookups), known);
+    expectOnlyKnown(controlsFoundByName(tree, folders), known);
 }
 
 // Where the borehole window's parts still read a control's name, and why.
