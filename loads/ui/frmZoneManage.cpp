@@ -87,7 +87,7 @@ frmZoneManage::frmZoneManage(QWidget* parent)
                                    },
                                    [this] { ClearLoadsModule(); },
                                    {}}),
-      m_boxes(this, m_data, m_pane, m_c, m_sel),
+      m_boxes(this, m_data, m_sel),
       m_pumps(this, m_data, m_catalogue, m_pumpChoice,
               {[this](int i) { ShowZone(i); }, [this] { m_summaryPane.refreshOpenSummary(); }}),
       m_pumpChoice(this, m_data, m_catalogue,
@@ -122,8 +122,7 @@ frmZoneManage::frmZoneManage(QWidget* parent)
     wireControls();
     m_saveCommand.bind(m_pane.LOSaveCommand);
     m_pane.LOPrintCommand->installEventFilter(this);
-    m_boxes.makeBoxes(
-        {[this] { m_pumps.markCustomPump(); }, [this](const NumericBox& box) { loopBoxLeft(box); }});
+    makeBoxes();
     bindPumpPane();
     bindImport();
     connect(qApp, &QApplication::focusChanged, this, &frmZoneManage::focusChanged);
@@ -131,6 +130,31 @@ frmZoneManage::frmZoneManage(QWidget* parent)
     // What a new window holds; its Save command follows the loads from here on.
     noteLoadsSaved(m_data, listCount());
     m_saveCommand.watchControls();
+}
+
+// The boxes over the controls the layout made, with what they ask of the window.
+void frmZoneManage::makeBoxes() {
+    ZoneManageBoxes::Controls c;
+    c.metricCheck = m_pane.MetricCheck;
+    for (int m = 0; m < 2; ++m)
+        c.inletTempText[m] = m_c.LOInletTempText[m];
+    c.flowRateText = m_c.FLFlowRateText;
+    for (int k = 0; k < 4; ++k)
+        c.loadInletText[k] = m_c.HPLoadInletText[k];
+    c.pumpList = m_c.HPPumpList;
+    c.gainsText = m_pane.LOGainsText;
+    c.hoursText = m_pane.LOHoursText;
+    c.daysText = m_pane.LODaysperWeekText;
+    c.capacityText = m_pane.LOCapacityText;
+    c.powerText = m_pane.LOPowerText;
+    c.copText = m_pane.LOCOPText;
+    c.sourceFlowText = m_pane.LOFlowRateText;
+    c.plfText = m_pane.LOPLFText;
+    c.unitsText = m_pane.LONumberOfUnitsText;
+    c.loadTempText = m_pane.LOInletLoadsTempText;
+    c.loadFlowText = m_pane.LOInletLoadsFlowText;
+    m_boxes.makeBoxes(
+        c, {[this] { m_pumps.markCustomPump(); }, [this](const NumericBox& box) { loopBoxLeft(box); }});
 }
 
 // The pump pane's controls, once the layout and the boxes are made.

@@ -269,6 +269,7 @@ protected:
 
 private:
     void wireControls();
+    void makeBoxes();
     void bindPumpPane();
     void bindSummaryPane();
     void bindImport();
