@@ -40,7 +40,6 @@ const std::vector<std::string> kLongFunctions = {
     "horizontal/ui/pages/HZLayoutPage.cpp HZLayoutPage::buildControls",
     "horizontal/ui/pages/HZResultsPage.cpp HZResultsPage::buildControls",
     "loads/core/AvgBlockHybrid.cpp AvgBlockLoads::HybridSplitLoads",
-    "loads/ui/AvgBlockBoxes.cpp AvgBlockBoxes::makeBoxes",
     "piping/core/HydraulicNetwork.cpp HydraulicNetwork::solveFrom",
     "piping/core/PipingCalculation.cpp PipingCalculation::Calculate",
     "piping/core/PipingCalculation.cpp PipingCalculation::solveNetworkFlows",
