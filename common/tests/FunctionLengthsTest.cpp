@@ -39,7 +39,6 @@ const std::vector<std::string> kLongFunctions = {
     "horizontal/core/HorizontalCalculation.cpp runCalculate",
     "horizontal/ui/pages/HZLayoutPage.cpp HZLayoutPage::buildControls",
     "horizontal/ui/pages/HZResultsPage.cpp HZResultsPage::buildControls",
-    "loads/core/AvgBlockHybrid.cpp AvgBlockLoads::HybridSplitLoads",
     "piping/core/HydraulicNetwork.cpp HydraulicNetwork::solveFrom",
     "piping/core/PipingCalculation.cpp PipingCalculation::Calculate",
     "piping/core/PipingCalculation.cpp PipingCalculation::solveNetworkFlows",
