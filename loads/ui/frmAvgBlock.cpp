@@ -427,19 +427,11 @@ void frmAvgBlock::setCommandEnabled(LoadsCommand command, bool enabled) {
 }
 
 void frmAvgBlock::showHoursAndDaysControls() {
-    for (QWidget* w :
-         {static_cast<QWidget*>(m_pane.LOHoursText[0]), static_cast<QWidget*>(m_pane.LOHoursText[1]),
-          static_cast<QWidget*>(m_pane.LODaysperWeekText), static_cast<QWidget*>(m_pane.LOLoadsLabel[1]),
-          static_cast<QWidget*>(m_pane.LODaysperWeekLabel[0])})
-        cvn::setVisible(w, true);
+    setHoursAndDaysVisible(m_pane, true);
 }
 
 void frmAvgBlock::hideHoursAndDaysControls() {
-    for (QWidget* w :
-         {static_cast<QWidget*>(m_pane.LOHoursText[0]), static_cast<QWidget*>(m_pane.LOHoursText[1]),
-          static_cast<QWidget*>(m_pane.LODaysperWeekText), static_cast<QWidget*>(m_pane.LOLoadsLabel[1]),
-          static_cast<QWidget*>(m_pane.LODaysperWeekLabel[0])})
-        cvn::setVisible(w, false);
+    setHoursAndDaysVisible(m_pane, false);
 }
 
 void frmAvgBlock::ResetLoadsModule() {

@@ -508,22 +508,13 @@ void frmZoneManage::setCommandEnabled(LoadsCommand command, bool enabled) {
 }
 
 void frmZoneManage::showHoursAndDaysControls() {
-    for (QWidget* w : {static_cast<QWidget*>(m_pane.LOHoursText[0].data()),
-                       static_cast<QWidget*>(m_pane.LOHoursText[1].data()),
-                       static_cast<QWidget*>(m_pane.LODaysperWeekText.data()),
-                       static_cast<QWidget*>(m_pane.LOLoadsLabel[1].data()),
-                       static_cast<QWidget*>(m_pane.LODaysperWeekLabel[0].data()),
-                       static_cast<QWidget*>(m_c.LODaysperWeekLabel1)})
-        cvn::setVisible(w, true);
+    setHoursAndDaysVisible(m_pane, true);
+    cvn::setVisible(m_c.LODaysperWeekLabel1, true);
 }
 
+// The second days caption keeps its visibility.
 void frmZoneManage::hideHoursAndDaysControls() {
-    for (QWidget* w : {static_cast<QWidget*>(m_pane.LOHoursText[0].data()),
-                       static_cast<QWidget*>(m_pane.LOHoursText[1].data()),
-                       static_cast<QWidget*>(m_pane.LODaysperWeekText.data()),
-                       static_cast<QWidget*>(m_pane.LOLoadsLabel[1].data()),
-                       static_cast<QWidget*>(m_pane.LODaysperWeekLabel[0].data())})
-        cvn::setVisible(w, false);
+    setHoursAndDaysVisible(m_pane, false);
 }
 
 void frmZoneManage::setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) {
