@@ -69,19 +69,19 @@ frmAvgBlock* frmAvgBlock::create(QWidget* parent) {
 }
 
 frmAvgBlock::frmAvgBlock(QWidget* parent)
-    : QWidget(parent), m_zoneList(m_data, false, m_catalogue, m_catalogue,
-                                  {[this](int i) { m_details.ShowZoneData(i); },
-                                   [this] {
-                                       SetFluidsTabbedPaneVariables();
-                                       SetFluidsTabbedPaneSwitchVariables();
-                                   },
-                                   [this] { ClearLoadsModule(); },
-                                   [this] {
-                                       showNumberOfUnits();
-                                       calculateTotalsAndPeakMax();
-                                       m_loads.designDayMode = true;
-                                       m_loads.noMonthlyLoads = true;
-                                   }}),
+    : QWidget(parent), LoadsModuleValues(m_model), m_zoneList(m_data, false, m_catalogue, m_catalogue,
+                                                              {[this](int i) { m_details.ShowZoneData(i); },
+                                                               [this] {
+                                                                   SetFluidsTabbedPaneVariables();
+                                                                   SetFluidsTabbedPaneSwitchVariables();
+                                                               },
+                                                               [this] { ClearLoadsModule(); },
+                                                               [this] {
+                                                                   showNumberOfUnits();
+                                                                   calculateTotalsAndPeakMax();
+                                                                   m_loads.designDayMode = true;
+                                                                   m_loads.noMonthlyLoads = true;
+                                                               }}),
       m_zoneFiles(this, m_data, zoneFileProceduresOf([this] { return zoneFiles(); }),
                   {[this] { showOpenedZones(); }, [this] { takeOpenedLoads(); },
                    [](int id) { avgBlockHost().TransferCall(id); },
@@ -393,13 +393,6 @@ void frmAvgBlock::setCbxHourlyData(int value) {
 
 void frmAvgBlock::setLOWorkingZoneText(const QString& text) {
     setText(m_pane.LOWorkingZoneText, text);
-}
-
-double frmAvgBlock::inletTemp(int mode) const {
-    return m_data.inletTemp[checkedMode(mode)];
-}
-void frmAvgBlock::setInletTemp(int mode, double f) {
-    m_data.inletTemp[checkedMode(mode)] = f;
 }
 
 bool frmAvgBlock::LOSaveCommandEnabled() const {

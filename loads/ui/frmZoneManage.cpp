@@ -79,14 +79,14 @@ constexpr double kInletTempDefault[2] = {90, 40};
 // ---------------------------------------------------------------------------
 
 frmZoneManage::frmZoneManage(QWidget* parent)
-    : QWidget(parent), m_zoneList(m_data, true, m_catalogue, m_catalogue,
-                                  {[this](int i) { m_details.ShowZoneData(i); },
-                                   [this] {
-                                       SetFluidsTabbedPaneVariables();
-                                       SetFluidsTabbedPaneSwitchVariables();
-                                   },
-                                   [this] { ClearLoadsModule(); },
-                                   {}}),
+    : QWidget(parent), LoadsModuleValues(m_model), m_zoneList(m_data, true, m_catalogue, m_catalogue,
+                                                              {[this](int i) { m_details.ShowZoneData(i); },
+                                                               [this] {
+                                                                   SetFluidsTabbedPaneVariables();
+                                                                   SetFluidsTabbedPaneSwitchVariables();
+                                                               },
+                                                               [this] { ClearLoadsModule(); },
+                                                               {}}),
       m_boxes(this, m_data, m_sel),
       m_pumps(this, m_data, m_catalogue, m_pumpChoice,
               {[this](int i) { ShowZone(i); }, [this] { m_summaryPane.refreshOpenSummary(); }}),
@@ -412,30 +412,12 @@ void frmZoneManage::LOZoneListAddItem(const QString& text) {
     m_pane.LOZoneList->addItem(text);
 }
 
-std::shared_ptr<Zone> frmZoneManage::ZoneList(int index) const {
-    return m_data.ZoneList[index];
-}
-
-void frmZoneManage::setZoneList(int index, std::shared_ptr<Zone> zone) {
-    m_data.ZoneList[index] = std::move(zone);
-}
-
 void frmZoneManage::setCbxHourlyData(int value) {
     if (m_pane.cbxHourlyData) m_pane.cbxHourlyData->setChecked(value != 0);
 }
 
 void frmZoneManage::setLOWorkingZoneText(const QString& text) {
     setText(m_pane.LOWorkingZoneText, text);
-}
-
-double frmZoneManage::inletTemp(int mode) const {
-    if (mode < 0 || mode > 1) cvn::raise(ErrSubscript);
-    return m_data.inletTemp[mode];
-}
-
-void frmZoneManage::setInletTemp(int mode, double f) {
-    if (mode < 0 || mode > 1) cvn::raise(ErrSubscript);
-    m_data.inletTemp[mode] = f;
 }
 
 double frmZoneManage::inletLoadAirTemp(int mode) const {
