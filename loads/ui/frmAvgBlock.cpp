@@ -44,7 +44,6 @@ using loadsui::kEerPerCop;
 using loadsui::kKwPerKbtuh;
 using loadsui::R;
 
-constexpr double kLitresPerGallon = cvn::units::LitrePerGallon;
 
 void setTextColour(QWidget* w, const QColor& c) {
     if (!w) return;
