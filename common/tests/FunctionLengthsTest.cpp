@@ -25,8 +25,6 @@ constexpr std::size_t kLongest = 150;
 const std::vector<std::string> kLongFunctions = {
     "borehole/core/DesignDaySizing.cpp DesignDaySizing::iterateLengthsPasses",
     "engineering/core/GFunction.cpp GroupBoreDistances",
-    "loads/core/AvgBlockHybrid.cpp AvgBlockLoads::HybridSplitLoads",
-    "loads/ui/AvgBlockBoxes.cpp AvgBlockBoxes::makeBoxes",
 };
 
 const Tree& sourceTree() {

@@ -15,6 +15,7 @@
 
 #include "common/core/VbError.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,19 @@ struct AvgBlockLoads {
     // raises error 9 with what was written so far.
     bool HybridSplitLoads(Zone& zone, bool includesHourlyData, double tf0, double tf1, double pf0,
                           double pf1);
+
+private:
+    // A fraction per mode (0 cooling, 1 heating).
+    using Fractions = std::array<double, 2>;
+    // The three series of one month's peak and total into the output
+    // arrays, adding to peakSum and totalSum.
+    void recordMonthOutputs(const Zone& zone, int month, int mode);
+    void splitMonthlyTable(Zone& zone, int mode, double tf, double pf, bool hybrid);
+    // The split's three paths, by the data the zone holds.
+    void splitDesignDay(Zone& zone, const Fractions& tf, const Fractions& pf, bool hybrid);
+    void splitHourlyLoads(Zone& zone, const Fractions& pf);
+    void splitMonthlyLoads(Zone& zone, const Fractions& tf, const Fractions& pf, bool hybrid);
+    static void setDesignDayFromMonthlyTable(Zone& zone, int mode);
 };
 
 // The sum over months 0..11 of both modes of a zone's monthly totals, and of its peaks.

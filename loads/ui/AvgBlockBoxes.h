@@ -7,6 +7,9 @@
 // The boxes are handed the window's values, the controls they read (Controls)
 // and the commands they ask of the window when left (Hooks).
 
+#include "common/core/Units.h"
+#include "common/ui/NumericBox.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/core/LoadsWindowData.h"
 
 #include <QPointer>
@@ -19,8 +22,8 @@ class QWidget;
 
 namespace cvn {
 
-class NumericBox;
 class Zone;
+struct MiniPump;
 
 class AvgBlockBoxes {
 public:
@@ -84,6 +87,25 @@ public:
 
 private:
     bool metric() const;
+    // The boxes' context: the window's unit switch and its guard.
+    BoxContext context() const;
+    Zone* selectedZone() const;
+    // A box over e held by its rule (c.inputRule).
+    NumericBox* add(QLineEdit* e, BoxConfig c, const BoxContext& context, std::function<double()> get,
+                    std::function<void(double)> set);
+    void makeDesignDayBoxes();
+    void watchZoneNames();
+    void makeLoopBoxes();
+    void makeLoadTempBoxes();
+    void markCustomPump();
+    // A pump data box over the field of the selected zone's pump, shown in
+    // English units as the field times englishFactor(metric).
+    NumericBox* makeSpecBox(QLineEdit* e, UnitConversion unit, const char* pattern, LoadsInput input,
+                            std::function<double&(MiniPump&)> field,
+                            std::function<double(bool)> englishFactor);
+    void makePumpBoxes(int m);
+    void makeHoursAtPeakBoxes();
+    void makeSelectUnitsBox();
 
     QWidget* m_window;
     LoadsWindowData& m_data;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QWidget>
 
 namespace cvn {
 
@@ -135,6 +136,13 @@ void SetLoadsPaneUnitLabels(const LoadsPaneControls& p, bool zoneManager) {
     setText(p.LOSpecLabel[3], R(metric ? 2846 : 2847));
     for (int i = 0; i < 4; ++i)
         setText(p.LOInletLoadsUnitsLabel[i], R(metric ? 2205 : 2206));
+}
+
+void setHoursAndDaysVisible(const LoadsPaneControls& p, bool visible) {
+    for (QWidget* w : {static_cast<QWidget*>(p.LOHoursText[0]), static_cast<QWidget*>(p.LOHoursText[1]),
+                       static_cast<QWidget*>(p.LODaysperWeekText), static_cast<QWidget*>(p.LOLoadsLabel[1]),
+                       static_cast<QWidget*>(p.LODaysperWeekLabel[0])})
+        setVisible(w, visible);
 }
 
 } // namespace cvn

@@ -16,4 +16,9 @@ void SetLoadsPaneCaptions(const LoadsPaneControls& pane, bool zoneManager);
 // The labels that name a unit, for the pane's unit system.
 void SetLoadsPaneUnitLabels(const LoadsPaneControls& pane, bool zoneManager);
 
+// Shows or hides the full-load hours and days per week boxes and their
+// captions (LOHoursText 0 and 1, LODaysperWeekText, LOLoadsLabel 1,
+// LODaysperWeekLabel 0), which a linked design window shows where it reads them.
+void setHoursAndDaysVisible(const LoadsPaneControls& pane, bool visible);
+
 } // namespace cvn

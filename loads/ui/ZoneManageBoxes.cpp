@@ -16,6 +16,7 @@
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsUiCommon.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <utility>
@@ -45,11 +46,11 @@ QString replacedByDefault(const cvn::InputRule& rule, double was, double now, bo
 
 } // namespace
 
-ZoneManageBoxes::ZoneManageBoxes(QWidget* window, LoadsWindowData& data, LoadsPaneControls& pane,
-                                 ZoneManageControls& controls, const ZoneManageSelection& selection)
-    : m_window(window), m_data(data), m_pane(pane), m_c(controls), m_sel(selection) {}
+ZoneManageBoxes::ZoneManageBoxes(QWidget* window, LoadsWindowData& data, const ZoneManageSelection& selection)
+    : m_window(window), m_data(data), m_sel(selection) {}
 
-void ZoneManageBoxes::makeBoxes(Hooks hooks) {
+void ZoneManageBoxes::makeBoxes(const Controls& controls, Hooks hooks) {
+    m_c = controls;
     m_hooks = std::move(hooks);
     makeLoopBoxes();
     makeLoadInletBoxes();
@@ -58,8 +59,12 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
     makeLoadSideBoxes();
 }
 
+bool ZoneManageBoxes::metric() const {
+    return m_c.metricCheck && m_c.metricCheck->isChecked();
+}
+
 BoxContext ZoneManageBoxes::unitContext() const {
-    return {[this] { return m_pane.metric(); }, [this] { return m_data.settingUnits; }, {}};
+    return {[this] { return metric(); }, [this] { return m_data.settingUnits; }, {}};
 }
 
 BoxContext ZoneManageBoxes::plainContext() const {
@@ -99,19 +104,19 @@ void ZoneManageBoxes::makeLoopBoxes() {
         c.inputRule = loadsRule(m == 0 ? LoadsInput::CoolingInlet : LoadsInput::HeatingInlet);
         c.variants = VariantT | VariantL;
         auto* box = new NumericBox(
-            m_c.LOInletTempText[m], c, noMark, [this, m] { return m_data.inletTemp[m]; },
+            m_c.inletTempText[m], c, noMark, [this, m] { return m_data.inletTemp[m]; },
             [this, m](double v) { m_data.inletTemp[m] = v; }, m_window);
         box->onEnter = [this, m, box] {
             if (!m_data.settingUnits) {
                 box->leave(); // the rule first: a refused entry is replaced, saying why
                 double& t = m_data.inletTemp[m];
                 if (t == 0 || t == 32) {
-                    const auto typed = parseLocaleNumber(m_c.LOInletTempText[m]->text(), displayLocale());
+                    const auto typed = parseLocaleNumber(m_c.inletTempText[m]->text(), displayLocale());
                     if (!typed || *typed == 0) t = 32;
                 }
                 box->show();
             }
-            m_c.HPPumpList->setFocus(Qt::OtherFocusReason);
+            m_c.pumpList->setFocus(Qt::OtherFocusReason);
             return true;
         };
         box->afterLeave = [this, box] { m_hooks.loopBoxLeft(*box); };
@@ -126,13 +131,13 @@ void ZoneManageBoxes::makeLoopBoxes() {
         c.variants = VariantL;
         c.zeroDefault = 3.0;
         flowBox = new NumericBox(
-            m_c.FLFlowRateText, c, noMark, [this] { return m_data.flowRate; },
+            m_c.flowRateText, c, noMark, [this] { return m_data.flowRate; },
             [this](double v) { m_data.flowRate = v; }, m_window);
         flowBox->onEnter = [this] {
             if (!m_data.settingUnits) {
                 enterLoopFlow(*flowBox, m_data.flowRate);
             }
-            m_c.HPPumpList->setFocus(Qt::OtherFocusReason);
+            m_c.pumpList->setFocus(Qt::OtherFocusReason);
             return true;
         };
         flowBox->afterLeave = [this] { m_hooks.loopBoxLeft(*flowBox); };
@@ -151,13 +156,13 @@ void ZoneManageBoxes::makeLoadInletBoxes() {
         c.variants = VariantL;
         c.zeroDefault = 32; // and 32 °F gives the default, saying so
         auto* box = new NumericBox(
-            m_c.HPLoadInletText[k], c, noMark, [member] { return *member; },
+            m_c.loadInletText[k], c, noMark, [member] { return *member; },
             [member](double v) { *member = v; }, m_window);
         box->afterLeave = [this, member, k, box] {
             if (*member == 32) {
                 *member = kLoadInletDefault[k];
                 box->show();
-                MsgBox(m_window, replacedByDefault(*box->config().inputRule, 32, *member, m_pane.metric()),
+                MsgBox(m_window, replacedByDefault(*box->config().inputRule, 32, *member, metric()),
                        vbInformation);
             }
         };
@@ -176,7 +181,7 @@ void ZoneManageBoxes::makeDesignDayBoxes() {
         c.inputRule = loadsRule(LoadsInput::BlockLoad);
         c.variants = VariantZ | VariantL;
         auto* box = new NumericBox(
-            m_pane.LOGainsText[i], c, noMark, zoneValue([=](const Zone& z) { return z.gains(block, mode); }),
+            m_c.gainsText[i], c, noMark, zoneValue([=](const Zone& z) { return z.gains(block, mode); }),
             zoneStore([=](Zone& z, double v) { z.setGains(block, mode, v); }), m_window);
         box->afterLeave = [this, box] {
             // Only an entry gives the loads before a split new values: the
@@ -199,7 +204,7 @@ void ZoneManageBoxes::makeDesignDayBoxes() {
             return shown >= 0 && shown <= (loadsHost().residentialView() ? 100.0 : 8760.0);
         };
         auto* box = new NumericBox(
-            m_pane.LOHoursText[m], c, plainContext(), zoneValue([m](const Zone& z) {
+            m_c.hoursText[m], c, plainContext(), zoneValue([m](const Zone& z) {
                 return loadsHost().residentialView() ? z.hours(m) / kHoursPerPercent : z.hours(m);
             }),
             zoneStore([m](Zone& z, double shown) {
@@ -222,9 +227,9 @@ void ZoneManageBoxes::makeDesignDayBoxes() {
         c.inputRule = loadsRule(LoadsInput::DaysPerWeek);
         c.mismatchValue = -1;
         c.variants = VariantZ | VariantL;
-        daysBox = new NumericBox(m_pane.LODaysperWeekText, c, plainContext(),
-                                 zoneValue([](const Zone& z) { return z.days(); }),
-                                 zoneStore([](Zone& z, double v) { z.setDays(v); }), m_window);
+        daysBox =
+            new NumericBox(m_c.daysText, c, plainContext(), zoneValue([](const Zone& z) { return z.days(); }),
+                           zoneStore([](Zone& z, double v) { z.setDays(v); }), m_window);
         daysBox->afterLeave = [this] {
             Zone* z = selectedZone();
             if (z && z->days() == -1) {
@@ -250,10 +255,10 @@ void ZoneManageBoxes::makePumpBoxes() {
         cap.unit = UnitConversion::scale(kKwPerKbtuh);
         cap.inputRule = loadsRule(LoadsInput::PumpCapacity);
         capacityBox[m] =
-            new NumericBox(m_pane.LOCapacityText[m], cap, specContext, pumpValue(&MiniPump::capacity, m),
+            new NumericBox(m_c.capacityText[m], cap, specContext, pumpValue(&MiniPump::capacity, m),
                            pumpStore(&MiniPump::capacity, m), m_window);
 
-        powerBox[m] = new NumericBox(m_pane.LOPowerText[m], c, specContext, pumpValue(&MiniPump::watts, m),
+        powerBox[m] = new NumericBox(m_c.powerText[m], c, specContext, pumpValue(&MiniPump::watts, m),
                                      pumpStore(&MiniPump::watts, m), m_window);
 
         // Cooling efficiency is typed as an EER in English units; the member holds the COP.
@@ -261,12 +266,12 @@ void ZoneManageBoxes::makePumpBoxes() {
         BoxConfig cop = c;
         cop.inputRule = loadsRule(LoadsInput::PumpEfficiency);
         copBox[m] =
-            new NumericBox(m_pane.LOCOPText[m], cop, plainContext(), zoneValue([this, m, eer](const Zone& z) {
+            new NumericBox(m_c.copText[m], cop, plainContext(), zoneValue([this, m, eer](const Zone& z) {
                                const double cop = z.pump()->efficiency[m];
-                               return eer && !m_pane.metric() ? cop * kEerPerCop : cop;
+                               return eer && !metric() ? cop * kEerPerCop : cop;
                            }),
                            zoneStore([this, m, eer](Zone& z, double v) {
-                               z.pump()->efficiency[m] = eer && !m_pane.metric() ? v / kEerPerCop : v;
+                               z.pump()->efficiency[m] = eer && !metric() ? v / kEerPerCop : v;
                            }),
                            m_window);
 
@@ -274,12 +279,12 @@ void ZoneManageBoxes::makePumpBoxes() {
         flow.unit = UnitConversion::scale(kLitresPerMinutePerGpm);
         flow.inputRule = loadsRule(LoadsInput::PumpSourceFlow);
         sourceFlowBox[m] =
-            new NumericBox(m_pane.LOFlowRateText[m], flow, specContext, pumpValue(&MiniPump::flowRate, m),
+            new NumericBox(m_c.sourceFlowText[m], flow, specContext, pumpValue(&MiniPump::flowRate, m),
                            pumpStore(&MiniPump::flowRate, m), m_window);
 
         BoxConfig plf = c;
         plf.inputRule = loadsRule(LoadsInput::PumpPartLoadFactor);
-        plfBox[m] = new NumericBox(m_pane.LOPLFText[m], plf, specContext, pumpValue(&MiniPump::plf, m),
+        plfBox[m] = new NumericBox(m_c.plfText[m], plf, specContext, pumpValue(&MiniPump::plf, m),
                                    pumpStore(&MiniPump::plf, m), m_window);
 
         for (NumericBox* b : {capacityBox[m], powerBox[m], copBox[m], sourceFlowBox[m], plfBox[m]})
@@ -308,7 +313,7 @@ void ZoneManageBoxes::makePumpBoxes() {
         BoxConfig c = pumpUnitsBoxConfig();
         c.variants = VariantL;
         unitsBox[k] =
-            new NumericBox(m_pane.LONumberOfUnitsText[k], c, plainContext(),
+            new NumericBox(m_c.unitsText[k], c, plainContext(),
                            zoneValue([](const Zone& z) { return double(z.pump()->number); }),
                            zoneStore([](Zone& z, double v) { z.pump()->number = CInt(v); }), m_window);
         if (k == 0) unitsBox[k]->afterStore = custom;
@@ -325,8 +330,8 @@ void ZoneManageBoxes::makeLoadSideBoxes() {
         t.inputRule = loadsRule(LoadsInput::PumpLoadTemperature);
         t.mismatchValue = -1;
         t.variants = VariantZ | VariantR | VariantL;
-        loadTempBox[k] = new NumericBox(m_pane.LOInletLoadsTempText[k], t, specContext,
-                                        pumpValue(&MiniPump::elt, m), pumpStore(&MiniPump::elt, m), m_window);
+        loadTempBox[k] = new NumericBox(m_c.loadTempText[k], t, specContext, pumpValue(&MiniPump::elt, m),
+                                        pumpStore(&MiniPump::elt, m), m_window);
         loadTempBox[k]->afterLeave = [this, k, m] {
             Zone* z = selectedZone();
             if (z && z->pump()->elt[m] == -1) {
@@ -339,8 +344,8 @@ void ZoneManageBoxes::makeLoadSideBoxes() {
         f.inputRule = loadsRule(LoadsInput::PumpLoadFlow);
         f.mismatchValue = -1;
         f.variants = VariantZ | VariantU | VariantL;
-        loadFlowBox[k] = new NumericBox(m_pane.LOInletLoadsFlowText[k], f, specContext,
-                                        pumpValue(&MiniPump::elf, m), pumpStore(&MiniPump::elf, m), m_window);
+        loadFlowBox[k] = new NumericBox(m_c.loadFlowText[k], f, specContext, pumpValue(&MiniPump::elf, m),
+                                        pumpStore(&MiniPump::elf, m), m_window);
         loadFlowBox[k]->afterLeave = [this, k, m] {
             Zone* z = selectedZone();
             if (z && z->pump()->elf[m] == -1) {

@@ -44,7 +44,6 @@ using loadsui::kEerPerCop;
 using loadsui::kKwPerKbtuh;
 using loadsui::R;
 
-constexpr double kLitresPerGallon = cvn::units::LitrePerGallon;
 
 void setTextColour(QWidget* w, const QColor& c) {
     if (!w) return;
@@ -69,19 +68,19 @@ frmAvgBlock* frmAvgBlock::create(QWidget* parent) {
 }
 
 frmAvgBlock::frmAvgBlock(QWidget* parent)
-    : QWidget(parent), m_zoneList(m_data, false, m_catalogue, m_catalogue,
-                                  {[this](int i) { m_details.ShowZoneData(i); },
-                                   [this] {
-                                       SetFluidsTabbedPaneVariables();
-                                       SetFluidsTabbedPaneSwitchVariables();
-                                   },
-                                   [this] { ClearLoadsModule(); },
-                                   [this] {
-                                       showNumberOfUnits();
-                                       calculateTotalsAndPeakMax();
-                                       m_loads.designDayMode = true;
-                                       m_loads.noMonthlyLoads = true;
-                                   }}),
+    : QWidget(parent), LoadsModuleValues(m_model), m_zoneList(m_data, false, m_catalogue, m_catalogue,
+                                                              {[this](int i) { m_details.ShowZoneData(i); },
+                                                               [this] {
+                                                                   SetFluidsTabbedPaneVariables();
+                                                                   SetFluidsTabbedPaneSwitchVariables();
+                                                               },
+                                                               [this] { ClearLoadsModule(); },
+                                                               [this] {
+                                                                   showNumberOfUnits();
+                                                                   calculateTotalsAndPeakMax();
+                                                                   m_loads.designDayMode = true;
+                                                                   m_loads.noMonthlyLoads = true;
+                                                               }}),
       m_zoneFiles(this, m_data, zoneFileProceduresOf([this] { return zoneFiles(); }),
                   {[this] { showOpenedZones(); }, [this] { takeOpenedLoads(); },
                    [](int id) { avgBlockHost().TransferCall(id); },
@@ -395,13 +394,6 @@ void frmAvgBlock::setLOWorkingZoneText(const QString& text) {
     setText(m_pane.LOWorkingZoneText, text);
 }
 
-double frmAvgBlock::inletTemp(int mode) const {
-    return m_data.inletTemp[checkedMode(mode)];
-}
-void frmAvgBlock::setInletTemp(int mode, double f) {
-    m_data.inletTemp[checkedMode(mode)] = f;
-}
-
 bool frmAvgBlock::LOSaveCommandEnabled() const {
     return m_zoneFiles.unsaved();
 }
@@ -427,19 +419,11 @@ void frmAvgBlock::setCommandEnabled(LoadsCommand command, bool enabled) {
 }
 
 void frmAvgBlock::showHoursAndDaysControls() {
-    for (QWidget* w :
-         {static_cast<QWidget*>(m_pane.LOHoursText[0]), static_cast<QWidget*>(m_pane.LOHoursText[1]),
-          static_cast<QWidget*>(m_pane.LODaysperWeekText), static_cast<QWidget*>(m_pane.LOLoadsLabel[1]),
-          static_cast<QWidget*>(m_pane.LODaysperWeekLabel[0])})
-        cvn::setVisible(w, true);
+    setHoursAndDaysVisible(m_pane, true);
 }
 
 void frmAvgBlock::hideHoursAndDaysControls() {
-    for (QWidget* w :
-         {static_cast<QWidget*>(m_pane.LOHoursText[0]), static_cast<QWidget*>(m_pane.LOHoursText[1]),
-          static_cast<QWidget*>(m_pane.LODaysperWeekText), static_cast<QWidget*>(m_pane.LOLoadsLabel[1]),
-          static_cast<QWidget*>(m_pane.LODaysperWeekLabel[0])})
-        cvn::setVisible(w, false);
+    setHoursAndDaysVisible(m_pane, false);
 }
 
 void frmAvgBlock::ResetLoadsModule() {

@@ -39,6 +39,7 @@
 #include "loads/ui/AvgBlockMonthlyPane.h"
 #include "loads/ui/AvgBlockPumpPane.h"
 #include "loads/ui/LoadsDetailsPane.h"
+#include "loads/ui/LoadsModuleValues.h"
 #include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsSaveCommand.h"
 #include "loads/ui/LoadsWindow.h"
@@ -63,7 +64,7 @@ class NumericBox;
 class ImportCell;
 
 class frmAvgBlock : public QWidget,
-                    public cvn::LoadsModule,
+                    public cvn::LoadsModuleValues,
                     public cvn::LoadsWindow,
                     public cvn::HoldsClaimedFiles,
                     public cvn::AvgBlockLoadsSource,
@@ -112,7 +113,7 @@ public:
     cvn::ProjectInfo projectInformation() const override { return m_project; }
     void setProjectInformation(const cvn::ProjectInfo& info) override { m_project = info; }
 
-    // ---- cvn::LoadsModule ----
+    // ---- cvn::LoadsModule (its values as held: LoadsModuleValues) ----
     cvn::WindowKind kind() const override { return cvn::WindowKind::AverageBlock; }
     QString name() const override { return cvn::windowFormName(kind()); }
     QString Caption() const override { return windowTitle(); }
@@ -125,43 +126,16 @@ public:
     int MetricCheck() const override;
     void setMetricCheck(int value) override;
     void MetricCheck_Click() override;
-    QString FileName() const override { return m_data.FileName; }
-    void setFileName(const QString& name) override { m_data.FileName = name; }
     int LOZoneListCount() const override;
     bool LOZoneListSelected(int index) const override;
     void setLOZoneListSelected(int index, bool selected) override;
     int LOZoneListIndex() const override;
     void LOZoneListAddItem(const QString& text) override;
-    std::shared_ptr<cvn::Zone> ZoneList(int index) const override { return m_data.ZoneList[index]; }
-    void setZoneList(int index, std::shared_ptr<cvn::Zone> zone) override {
-        m_data.ZoneList[index] = std::move(zone);
-    }
-    void ReDimZoneList(int n) override { m_data.ReDimZoneList(n); }
-    int zoneNumber() const override { return m_data.zoneNumber; }
-    void setZoneNumber(int n) override { m_data.zoneNumber = n; }
-    int zoneCount() const override { return m_data.zoneCount; }
-    bool includesHourlyData() const override { return m_data.includesHourlyData; }
-    void setIncludesHourlyData(bool on) override { m_data.includesHourlyData = on; }
-    QString hourlyDataFileName() const override { return m_data.hourlyFileInUse(); }
-    void setHourlyDataFileName(const QString& name) override { m_data.hourlyDataFileName = name; }
     void setCbxHourlyData(int value) override;
-    QString activeSeries() const override { return m_data.activeSeries; }
-    void setActiveSeries(const QString& series) override { m_data.activeSeries = series; }
-    QString workingZoneDirectory() const override { return m_data.workingZoneDirectory; }
-    void setWorkingZoneDirectory(const QString& dir) override { m_data.workingZoneDirectory = dir; }
-    QString workingZoneFile() const override { return m_data.workingZoneFile; }
-    void setWorkingZoneFile(const QString& file) override { m_data.workingZoneFile = file; }
-    bool workingFileCheck() const override { return m_data.workingFileCheck; }
-    void setWorkingFileCheck(bool on) override { m_data.workingFileCheck = on; }
     void setLOWorkingZoneText(const QString& text) override;
-    double flowRate() const override { return m_data.flowRate; }
-    void setFlowRate(double gpmPerTon) override { m_data.flowRate = gpmPerTon; }
-    double inletTemp(int mode) const override;
-    void setInletTemp(int mode, double f) override;
     double totalSum(int series, int mode) const override { return m_loads.totalSum(series, mode); }
     double peakMaxRef(int series, int mode) const override { return m_loads.peakMaxRef(series, mode); }
     double hoursRef(int series, int mode) const override { return m_loads.hoursRef(series, mode); }
-    bool hybridModeOn() const override { return m_data.hybridModeOn; }
     void setHybridModeOn(bool on) override { m_data.hybridModeOn = on; }
     bool outOfRangeErrorCool() const override { return m_outOfRangeErrorCool; }
     bool outOfRangeErrorHeat() const override { return m_outOfRangeErrorHeat; }

@@ -79,15 +79,15 @@ constexpr double kInletTempDefault[2] = {90, 40};
 // ---------------------------------------------------------------------------
 
 frmZoneManage::frmZoneManage(QWidget* parent)
-    : QWidget(parent), m_zoneList(m_data, true, m_catalogue, m_catalogue,
-                                  {[this](int i) { m_details.ShowZoneData(i); },
-                                   [this] {
-                                       SetFluidsTabbedPaneVariables();
-                                       SetFluidsTabbedPaneSwitchVariables();
-                                   },
-                                   [this] { ClearLoadsModule(); },
-                                   {}}),
-      m_boxes(this, m_data, m_pane, m_c, m_sel),
+    : QWidget(parent), LoadsModuleValues(m_model), m_zoneList(m_data, true, m_catalogue, m_catalogue,
+                                                              {[this](int i) { m_details.ShowZoneData(i); },
+                                                               [this] {
+                                                                   SetFluidsTabbedPaneVariables();
+                                                                   SetFluidsTabbedPaneSwitchVariables();
+                                                               },
+                                                               [this] { ClearLoadsModule(); },
+                                                               {}}),
+      m_boxes(this, m_data, m_sel),
       m_pumps(this, m_data, m_catalogue, m_pumpChoice,
               {[this](int i) { ShowZone(i); }, [this] { m_summaryPane.refreshOpenSummary(); }}),
       m_pumpChoice(this, m_data, m_catalogue,
@@ -122,8 +122,7 @@ frmZoneManage::frmZoneManage(QWidget* parent)
     wireControls();
     m_saveCommand.bind(m_pane.LOSaveCommand);
     m_pane.LOPrintCommand->installEventFilter(this);
-    m_boxes.makeBoxes(
-        {[this] { m_pumps.markCustomPump(); }, [this](const NumericBox& box) { loopBoxLeft(box); }});
+    makeBoxes();
     bindPumpPane();
     bindImport();
     connect(qApp, &QApplication::focusChanged, this, &frmZoneManage::focusChanged);
@@ -131,6 +130,31 @@ frmZoneManage::frmZoneManage(QWidget* parent)
     // What a new window holds; its Save command follows the loads from here on.
     noteLoadsSaved(m_data, listCount());
     m_saveCommand.watchControls();
+}
+
+// The boxes over the controls the layout made, with what they ask of the window.
+void frmZoneManage::makeBoxes() {
+    ZoneManageBoxes::Controls c;
+    c.metricCheck = m_pane.MetricCheck;
+    for (int m = 0; m < 2; ++m)
+        c.inletTempText[m] = m_c.LOInletTempText[m];
+    c.flowRateText = m_c.FLFlowRateText;
+    for (int k = 0; k < 4; ++k)
+        c.loadInletText[k] = m_c.HPLoadInletText[k];
+    c.pumpList = m_c.HPPumpList;
+    c.gainsText = m_pane.LOGainsText;
+    c.hoursText = m_pane.LOHoursText;
+    c.daysText = m_pane.LODaysperWeekText;
+    c.capacityText = m_pane.LOCapacityText;
+    c.powerText = m_pane.LOPowerText;
+    c.copText = m_pane.LOCOPText;
+    c.sourceFlowText = m_pane.LOFlowRateText;
+    c.plfText = m_pane.LOPLFText;
+    c.unitsText = m_pane.LONumberOfUnitsText;
+    c.loadTempText = m_pane.LOInletLoadsTempText;
+    c.loadFlowText = m_pane.LOInletLoadsFlowText;
+    m_boxes.makeBoxes(
+        c, {[this] { m_pumps.markCustomPump(); }, [this](const NumericBox& box) { loopBoxLeft(box); }});
 }
 
 // The pump pane's controls, once the layout and the boxes are made.
@@ -388,30 +412,12 @@ void frmZoneManage::LOZoneListAddItem(const QString& text) {
     m_pane.LOZoneList->addItem(text);
 }
 
-std::shared_ptr<Zone> frmZoneManage::ZoneList(int index) const {
-    return m_data.ZoneList[index];
-}
-
-void frmZoneManage::setZoneList(int index, std::shared_ptr<Zone> zone) {
-    m_data.ZoneList[index] = std::move(zone);
-}
-
 void frmZoneManage::setCbxHourlyData(int value) {
     if (m_pane.cbxHourlyData) m_pane.cbxHourlyData->setChecked(value != 0);
 }
 
 void frmZoneManage::setLOWorkingZoneText(const QString& text) {
     setText(m_pane.LOWorkingZoneText, text);
-}
-
-double frmZoneManage::inletTemp(int mode) const {
-    if (mode < 0 || mode > 1) cvn::raise(ErrSubscript);
-    return m_data.inletTemp[mode];
-}
-
-void frmZoneManage::setInletTemp(int mode, double f) {
-    if (mode < 0 || mode > 1) cvn::raise(ErrSubscript);
-    m_data.inletTemp[mode] = f;
 }
 
 double frmZoneManage::inletLoadAirTemp(int mode) const {
@@ -484,22 +490,13 @@ void frmZoneManage::setCommandEnabled(LoadsCommand command, bool enabled) {
 }
 
 void frmZoneManage::showHoursAndDaysControls() {
-    for (QWidget* w : {static_cast<QWidget*>(m_pane.LOHoursText[0].data()),
-                       static_cast<QWidget*>(m_pane.LOHoursText[1].data()),
-                       static_cast<QWidget*>(m_pane.LODaysperWeekText.data()),
-                       static_cast<QWidget*>(m_pane.LOLoadsLabel[1].data()),
-                       static_cast<QWidget*>(m_pane.LODaysperWeekLabel[0].data()),
-                       static_cast<QWidget*>(m_c.LODaysperWeekLabel1)})
-        cvn::setVisible(w, true);
+    setHoursAndDaysVisible(m_pane, true);
+    cvn::setVisible(m_c.LODaysperWeekLabel1, true);
 }
 
+// The second days caption keeps its visibility.
 void frmZoneManage::hideHoursAndDaysControls() {
-    for (QWidget* w : {static_cast<QWidget*>(m_pane.LOHoursText[0].data()),
-                       static_cast<QWidget*>(m_pane.LOHoursText[1].data()),
-                       static_cast<QWidget*>(m_pane.LODaysperWeekText.data()),
-                       static_cast<QWidget*>(m_pane.LOLoadsLabel[1].data()),
-                       static_cast<QWidget*>(m_pane.LODaysperWeekLabel[0].data())})
-        cvn::setVisible(w, false);
+    setHoursAndDaysVisible(m_pane, false);
 }
 
 void frmZoneManage::setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) {

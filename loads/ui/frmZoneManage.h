@@ -29,6 +29,7 @@
 #include "loads/core/ZoneManageSummary.h"
 #include "loads/core/ZoneManageTotals.h"
 #include "loads/ui/LoadsDetailsPane.h"
+#include "loads/ui/LoadsModuleValues.h"
 #include "loads/ui/LoadsSaveCommand.h"
 #include "loads/ui/LoadsWindow.h"
 #include "loads/ui/LoadsZoneFilesPane.h"
@@ -57,7 +58,7 @@ namespace cvn {
 class NumericBox;
 
 class frmZoneManage : public QWidget,
-                      public cvn::LoadsModule,
+                      public cvn::LoadsModuleValues,
                       public cvn::LoadsWindow,
                       public cvn::HoldsClaimedFiles {
     Q_OBJECT
@@ -82,6 +83,7 @@ public:
     cvn::ZoneFiles zoneFiles() override;
 
     // ---- LoadsModule: what the design windows and the main window use ----
+    // (its values as held: LoadsModuleValues)
     cvn::WindowKind kind() const override { return cvn::WindowKind::ZoneManager; }
     QString name() const override { return cvn::windowFormName(kind()); }
     QString Caption() const override;
@@ -101,36 +103,13 @@ public:
     void setLOZoneListSelected(int index, bool selected) override;
     int LOZoneListIndex() const override;
     void LOZoneListAddItem(const QString& text) override;
-    std::shared_ptr<cvn::Zone> ZoneList(int index) const override;
-    void setZoneList(int index, std::shared_ptr<cvn::Zone> zone) override;
-    void ReDimZoneList(int n) override { m_data.ReDimZoneList(n); }
-    int zoneNumber() const override { return m_data.zoneNumber; }
-    void setZoneNumber(int n) override { m_data.zoneNumber = n; }
-    int zoneCount() const override { return m_data.zoneCount; }
     void setZoneCount(int n) { m_data.zoneCount = n; }
 
-    bool includesHourlyData() const override { return m_data.includesHourlyData; }
-    void setIncludesHourlyData(bool on) override { m_data.includesHourlyData = on; }
-    QString hourlyDataFileName() const override { return m_data.hourlyFileInUse(); }
-    void setHourlyDataFileName(const QString& name) override { m_data.hourlyDataFileName = name; }
     void setCbxHourlyData(int value) override;
-    QString activeSeries() const override { return m_data.activeSeries; }
-    void setActiveSeries(const QString& series) override { m_data.activeSeries = series; }
-    QString workingZoneDirectory() const override { return m_data.workingZoneDirectory; }
-    void setWorkingZoneDirectory(const QString& dir) override { m_data.workingZoneDirectory = dir; }
-    QString workingZoneFile() const override { return m_data.workingZoneFile; }
-    void setWorkingZoneFile(const QString& file) override { m_data.workingZoneFile = file; }
-    bool workingFileCheck() const override { return m_data.workingFileCheck; }
-    void setWorkingFileCheck(bool on) override { m_data.workingFileCheck = on; }
     void setLOWorkingZoneText(const QString& text) override;
-    double flowRate() const override { return m_data.flowRate; }
-    void setFlowRate(double gpmPerTon) override { m_data.flowRate = gpmPerTon; }
-    double inletTemp(int mode) const override;
-    void setInletTemp(int mode, double f) override;
     double totalSum(int series, int mode) const override { return m_split.totals.totalSum(series, mode); }
     double peakMaxRef(int series, int mode) const override { return m_split.totals.peakMaxRef(series, mode); }
     double hoursRef(int series, int mode) const override { return m_split.totals.hoursRef(series, mode); }
-    bool hybridModeOn() const override { return m_data.hybridModeOn; }
     void setHybridModeOn(bool on) override;
     // Never set: the zone manager does not compare its inlet temperatures
     // with the rating range of its pumps.
@@ -194,8 +173,6 @@ public:
     // Why the window has no heat pumps (what its catalogue's reading said), when it has none.
     QString catalogueFailure() const { return m_pumps.catalogueFailure(); }
     int cvnMfgCount() const { return m_catalogue.cvnMfgCount(); }
-    QString FileName() const override { return m_data.FileName; }
-    void setFileName(const QString& name) override { m_data.FileName = name; }
     QString directoryName() const { return m_directoryName; }
     void setDirectoryName(const QString& dir) { m_directoryName = dir; }
     bool currentFileCheck() const { return m_currentFileCheck; }
@@ -269,6 +246,7 @@ protected:
 
 private:
     void wireControls();
+    void makeBoxes();
     void bindPumpPane();
     void bindSummaryPane();
     void bindImport();
