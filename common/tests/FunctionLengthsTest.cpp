@@ -34,7 +34,6 @@ const std::vector<std::string> kLongFunctions = {
     "borehole/ui/pages/BHSoilPage.cpp BHSoilPage::buildControls",
     "conductivity/core/ConductivityFiles.cpp readProject",
     "designframe/core/LinkedLoads.cpp makeTable",
-    "engineering/core/GFunction.cpp GroupBoreDistances",
     "finance/ui/FinanceGeothermalPage.cpp FinanceGeothermalPage::buildGeothermalPage",
     "horizontal/core/HorizontalCalculation.cpp runCalculate",
     "horizontal/ui/pages/HZLayoutPage.cpp HZLayoutPage::buildControls",
