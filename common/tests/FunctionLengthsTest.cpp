@@ -26,7 +26,6 @@ const std::vector<std::string> kLongFunctions = {
     "borehole/core/BoreholeCalculation.cpp BoreholeCalculation::calculateRun",
     "borehole/core/BoreholeCalculation.cpp BoreholeCalculation::runHourly",
     "borehole/core/BoreholeDesignFile.cpp readBody",
-    "borehole/core/DesignDaySizing.cpp DesignDaySizing::iterateLengthsPasses",
     "borehole/core/MonthlySimulation.cpp runMonthlySimulation",
     "borehole/ui/calc/BHResultsLayout.cpp BHResultsLayout::buildResultsPage",
     "borehole/ui/pages/BHBoreControls.cpp BHBoreControls::buildOn",
