@@ -1796,6 +1796,18 @@ bool takeNearGroups(NearGroups& out, const BoreField& field, std::vector<Distanc
 // Far above the rounding of the distances and their comparisons.
 constexpr double NearMargin = 1e-6;
 
+thread_local long pairsGrouped = 0;
+
+// A grouping's groups, their pairs counted among those grouped on this
+// thread (the counts are whole numbers, summed exactly).
+std::vector<DistanceGroup> countedGrouping(std::vector<DistanceGroup> groups) {
+    double ordered = 0.0;
+    for (const DistanceGroup& g : groups)
+        ordered += g.orderedPairs;
+    pairsGrouped += static_cast<long>(ordered / 2.0);
+    return groups;
+}
+
 // The groups a table summed for bores H deep needs: those of pairs closer
 // than silent, where the response ends. A field much wider than that has
 // only the pairs closer than a reach somewhat beyond it grouped. The plain
@@ -1815,7 +1827,7 @@ NearGroups groupNearDistances(const BoreField& field, GFunctionProgress* progres
                               double wanted) {
     NearGroups out;
     if (field.isGrid() || field.count < 2) {
-        out.groups = GroupBoreDistances(field, progress);
+        out.groups = countedGrouping(GroupBoreDistances(field, progress));
         return out;
     }
     double x0 = field.coordinates[0][0], x1 = x0, y0 = field.coordinates[0][1], y1 = y0;
@@ -1832,12 +1844,15 @@ NearGroups groupNearDistances(const BoreField& field, GFunctionProgress* progres
     if (const double reach = 1.25 * wanted + 1.0; wanted < silent && reach < widest / 2.0) {
         const double apart = pairsApartFrom(field, reach);
         if (std::isfinite(apart) && apart > reach + 0.1 + 2.0 * NearMargin &&
-            takeNearGroups(out, field, groupIrregularField(field, shown, reach), reach, wanted))
+            takeNearGroups(out, field, countedGrouping(groupIrregularField(field, shown, reach)), reach,
+                           wanted))
             return out;
     }
     for (double reach = 1.25 * silent + 1.0; reach < widest / 2.0; reach *= 2.0)
-        if (takeNearGroups(out, field, groupIrregularField(field, shown, reach), reach, silent)) return out;
-    out.groups = GroupBoreDistances(field, shown);
+        if (takeNearGroups(out, field, countedGrouping(groupIrregularField(field, shown, reach)), reach,
+                           silent))
+            return out;
+    out.groups = countedGrouping(GroupBoreDistances(field, shown));
     return out;
 }
 
@@ -1891,11 +1906,12 @@ bool extendNearGroups(NearGroups& held, const BoreField& field, GFunctionProgres
         return further;
     };
     for (double reach = std::max(1.25 * silent + 1.0, closest + 1.0); reach < widest / 2.0; reach *= 2.0)
-        if (takeNearGroups(held, field, withNearer(groupIrregularField(field, shown, reach, closest)), reach,
-                           silent))
+        if (takeNearGroups(held, field,
+                           withNearer(countedGrouping(groupIrregularField(field, shown, reach, closest))),
+                           reach, silent))
             return true;
-    held.groups =
-        withNearer(groupIrregularField(field, shown, std::numeric_limits<double>::infinity(), closest));
+    held.groups = withNearer(
+        countedGrouping(groupIrregularField(field, shown, std::numeric_limits<double>::infinity(), closest)));
     held.exactTo = held.reach = held.apart = std::numeric_limits<double>::infinity();
     return true;
 }
@@ -2001,6 +2017,10 @@ void sumTablesWithLibraryExp(bool library) {
 
 long pairPanelsSummedOnThisThread() {
     return pairPanelsSummed;
+}
+
+long pairsGroupedOnThisThread() {
+    return pairsGrouped;
 }
 
 void holdTableGroupings(bool held) {
