@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace cvn::bh {
@@ -482,142 +483,192 @@ int DesignDaySizing::iterateLengthsOnce() {
     return passes;
 }
 
-int DesignDaySizing::iterateLengthsPasses() {
-    using State = LengthRootSolve::State;
-    constexpr double HeldLength = 0.000001; // a side without length, during the passes
-    int iterations = 0;
+// The state of one sizing's passes: each side's root solve and next trial.
+struct DesignDaySizing::Passes {
+    static constexpr double HeldLength = 0.000001; // a side without length, during the passes
+    LengthRootSolve solve[2];
+    ModeValues trial{};
+    bool noDepth[2] = {false, false}, belowPoleAtEnd[2] = {false, false};
+    double deepestBore = 0; // ft
+    double lastDepth = 0;
+    // The single-bore flow and bore length the coaxial bore's resistance was
+    // last worked out at in this run (none before the first trial).
+    std::optional<double> resistanceFlow, resistanceLength;
+
+    bool goOn(int iterations) const {
+        using State = LengthRootSolve::State;
+        return iterations < 100 && !noDepth[0] && !noDepth[1] &&
+               (solve[0].state() == State::Searching || solve[1].state() == State::Searching);
+    }
+};
+
+void DesignDaySizing::startPasses(Passes& p) {
     m_failed = false;
     m_noSideNeedsLength = false;
-    LengthRootSolve solve[2];
     // The passes start from lengths where every term of the equation is
     // defined: a side whose length the penalty of the first pass drove to
     // zero (a dense field over a long period) starts again from its length
     // without penalty, from which the solve brackets the root.
-    ModeValues trial = d.totalLength;
-    bool noDepth[2] = {false, false}, belowPoleAtEnd[2] = {false, false};
-    const double deepestBore = boreholeRule(BhInput::BoreLength).max.value_or(10000.0); // ft
+    p.trial = d.totalLength;
+    p.deepestBore = boreholeRule(BhInput::BoreLength).max.value_or(10000.0);
     const ModeValues unpenalisedStart = lengthsWithoutPenalty();
     for (int m = 0; m < 2; ++m)
-        if (!(trial[m] > HeldLength) || !std::isfinite(trial[m]))
-            trial[m] = unpenalisedStart[m] > HeldLength ? unpenalisedStart[m] : HeldLength;
+        if (!(p.trial[m] > Passes::HeldLength) || !std::isfinite(p.trial[m]))
+            p.trial[m] = unpenalisedStart[m] > Passes::HeldLength ? unpenalisedStart[m] : Passes::HeldLength;
     // A side whose inlet leaves no temperature difference to the ground (a
     // cooling inlet at or below it, a heating inlet at or above it) exchanges
     // no heat at any length: it needs none, and is not searched.
     if (!d.fixedLengthMode)
         for (int m = 0; m < 2; ++m)
             if (m == 0 ? d.inletTemp[0] <= d.groundTemp : d.inletTemp[1] >= d.groundTemp)
-                solve[m].needNoLength();
+                p.solve[m].needNoLength();
+}
+
+void DesignDaySizing::takeTrialLengths(Passes& p) {
+    using State = LengthRootSolve::State;
+    for (int m = 0; m < 2; ++m)
+        d.totalLength[m] = p.solve[m].state() == State::NoLength ? Passes::HeldLength : p.trial[m];
     // With the g-function the field's depth is that of the longer side, so
     // the shorter side's equation moves with the other side's trial.
     const bool depthFollowsLongerSide = d.useGFunction && !d.fixedLengthMode;
-    double lastDepth = 0;
-    // The single-bore flow and bore length the coaxial bore's resistance was
-    // last worked out at in this run (none before the first trial): one
-    // resistance serves both sides, worked out at each trial for the flow of
-    // the side that sizes the field and, sizing the field, for the bore
-    // length on trial, so that the lengths found are those of the
-    // resistance the design holds after the run.
-    std::optional<double> resistanceFlow, resistanceLength;
-    do {
-        ++iterations;
+    const double depth = std::max(d.totalLength[0], d.totalLength[1]);
+    if (depthFollowsLongerSide && p.lastDepth > 0 && depth != p.lastDepth)
         for (int m = 0; m < 2; ++m)
-            d.totalLength[m] = solve[m].state() == State::NoLength ? HeldLength : trial[m];
-        const double depth = std::max(d.totalLength[0], d.totalLength[1]);
-        if (depthFollowsLongerSide && lastDepth > 0 && depth != lastDepth)
-            for (int m = 0; m < 2; ++m)
-                if (d.totalLength[m] < depth) solve[m].forgetBracket();
-        lastDepth = depth;
-        s.previousTotalLength = d.totalLength;
-        if (d.configuration == 3) {
-            const int c = d.totalLength[0] > d.totalLength[1] ? 0 : 1;
-            if (d.numberOfBoreholes == 0) raise(ErrDivisionByZero);
-            if (d.chkAutoAdjustFlow == 1)
-                d.boreFlowRate =
-                    d.hybridLoadPercent[c] != 0
-                        ? d.systemFlow[c] * (1.0 - d.hybridLoadPercent[c] / 100.0) / d.numberOfBoreholes
-                        : d.systemFlow[c] / d.numberOfBoreholes;
-            if (!d.fixedLengthMode) {
-                const double boreLength =
-                    perBoreLength(d.totalLength[0], d.totalLength[1], d.numberOfBoreholes);
-                if (boreholeRule(BhInput::BoreLength).accepts(boreLength)) d.fixedBoreLength = boreLength;
-            }
-            if (d.boreFlowRate != resistanceFlow || d.fixedBoreLength != resistanceLength) {
-                if (h.recalculateBoreholeResistance)
-                    if (const CalcStatus st = h.recalculateBoreholeResistance(); !st)
-                        throw CalculationRefused{st};
-                resistanceFlow = d.boreFlowRate;
-                resistanceLength = d.fixedBoreLength;
-                if (d.chkAutoAdjustFlow == 1) d.resistanceFlowRate[c] = d.boreFlowRate;
-            }
-        }
-        // The lengths follow the penalty as computed: a value beyond 100 F
-        // stands for itself here rather than for 1000 F, so that the length
-        // equation stays continuous in the trial length.
-        if (CalcStatus st = followTrialDepth(); !st) throw CalculationRefused{st};
-        ModeValues penalty{};
-        if (CalcStatus st = updateTemperaturePenalty(&penalty); !st) throw CalculationRefused{st};
-        d.temperaturePenalty = penalty;
-        if (d.useGFunction && h.showIntermediateResults) h.showIntermediateResults();
-        calculateDesignLengths();
+            if (d.totalLength[m] < depth) p.solve[m].forgetBracket();
+    p.lastDepth = depth;
+    s.previousTotalLength = d.totalLength;
+}
 
-        // A side whose equation gives no length although it would without the
-        // penalty lies below the equation's pole: the penalty of so short a
-        // field outweighs the design temperature difference.
-        const auto noLengthUnderLoad = [this](int m) {
-            return d.totalLength[m] <= 0.0 && d.peakLoad[m] != 0.0;
-        };
-        const ModeValues unpenalised =
-            noLengthUnderLoad(0) || noLengthUnderLoad(1) ? lengthsWithoutPenalty() : ModeValues{};
-        for (int m = 0; m < 2; ++m) {
-            const bool belowPole = noLengthUnderLoad(m) && unpenalised[m] > 0.0;
-            belowPoleAtEnd[m] = belowPole;
-            // Deeper than any bore the design takes and still below the pole:
-            // the penalty outweighs the temperature difference at every
-            // depth, and no length carries the load.
-            if (!d.fixedLengthMode && belowPole && d.numberOfBoreholes > 0 &&
-                s.previousTotalLength[m] / d.numberOfBoreholes > deepestBore) {
-                noDepth[m] = true;
-                continue;
-            }
-            // A root whose penalty lies beyond the 100 F range of the penalty
-            // is a side whose demand the field all but covers (a length of a
-            // few feet against hundreds of degrees): it needs no length.
-            if (solve[m].step(s.previousTotalLength[m], d.totalLength[m], belowPole) == State::Converged &&
-                std::abs(penalty[m]) > 100.0)
-                solve[m].needNoLength();
-            if (solve[m].state() == State::NoLength) d.totalLength[m] = HeldLength;
-            trial[m] = solve[m].next();
-        }
-    } while (iterations < 100 && !noDepth[0] && !noDepth[1] &&
-             (solve[0].state() == State::Searching || solve[1].state() == State::Searching));
+void DesignDaySizing::followCoaxialResistance(Passes& p) {
+    // One resistance serves both sides, worked out at each trial for the flow
+    // of the side that sizes the field and, sizing the field, for the bore
+    // length on trial, so that the lengths found are those of the resistance
+    // the design holds after the run.
+    const int c = d.totalLength[0] > d.totalLength[1] ? 0 : 1;
+    if (d.numberOfBoreholes == 0) raise(ErrDivisionByZero);
+    if (d.chkAutoAdjustFlow == 1)
+        d.boreFlowRate = d.hybridLoadPercent[c] != 0
+                             ? d.systemFlow[c] * (1.0 - d.hybridLoadPercent[c] / 100.0) / d.numberOfBoreholes
+                             : d.systemFlow[c] / d.numberOfBoreholes;
+    if (!d.fixedLengthMode) {
+        const double boreLength = perBoreLength(d.totalLength[0], d.totalLength[1], d.numberOfBoreholes);
+        if (boreholeRule(BhInput::BoreLength).accepts(boreLength)) d.fixedBoreLength = boreLength;
+    }
+    if (d.boreFlowRate != p.resistanceFlow || d.fixedBoreLength != p.resistanceLength) {
+        if (h.recalculateBoreholeResistance)
+            if (const CalcStatus st = h.recalculateBoreholeResistance(); !st) throw CalculationRefused{st};
+        p.resistanceFlow = d.boreFlowRate;
+        p.resistanceLength = d.fixedBoreLength;
+        if (d.chkAutoAdjustFlow == 1) d.resistanceFlowRate[c] = d.boreFlowRate;
+    }
+}
 
+ModeValues DesignDaySizing::trialPenaltyAndLengths() {
+    // The lengths follow the penalty as computed: a value beyond 100 F
+    // stands for itself here rather than for 1000 F, so that the length
+    // equation stays continuous in the trial length.
+    if (CalcStatus st = followTrialDepth(); !st) throw CalculationRefused{st};
+    ModeValues penalty{};
+    if (CalcStatus st = updateTemperaturePenalty(&penalty); !st) throw CalculationRefused{st};
+    d.temperaturePenalty = penalty;
+    if (d.useGFunction && h.showIntermediateResults) h.showIntermediateResults();
+    calculateDesignLengths();
+    return penalty;
+}
+
+void DesignDaySizing::stepSides(Passes& p, const ModeValues& penalty) {
+    using State = LengthRootSolve::State;
+    // A side whose equation gives no length although it would without the
+    // penalty lies below the equation's pole: the penalty of so short a
+    // field outweighs the design temperature difference.
+    const auto noLengthUnderLoad = [this](int m) { return d.totalLength[m] <= 0.0 && d.peakLoad[m] != 0.0; };
+    const ModeValues unpenalised =
+        noLengthUnderLoad(0) || noLengthUnderLoad(1) ? lengthsWithoutPenalty() : ModeValues{};
+    for (int m = 0; m < 2; ++m) {
+        const bool belowPole = noLengthUnderLoad(m) && unpenalised[m] > 0.0;
+        p.belowPoleAtEnd[m] = belowPole;
+        // Deeper than any bore the design takes and still below the pole:
+        // the penalty outweighs the temperature difference at every
+        // depth, and no length carries the load.
+        if (!d.fixedLengthMode && belowPole && d.numberOfBoreholes > 0 &&
+            s.previousTotalLength[m] / d.numberOfBoreholes > p.deepestBore) {
+            p.noDepth[m] = true;
+            continue;
+        }
+        // A root whose penalty lies beyond the 100 F range of the penalty
+        // is a side whose demand the field all but covers (a length of a
+        // few feet against hundreds of degrees): it needs no length.
+        if (p.solve[m].step(s.previousTotalLength[m], d.totalLength[m], belowPole) == State::Converged &&
+            std::abs(penalty[m]) > 100.0)
+            p.solve[m].needNoLength();
+        if (p.solve[m].state() == State::NoLength) d.totalLength[m] = Passes::HeldLength;
+        p.trial[m] = p.solve[m].next();
+    }
+}
+
+bool DesignDaySizing::noDepthCarriesALoad(const Passes& p) {
+    using State = LengthRootSolve::State;
     // No depth carries a side's load: say which inputs move the field out of
     // its own warming (or cooling); there is no result.
     for (int m = 0; m < 2; ++m) {
         if (d.fixedLengthMode ||
-            (!noDepth[m] && !(solve[m].state() == State::Searching && belowPoleAtEnd[m])))
+            (!p.noDepth[m] && !(p.solve[m].state() == State::Searching && p.belowPoleAtEnd[m])))
             continue;
         if (h.message) h.message(GetResourceText(m == 0 ? 18960 : 18961));
         d.totalLength = s.previousTotalLength;
         m_failed = true;
-        return iterations;
+        return true;
     }
+    return false;
+}
 
-    bool failed[2] = {solve[0].state() == State::NoLength, solve[1].state() == State::NoLength};
-    const bool notConverged[2] = {solve[0].state() == State::Searching, solve[1].state() == State::Searching};
-    if (d.fixedLengthMode) {
-        d.totalLength = {d.numberOfBoreholes * d.fixedBoreLength, d.numberOfBoreholes * d.fixedBoreLength};
-        d.inletTemp = {90.0, 40.0};
-        d.inletOutOfRangeCool = false;
-        d.inletOutOfRangeHeat = false;
-        if (!calculateFixedLengthTemperatures()) {
-            m_failed = true;
-            return iterations;
-        }
-        failed[0] = std::abs(d.temperaturePenalty[0]) > 20.0;
-        failed[1] = std::abs(d.temperaturePenalty[1]) > 20.0;
-        if (h.showTimeStepGraphButton) h.showTimeStepGraphButton();
+bool DesignDaySizing::fixedFieldTemperatures(bool (&failed)[2]) {
+    d.totalLength = {d.numberOfBoreholes * d.fixedBoreLength, d.numberOfBoreholes * d.fixedBoreLength};
+    d.inletTemp = {90.0, 40.0};
+    d.inletOutOfRangeCool = false;
+    d.inletOutOfRangeHeat = false;
+    if (!calculateFixedLengthTemperatures()) {
+        m_failed = true;
+        return false;
     }
+    failed[0] = std::abs(d.temperaturePenalty[0]) > 20.0;
+    failed[1] = std::abs(d.temperaturePenalty[1]) > 20.0;
+    if (h.showTimeStepGraphButton) h.showTimeStepGraphButton();
+    return true;
+}
+
+void DesignDaySizing::sayWhySidesNeedNoLength(const bool (&failed)[2]) {
+    // A side with a load and no length says why rather than showing 0 ft as
+    // a length: its inlet temperature leaves no temperature difference to the
+    // ground, or the field's yearly heat balance and long-term temperature
+    // change cover its load (the other side's length sizes the field).
+    if (d.fixedLengthMode || !h.message) return;
+    for (int m = 0; m < 2; ++m) {
+        if (!failed[m] || d.peakLoad[m] == 0.0) continue;
+        const bool noDifference = m == 0 ? d.inletTemp[0] <= d.groundTemp : d.inletTemp[1] >= d.groundTemp;
+        h.message(GetResourceText(noDifference ? (m == 0 ? 16200 : 16201) : (m == 0 ? 18042 : 18043)));
+    }
+}
+
+void DesignDaySizing::highlightSizingSide() {
+    if (d.fixedLengthMode) {
+        if (h.highlightFixedLengthResults) h.highlightFixedLengthResults();
+        s.heatCoolIndex = 0;
+    } else if (d.totalLength[0] > d.totalLength[1]) {
+        if (h.highlightControllingSide) h.highlightControllingSide(1);
+        s.heatCoolIndex = 0;
+    } else {
+        if (h.highlightControllingSide) h.highlightControllingSide(0);
+        s.heatCoolIndex = 1;
+    }
+}
+
+void DesignDaySizing::selectPassesResult(const Passes& p) {
+    using State = LengthRootSolve::State;
+    bool failed[2] = {p.solve[0].state() == State::NoLength, p.solve[1].state() == State::NoLength};
+    const bool notConverged[2] = {p.solve[0].state() == State::Searching,
+                                  p.solve[1].state() == State::Searching};
+    if (d.fixedLengthMode && !fixedFieldTemperatures(failed)) return;
 
     // A side that needs no length is shown as zero without a message unless
     // both sides need none; a side that did not converge in 100 passes is
@@ -636,31 +687,24 @@ int DesignDaySizing::iterateLengthsPasses() {
         m_failed = true;
         m_noSideNeedsLength =
             !d.fixedLengthMode && failed[0] && failed[1] && !notConverged[0] && !notConverged[1];
-        return iterations;
+        return;
     }
-    // A side with a load and no length says why rather than showing 0 ft as
-    // a length: its inlet temperature leaves no temperature difference to the
-    // ground, or the field's yearly heat balance and long-term temperature
-    // change cover its load (the other side's length sizes the field).
-    if (!d.fixedLengthMode && h.message) {
-        for (int m = 0; m < 2; ++m) {
-            if (!failed[m] || d.peakLoad[m] == 0.0) continue;
-            const bool noDifference =
-                m == 0 ? d.inletTemp[0] <= d.groundTemp : d.inletTemp[1] >= d.groundTemp;
-            h.message(GetResourceText(noDifference ? (m == 0 ? 16200 : 16201) : (m == 0 ? 18042 : 18043)));
-        }
-    }
+    sayWhySidesNeedNoLength(failed);
+    highlightSizingSide();
+}
 
-    if (d.fixedLengthMode) {
-        if (h.highlightFixedLengthResults) h.highlightFixedLengthResults();
-        s.heatCoolIndex = 0;
-    } else if (d.totalLength[0] > d.totalLength[1]) {
-        if (h.highlightControllingSide) h.highlightControllingSide(1);
-        s.heatCoolIndex = 0;
-    } else {
-        if (h.highlightControllingSide) h.highlightControllingSide(0);
-        s.heatCoolIndex = 1;
-    }
+int DesignDaySizing::iterateLengthsPasses() {
+    Passes p;
+    startPasses(p);
+    int iterations = 0;
+    do {
+        ++iterations;
+        takeTrialLengths(p);
+        if (d.configuration == 3) followCoaxialResistance(p);
+        const ModeValues penalty = trialPenaltyAndLengths();
+        stepSides(p, penalty);
+    } while (p.goOn(iterations));
+    if (!noDepthCarriesALoad(p)) selectPassesResult(p);
     return iterations;
 }
 

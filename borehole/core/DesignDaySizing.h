@@ -207,6 +207,29 @@ private:
     int iterateLengthsOnce();
     // Its passes: a trial depth's table holds the rows its penalties read.
     int iterateLengthsPasses();
+    // The parts of a pass and of the result after the passes.
+    struct Passes;
+    void startPasses(Passes& p);
+    // The sides' trials into the design's lengths (a side that needs none
+    // held at a token length); a side shorter than the depth forgets its
+    // bracket where the depth moved.
+    void takeTrialLengths(Passes& p);
+    // The coaxial bore's flow and, sizing, its bore length at the trial, and
+    // its resistance worked out again where they moved.
+    void followCoaxialResistance(Passes& p);
+    // The penalty at the trial lengths, and the lengths it gives.
+    ModeValues trialPenaltyAndLengths();
+    // Each side's root solve stepped to its next trial.
+    void stepSides(Passes& p, const ModeValues& penalty);
+    // A side no depth carries the load of, said: true where there is one.
+    bool noDepthCarriesALoad(const Passes& p);
+    // The fixed field's temperatures after the passes; failed receives the
+    // sides whose penalty is out of range. False where they are not found.
+    bool fixedFieldTemperatures(bool (&failed)[2]);
+    void sayWhySidesNeedNoLength(const bool (&failed)[2]);
+    void highlightSizingSide();
+    // The lengths shown after the passes, or the failure said.
+    void selectPassesResult(const Passes& p);
     // The table of the last trial depth built whole (where a trial left it
     // unbuilt or summed it in part) and published.
     void finishTable();

@@ -1187,6 +1187,7 @@ namespace {
 struct GroupedSizing {
     Sized sized;
     long groupings = 0, tables = 0;
+    long pairsGrouped = 0;                    // by the sizing's groupings of its field
     std::vector<std::array<double, 2>> table; // the table the sizing shows
 };
 
@@ -1228,6 +1229,7 @@ GroupedSizing sizeGridField(const BoreField& field, double loads, bool plain, do
     modGFunction::sumTablesWithLibraryExp(plain);
     const long groupings = modGFunction::tableGroupingsOnThisThread();
     const long tables = modGFunction::tablesSummedOnThisThread();
+    const long pairsGrouped = modGFunction::pairsGroupedOnThisThread();
     GroupedSizing out;
     DesignDayState state;
     const auto record = [passes](const BoreholeDesign& at, const DesignDayState& st) {
@@ -1240,6 +1242,7 @@ GroupedSizing sizeGridField(const BoreField& field, double loads, bool plain, do
     if (shownDepth) *shownDepth = state.gFunctionDepth;
     out.groupings = modGFunction::tableGroupingsOnThisThread() - groupings;
     out.tables = modGFunction::tablesSummedOnThisThread() - tables;
+    out.pairsGrouped = modGFunction::pairsGroupedOnThisThread() - pairsGrouped;
     out.table = d.gFunctionTable;
     modGFunction::holdTableGroupings(true);
     buildUnreadTables(false);
@@ -1342,13 +1345,48 @@ int penaltyRowRead(const BoreholeDesign& d, const ModeValues& lengths) {
     if (lambda > 5.0) return GFunctionTable::LastTimeRow;
     return std::min(static_cast<int>(std::floor(2.0 * (lambda + 15.0))) + 1, GFunctionTable::LastTimeRow);
 }
+
+// The distance (m) from which a pair adds nothing to rows 0..row of a table
+// for bores H ft deep: its panels from 40 - row on lie where rho^2 x^2
+// passes 60 (see panelsOfRows).
+double pairsReachOfRows(double H, int row) {
+    const double firstPanel = std::log(1.5) - 2.5;
+    return H * units::MetrePerFootFile * std::sqrt(60.0) /
+           std::exp(firstPanel + 0.25 * (GFunctionTable::LastTimeRow - row));
+}
+
+// The field's pairs closer than reach, counted one by one; all n (n - 1) / 2
+// where the reach spans half the field's bounding box's diagonal (the field
+// is grouped whole).
+long pairsWithin(const BoreField& field, double reach) {
+    const long n = field.count;
+    double x0 = field.coordinates[0][0], x1 = x0, y0 = field.coordinates[0][1], y1 = y0;
+    for (long i = 0; i < n; ++i) {
+        x0 = std::min(x0, field.coordinates[size_t(i)][0]);
+        x1 = std::max(x1, field.coordinates[size_t(i)][0]);
+        y0 = std::min(y0, field.coordinates[size_t(i)][1]);
+        y1 = std::max(y1, field.coordinates[size_t(i)][1]);
+    }
+    if (reach >= std::hypot(x1 - x0, y1 - y0) / 2.0) return n * (n - 1) / 2;
+    long within = 0;
+    for (long i = 0; i < n; ++i)
+        for (long j = i + 1; j < n; ++j)
+            within += std::hypot(field.coordinates[size_t(i)][0] - field.coordinates[size_t(j)][0],
+                                 field.coordinates[size_t(i)][1] - field.coordinates[size_t(j)][1]) < reach
+                          ? 1
+                          : 0;
+    return within;
+}
 } // namespace
 
 // A sizing of any shape of field groups it once and sums each trial depth's
 // table for the rows its penalties read, each row once, and the kept
 // depth's table whole once: its lengths and table are those of the sizing
 // that groups the field afresh and sums the whole table at every trial by
-// the library's exp.
+// the library's exp. Each pair of the field is grouped at most once: the
+// pairs its groupings take are at most those within the grouping's reach of
+// the farthest pairs its tables read (all n (n - 1) / 2 where that reach
+// spans the field), each once.
 TEST(DesignDaySizing, ASizingSumsEachTrialDepthsRowsOnce) {
     QTemporaryDir docs;
     ASSERT_TRUE(docs.isValid());
@@ -1364,6 +1402,9 @@ TEST(DesignDaySizing, ASizingSumsEachTrialDepthsRowsOnce) {
         {"a lattice and one bore 99 km off", test::FieldShape::LatticeFar, 400, 99000, 30},
         {"two sites 150 km apart", test::FieldShape::TwoSites, 400, 150000, 30},
         {"16 clusters over 100 km", test::FieldShape::Clusters, 1000, 100000, 80},
+        // Clusters some of which lie within the first trial's whole table's
+        // reach of each other, some across it.
+        {"16 clusters over 20 km", test::FieldShape::Clusters, 1000, 20000, 80},
         // The kept depth's table reaches past the first trial's groups: the
         // rows summed stand, the groups added start from nothing.
         {"16 clusters, the kept depth deeper", test::FieldShape::Clusters, 701, 100000, 40, 2500, 300},
@@ -1403,6 +1444,7 @@ TEST(DesignDaySizing, ASizingSumsEachTrialDepthsRowsOnce) {
         // for: that table is started once it governs.
         const bool firstYearTable = shown != passes.back().tableDepth;
         long allowed = firstYearTable ? panelsOfRows(groups, shown, rb, GFunctionTable::LastTimeRow) : 0;
+        double reach = firstYearTable ? pairsReachOfRows(shown, GFunctionTable::LastTimeRow) : 0.0; // m
         int tables = firstYearTable ? 1 : 0;
         for (size_t k = 0; k < passes.size();) {
             int row = 0;
@@ -1413,8 +1455,16 @@ TEST(DesignDaySizing, ASizingSumsEachTrialDepthsRowsOnce) {
             const bool kept = e == passes.size() && !firstYearTable;
             allowed +=
                 panelsOfRows(groups, passes[k].tableDepth, rb, kept ? GFunctionTable::LastTimeRow : row);
+            reach = std::max(
+                reach, pairsReachOfRows(passes[k].tableDepth, kept ? GFunctionTable::LastTimeRow : row));
             k = e;
         }
+        // The pairs a quarter beyond the farthest a table reads and a metre
+        // more (the margin the plain pass's groups need to be exact there;
+        // 1e-5 over the rounding of where a pair's panels end).
+        const long pairsReached = pairsWithin(field, 1.25 * reach * (1.0 + 1e-5) + 1.0);
+        EXPECT_LE(held.pairsGrouped, long(c.bores) * (c.bores - 1) / 2);
+        EXPECT_LE(held.pairsGrouped, pairsReached) << "each pair within the reach grouped at most once";
         EXPECT_EQ(held.tables, tables) << "a table at each trial depth";
         EXPECT_LE(panels, allowed);
         EXPECT_GE(panels, panelsOfRows(groups, shown, rb, GFunctionTable::LastTimeRow)) << "the kept table";

@@ -22,10 +22,8 @@ constexpr std::size_t kLongest = 150;
 // Functions over 150 lines, by file and name, until each is split into named
 // parts. A function of the tree over the length and not listed fails the
 // test, and so does an entry no longer found: remove it with the split.
-const std::vector<std::string> kLongFunctions = {
-    "borehole/core/DesignDaySizing.cpp DesignDaySizing::iterateLengthsPasses",
-    "engineering/core/GFunction.cpp GroupBoreDistances",
-};
+// Every function is split now; the list stays empty.
+const std::vector<std::string> kLongFunctions = {};
 
 const Tree& sourceTree() {
     static const Tree tree = readTree(CORVANE_SOURCE_DIR);

@@ -1267,160 +1267,207 @@ std::vector<DistanceGroup> groupFieldWithoutGrid(const BoreField& field, GFuncti
     return groupIrregularField(field, shown);
 }
 
-std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionProgress* progress) {
-    const int n = field.count;
-    std::vector<DistanceGroup> groups;
-    if (n < 2) return groups;
-    // Wide or sparse fields by slabs of distance, compact ones by the table.
-    if (!field.isGrid()) return groupFieldWithoutGrid(field, progress, slabsPay(field));
-    DistanceList list;
-    const auto take = [&](double d, double orderedPairs) {
-        int k = list.find(d);
-        if (k < 0) {
-            k = list.append(d);
-            groups.push_back({d, 0.0});
-        }
-        groups[static_cast<size_t>(k)].orderedPairs += orderedPairs;
-    };
-    {
-        // Every pair of a grid is one of its offsets (dc columns, dr rows on;
-        // dr >= 0, dc > 0 on the same row). Bore positions are i S, so the
-        // same offset can give distances a last bit apart at different places
-        // of the grid, and a last bit decides a distance that falls on a
-        // 0.1 m step. Each offset is therefore split by the exact squared
-        // differences its column pairs and row pairs give, each with its count
-        // and the first column or row where it occurs; that first place gives
-        // the position of the variant's first pair in the pair order.
-        const int a = field.columns, b = field.rows;
-        struct Variant {
-            double square; // of the coordinate difference
-            int64_t count;
-            int first; // column or row of the pair's first bore
-        };
-        // The x of row 0's bores and the y of column 0's, side by side.
-        const auto placesOf = [&field](int along, int span, int axis) {
-            std::vector<double> out(static_cast<size_t>(along));
-            for (int k = 0; k < along; ++k)
-                out[static_cast<size_t>(k)] = field.coordinates[static_cast<size_t>(k * span)][axis];
-            return out;
-        };
-        const std::vector<double> columnPlaces = placesOf(a, 1, 0), rowPlaces = placesOf(b, a, 1);
-        std::vector<double> squares; // of one step's places
-        const auto variants = [&squares](const std::vector<double>& places, int step) {
-            // Column or row differences of step, over the places it fits, in
-            // the order they first occur. A row of thousands of bores has
-            // millions of places whose squares switch between a few variants
-            // unpredictably: the squares are worked out first, then each
-            // variant counted over the places from its first one on, and the
-            // next variant is the first place none of those counted takes
-            // (the variants are distinct squares; a NaN equals none and
-            // stands alone).
-            std::vector<Variant> out;
-            const int along = static_cast<int>(places.size());
-            const int from = std::max(0, -step), to = std::min(along, along - step);
-            if (to <= from) return out;
-            const size_t length = static_cast<size_t>(to - from);
-            squares.resize(length);
-            const double* const at = places.data() + from;
-            size_t k = 0;
-#ifdef __SSE2__
-            for (; k + 2 <= length; k += 2) {
-                const __m128d difference = _mm_sub_pd(_mm_loadu_pd(at + k), _mm_loadu_pd(at + k + step));
-                _mm_storeu_pd(squares.data() + k, _mm_mul_pd(difference, difference));
-            }
-#endif
-            for (; k < length; ++k) {
-                const double difference = at[k] - at[static_cast<ptrdiff_t>(k) + step];
-                squares[k] = difference * difference; // IntegerPower(difference, 2)
-            }
-            const double* const sq = squares.data();
-            std::vector<double> kept; // the squares of out
-            size_t counted = 0;
-            for (size_t first = 0;;) {
-                const double square = sq[first];
-                int64_t count = 0;
-                k = first;
-#ifdef __SSE2__
-                {
-                    const __m128d value = _mm_set1_pd(square);
-                    __m128i minus = _mm_setzero_si128(), minusToo = _mm_setzero_si128(); // -count per lane
-                    for (; k + 4 <= length; k += 4) {
-                        minus =
-                            _mm_add_epi64(minus, _mm_castpd_si128(_mm_cmpeq_pd(_mm_loadu_pd(sq + k), value)));
-                        minusToo = _mm_add_epi64(
-                            minusToo, _mm_castpd_si128(_mm_cmpeq_pd(_mm_loadu_pd(sq + k + 2), value)));
-                    }
-                    alignas(16) int64_t lanes[2];
-                    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), _mm_add_epi64(minus, minusToo));
-                    count = -(lanes[0] + lanes[1]);
-                }
-#endif
-                for (; k < length; ++k)
-                    count += sq[k] == square ? 1 : 0;
-                if (std::isnan(square)) count = 1;
-                out.push_back({square, count, from + static_cast<int>(first)});
-                counted += static_cast<size_t>(count);
-                if (counted == length) break;
-                kept.push_back(square);
-                const auto taken = [&kept](double value) {
-                    bool any = false;
-                    for (const double v : kept)
-                        any |= v == value;
-                    return any;
-                };
-                ++first;
-#ifdef __SSE2__
-                for (; first + 2 <= length; first += 2) {
-                    const __m128d pair = _mm_loadu_pd(sq + first);
-                    __m128d any = _mm_setzero_pd();
-                    for (const double v : kept)
-                        any = _mm_or_pd(any, _mm_cmpeq_pd(pair, _mm_set1_pd(v)));
-                    if (_mm_movemask_pd(any) != 3) break;
-                }
-#endif
-                while (taken(sq[first]))
-                    ++first;
-            }
-            return out;
-        };
-        std::vector<std::vector<Variant>> columnVariants(static_cast<size_t>(2 * a - 1)), rowVariants;
-        // A column difference of -s takes the places of +s shifted by s, with
-        // the same squares (p - q is exactly -(q - p)) in the same order.
-        for (int dc = 0; dc < a; ++dc)
-            columnVariants[static_cast<size_t>(dc + a - 1)] = variants(columnPlaces, dc);
-        for (int dc = 1 - a; dc < 0; ++dc) {
-            std::vector<Variant> mirrored = columnVariants[static_cast<size_t>(a - 1 - dc)];
-            for (Variant& v : mirrored)
-                v.first -= dc;
-            columnVariants[static_cast<size_t>(dc + a - 1)] = std::move(mirrored);
-        }
-        for (int dr = 0; dr < b; ++dr)
-            rowVariants.push_back(variants(rowPlaces, dr));
+namespace {
+// One exact squared coordinate difference of a grid offset's columns or rows,
+// with its count and the first column or row where it occurs.
+struct StepVariant {
+    double square; // of the coordinate difference
+    int64_t count;
+    int first; // column or row of the pair's first bore
+};
 
-        struct Entry {
-            int64_t position; // of the entry's first pair in the order (0, 1), (0, 2) ... (1, 2) ...
-            double distance, pairs;
-        };
-        std::vector<Entry> entries;
-        entries.reserve(static_cast<size_t>(2) * static_cast<size_t>(n));
-        const int64_t bores = n;
-        for (int dr = 0; dr < b; ++dr)
-            for (int dc = dr == 0 ? 1 : 1 - a; dc < a; ++dc)
-                for (const Variant& y : rowVariants[static_cast<size_t>(dr)])
-                    for (const Variant& x : columnVariants[static_cast<size_t>(dc + a - 1)]) {
-                        const int64_t p = int64_t(a) * y.first + x.first, q = p + int64_t(a) * dr + dc;
-                        const int64_t pairsBefore = p * (bores - 1) - p * (p - 1) / 2;
-                        entries.push_back({pairsBefore + (q - p - 1), std::sqrt(y.square + x.square),
-                                           static_cast<double>(x.count * y.count)});
-                    }
-        std::sort(entries.begin(), entries.end(),
-                  [](const Entry& x, const Entry& y) { return x.position < y.position; });
-        for (size_t k = 0; k < entries.size(); ++k) {
-            if (k % 4096 == 0) setProgress(progress, 50.0 * static_cast<double>(k) / entries.size());
-            take(entries[k].distance, 2.0 * entries[k].pairs);
+// A grid pair of one offset variant: the position of its first pair in the
+// pair order (0, 1), (0, 2) ... (1, 2) ..., its distance and pair count.
+struct OffsetEntry {
+    int64_t position;
+    double distance, pairs;
+};
+
+// The x of row 0's bores (span 1, axis 0) or the y of column 0's (span the
+// columns, axis 1), side by side.
+std::vector<double> gridPlaces(const BoreField& field, int along, int span, int axis) {
+    std::vector<double> out(static_cast<size_t>(along));
+    for (int k = 0; k < along; ++k)
+        out[static_cast<size_t>(k)] = field.coordinates[static_cast<size_t>(k * span)][axis];
+    return out;
+}
+
+// The squares of the differences of places step apart, over the places step
+// fits, into squares (its length is what it returns).
+size_t stepSquares(const std::vector<double>& places, int step, std::vector<double>& squares) {
+    const int along = static_cast<int>(places.size());
+    const int from = std::max(0, -step), to = std::min(along, along - step);
+    if (to <= from) return 0;
+    const size_t length = static_cast<size_t>(to - from);
+    squares.resize(length);
+    const double* const at = places.data() + from;
+    size_t k = 0;
+#ifdef __SSE2__
+    for (; k + 2 <= length; k += 2) {
+        const __m128d difference = _mm_sub_pd(_mm_loadu_pd(at + k), _mm_loadu_pd(at + k + step));
+        _mm_storeu_pd(squares.data() + k, _mm_mul_pd(difference, difference));
+    }
+#endif
+    for (; k < length; ++k) {
+        const double difference = at[k] - at[static_cast<ptrdiff_t>(k) + step];
+        squares[k] = difference * difference; // IntegerPower(difference, 2)
+    }
+    return length;
+}
+
+// How many of the squares from first on equal square (a NaN counts once).
+int64_t countOfSquare(const double* sq, size_t first, size_t length, double square) {
+    int64_t count = 0;
+    size_t k = first;
+#ifdef __SSE2__
+    {
+        const __m128d value = _mm_set1_pd(square);
+        __m128i minus = _mm_setzero_si128(), minusToo = _mm_setzero_si128(); // -count per lane
+        for (; k + 4 <= length; k += 4) {
+            minus = _mm_add_epi64(minus, _mm_castpd_si128(_mm_cmpeq_pd(_mm_loadu_pd(sq + k), value)));
+            minusToo =
+                _mm_add_epi64(minusToo, _mm_castpd_si128(_mm_cmpeq_pd(_mm_loadu_pd(sq + k + 2), value)));
         }
+        alignas(16) int64_t lanes[2];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), _mm_add_epi64(minus, minusToo));
+        count = -(lanes[0] + lanes[1]);
+    }
+#endif
+    for (; k < length; ++k)
+        count += sq[k] == square ? 1 : 0;
+    if (std::isnan(square)) count = 1;
+    return count;
+}
+
+// The first square from first on that none of kept takes (there is one).
+size_t firstNotKept(const double* sq, size_t first, size_t length, const std::vector<double>& kept) {
+    const auto taken = [&kept](double value) {
+        bool any = false;
+        for (const double v : kept)
+            any |= v == value;
+        return any;
+    };
+#ifdef __SSE2__
+    for (; first + 2 <= length; first += 2) {
+        const __m128d pair = _mm_loadu_pd(sq + first);
+        __m128d any = _mm_setzero_pd();
+        for (const double v : kept)
+            any = _mm_or_pd(any, _mm_cmpeq_pd(pair, _mm_set1_pd(v)));
+        if (_mm_movemask_pd(any) != 3) break;
+    }
+#else
+    (void)length;
+#endif
+    while (taken(sq[first]))
+        ++first;
+    return first;
+}
+
+// Column or row differences of step, over the places it fits, in the order
+// they first occur. A row of thousands of bores has millions of places whose
+// squares switch between a few variants unpredictably: the squares are worked
+// out first, then each variant counted over the places from its first one on,
+// and the next variant is the first place none of those counted takes (the
+// variants are distinct squares; a NaN equals none and stands alone).
+std::vector<StepVariant> stepVariants(const std::vector<double>& places, int step,
+                                      std::vector<double>& squares) {
+    std::vector<StepVariant> out;
+    const size_t length = stepSquares(places, step, squares);
+    if (length == 0) return out;
+    const int from = std::max(0, -step);
+    const double* const sq = squares.data();
+    std::vector<double> kept; // the squares of out
+    size_t counted = 0;
+    for (size_t first = 0;;) {
+        const double square = sq[first];
+        const int64_t count = countOfSquare(sq, first, length, square);
+        out.push_back({square, count, from + static_cast<int>(first)});
+        counted += static_cast<size_t>(count);
+        if (counted == length) break;
+        kept.push_back(square);
+        first = firstNotKept(sq, first + 1, length, kept);
+    }
+    return out;
+}
+
+// The variants of every column difference of a grid of a columns, from
+// 1 - a to a - 1 (index dc + a - 1). A column difference of -s takes the
+// places of +s shifted by s, with the same squares (p - q is exactly
+// -(q - p)) in the same order.
+std::vector<std::vector<StepVariant>> columnStepVariants(const std::vector<double>& columnPlaces,
+                                                         std::vector<double>& squares) {
+    const int a = static_cast<int>(columnPlaces.size());
+    std::vector<std::vector<StepVariant>> out(static_cast<size_t>(2 * a - 1));
+    for (int dc = 0; dc < a; ++dc)
+        out[static_cast<size_t>(dc + a - 1)] = stepVariants(columnPlaces, dc, squares);
+    for (int dc = 1 - a; dc < 0; ++dc) {
+        std::vector<StepVariant> mirrored = out[static_cast<size_t>(a - 1 - dc)];
+        for (StepVariant& v : mirrored)
+            v.first -= dc;
+        out[static_cast<size_t>(dc + a - 1)] = std::move(mirrored);
+    }
+    return out;
+}
+
+// Every pair of a grid is one of its offsets (dc columns, dr rows on;
+// dr >= 0, dc > 0 on the same row). Bore positions are i S, so the same
+// offset can give distances a last bit apart at different places of the grid,
+// and a last bit decides a distance that falls on a 0.1 m step. Each offset
+// is therefore split by the exact squared differences its column pairs and
+// row pairs give, each with its count and the first column or row where it
+// occurs; that first place gives the position of the variant's first pair in
+// the pair order. The entries come in that order.
+std::vector<OffsetEntry> gridOffsetEntries(const BoreField& field) {
+    const int a = field.columns, b = field.rows;
+    const std::vector<double> columnPlaces = gridPlaces(field, a, 1, 0),
+                              rowPlaces = gridPlaces(field, b, a, 1);
+    std::vector<double> squares; // of one step's places
+    const std::vector<std::vector<StepVariant>> columnVariants = columnStepVariants(columnPlaces, squares);
+    std::vector<std::vector<StepVariant>> rowVariants;
+    for (int dr = 0; dr < b; ++dr)
+        rowVariants.push_back(stepVariants(rowPlaces, dr, squares));
+
+    std::vector<OffsetEntry> entries;
+    entries.reserve(static_cast<size_t>(2) * static_cast<size_t>(field.count));
+    const int64_t bores = field.count;
+    for (int dr = 0; dr < b; ++dr)
+        for (int dc = dr == 0 ? 1 : 1 - a; dc < a; ++dc)
+            for (const StepVariant& y : rowVariants[static_cast<size_t>(dr)])
+                for (const StepVariant& x : columnVariants[static_cast<size_t>(dc + a - 1)]) {
+                    const int64_t p = int64_t(a) * y.first + x.first, q = p + int64_t(a) * dr + dc;
+                    const int64_t pairsBefore = p * (bores - 1) - p * (p - 1) / 2;
+                    entries.push_back({pairsBefore + (q - p - 1), std::sqrt(y.square + x.square),
+                                       static_cast<double>(x.count * y.count)});
+                }
+    std::sort(entries.begin(), entries.end(),
+              [](const OffsetEntry& x, const OffsetEntry& y) { return x.position < y.position; });
+    return entries;
+}
+
+// A grid's groups: its offset entries' distances in the pair order, each
+// distance's ordered pairs summed.
+std::vector<DistanceGroup> groupGrid(const BoreField& field, GFunctionProgress* progress) {
+    std::vector<DistanceGroup> groups;
+    DistanceList list;
+    const std::vector<OffsetEntry> entries = gridOffsetEntries(field);
+    for (size_t k = 0; k < entries.size(); ++k) {
+        if (k % 4096 == 0) setProgress(progress, 50.0 * static_cast<double>(k) / entries.size());
+        int g = list.find(entries[k].distance);
+        if (g < 0) {
+            g = list.append(entries[k].distance);
+            groups.push_back({entries[k].distance, 0.0});
+        }
+        groups[static_cast<size_t>(g)].orderedPairs += 2.0 * entries[k].pairs;
     }
     return groups;
+}
+} // namespace
+
+std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionProgress* progress) {
+    if (field.count < 2) return {};
+    // Wide or sparse fields by slabs of distance, compact ones by the table.
+    if (!field.isGrid()) return groupFieldWithoutGrid(field, progress, slabsPay(field));
+    return groupGrid(field, progress);
 }
 
 double SingleBoreGValue(double rb, double H, double t, double alpha, double lambda) {
@@ -1749,6 +1796,18 @@ bool takeNearGroups(NearGroups& out, const BoreField& field, std::vector<Distanc
 // Far above the rounding of the distances and their comparisons.
 constexpr double NearMargin = 1e-6;
 
+thread_local long pairsGrouped = 0;
+
+// A grouping's groups, their pairs counted among those grouped on this
+// thread (the counts are whole numbers, summed exactly).
+std::vector<DistanceGroup> countedGrouping(std::vector<DistanceGroup> groups) {
+    double ordered = 0.0;
+    for (const DistanceGroup& g : groups)
+        ordered += g.orderedPairs;
+    pairsGrouped += static_cast<long>(ordered / 2.0);
+    return groups;
+}
+
 // The groups a table summed for bores H deep needs: those of pairs closer
 // than silent, where the response ends. A field much wider than that has
 // only the pairs closer than a reach somewhat beyond it grouped. The plain
@@ -1768,7 +1827,7 @@ NearGroups groupNearDistances(const BoreField& field, GFunctionProgress* progres
                               double wanted) {
     NearGroups out;
     if (field.isGrid() || field.count < 2) {
-        out.groups = GroupBoreDistances(field, progress);
+        out.groups = countedGrouping(GroupBoreDistances(field, progress));
         return out;
     }
     double x0 = field.coordinates[0][0], x1 = x0, y0 = field.coordinates[0][1], y1 = y0;
@@ -1785,12 +1844,15 @@ NearGroups groupNearDistances(const BoreField& field, GFunctionProgress* progres
     if (const double reach = 1.25 * wanted + 1.0; wanted < silent && reach < widest / 2.0) {
         const double apart = pairsApartFrom(field, reach);
         if (std::isfinite(apart) && apart > reach + 0.1 + 2.0 * NearMargin &&
-            takeNearGroups(out, field, groupIrregularField(field, shown, reach), reach, wanted))
+            takeNearGroups(out, field, countedGrouping(groupIrregularField(field, shown, reach)), reach,
+                           wanted))
             return out;
     }
     for (double reach = 1.25 * silent + 1.0; reach < widest / 2.0; reach *= 2.0)
-        if (takeNearGroups(out, field, groupIrregularField(field, shown, reach), reach, silent)) return out;
-    out.groups = GroupBoreDistances(field, shown);
+        if (takeNearGroups(out, field, countedGrouping(groupIrregularField(field, shown, reach)), reach,
+                           silent))
+            return out;
+    out.groups = countedGrouping(GroupBoreDistances(field, shown));
     return out;
 }
 
@@ -1844,11 +1906,12 @@ bool extendNearGroups(NearGroups& held, const BoreField& field, GFunctionProgres
         return further;
     };
     for (double reach = std::max(1.25 * silent + 1.0, closest + 1.0); reach < widest / 2.0; reach *= 2.0)
-        if (takeNearGroups(held, field, withNearer(groupIrregularField(field, shown, reach, closest)), reach,
-                           silent))
+        if (takeNearGroups(held, field,
+                           withNearer(countedGrouping(groupIrregularField(field, shown, reach, closest))),
+                           reach, silent))
             return true;
-    held.groups =
-        withNearer(groupIrregularField(field, shown, std::numeric_limits<double>::infinity(), closest));
+    held.groups = withNearer(
+        countedGrouping(groupIrregularField(field, shown, std::numeric_limits<double>::infinity(), closest)));
     held.exactTo = held.reach = held.apart = std::numeric_limits<double>::infinity();
     return true;
 }
@@ -1954,6 +2017,10 @@ void sumTablesWithLibraryExp(bool library) {
 
 long pairPanelsSummedOnThisThread() {
     return pairPanelsSummed;
+}
+
+long pairsGroupedOnThisThread() {
+    return pairsGrouped;
 }
 
 void holdTableGroupings(bool held) {

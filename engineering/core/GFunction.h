@@ -117,6 +117,11 @@ long tablesSummedOnThisThread();
 // on, up to where its response ends. For the tests that hold a sizing to
 // summing each trial depth's rows once.
 long pairPanelsSummedOnThisThread();
+// The bore pairs the tables' groupings on this thread took into groups: each
+// grouping its pairs (those closer than its reach, or all), an extension
+// those it added, a grouping tried again at a wider reach its pairs again.
+// For the tests that hold a sizing to grouping each pair once.
+long pairsGroupedOnThisThread();
 // exp(a) for -700 <= a <= 0 as the table's panels work out the Gaussian
 // factor of their pair terms: within 1e-15 relative of exp. For the tests.
 double TablePanelExp(double a);
