@@ -216,10 +216,7 @@ TEST(SourceShape, NoPartOfTheListedFoldersFindsAControlByItsName) {
 }
 
 // Where the borehole window's parts still read a control's name, and why.
-const std::vector<std::string> kBoreholeNameReads = {
-    // Each page's scroll area is named after its page; nothing is looked up.
-    "borehole/ui/frmBHDesign.cpp reads by name: objectName() x1",
-};
+const std::vector<std::string> kBoreholeNameReads = {};
 
 TEST(SourceShape, TheBoreholeWindowsPartsFindNoControlByItsName) {
     const auto& tree = sourceTree();
