@@ -290,15 +290,16 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
     }
     // Each page scrolls when the window is smaller than the page needs, so
     // no control is ever squeezed over its neighbour.
-    auto scrolled = [](QWidget* page) {
+    // The area is named after its page ("BHFluidPageScroll").
+    auto scrolled = [](QWidget* page, const char* name) {
         auto* area = new QScrollArea;
-        area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+        area->setObjectName(QString::fromLatin1(name));
         area->setFrameShape(QFrame::NoFrame);
         area->setWidgetResizable(true);
         area->setWidget(page);
         return area;
     };
-    BHTabs->addTab(scrolled(results), QString());
+    BHTabs->addTab(scrolled(results, "BHResultsPageScroll"), QString());
     // The pages' help buttons open their pages in the main window's browser.
     const auto browser = [this](const QString& address, int widthTwips) {
         this->host().openBrowser(address, widthTwips);
@@ -310,14 +311,14 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
                        [this] {
                            if (pages().bore) pages().bore->calculateResistance();
                        }});
-    BHTabs->addTab(scrolled(pages().fluid), QString());
+    BHTabs->addTab(scrolled(pages().fluid, "BHFluidPageScroll"), QString());
     pages().soil = new BHSoilPage(pageValues(), {browser, [this] { this->host().openSoilTables(); },
                                                  [this] { this->host().openDiffusivityCalculator(); }});
-    BHTabs->addTab(scrolled(pages().soil), QString());
+    BHTabs->addTab(scrolled(pages().soil, "BHSoilPageScroll"), QString());
     pages().bore = new BHBorePage(pageValues(), {[this] { return this->host().openCall(); },
                                                  [this] { return this->host().metricMenuChecked(); },
                                                  [this] { return this; }, browser});
-    BHTabs->addTab(scrolled(pages().bore), QString());
+    BHTabs->addTab(scrolled(pages().bore, "BHBorePageScroll"), QString());
     BHPatternPage::Hooks pattern{
         [this] { return this->host().metricMenuChecked(); },
         [this] { return this; },
@@ -334,12 +335,12 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
         [this] { hideTimeDataButtons(); },
         [this] { return &claimedFiles(); }};
     pages().pattern = new BHPatternPage(pageValues(), std::move(pattern), pages().fluid);
-    BHTabs->addTab(scrolled(pages().pattern), QString());
+    BHTabs->addTab(scrolled(pages().pattern, "BHPatternPageScroll"), QString());
     pages().extraPower =
         new BHExtraPowerPage(pageValues(), {[this] { this->host().openPumpPowerCalculator(); }});
-    BHTabs->addTab(scrolled(pages().extraPower), QString());
+    BHTabs->addTab(scrolled(pages().extraPower, "BHExtraPowerPageScroll"), QString());
     informationTab = new BHInformationTab(m_d.project);
-    BHTabs->addTab(scrolled(informationTab), QString());
+    BHTabs->addTab(scrolled(informationTab, "BHInformationTabScroll"), QString());
     if (m_calc) {
         if (QWidget* strip = m_calc->resultsStrip()) CATopFrame[0]->layout()->addWidget(strip);
         if (QWidget* panel = m_calc->quickEntryPanel()) CATopFrame[1]->layout()->addWidget(panel);

@@ -173,18 +173,6 @@ const std::vector<std::pair<std::string, std::string>> kControlsFoundByName = {
      "every control the builder put in the design-loads frame keeps its own caption look: a walk over all"},
     {"loads/ui/LoadsSaveCommand.cpp: for (QAbstractButton* b : m_root->findChildren<QAbstractButton*>())",
      "the Save command watches every button of its window (any click may change the loads), none by name"},
-    {"horizontal/ui/HZReportSource.cpp: return reporttext::control(w, "
-     "QStringLiteral(\"PAInTrenchConfigurationText\"), i).isEnabled();",
-     "the report asks the window whether an in-trench box is enabled; it goes when the report reads the "
-     "controls the window hands it"},
-    {"horizontal/ui/HZReportSource.cpp: return reporttext::text(w, QString::fromLatin1(name), index);",
-     "the horizontal report's texts by name, until it reads the controls the window hands it"},
-    {"horizontal/ui/HZReportSource.cpp: return reporttext::checkValue(w, QString::fromLatin1(name), index);",
-     "the horizontal report's check values by name, until it reads the controls the window hands it"},
-    {"horizontal/ui/HZReportSource.cpp: return reporttext::findControl(w, QString::fromLatin1(name), index) "
-     "!= "
-     "nullptr;",
-     "whether the horizontal window has a control, until the report reads the controls the window hands it"},
 };
 
 // The lines of a file's code that look a control up by its name: a search of
@@ -260,10 +248,7 @@ TEST(SourceShape, NoPartOfAWindowFolderFindsAControlByItsName) {
 }
 
 // Where the borehole window's parts still read a control's name, and why.
-const std::vector<std::string> kBoreholeNameReads = {
-    // Each page's scroll area is named after its page; nothing is looked up.
-    "borehole/ui/frmBHDesign.cpp reads by name: objectName() x1",
-};
+const std::vector<std::string> kBoreholeNameReads = {};
 
 TEST(SourceShape, TheBoreholeWindowsPartsFindNoControlByItsName) {
     const auto& tree = sourceTree();

@@ -262,6 +262,7 @@ void frmHZDesign::buildPages() {
          std::initializer_list<QWidget*>{m_results, m_fluid, m_soil, m_pipe, m_layout, m_extraPower})
         HZTabs->addTab(scrolled(page), QString());
     buildInformationPage();
+    m_reportControls = reportControlsOf({*m_results, *m_fluid, *m_soil, *m_pipe, *m_layout, *m_extraPower});
     // The controls the window's own routines reach.
     CACalculateCommand[0] = m_results->CACalculateCommand;
     CATimeGraphCommand = m_results->CATimeGraphCommand;

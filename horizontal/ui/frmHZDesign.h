@@ -9,6 +9,7 @@
 #include "horizontal/core/HorizontalCalculation.h"
 #include "horizontal/core/HorizontalDesignFile.h"
 #include "horizontal/ui/HZDesignHost.h"
+#include "horizontal/ui/HZReportControls.h"
 
 #include <array>
 #include <memory>
@@ -145,6 +146,8 @@ public:
 
     HorizontalDesign& design() { return m_d; }
     const HorizontalDesign& designValues() const { return m_d; }
+    // The pages' controls the project report reads, taken when the window is put together.
+    const HZReportControls& reportControls() const { return m_reportControls; }
 
     // ---- Controls of the shell ----
     QTabWidget* HZTabs = nullptr;
@@ -223,6 +226,7 @@ private:
     HZPipePage* m_pipe = nullptr;
     HZLayoutPage* m_layout = nullptr;
     HZExtraPowerPage* m_extraPower = nullptr;
+    HZReportControls m_reportControls;
     int m_graphType = 1;
     int32_t m_numberOfTimeSteps = 0;
     std::vector<double> m_EWTIn;

@@ -44,7 +44,7 @@ void HZSoilPage::buildControls() {
     SOSoilTypeCombo = named(new QComboBox(this), "SOSoilTypeCombo");
     connect(SOSoilTypeCombo, &QComboBox::activated, this, [this](int i) { SOSoilTypeCombo_Click(i); });
     SOSoilTypeLabel = addRow(g, r, "SOSoilTypeLabel", -1, SOSoilTypeCombo).caption;
-    auto* gt = named(new QLineEdit(this), "SOGroundTempText");
+    auto* gt = SOGroundTempText = named(new QLineEdit(this), "SOGroundTempText");
     m_ctx.box(
         gt, ruled(horizontalRule(HzInput::GroundTemperature), "###0.0", VariantT),
         [this] { return m_d.groundTemperature; },
@@ -54,7 +54,7 @@ void HZSoilPage::buildControls() {
         });
     addRow(g, r, "SOGroundTempLabel", -1, gt, "SOGroundTempUnitsLabel", -1)
         .into(SOGroundTempLabel, SOGroundTempUnitsLabel);
-    auto* k = named(new QLineEdit(this), "SOThermalConductivityText");
+    auto* k = SOThermalConductivityText = named(new QLineEdit(this), "SOThermalConductivityText");
     m_ctx.box(
         k, ruled(horizontalRule(HzInput::SoilConductivity), "##0.000"),
         [this] { return m_d.soilConductivity; },
@@ -64,7 +64,7 @@ void HZSoilPage::buildControls() {
         });
     addRow(g, r, "SOThermalConductivityLabel", -1, k, "SOThermalConductivityUnitsLabel", -1)
         .into(SOThermalConductivityLabel, SOThermalConductivityUnitsLabel);
-    auto* a = named(new QLineEdit(this), "SOThermalDiffusivityText");
+    auto* a = SOThermalDiffusivityText = named(new QLineEdit(this), "SOThermalDiffusivityText");
     m_ctx.box(
         a, ruled(horizontalRule(HzInput::SoilDiffusivity), "##0.000"), [this] { return m_d.soilDiffusivity; },
         [this](double v) {
@@ -74,7 +74,7 @@ void HZSoilPage::buildControls() {
         });
     addRow(g, r, "SOThermalDiffusivityLabel", -1, a, "SOThermalDiffusivityUnitsLabel", -1)
         .into(SOThermalDiffusivityLabel, SOThermalDiffusivityUnitsLabel);
-    auto* swing = named(new QLineEdit(this), "SOAirTempSwingText");
+    auto* swing = SOAirTempSwingText = named(new QLineEdit(this), "SOAirTempSwingText");
     SOAirSwingBoxes[0] = m_ctx.box(
         swing, ruled(horizontalRule(HzInput::AirTemperatureSwing)),
         [this] { return m_d.airTemperatureSwing; },
@@ -85,7 +85,7 @@ void HZSoilPage::buildControls() {
     addRow(g, r, "SOAirTempSwingLabel", -1, swing, "SOAirTempSwingUnitsLabel", -1)
         .into(SOAirTempSwingLabel, SOAirTempSwingUnitsLabel);
     for (int m = 0; m < 2; ++m) {
-        auto* day = named(new QLineEdit(this), "SODayText", m);
+        auto* day = SODayText[size_t(m)] = named(new QLineEdit(this), "SODayText", m);
         SOAirSwingBoxes[size_t(m) + 1] = m_ctx.box(
             day, ruled(horizontalRule(m == 0 ? HzInput::WarmestDay : HzInput::ColdestDay), "##0"),
             [this, m] { return m_d.extremeDay[size_t(m)]; },

@@ -10,6 +10,7 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace cvn {
@@ -36,6 +37,9 @@ public:
     void SOSoilTypeCombo_Click(int index);
 
     QComboBox* SOSoilTypeCombo = nullptr;
+    QLineEdit *SOGroundTempText = nullptr, *SOThermalConductivityText = nullptr;
+    QLineEdit *SOThermalDiffusivityText = nullptr, *SOAirTempSwingText = nullptr;
+    std::array<QLineEdit*, 2> SODayText{}; // the warmest and the coldest day
     std::array<QLabel*, 2> SOCorrectedTempText{};
     QGroupBox* SOEnergySlabSwingTempFrame = nullptr;
     QLabel *SOSoilTypeLabel = nullptr, *SOGroundTempLabel = nullptr, *SOGroundTempUnitsLabel = nullptr;
