@@ -20,21 +20,8 @@ namespace {
 
 using reportcontrols::row;
 
-void takeFluid(const BHFluidPage& f, DesignReportControls& c) {
-    c.FLFlowRateText = f.FLFlowRateText;
-    c.FLFlowRateUnitsLabel = f.FLFlowRateUnitsLabel;
-    c.FLPercentAntifreezeText = f.FLPercentAntifreezeText;
-    c.FLFluidTypeCombo = f.FLFluidTypeCombo;
-    c.FLSpecificHeatText = f.FLSpecificHeatText;
-    c.FLSpecificHeatUnitsLabel = f.FLSpecificHeatUnitsLabel;
-    c.FLFluidDensityText = f.FLFluidDensityText;
-    c.FLDensityUnitsLabel = f.FLDensityUnitsLabel;
-}
-
 void takeSoil(const BHSoilPage& s, BHReportControls& c) {
-    c.common.SOGroundTempText = s.SOGroundTempText;
-    c.common.SOGroundTempUnitsLabel = s.SOGroundTempUnitsLabel;
-    c.common.SOSoilTypeCombo = s.SOSoilTypeCombo;
+    reportcontrols::takeSoil(s, c.common);
     c.SOThermalConductivityText = s.SOThermalConductivityText;
     c.SOThermalConductivityUnitsLabel = s.SOThermalConductivityUnitsLabel;
     c.SOThermalDiffusivityText = s.SOThermalDiffusivityText;
@@ -87,7 +74,7 @@ void takeExtraPower(const BHExtraPowerPage& e, DesignReportControls& c) {
 
 BHReportControls reportControlsOf(const BHPageSet& pages) {
     BHReportControls c;
-    if (pages.fluid) takeFluid(*pages.fluid, c.common);
+    if (pages.fluid) reportcontrols::takeFluid(*pages.fluid, c.common);
     if (pages.soil) takeSoil(*pages.soil, c);
     if (pages.bore) takeBore(*pages.bore, c);
     if (pages.pattern) takePattern(*pages.pattern, c);

@@ -116,4 +116,28 @@ struct DesignReportControls {
     std::vector<QLabel*> EKWPumpPowerUnitsLabel;
 };
 
+namespace reportcontrols {
+
+// The Fluid page's boxes and unit labels every kind's page keeps under the
+// same names.
+template <class FluidPage> void takeFluid(const FluidPage& f, DesignReportControls& c) {
+    c.FLFlowRateText = f.FLFlowRateText;
+    c.FLFlowRateUnitsLabel = f.FLFlowRateUnitsLabel;
+    c.FLPercentAntifreezeText = f.FLPercentAntifreezeText;
+    c.FLFluidTypeCombo = f.FLFluidTypeCombo;
+    c.FLSpecificHeatText = f.FLSpecificHeatText;
+    c.FLSpecificHeatUnitsLabel = f.FLSpecificHeatUnitsLabel;
+    c.FLFluidDensityText = f.FLFluidDensityText;
+    c.FLDensityUnitsLabel = f.FLDensityUnitsLabel;
+}
+
+// The Soil page's ground temperature and soil type, alike in every kind.
+template <class SoilPage> void takeSoil(const SoilPage& s, DesignReportControls& c) {
+    c.SOGroundTempText = s.SOGroundTempText;
+    c.SOGroundTempUnitsLabel = s.SOGroundTempUnitsLabel;
+    c.SOSoilTypeCombo = s.SOSoilTypeCombo;
+}
+
+} // namespace reportcontrols
+
 } // namespace cvn

@@ -40,21 +40,8 @@ void takeResults(const HZResultsPage& r, HZReportControls& c) {
     c.CAPercentTotalHybridLabel = row(r.CAPercentTotalHybridLabel);
 }
 
-void takeFluid(const HZFluidPage& f, DesignReportControls& c) {
-    c.FLFlowRateText = f.FLFlowRateText;
-    c.FLFlowRateUnitsLabel = f.FLFlowRateUnitsLabel;
-    c.FLPercentAntifreezeText = f.FLPercentAntifreezeText;
-    c.FLFluidTypeCombo = f.FLFluidTypeCombo;
-    c.FLSpecificHeatText = f.FLSpecificHeatText;
-    c.FLSpecificHeatUnitsLabel = f.FLSpecificHeatUnitsLabel;
-    c.FLFluidDensityText = f.FLFluidDensityText;
-    c.FLDensityUnitsLabel = f.FLDensityUnitsLabel;
-}
-
 void takeSoil(const HZSoilPage& s, HZReportControls& c) {
-    c.common.SOGroundTempText = s.SOGroundTempText;
-    c.common.SOGroundTempUnitsLabel = s.SOGroundTempUnitsLabel;
-    c.common.SOSoilTypeCombo = s.SOSoilTypeCombo;
+    reportcontrols::takeSoil(s, c.common);
     c.SOThermalConductivityText = s.SOThermalConductivityText;
     c.SOThermalConductivityUnitsLabel = s.SOThermalConductivityUnitsLabel;
     c.SOThermalDiffusivityText = s.SOThermalDiffusivityText;
@@ -98,7 +85,7 @@ void takeExtraPower(const HZExtraPowerPage& e, DesignReportControls& c) {
 HZReportControls reportControlsOf(const HZReportPages& pages) {
     HZReportControls c;
     takeResults(pages.results, c);
-    takeFluid(pages.fluid, c.common);
+    reportcontrols::takeFluid(pages.fluid, c.common);
     takeSoil(pages.soil, c);
     takePipe(pages.pipe, c);
     takeLayout(pages.layout, c);

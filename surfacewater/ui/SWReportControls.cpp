@@ -43,22 +43,13 @@ void takeResults(const SWResultsPage& r, SWReportControls& c) {
 }
 
 void takeFluid(const SWFluidPage& f, SWReportControls& c) {
-    c.common.FLFlowRateText = f.FLFlowRateText;
-    c.common.FLFlowRateUnitsLabel = f.FLFlowRateUnitsLabel;
-    c.common.FLPercentAntifreezeText = f.FLPercentAntifreezeText;
-    c.common.FLFluidTypeCombo = f.FLFluidTypeCombo;
-    c.common.FLSpecificHeatText = f.FLSpecificHeatText;
-    c.common.FLSpecificHeatUnitsLabel = f.FLSpecificHeatUnitsLabel;
-    c.common.FLFluidDensityText = f.FLFluidDensityText;
-    c.common.FLDensityUnitsLabel = f.FLDensityUnitsLabel;
+    reportcontrols::takeFluid(f, c.common);
     c.FLMinFlowText = row(f.FLMinFlowText);
     c.FLMinFlowUnitsLabel = row(f.FLMinFlowUnitsLabel);
 }
 
 void takeSoil(const SWSoilPage& s, SWReportControls& c) {
-    c.common.SOGroundTempText = s.SOGroundTempText;
-    c.common.SOGroundTempUnitsLabel = s.SOGroundTempUnitsLabel;
-    c.common.SOSoilTypeCombo = s.SOSoilTypeCombo;
+    reportcontrols::takeSoil(s, c.common);
     c.SOHeaderDepthText = s.SOHeaderDepthText;
     c.SOHeaderDepthUnitsLabel = s.SOHeaderDepthUnitsLabel;
     c.SOAirTempSwingText = s.SOAirTempSwingText;
