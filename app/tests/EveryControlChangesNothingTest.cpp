@@ -55,6 +55,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace cvn::app::test {
 namespace {
@@ -180,11 +181,10 @@ struct KnownFinding {
 constexpr const char* kDesigns = "frm(BH|HZ|SW)Design";
 constexpr const char* kStale =
     "results|design save|quit asks"; // marked stale, so a save writes "stale" and quitting asks
-const KnownFinding kKnownFindings[] = {
+// (A list, not an array: it may be empty.)
+const std::vector<KnownFinding> kKnownFindings = {
     // The design windows.
     // The windows with a file of their own.
-    {"mnuPiping", "frmPiping", "FLFlowRateText_2", "type back", "quit asks",
-     "the flow typed back is held as typed, not as the figure the network worked out"},
 };
 
 // Escape does what a key of the window's says there (its Cancel, or its closing).
