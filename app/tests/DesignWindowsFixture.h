@@ -36,9 +36,11 @@
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -112,12 +114,16 @@ inline std::string kindName(const ::testing::TestParamInfo<DesignKindItem>& info
 struct DesignWindows : ::testing::Test {
     void SetUp() override {
         if (!libraryBuilt(1033)) GTEST_SKIP() << "English library not built";
-        // New designs open with the built-in defaults, not with those an
-        // earlier test's save left (a borehole saved with the Hourly method
-        // would open the next one with it).
-        for (const QString& defaults : {cvn::kBoreholeSettingsFileName, cvn::hz::kHorizontalSettingsFileName,
-                                        cvn::kSurfaceWaterSettingsFileName})
-            QFile::remove(documentsFolder() + QLatin1Char('/') + defaults);
+        // Each test has a documents folder of its own, empty, whatever ran
+        // before it in the process: new windows open with the built-in
+        // defaults, not with those an earlier test's save left there (a
+        // borehole saved with the Hourly method, an analysis's defaults file
+        // with a tax credit at the end of its rule), and no file of another
+        // test is there to be found.
+        documentsBefore = qgetenv("CORVANE_DOCUMENTS");
+        ownDocuments = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(ownDocuments->isValid());
+        qputenv("CORVANE_DOCUMENTS", ownDocuments->path().toLocal8Bit());
         cvn::setMsgBoxAnswerer([this](const cvn::MsgBoxCall& c) {
             messages << c.text;
             if ((c.style & 7) == cvn::vbOKOnly) return int(cvn::vbOK);
@@ -146,7 +152,13 @@ struct DesignWindows : ::testing::Test {
         w.reset();
         cvn::setMsgBoxAnswerer(nullptr);
         cvn::setFileDialogAnswerer(nullptr);
+        if (ownDocuments) {
+            qputenv("CORVANE_DOCUMENTS", documentsBefore);
+            ownDocuments.reset();
+        }
     }
+    std::unique_ptr<QTemporaryDir> ownDocuments;
+    QByteArray documentsBefore;
 
     static QMdiSubWindow* subOf(QWidget* x) { return qobject_cast<QMdiSubWindow*>(x->parentWidget()); }
     void activate(QWidget* x) {

@@ -55,6 +55,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace cvn::app::test {
 namespace {
@@ -180,13 +181,10 @@ struct KnownFinding {
 constexpr const char* kDesigns = "frm(BH|HZ|SW)Design";
 constexpr const char* kStale =
     "results|design save|quit asks"; // marked stale, so a save writes "stale" and quitting asks
-const KnownFinding kKnownFindings[] = {
+// (A list, not an array: it may be empty.)
+const std::vector<KnownFinding> kKnownFindings = {
     // The design windows.
     // The windows with a file of their own.
-    {"mnuPiping", "frmPiping", "EKWPumpPowerText_1", "type back", "shown|quit asks",
-     "the pump's shaft power typed back works its input power out again from the motor efficiency"},
-    {"mnuPiping", "frmPiping", "FLFlowRateText_2", "type back", "quit asks",
-     "the flow typed back is held as typed, not as the figure the network worked out"},
 };
 
 // Escape does what a key of the window's says there (its Cancel, or its closing).
@@ -1062,6 +1060,16 @@ struct EveryControl : DesignWindows {
         box.config().metricPattern = metric;
         return text;
     }
+    // A value held, in the units the box shows it in, to the seventeen digits
+    // that tell every double apart: its unit's conversion in the unit system
+    // whose figure the box shows (a power held in kW and shown in hP is
+    // typed in hP, whichever way the window's switch stands).
+    static QString shownExactly(const NumericBox& box, double held, double shown) {
+        const UnitConversion& unit = box.config().unit;
+        const double english = unit.toDisplay(held, false), metric = unit.toDisplay(held, true);
+        const double v = std::fabs(metric - shown) < std::fabs(english - shown) ? metric : english;
+        return QString::number(v, 'g', 17);
+    }
     // Another value the box's rule takes, in the units it shows.
     static std::optional<double> otherValue(QWidget* x, double shown) {
         const InputRule* rule = boundRule(x);
@@ -1108,8 +1116,8 @@ struct EveryControl : DesignWindows {
             const std::optional<double> other = otherValue(e, shown);
             if (!other) continue;
             ++typedBoxes;
-            // The value held when the entry began, to every digit, as the box
-            // knows it while it is left.
+            // Whether the box knows the value held when the entry began, as it
+            // is left.
             std::optional<double> before;
             const std::function<void()> afterLeave = box->afterLeave;
             box->afterLeave = [box, &before, afterLeave] {
@@ -1118,7 +1126,7 @@ struct EveryControl : DesignWindows {
             };
             typeInto(e, QString::number(*other, 'g', 15));
             if (numericBoxOf(window->findChild<QLineEdit*>(name)) == box) box->afterLeave = afterLeave;
-            if (before && !box->config().shownFromHeld) held = QString::number(*before, 'g', 17);
+            if (before && !box->config().shownFromHeld) held = shownExactly(*box, *before, shown);
             e = window->findChild<QLineEdit*>(name);
             if (!e) continue;
             typeInto(e, held);

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstddef>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace cvn::piping {
@@ -625,6 +626,15 @@ QStringList PipingNetwork::DeleteNode(const QString& key) {
             ++i;
     }
     return removed;
+}
+
+std::optional<double> PipingNetwork::carriedSystemFlow(int mode) const {
+    const QStringList& roots = tree.rootKeys();
+    const PipingUnit* root = roots.isEmpty() ? nullptr : unitByKey(roots.first());
+    if (!root || !root->pipeSection.contains(0) || !root->pipeSection[0]) return std::nullopt;
+    const FlowInfoArray& flows = root->pipeSection[0]->pipeFlowInfo;
+    if (!flows.contains(mode) || !flows[mode]) return std::nullopt;
+    return flows[mode]->flowRate;
 }
 
 double PipingNetwork::InputPower(double pumpPower, double motorEfficiency) {

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace cvn::piping {
@@ -86,6 +87,10 @@ public:
     QHash<QString, PipingUnit*> unitsByKey() const;
     // A new key: prefix + nodeKeyCounter, then the counter rises by 1.
     QString MakeNodeKey(const QString& prefix);
+    // The system flow of a flow mode as the network carries it (gpm): the
+    // flow in the supply pipe of the first root, which a run sets to the
+    // design's flow of that mode; none without a root whose flows are held.
+    std::optional<double> carriedSystemFlow(int mode) const;
 
     // Appends a unit with its pipes, three fitting lists (one "None" fitting
     // each) and zeroed flow states; makes no node.

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -521,4 +522,39 @@ TEST_F(PipingResultsState, StaleSummaryKeepsItsNumbersMarked) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->text(), head);
     EXPECT_EQ(shown->palette().color(QPalette::WindowText), QColor(150, 150, 150));
+}
+
+// The purge flow a run adjusts to the target velocity has more digits than
+// the flow box reads (two decimals). Typed back after another flow, as the
+// box shows it or to every digit, it is the run's figure again: the results
+// are current and nothing asks to be saved.
+TEST_F(PipingResultsState, APurgeFlowTheRunAdjustedTypedBackIsTheRunsAgain) {
+    buildNetwork(*w);
+    const QString path = QDir(docs.path()).filePath(QStringLiteral("purge.qfd"));
+    w->fluidPanel->chkAutoFlow->setChecked(true);
+    w->cmdCalculate[0]->click();
+    ASSERT_EQ(w->lastOutcome(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
+    const double adjusted = w->design.flowRate[PurgeFlowMode];
+    ASSERT_NE(adjusted, 20.0) << "the run adjusted the purge flow";
+    ASSERT_NE(std::round(adjusted * 100) / 100, adjusted) << "a figure of more than two decimals";
+    w->fluidPanel->chkAutoFlow->setChecked(false); // the box takes entries again
+    ASSERT_TRUE(w->savePipingFile(path));
+    ASSERT_EQ(w->resultsState(), ResultsState::Current);
+    QLineEdit* box = w->fluidPanel->FLFlowRateText[PurgeFlowMode];
+    ASSERT_TRUE(box->isEnabled());
+    const QString shown = box->text();
+    for (const QString& back : {shown, QString::number(adjusted, 'g', 17)}) {
+        SCOPED_TRACE(back.toStdString());
+        cvn::test::typeAndLeave(box, QStringLiteral("30"));
+        ASSERT_EQ(w->design.flowRate[PurgeFlowMode], 30.0);
+        ASSERT_EQ(w->resultsState(), ResultsState::Stale);
+        cvn::test::typeAndLeave(box, back);
+        EXPECT_EQ(w->design.flowRate[PurgeFlowMode], adjusted);
+        EXPECT_EQ(w->resultsState(), ResultsState::Current);
+        EXPECT_FALSE(w->changed());
+    }
+    // A flow a hundredth above it is another flow, held as typed.
+    cvn::test::typeAndLeave(box, QString::number(std::round(adjusted * 100) / 100 + 0.01, 'f', 2));
+    EXPECT_NE(w->design.flowRate[PurgeFlowMode], adjusted);
+    EXPECT_EQ(w->resultsState(), ResultsState::Stale);
 }

@@ -3,6 +3,7 @@
 
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
+#include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
@@ -29,6 +30,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace cvn::piping {
@@ -298,11 +300,24 @@ void PipingFluidPanel::makeBoxes() {
         return c;
     };
 
+    // A flow box reads what is typed to two decimals; the network may carry
+    // a flow of more digits than that (the purge flow a run adjusted to the
+    // target velocity). An entry that reads as the flow the network carries
+    // in its mode reads there holds the network's figure, not its two
+    // decimals: typed back, the flow ends where the run left it.
     for (int m = 0; m < 3; ++m) {
+        const InputRule& rule = rules.flowRate[static_cast<size_t>(m)];
         auto* box = new NumericBox(
-            FLFlowRateText[static_cast<size_t>(m)],
-            ruled(rules.flowRate[static_cast<size_t>(m)], "###0.00", ReadRule::TwoDecimals), context,
-            [this, m] { return m_design.flowRate[m]; }, [this, m](double v) { m_design.flowRate[m] = v; },
+            FLFlowRateText[static_cast<size_t>(m)], ruled(rule, "###0.00", ReadRule::TwoDecimals), context,
+            [this, m] { return m_design.flowRate[m]; },
+            [this, m, unit = rule.unit](double v) {
+                const std::optional<double> carried =
+                    m_design.results.hasResults() ? m_design.network.carriedSystemFlow(m) : std::nullopt;
+                const auto readsAs = [&](double flow) {
+                    return unit.fromDisplay(roundHalfAway(unit.toDisplay(flow, m_metric), 2), m_metric);
+                };
+                m_design.flowRate[m] = carried && readsAs(*carried) == v ? *carried : v;
+            },
             this);
         box->onEnter = [this, m] {
             FLFlowRateText_Enter(m);
