@@ -44,7 +44,6 @@ using loadsui::kEerPerCop;
 using loadsui::kKwPerKbtuh;
 using loadsui::R;
 
-
 void setTextColour(QWidget* w, const QColor& c) {
     if (!w) return;
     QPalette p = w->palette();
