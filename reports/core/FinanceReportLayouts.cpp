@@ -317,6 +317,20 @@ struct AlternateBand {
         }
     }
 
+    // The "*Other Fuel:" caption of a row with the fuels of cooling and
+    // heating after it, "cooling / heating", in the caption column.
+    void otherFuelTypes(const char* captionName, const char* coolingBox, const char* slash,
+                        const char* heatingBox, int top) const {
+        b.label(QLatin1String(captionName), 240, top, 1200, RowHeight, QStringLiteral("*Other Fuel:"),
+                caption);
+        b.textBox(QLatin1String(coolingBox), 1440, top, 780, RowHeight, Chapter,
+                  QStringLiteral("Fuel Type Cooling"), cell, ReportAlign::Right);
+        b.label(QLatin1String(slash), 2220, top, 150, 300, QStringLiteral("/"), tnr(11.25, true),
+                ReportAlign::Center);
+        b.textBox(QLatin1String(heatingBox), 2370, top, 980, RowHeight, Chapter,
+                  QStringLiteral("Fuel Type Heating"), cell, ReportAlign::Left);
+    }
+
     // The system's number and its cooling and heating equipment.
     void heading() const {
         b.label(QStringLiteral("lblAlternateSystem"), 240, 165, 5325, 345, QStringLiteral("Alternate System"),
@@ -349,14 +363,7 @@ struct AlternateBand {
              {"Annual Power Cooling", "Annual Power Heating", "Total Annual Power"},
              amount});
         // The fuels of the other-fuel rows stand in the caption column after the caption.
-        b.label(QStringLiteral("lblAltAnnualOther"), 240, 3060, 1200, RowHeight,
-                QStringLiteral("*Other Fuel:"), caption);
-        b.textBox(QStringLiteral("txtFuelTypeCooling1"), 1440, 3060, 780, RowHeight, Chapter,
-                  QStringLiteral("Fuel Type Cooling"), cell, ReportAlign::Right);
-        b.label(QStringLiteral("Label1"), 2220, 3060, 150, 300, QStringLiteral("/"), tnr(11.25, true),
-                ReportAlign::Center);
-        b.textBox(QStringLiteral("txtFuelTypeCooling0"), 2370, 3060, 980, RowHeight, Chapter,
-                  QStringLiteral("Fuel Type Heating"), cell, ReportAlign::Left);
+        otherFuelTypes("lblAltAnnualOther", "txtFuelTypeCooling1", "Label1", "txtFuelTypeCooling0", 3060);
         row({nullptr, 3060, {"Annual Fuel Amount Cooling", "Annual Fuel Amount Heating", nullptr}, amount});
         // The fuel amounts print with their unit (kWh of natural gas in metric,
         // therm in English units), "None" for an electric mode.
@@ -390,14 +397,7 @@ struct AlternateBand {
              5325,
              {"Annual Power Cost Cooling", "Annual Power Cost Heating", "Total Annual Power Cost"},
              money});
-        b.label(QStringLiteral("lblAltAnnualOtherCost"), 240, 5610, 1200, RowHeight,
-                QStringLiteral("*Other Fuel:"), caption);
-        b.textBox(QStringLiteral("Text1"), 1440, 5610, 780, RowHeight, Chapter,
-                  QStringLiteral("Fuel Type Cooling"), cell, ReportAlign::Right);
-        b.label(QStringLiteral("Label2"), 2220, 5610, 150, 300, QStringLiteral("/"), tnr(11.25, true),
-                ReportAlign::Center);
-        b.textBox(QStringLiteral("Text2"), 2370, 5610, 980, RowHeight, Chapter,
-                  QStringLiteral("Fuel Type Heating"), cell, ReportAlign::Left);
+        otherFuelTypes("lblAltAnnualOtherCost", "Text1", "Label2", "Text2", 5610);
         row({nullptr,
              5610,
              {"Annual Other Energy Cost Cooling", "Annual Other Energy Cost Heating",
