@@ -298,8 +298,12 @@ void BoreholeCalculation::calculateRun(int index) {
             sizing.applyHybridShare();
             if (!d.hybridRecalculation) m_view.resetLoadBalanceControls();
             // 8. The chain (the g-function when stale).
+            // A big field's tables show their progress, the chain's and
+            // those the length iteration builds again at its trial depths.
             const bool bigField = d.numberOfBoreholes >= 300;
-            if (!runChain(sizing, bigField)) return fail();
+            ViewProgress progress(m_view);
+            GFunctionProgress* const shown = bigField ? &progress : nullptr;
+            if (!runChain(sizing, shown)) return fail();
             // 9.
             m_view.setProcessing(true);
             sizing.calculateDesignLengths();
@@ -308,7 +312,7 @@ void BoreholeCalculation::calculateRun(int index) {
                 if (!runTimeStepMethod()) return fail();
                 return;
             }
-            if (!finishDesignDay(sizing, bigField)) return fail();
+            if (!finishDesignDay(sizing, shown)) return fail();
         }
         // 12. Tail.
         if (index == 1) m_view.copyBoreholeNumberCaption();
@@ -410,14 +414,13 @@ BoreholeCalculation::PeaksFound BoreholeCalculation::findPeaks(DesignDaySizing& 
     return PeaksFound::Sized;
 }
 
-bool BoreholeCalculation::runChain(DesignDaySizing& sizing, bool bigField) {
-    if (bigField) {
+bool BoreholeCalculation::runChain(DesignDaySizing& sizing, GFunctionProgress* progress) {
+    if (progress) {
         m_view.setProgress(0, true, 0);
         m_host.processEvents();
     }
-    ViewProgress progress(m_view);
-    const CalcStatus status = sizing.runChain(nullptr, bigField ? &progress : nullptr);
-    if (bigField) m_view.setProgress(0, false, 0);
+    const CalcStatus status = sizing.runChain(nullptr, progress);
+    if (progress) m_view.setProgress(0, false, 0);
     if (!status) {
         // Nothing sound to show: say why and leave the results as they were.
         m_host.message(status.message(), Exclamation);
@@ -458,7 +461,7 @@ bool BoreholeCalculation::runTimeStepMethod() {
     return true;
 }
 
-bool BoreholeCalculation::finishDesignDay(DesignDaySizing& sizing, bool bigField) {
+bool BoreholeCalculation::finishDesignDay(DesignDaySizing& sizing, GFunctionProgress* progress) {
     m_host.setExportApsEnabled(false);
     // Without heat pump data (none chosen) the run goes on without heat
     // pump power, and says so as the time-step methods do.
@@ -471,8 +474,8 @@ bool BoreholeCalculation::finishDesignDay(DesignDaySizing& sizing, bool bigField
                 named = named && !unitsWithoutRatingsText(d, m).isEmpty();
         if (!named) m_host.message(text(missing), OkOnly);
     }
-    sizing.iterateLengths();
-    if (bigField) m_view.setProgress(0, false, 0); // the table followed the trial depth
+    sizing.iterateLengths(progress);
+    if (progress) m_view.setProgress(0, false, 0); // the table followed the trial depth
     if (m_fixedLengthFailed || sizing.failed()) {
         // Not converged (the iteration said so): its start values are
         // no result.

@@ -230,15 +230,17 @@ private:
     // The loads and their peaks, and the inlets against the ground: anything
     // but Sized after the message that refuses the run (NoPeak: no peak load).
     PeaksFound findPeaks(DesignDaySizing& sizing);
-    // The chain (the g-function when stale), with its progress on a big
-    // field: false after the message when nothing sound came out of it.
-    bool runChain(DesignDaySizing& sizing, bool bigField);
+    // The chain (the g-function when stale), its tables' progress shown
+    // through progress (null: none shown): false after the message when
+    // nothing sound came out of it.
+    bool runChain(DesignDaySizing& sizing, GFunctionProgress* progress);
     // The Monthly or Hourly method after the design lengths: true when it
     // completed with results.
     bool runTimeStepMethod();
     // Design Day after the design lengths: the iterated lengths taken and
-    // shown, true when they converged.
-    bool finishDesignDay(DesignDaySizing& sizing, bool bigField);
+    // shown, true when they converged; the tables built again at the trial
+    // depths shown through progress (null: none shown).
+    bool finishDesignDay(DesignDaySizing& sizing, GFunctionProgress* progress);
     // The pump notes and the units short of a peak, in the run's one notice.
     void tellDesignDayNotes();
     void completeRun();

@@ -305,7 +305,24 @@ CalcStatus DesignDaySizing::updateTemperaturePenalty(ModeValues* unclamped) {
     return st;
 }
 
+// The progress a call was handed, held by the sizing for that call alone.
+class DesignDaySizing::ProgressDuring {
+public:
+    ProgressDuring(DesignDaySizing& sizing, GFunctionProgress* progress)
+        : m_sizing(sizing), m_before(sizing.m_progress) {
+        sizing.m_progress = progress;
+    }
+    ~ProgressDuring() { m_sizing.m_progress = m_before; }
+    ProgressDuring(const ProgressDuring&) = delete;
+    ProgressDuring& operator=(const ProgressDuring&) = delete;
+
+private:
+    DesignDaySizing& m_sizing;
+    GFunctionProgress* m_before;
+};
+
 CalcStatus DesignDaySizing::runChain(CondenserCapacityControl* control, GFunctionProgress* progress) {
+    const ProgressDuring during(*this, progress);
     s.governingYear = 0; // until a sizing has found its year
     calculatePartLoadFactors();
     calculateSystemCOP();
@@ -316,7 +333,6 @@ CalcStatus DesignDaySizing::runChain(CondenserCapacityControl* control, GFunctio
     initializeTemperaturePenalties();
     calculateDesignLengths();
     countNeighbours();
-    m_progress = progress;
     // The table of another depth or field (a previous run's) is built again:
     // the run starts from its own inputs only.
     if (!gFunctionTableFits()) {
@@ -387,7 +403,8 @@ LengthRootSolve::State LengthRootSolve::step(double L, double F, bool belowPole)
     return m_state;
 }
 
-int DesignDaySizing::iterateLengths() {
+int DesignDaySizing::iterateLengths(GFunctionProgress* progress) {
+    const ProgressDuring during(*this, progress);
     s.governingYear = d.fixedLengthMode || d.timeModeValue != 0 ? 0.0 : d.numberOfYears;
     if (d.fixedLengthMode || d.timeModeValue != 0 || !(d.numberOfYears > 1.0)) return iterateLengthsOnce();
     // A sizing's messages speak of its own lengths (a side that needs none,

@@ -188,8 +188,9 @@ public:
     // root lies beyond the penalty's 100 F range, or that has no root, needs
     // no length and shows 0 without a message (unless both sides need none).
     // A side still searching after 100 passes is reported. Returns the
-    // passes run.
-    int iterateLengths();
+    // passes run. progress (may be null) shows the tables built again at
+    // the trial depths.
+    int iterateLengths(GFunctionProgress* progress = nullptr);
     // The inlet temperatures of a fixed field: false (with a message) when
     // they do not converge, or the field cannot carry the loads (an inlet
     // temperature outside 0 to 212 F, or no flow).
@@ -246,7 +247,11 @@ private:
     bool m_failed = false;
     // The last failure was both sides needing no length.
     bool m_noSideNeedsLength = false;
-    GFunctionProgress* m_progress = nullptr; // the progress of the chain's table, for its rebuilds
+    // The progress of the tables built during runChain or iterateLengths,
+    // handed in by their caller: held only for that call (the caller's
+    // object may end with it), null outside them.
+    GFunctionProgress* m_progress = nullptr;
+    class ProgressDuring;
     // The bores the tables of this sizing were built for, read once for all
     // its trial depths (a grid file is read once a run), and the inputs
     // they come from.

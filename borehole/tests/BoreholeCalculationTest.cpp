@@ -9,6 +9,7 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "engineering/core/GFunction.h"
 #include "finance/core/FinanceImport.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/core/PumpFields.h"
@@ -171,6 +172,39 @@ TEST(BoreholeCalculation, DesignDayCalculateSizesStoresAndWritesTheObjectFile) {
     EXPECT_EQ(calc.saved().savedNumOfBoreholes[0], 9);
     EXPECT_DOUBLE_EQ(calc.saved().savedPeakLoad[0][0], 80.0);
     EXPECT_FALSE(view.busyNow);
+}
+
+// A field of 300 bores or more shows its tables' progress on the first bar:
+// the chain's and each the length iteration builds again at a trial depth
+// start at 0 there (the progress object is Calculate's, and lives as long
+// as both), and the bar is hidden once the sizing is done.
+TEST(BoreholeCalculation, ABigFieldsTablesShowTheirProgressOnTheFirstBar) {
+    struct BarView : FakeView {
+        int starts = 0; // bar 0 shown at 0
+        bool shown = false;
+        void setProgress(int bar, bool visible, double value) override {
+            if (bar != 0) return FakeView::setProgress(bar, visible, value);
+            if (visible && value == 0.0) ++starts;
+            shown = visible;
+        }
+    };
+    BoreholeDesign d = blockDesign();
+    d.patternRows = {20, 15};
+    d.numberOfBoreholes = 300;
+    d.useGFunction = true;
+    d.gFunctionStale = true;
+    d.numberOfYears = 10;
+    FakeHost host;
+    BarView view;
+    BoreholeCalculation calc(d, host, view);
+    const long tables = modGFunction::tablesSummedOnThisThread();
+    calc.calculate(0);
+    ASSERT_EQ(resultsStateOf(d), ResultsState::Current);
+    const long built = modGFunction::tablesSummedOnThisThread() - tables;
+    ASSERT_GE(built, 2) << "the trial depths build tables again";
+    // Each table starts the bar, and so do the chain and the iteration.
+    EXPECT_GE(view.starts, built + 1);
+    EXPECT_FALSE(view.shown);
 }
 
 // A completed run whose fluid goes below its freezing point stands and says

@@ -7,6 +7,7 @@
 
 #include "borehole/tests/StandardDesign.h"
 #include "common/tests/RuleSweep.h"
+#include "engineering/core/GFunction.h"
 #include "engineering/tests/FieldShapes.h"
 #include "loads/core/Zone.h"
 
@@ -913,6 +914,50 @@ TEST(DesignDaySizing, ASizingThatDoesNotSettleNamesItsInputsNotItsPasses) {
             EXPECT_FALSE(messages.empty());
         }
     }
+}
+
+namespace {
+// A table's progress that counts the values it was given.
+struct CountingProgress : GFunctionProgress {
+    int values = 0;
+    double minimum() const override { return 0.0; }
+    void setValue(double) override { ++values; }
+};
+} // namespace
+
+// A caller hands the sizing the progress of its tables for one call: the
+// chain's for runChain, the iteration's for iterateLengths. The object may
+// end with the call (Calculate's does), so the sizing reads it during that
+// call alone: the tables the iteration builds again at its trial depths
+// show on the iteration's progress, none on the chain's.
+TEST(DesignDaySizing, ATablesProgressIsReadOnlyDuringTheCallThatHandedItIn) {
+    BoreholeDesign d = fieldDesign(1500, 1200, 85, 15);
+    d.useGFunction = true;
+    DesignDayState s;
+    DesignDaySizing sizing(d, s, {});
+    sizing.findPeakLoads();
+    sizing.calculatePartLoadRatios();
+    sizing.applyHybridShare();
+    d.gFunctionStale = true;
+    CountingProgress chain, iteration;
+    ASSERT_TRUE(sizing.runChain(nullptr, &chain));
+    EXPECT_GT(chain.values, 0) << "the chain built its table";
+    const int chainValues = chain.values;
+    sizing.calculateDesignLengths();
+    const long tables = modGFunction::tablesSummedOnThisThread();
+    sizing.iterateLengths(&iteration);
+    ASSERT_GT(modGFunction::tablesSummedOnThisThread(), tables) << "the trial depths build tables";
+    EXPECT_GT(iteration.values, 0);
+    EXPECT_EQ(chain.values, chainValues);
+    // An iteration handed no progress shows none on either.
+    const int iterationValues = iteration.values;
+    d.gFunctionStale = true;
+    d.totalLength = {1, 1};
+    const long tablesBefore = modGFunction::tablesSummedOnThisThread();
+    sizing.iterateLengths();
+    ASSERT_GT(modGFunction::tablesSummedOnThisThread(), tablesBefore);
+    EXPECT_EQ(chain.values, chainValues);
+    EXPECT_EQ(iteration.values, iterationValues);
 }
 
 TEST(DesignDaySizing, AModeWithoutLoadIsZeroWithoutMessage) {
