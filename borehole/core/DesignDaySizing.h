@@ -260,7 +260,7 @@ private:
     // s.gFunctionDepth is a trial's depth whose table is not built yet.
     bool m_tableUnbuilt = false;
     // s.gFunctionTable summed row by row by m_tableRows, not whole yet.
-    modGFunction::TableRows m_tableRows;
+    modGFunction::TableRows m_tableRows{true};
     bool m_rowsSumming = false;
 };
 

@@ -1424,11 +1424,12 @@ long pairsWithin(const BoreField& field, double reach) {
 }
 } // namespace
 
-// A sizing of any shape of field groups it once and sums each trial depth's
-// table for the rows its penalties read, each row once, and the kept
-// depth's table whole once: its lengths and table are those of the sizing
-// that groups the field afresh and sums the whole table at every trial by
-// the library's exp. Each pair of the field is grouped at most once: the
+// A sizing of any shape of field groups it once and reads each trial
+// depth's table for the rows its penalties read, each row once, and the
+// kept depth's table whole once, all from one expansion of the field's pair
+// responses: its lengths and table are those of the sizing that groups the
+// field afresh and sums the whole table pair by pair at every trial by the
+// library's exp. Each pair of the field is grouped at most once: the
 // pairs its groupings take are at most those within the grouping's reach of
 // the farthest pairs its tables read (all n (n - 1) / 2 where that reach
 // spans the field), each once.
@@ -1466,8 +1467,10 @@ TEST(DesignDaySizing, ASizingSumsEachTrialDepthsRowsOnce) {
         std::vector<SizingPass> passes;
         double shown = 0.0;
         const long panels0 = modGFunction::pairPanelsSummedOnThisThread();
+        const long terms0 = modGFunction::pairTermsExpandedOnThisThread();
         const GroupedSizing held = sizeGridField(field, c.loads, false, c.cool, c.heat, &passes, &shown);
         const long panels = modGFunction::pairPanelsSummedOnThisThread() - panels0;
+        const long terms = modGFunction::pairTermsExpandedOnThisThread() - terms0;
         const GroupedSizing plain = sizeGridField(field, c.loads, true, c.cool, c.heat);
         EXPECT_EQ(held.groupings, 1);
         for (int m = 0; m < 2; ++m)
@@ -1511,8 +1514,16 @@ TEST(DesignDaySizing, ASizingSumsEachTrialDepthsRowsOnce) {
         EXPECT_LE(held.pairsGrouped, long(c.bores) * (c.bores - 1) / 2);
         EXPECT_LE(held.pairsGrouped, pairsReached) << "each pair within the reach grouped at most once";
         EXPECT_EQ(held.tables, tables) << "a table at each trial depth";
-        EXPECT_LE(panels, allowed);
-        EXPECT_GE(panels, panelsOfRows(groups, shown, rb, GFunctionTable::LastTimeRow)) << "the kept table";
+        // Every row is read from the expansion of the field's pair
+        // responses, made about once for all the trial depths: its pair
+        // terms are at most one and a half times those of the kept depth's
+        // whole table summed pair by pair (8 a panel), and fewer than the
+        // trials' rows summed pair by pair would take.
+        const long whole = panelsOfRows(groups, shown, rb, GFunctionTable::LastTimeRow);
+        EXPECT_EQ(panels, 0);
+        EXPECT_GT(terms, 0);
+        EXPECT_LE(terms, 12 * whole);
+        EXPECT_LT(terms, 8 * allowed);
     }
     if (oldDocs.isNull())
         qunsetenv("CORVANE_DOCUMENTS");

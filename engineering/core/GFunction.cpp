@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 namespace cvn {
@@ -1532,6 +1533,11 @@ constexpr std::array<double, 8> GaussWeight = {0.1012285362903763, 0.22238103445
 // integral's own start for a late-starting one).
 constexpr double CutExponent = 60.0;
 
+// The pieces of the expansion of a field's pair responses (see
+// TableRows::expand): their width in ln s and their Chebyshev terms.
+constexpr double ExpansionWidth = 4.0;
+constexpr int ExpansionTerms = 56;
+
 // The table's time points ln(t/ts) = -15 + row/2 fall on u = ln(1.5) - lambda/2
 // (x0 = 3 / (2 exp(lambda/2)) whatever H and alpha are): panel j runs from
 // ln(1.5) - 5/2 + j/4 to the next quarter, so panel 40 - row starts at row's
@@ -1609,6 +1615,46 @@ __attribute__((target("avx2,fma"))) inline double tablePanelAvx2(const double* x
 
 __attribute__((target("avx2,fma"))) double expOfNonPositiveAvx2(double a) {
     return _mm256_cvtsd_f64(expOfNonPositive(_mm256_set1_pd(a)));
+}
+
+// sum over k of weight[k] times the Chebyshev series series[k] at t[k], for
+// the 8 points of a panel (ExpansionTerms terms each), by Clenshaw's
+// recurrence four points at a time.
+__attribute__((target("avx2,fma"))) double weightedSeriesAvx2(const double* const* series, const double* t,
+                                                              const double* weight) {
+    constexpr int Terms = ExpansionTerms;
+    __m256d sum = _mm256_setzero_pd();
+    for (size_t half = 0; half < 8; half += 4) {
+        const double* const* a = series + half;
+        const __m256d tt = _mm256_loadu_pd(t + half);
+        const __m256d t2 = _mm256_add_pd(tt, tt);
+        __m256d b1 = _mm256_setzero_pd(), b2 = _mm256_setzero_pd();
+        const bool shared = a[0] == a[1] && a[0] == a[2] && a[0] == a[3];
+        for (int m = Terms - 1; m >= 1; --m) {
+            const __m256d am =
+                shared ? _mm256_broadcast_sd(a[0] + m) : _mm256_set_pd(a[3][m], a[2][m], a[1][m], a[0][m]);
+            const __m256d b = _mm256_fmadd_pd(t2, b1, _mm256_sub_pd(am, b2));
+            b2 = b1;
+            b1 = b;
+        }
+        const __m256d a0 = _mm256_set_pd(a[3][0], a[2][0], a[1][0], a[0][0]);
+        const __m256d f = _mm256_fmadd_pd(tt, b1, _mm256_sub_pd(a0, b2));
+        sum = _mm256_fmadd_pd(_mm256_loadu_pd(weight + half), f, sum);
+    }
+    const __m128d h = _mm_add_pd(_mm256_castpd256_pd128(sum), _mm256_extractf128_pd(sum, 1));
+    return _mm_cvtsd_f64(_mm_add_sd(h, _mm_unpackhi_pd(h, h)));
+}
+
+// sum of counts[g] exp(-e d2[g]) over the groups 0 .. active rounded down to fours.
+__attribute__((target("avx2,fma"))) double sumGroupResponsesAvx2(const double* d2, const double* counts,
+                                                                 size_t active, double e) {
+    const __m256d minusE = _mm256_set1_pd(-e);
+    __m256d sum = _mm256_setzero_pd();
+    for (size_t g = 0; g + 4 <= active; g += 4)
+        sum = _mm256_fmadd_pd(_mm256_loadu_pd(counts + g),
+                              expOfNonPositive(_mm256_mul_pd(minusE, _mm256_loadu_pd(d2 + g))), sum);
+    const __m128d half = _mm_add_pd(_mm256_castpd256_pd128(sum), _mm256_extractf128_pd(sum, 1));
+    return _mm_cvtsd_f64(_mm_add_sd(half, _mm_unpackhi_pd(half, half)));
 }
 
 const bool expAvx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
@@ -1720,6 +1766,9 @@ struct NearGroups {
     // lies from reach to apart: where apart lies beyond the reach by more
     // than 0.1 m, the pairs from apart on take none of these groups.
     double reach = std::numeric_limits<double>::infinity(), apart = reach;
+    // Which grouping of this thread these are (each grouping or extension
+    // its own): an expansion of the pairs' responses is of one of them.
+    long generation = 0;
 };
 
 // How close the pairs at least `reach` apart come: no pair lies at or beyond
@@ -1943,6 +1992,8 @@ thread_local long tableExtensions = 0;
 thread_local long tablesSummed = 0;
 thread_local long pairPanelsSummed = 0;
 thread_local bool groupingsHeld = true;
+thread_local long groupGenerations = 0;
+thread_local long pairTermsExpanded = 0;
 
 thread_local struct {
     BoreField field;
@@ -1985,6 +2036,7 @@ const NearGroups& groupsOf(const BoreField& field, GFunctionProgress* progress, 
             ++tableGroupings;
             last.groups = groupNearDistances(field, progress, silent, std::min(needed, silent));
         }
+        last.groups.generation = ++groupGenerations;
         last.field = field;
         last.held = true;
     }
@@ -2023,6 +2075,10 @@ long pairsGroupedOnThisThread() {
     return pairsGrouped;
 }
 
+long pairTermsExpandedOnThisThread() {
+    return pairTermsExpanded;
+}
+
 void holdTableGroupings(bool held) {
     groupingsHeld = held;
 }
@@ -2038,6 +2094,9 @@ void TableRows::start(GFunctionProgress* progress, const BoreField& field, doubl
     if (progress) progress->setValue(progress->minimum());
     m_field = &field;
     m_next = 0;
+    m_neighbours = 0.0;
+    m_expanded = m_manyDepths && groupingsHeld && m_ts != 0.0 && H != 0.0 && m_n >= 2;
+    m_lnH2 = m_expanded ? 2.0 * std::log(std::fabs(H)) : 0.0;
     // The field's groups held from a table of another depth serve the rows
     // whose pairs end short of where they are exact; the rows beyond take
     // the field grouped for this depth (takeGroups). Without groups held
@@ -2055,6 +2114,10 @@ void TableRows::takeGroups(GFunctionProgress* progress, double needed) {
     // Pairs from this far on add nothing; a table of no time scale sums no pairs.
     const double silent = m_ts != 0.0 && H != 0.0 ? silentFrom(H) : std::numeric_limits<double>::infinity();
     const NearGroups& near = groupsOf(*m_field, progress, silent, needed);
+    if (m_expanded) {
+        expand(near.groups, near.exactTo, near.generation);
+        return;
+    }
     // The rows summed so far stand (the groups held were exact for them):
     // each group of the new ones that was held keeps the sums of its panels
     // so far (a group below where the held groups were exact is held, both
@@ -2117,6 +2180,143 @@ bool TableRows::carrySums(const std::vector<Pair>& summed) {
     return true;
 }
 
+namespace {
+// The expansion of a field's pair responses F(v) = sum of count exp(-e^v d^2)
+// over its groups (v = ln s, s = x^2 / H^2: a pair's Gaussian factor
+// exp(-rho^2 x^2) at every depth) in pieces of ExpansionWidth in v, each a
+// Chebyshev series of ExpansionTerms terms through its Chebyshev points. F
+// is entire and bounded by its pair count in the strip |Im v| < pi/2 (each
+// term's modulus is exp(-e^Re v d^2 cos Im v)), so a piece's series is
+// within about 4 count 2^-56 of F: the panels read from it agree with
+// those summed pair by pair to the table's own digits.
+// Past this exponent of the nearest pair no pair adds anything (a panel
+// summed pair by pair reaches an exponent of 60 e^(1/2) = 99 at most).
+constexpr double ExpansionCut = 120.0;
+// A piece's point takes the groups up to this exponent: those beyond add
+// less than e^-50 = 2e-22 of their pairs, far below what the table holds.
+constexpr double ExpansionTermCut = 50.0;
+// The series of a point past the cut: nothing.
+constexpr std::array<double, ExpansionTerms> NoResponse{};
+
+// cos(m pi (i + 1/2) / n), the Chebyshev points' cosines by point i and order m.
+const std::array<std::array<double, ExpansionTerms>, ExpansionTerms>& expansionCosines() {
+    static const auto table = [] {
+        std::array<std::array<double, ExpansionTerms>, ExpansionTerms> c{};
+        for (int i = 0; i < ExpansionTerms; ++i)
+            for (int m = 0; m < ExpansionTerms; ++m)
+                c[size_t(i)][size_t(m)] =
+                    std::cos(m * std::numbers::pi * (i + 0.5) / static_cast<double>(ExpansionTerms));
+        return c;
+    }();
+    return table;
+}
+
+// sum of counts[g] exp(-e d2[g]) over the first `active` groups.
+double groupResponses(const double* d2, const double* counts, size_t active, double e) {
+    double sum = 0.0;
+    size_t g = 0;
+#ifdef CVN_ROW_DISTANCES_AVX
+    if (expAvx2 && !libraryExp) {
+        sum = sumGroupResponsesAvx2(d2, counts, active, e);
+        g = active & ~size_t(3);
+    }
+#endif
+    for (; g < active; ++g)
+        sum += counts[g] * std::exp(-e * d2[g]);
+    return sum;
+}
+} // namespace
+
+void TableRows::expand(const std::vector<DistanceGroup>& groups, double exactTo, long generation) {
+    m_exactTo = exactTo;
+    if (generation != m_expansionOf || m_rb != m_expansionRb) {
+        // Other groups (a field grouped again or extended): the pieces are
+        // of their responses, and the rows of this table start again.
+        m_expansionOf = generation;
+        m_expansionRb = m_rb;
+        m_pieces.clear();
+        std::vector<std::pair<double, double>> byDistance;
+        byDistance.reserve(groups.size());
+        for (const DistanceGroup& g : groups) {
+            const double r = g.distance != 0.0 ? g.distance : m_rb;
+            if (r == 0.0) raise(ErrDivisionByZero);
+            byDistance.push_back({r * r, g.orderedPairs});
+        }
+        std::sort(byDistance.begin(), byDistance.end());
+        m_d2.clear();
+        m_counts.clear();
+        for (const auto& [d2, count] : byDistance) {
+            m_d2.push_back(d2);
+            m_counts.push_back(count);
+        }
+        m_next = 0;
+        m_neighbours = 0.0;
+    }
+    m_topPanel = m_d2.empty() ? -1 : panelsNeeded(std::sqrt(m_d2.front()) / std::fabs(m_H)) - 1;
+    m_vCut = m_d2.empty() ? -std::numeric_limits<double>::infinity() : std::log(ExpansionCut / m_d2.front());
+    const int panelCount = std::max(GFunctionTable::LastTimeRow + 1, m_topPanel + 1);
+    if (m_x2.size() < static_cast<size_t>(panelCount) * 8) tablePanels(panelCount, m_x2, m_weight);
+    if (m_lnx2.size() != m_x2.size()) {
+        m_lnx2.resize(m_x2.size());
+        for (size_t k = 0; k < m_x2.size(); ++k)
+            m_lnx2[k] = std::log(m_x2[k]);
+    }
+}
+
+double TableRows::expandedPanel(int j) {
+    const size_t at = static_cast<size_t>(j) * 8;
+    std::array<const double*, 8> series{};
+    std::array<double, 8> t{};
+    for (size_t k = 0; k < 8; ++k) {
+        const double v = m_lnx2[at + k] - m_lnH2;
+        if (!(v <= m_vCut)) {
+            series[k] = NoResponse.data();
+            continue;
+        }
+        const int piece = static_cast<int>(std::floor(v / ExpansionWidth));
+        series[k] = this->piece(piece);
+        t[k] = (v - (piece + 0.5) * ExpansionWidth) / (ExpansionWidth / 2.0);
+    }
+#ifdef CVN_ROW_DISTANCES_AVX
+    if (expAvx2 && !libraryExp) return weightedSeriesAvx2(series.data(), t.data(), m_weight.data() + at);
+#endif
+    double sum = 0.0;
+    for (size_t k = 0; k < 8; ++k) {
+        // Clenshaw's sum of a[m] T_m(t).
+        const double* a = series[k];
+        double b1 = 0.0, b2 = 0.0;
+        for (int m = ExpansionTerms - 1; m >= 1; --m) {
+            const double b = 2.0 * t[k] * b1 - b2 + a[m];
+            b2 = b1;
+            b1 = b;
+        }
+        sum += m_weight[at + k] * (a[0] + t[k] * b1 - b2);
+    }
+    return sum;
+}
+
+const double* TableRows::piece(int k) {
+    const auto it = std::lower_bound(m_pieces.begin(), m_pieces.end(), k,
+                                     [](const auto& p, int key) { return p.first < key; });
+    if (it != m_pieces.end() && it->first == k) return it->second.data();
+    const auto& cosines = expansionCosines();
+    const double centre = (k + 0.5) * ExpansionWidth;
+    // The series through the responses at the piece's Chebyshev points:
+    // a[m] = 2/n sum over i of F(v_i) cos(m pi (i + 1/2) / n), a[0] half that.
+    std::vector<double> a(ExpansionTerms, 0.0);
+    for (size_t i = 0; i < size_t(ExpansionTerms); ++i) {
+        const double e = std::exp(centre + ExpansionWidth / 2.0 * cosines[i][1]);
+        const size_t active = static_cast<size_t>(
+            std::upper_bound(m_d2.begin(), m_d2.end(), ExpansionTermCut / e) - m_d2.begin());
+        const double f = groupResponses(m_d2.data(), m_counts.data(), active, e) * (2.0 / ExpansionTerms);
+        pairTermsExpanded += static_cast<long>(active);
+        for (size_t m = 0; m < size_t(ExpansionTerms); ++m)
+            a[m] += f * cosines[i][m];
+    }
+    a[0] /= 2.0;
+    return m_pieces.insert(it, {k, std::move(a)})->second.data();
+}
+
 void TableRows::sumUpTo(GFunctionProgress* progress, GFunctionTable& table, int row) {
     const int last = std::min(row, GFunctionTable::LastTimeRow);
     // Rows whose pairs reach past where the groups are exact are summed from
@@ -2133,7 +2333,14 @@ void TableRows::sumUpTo(GFunctionProgress* progress, GFunctionTable& table, int 
         }
         const double t = std::exp(lambda) * m_ts;
         const int first = GFunctionTable::LastTimeRow - r; // the panel starting at this time point
-        const double neighbours = tableRow(m_pairs, m_x2, m_weight, first, r == 0, pairPanelsSummed);
+        double neighbours = 0.0;
+        if (m_expanded) {
+            for (int j = r == 0 ? m_topPanel : first; j >= first && j <= m_topPanel; --j)
+                m_neighbours += expandedPanel(j);
+            neighbours = m_neighbours;
+        } else {
+            neighbours = tableRow(m_pairs, m_x2, m_weight, first, r == 0, pairPanelsSummed);
+        }
         const double single = SingleBoreGValue(m_rb, m_H, t, m_alpha, lambda);
         const double g = m_n >= 2 ? single + neighbours / m_n : single;
         table.set(r, 0, lambda);

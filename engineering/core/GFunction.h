@@ -69,6 +69,13 @@ void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, con
 // SumFiniteLineSource gives.
 class TableRows {
 public:
+    // manyDepths: the tables of one field at many depths (a sizing's trial
+    // depths). Their rows are read from one expansion of the field's pair
+    // responses, built piece by piece where a depth first needs it and kept
+    // for every later depth of the same groups: the pairs are summed about
+    // once for all the depths, not once a depth. Otherwise (one table) each
+    // table sums its pairs' panels itself.
+    explicit TableRows(bool manyDepths = false) : m_manyDepths(manyDepths) {}
     // The table of bores H deep (rb, H in m, alpha in m2/s) started, no row
     // summed yet: the field's groups held on this thread taken, or, where
     // none are held for its bores, grouped once rows are summed, for those.
@@ -89,6 +96,21 @@ private:
     // (every sum back to nothing) where a new group would have added to
     // the rows summed and was not among them.
     bool carrySums(const std::vector<Pair>& summed);
+    // The expansion of the groups' responses (manyDepths): see expand.
+    void expand(const std::vector<DistanceGroup>& groups, double exactTo, long generation);
+    double expandedPanel(int j);
+    const double* piece(int k);
+    bool m_manyDepths = false;
+    bool m_expanded = false; // this table's rows are read from the expansion
+    long m_expansionOf = -1; // the grouping the expansion is of
+    double m_expansionRb = 0.0;
+    std::vector<double> m_d2, m_counts; // groups' distances^2 (m2), ascending, and their pairs
+    std::vector<std::pair<int, std::vector<double>>> m_pieces; // by piece number, sorted
+    std::vector<double> m_lnx2;                                // ln x^2 of the panels' nodes
+    double m_lnH2 = 0.0;                                       // ln H^2 of this table
+    double m_neighbours = 0.0; // the rows' neighbour sum so far, by the expansion
+    int m_topPanel = -1;       // the last panel the nearest pair reaches at this depth
+    double m_vCut = 0.0;       // ln s past which no pair adds anything
     const BoreField* m_field = nullptr;
     double m_exactTo = 0.0;
     struct Pair {
@@ -122,6 +144,10 @@ long pairPanelsSummedOnThisThread();
 // those it added, a grouping tried again at a wider reach its pairs again.
 // For the tests that hold a sizing to grouping each pair once.
 long pairsGroupedOnThisThread();
+// The pair terms (one exp each) the expansions of the tables of many depths
+// (TableRows(true)) took on this thread: for the tests that hold a sizing's
+// pair work to about one table's.
+long pairTermsExpandedOnThisThread();
 // exp(a) for -700 <= a <= 0 as the table's panels work out the Gaussian
 // factor of their pair terms: within 1e-15 relative of exp. For the tests.
 double TablePanelExp(double a);

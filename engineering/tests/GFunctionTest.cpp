@@ -1057,6 +1057,73 @@ TEST(GFunction, RowsSummedInTurnAreThoseOfTheWholeTable) {
         << "the deep table is another";
 }
 
+// The tables of one field at many depths (a sizing's trial depths, deep and
+// shallow in turn, some read in part) read from one expansion of the
+// field's pair responses are the tables summed pair by pair, row by row,
+// by the panels' own exp and by the library's; the expansion is made once:
+// the same depths again take no pair term. Fields of every shape: random
+// bores close together and far apart, clusters far apart (grouped near
+// first, the groups extended for the deep tables), one bore far off.
+TEST(GFunction, TablesOfManyDepthsAreThoseSummedPairByPair) {
+    struct Case {
+        const char* name;
+        test::FieldShape shape;
+        int bores;
+        double size;
+    };
+    const Case cases[] = {
+        {"random 100 bores over 30 m", test::FieldShape::Random, 100, 30},
+        {"random 400 bores over 120 m", test::FieldShape::Random, 400, 120},
+        {"random 1000 bores over 95 m", test::FieldShape::Random, 1000, 95},
+        {"random 300 bores over 100 km", test::FieldShape::Random, 300, 100000},
+        {"16 clusters over 100 km", test::FieldShape::Clusters, 640, 100000},
+        {"a lattice and one bore 99 km off", test::FieldShape::LatticeFar, 401, 99000},
+    };
+    // Depths (m) and the last row read there, as a length search tries them.
+    const std::pair<double, int> depths[] = {{48, 30},  {417, 22}, {53, 30}, {200, 25}, {148, 26},
+                                             {112, 27}, {96, 28},  {99, 40}, {30, 40},  {900, 40}};
+    // 6 in bores in soil of 0.75 ft2/day, as a sizing's.
+    const double rb = 0.0762, alpha = 0.75 * 0.09290304 / 86400.0;
+    for (const bool library : {false, true}) {
+        sumTablesWithLibraryExp(library);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (library ? ", library exp" : ""));
+            const BoreField field = test::shapedField(c.shape, c.bores, c.size);
+            std::map<double, GFunctionTable> plainOf;
+            holdTableGroupings(false);
+            for (const auto& [depth, last] : depths) {
+                plainOf[depth].redim();
+                SumFiniteLineSource(nullptr, plainOf[depth], field, rb, depth, alpha);
+            }
+            holdTableGroupings(true);
+            TableRows expanded(true);
+            for (int pass = 0; pass < 2; ++pass) {
+                const long terms = pairTermsExpandedOnThisThread();
+                for (const auto& [depth, last] : depths) {
+                    const GFunctionTable& plain = plainOf[depth];
+                    GFunctionTable t;
+                    t.redim();
+                    expanded.start(nullptr, field, rb, depth, alpha);
+                    expanded.sumUpTo(nullptr, t, last);
+                    for (int r = 0; r <= GFunctionTable::LastTimeRow; ++r) {
+                        if (r > last) {
+                            EXPECT_FALSE(t.hasValue(r, 1)) << depth << " " << r;
+                            continue;
+                        }
+                        EXPECT_NEAR(t.value(r, 1), plain.value(r, 1), 1e-13 * std::fabs(plain.value(r, 1)))
+                            << depth << " m, row " << r;
+                    }
+                }
+                if (pass == 0)
+                    EXPECT_GT(pairTermsExpandedOnThisThread(), terms);
+                else
+                    EXPECT_EQ(pairTermsExpandedOnThisThread(), terms) << "the expansion is kept";
+            }
+        }
+    }
+    sumTablesWithLibraryExp(false);
+}
+
 // The Gaussian factor of the table's pair terms, exp(-rho^2 x^2), against the
 // library's exp: from 0 through every range of the reduction by ln 2 (its
 // ends and their neighbours among them) down to -700.
