@@ -16,9 +16,10 @@
 // 1000 bores at most, 6 in
 // bores, 1.2 Btu/(h ft F), 0.75 ft2/day, 10 years, with the g-function.
 // "sizing" prints the depth it settled on, the field's groupings of its
-// pair distances (and the held groups it extended), the tables it summed and
-// the panels of pair responses summed into them (8 terms each) and the bore
-// pairs its groupings took;
+// pair distances (and the held groups it extended), the tables it summed,
+// the panels of pair responses summed into them (8 terms each), the pair
+// terms of the expansion its trial tables were read from and the bore pairs
+// its groupings took; CPU time to the microsecond;
 // give the depth to "gfunction".
 #include "borehole/core/BoreholeCalculation.h"
 #include "borehole/core/BoreholeDefaults.h"
@@ -275,6 +276,7 @@ int main(int argc, char** argv) {
     const long extended0 = modGFunction::tableGroupingExtensionsOnThisThread();
     const long tables0 = modGFunction::tablesSummedOnThisThread();
     const long panels0 = modGFunction::pairPanelsSummedOnThisThread();
+    const long terms0 = modGFunction::pairTermsExpandedOnThisThread();
     const long pairs0 = modGFunction::pairsGroupedOnThisThread();
     Outcome out;
     if (mode == "sizing") {
@@ -287,15 +289,16 @@ int main(int argc, char** argv) {
     const long extended = modGFunction::tableGroupingExtensionsOnThisThread() - extended0;
     const long tables = modGFunction::tablesSummedOnThisThread() - tables0;
     const long panels = modGFunction::pairPanelsSummedOnThisThread() - panels0;
+    const long terms = modGFunction::pairTermsExpandedOnThisThread() - terms0;
     const long pairs = modGFunction::pairsGroupedOnThisThread() - pairs0;
     const double cpu = seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0, wall = seconds(CLOCK_MONOTONIC) - wall0;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%s %s %d bores: depth %.9f ft g(5) %.12e groupings %ld extended %ld tables %ld pair panels "
-                "%ld pairs grouped %ld cpu %.3f s "
+                "%ld pair terms expanded %ld pairs grouped %ld cpu %.6f s "
                 "clock %.3f s peak "
                 "%.1f MB\n",
-                mode.c_str(), shape.c_str(), bores, depth, g5, groupings, extended, tables, panels, pairs,
-                cpu, wall, usage.ru_maxrss / 1024.0);
+                mode.c_str(), shape.c_str(), bores, depth, g5, groupings, extended, tables, panels, terms,
+                pairs, cpu, wall, usage.ru_maxrss / 1024.0);
     return 0;
 }
