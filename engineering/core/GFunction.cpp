@@ -1602,6 +1602,12 @@ __attribute__((target("avx2,fma"))) inline __m256d expOfNonPositive(__m256d a) {
     return _mm256_mul_pd(p, _mm256_castsi256_pd(bits));
 }
 
+// The sum of the four lanes, lowest half first (as the panels always added them).
+__attribute__((target("avx2,fma"))) inline double horizontalSum(__m256d sum) {
+    const __m128d half = _mm_add_pd(_mm256_castpd256_pd128(sum), _mm256_extractf128_pd(sum, 1));
+    return _mm_cvtsd_f64(_mm_add_sd(half, _mm_unpackhi_pd(half, half)));
+}
+
 __attribute__((target("avx2,fma"))) inline double tablePanelAvx2(const double* x2, const double* weight,
                                                                  double rho2) {
     const __m256d minusRho2 = _mm256_set1_pd(-rho2);
@@ -1609,8 +1615,7 @@ __attribute__((target("avx2,fma"))) inline double tablePanelAvx2(const double* x
     const __m256d e1 = expOfNonPositive(_mm256_mul_pd(minusRho2, _mm256_loadu_pd(x2 + 4)));
     const __m256d sum =
         _mm256_fmadd_pd(_mm256_loadu_pd(weight + 4), e1, _mm256_mul_pd(_mm256_loadu_pd(weight), e0));
-    const __m128d half = _mm_add_pd(_mm256_castpd256_pd128(sum), _mm256_extractf128_pd(sum, 1));
-    return _mm_cvtsd_f64(_mm_add_sd(half, _mm_unpackhi_pd(half, half)));
+    return horizontalSum(sum);
 }
 
 __attribute__((target("avx2,fma"))) double expOfNonPositiveAvx2(double a) {
@@ -1641,8 +1646,7 @@ __attribute__((target("avx2,fma"))) double weightedSeriesAvx2(const double* cons
         const __m256d f = _mm256_fmadd_pd(tt, b1, _mm256_sub_pd(a0, b2));
         sum = _mm256_fmadd_pd(_mm256_loadu_pd(weight + half), f, sum);
     }
-    const __m128d h = _mm_add_pd(_mm256_castpd256_pd128(sum), _mm256_extractf128_pd(sum, 1));
-    return _mm_cvtsd_f64(_mm_add_sd(h, _mm_unpackhi_pd(h, h)));
+    return horizontalSum(sum);
 }
 
 // sum of counts[g] exp(-e d2[g]) over the groups 0 .. active rounded down to fours.
@@ -1653,8 +1657,7 @@ __attribute__((target("avx2,fma"))) double sumGroupResponsesAvx2(const double* d
     for (size_t g = 0; g + 4 <= active; g += 4)
         sum = _mm256_fmadd_pd(_mm256_loadu_pd(counts + g),
                               expOfNonPositive(_mm256_mul_pd(minusE, _mm256_loadu_pd(d2 + g))), sum);
-    const __m128d half = _mm_add_pd(_mm256_castpd256_pd128(sum), _mm256_extractf128_pd(sum, 1));
-    return _mm_cvtsd_f64(_mm_add_sd(half, _mm_unpackhi_pd(half, half)));
+    return horizontalSum(sum);
 }
 
 const bool expAvx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
@@ -2186,8 +2189,10 @@ namespace {
 // exp(-rho^2 x^2) at every depth) in pieces of ExpansionWidth in v, each a
 // Chebyshev series of ExpansionTerms terms through its Chebyshev points. F
 // is entire and bounded by its pair count in the strip |Im v| < pi/2 (each
-// term's modulus is exp(-e^Re v d^2 cos Im v)), so a piece's series is
-// within about 4 count 2^-56 of F: the panels read from it agree with
+// term's modulus is exp(-e^Re v d^2 cos Im v)). A piece of half-width 2
+// lies in a Bernstein ellipse of rho = pi/4 + sqrt(1 + pi^2/16) = 2.055
+// within that strip, so its 56-term series is within 4 rho^-56 / (rho - 1)
+// = 1.1e-17 times the pair count of F: the panels read from it agree with
 // those summed pair by pair to the table's own digits.
 // Past this exponent of the nearest pair no pair adds anything (a panel
 // summed pair by pair reaches an exponent of 60 e^(1/2) = 99 at most).
