@@ -247,7 +247,7 @@ SizingHooks BoreholeCalculation::sizingHooks() {
     h.message = [this](const QString& t) {
         // The fixed length iteration gave up.
         if (d.fixedLengthMode && t == notSettledText(true)) m_fixedLengthFailed = true;
-        m_host.message(t, OkOnly);
+        m_sizingMessages.push_back(t);
     };
     h.highlightControllingSide = [this](int g) { m_view.highlightControllingSide(g); };
     h.highlightFixedLengthResults = [this] { m_view.highlightFixedLengthResults(); };
@@ -264,6 +264,19 @@ void BoreholeCalculation::calculate(int index) {
 }
 
 void BoreholeCalculation::calculateRun(int index) {
+    // The sizing's messages speak of what the run leaves: they are told
+    // once the screen shows it (the results, or the design as it was), not
+    // over the values of a trial length.
+    m_sizingMessages.clear();
+    struct TellSizingMessages {
+        BoreholeCalculation& run;
+        ~TellSizingMessages() {
+            const std::vector<QString> messages = std::move(run.m_sizingMessages);
+            run.m_sizingMessages.clear();
+            for (const QString& m : messages)
+                run.m_host.message(m, OkOnly);
+        }
+    } tellSizingMessages{*this};
     // What the design holds before the run: a run that does not complete
     // puts it back, so the screen and the design never disagree.
     std::optional<Snapshot> before;

@@ -323,6 +323,8 @@ private:
     int m_cancel = 0;
     bool m_comparing = false;
     bool m_fixedLengthFailed = false;
+    // The sizing's messages of the run under way, told at its end.
+    std::vector<QString> m_sizingMessages;
     bool m_completed = false;
     ConvolutionMethod m_method = ConvolutionMethod::Fast;
     // The hourly run's arrays, kept for the next Calculate after runs of up

@@ -207,6 +207,59 @@ TEST(BoreholeCalculation, ABigFieldsTablesShowTheirProgressOnTheFirstBar) {
     EXPECT_FALSE(view.shown);
 }
 
+// The sizing's messages speak of the lengths the run keeps: a side that
+// needs no length of its own is told over the run's results, never over the
+// values of the trial lengths the iteration passed through (a heating side
+// of a few feet and a ground change of millions of degrees). 9 bores cooled
+// 2000 hours a year for 20 years: the heating side needs none.
+TEST(BoreholeCalculation, TheSizingsMessagesAreToldOverTheResultsTheyName) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
+    struct Unload {
+        ~Unload() { cvn::unloadResourceLibrary(); }
+    } unload;
+    struct Told {
+        QString text;
+        ResultsState state;
+        ModeValues lengths, penalty;
+        int shows;
+    };
+    struct TellingHost : FakeHost {
+        const BoreholeDesign* design = nullptr;
+        const FakeView* view = nullptr;
+        std::vector<Told> told;
+        int message(const QString& t, int style) override {
+            told.push_back(
+                {t, resultsStateOf(*design), design->totalLength, design->temperaturePenalty, view->shows});
+            return FakeHost::message(t, style);
+        }
+    };
+    BoreholeDesign d;
+    test::standardBlockDesign(d);
+    d.ZoneList[0]->setHours(0, 2000);
+    d.ZoneList[0]->setHours(1, 200);
+    d.numberOfYears = 20;
+    d.inletTemp = {90, 40};
+    d.useGFunction = true;
+    TellingHost host;
+    host.avgOpen = false;
+    FakeView view;
+    host.design = &d;
+    host.view = &view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    ASSERT_EQ(resultsStateOf(d), ResultsState::Current);
+    EXPECT_GT(d.totalLength[0], 1000.0);
+    EXPECT_EQ(d.totalLength[1], 0.0) << "the heating side needs no length";
+    ASSERT_FALSE(host.told.empty()) << "the run says why";
+    for (const Told& t : host.told) {
+        SCOPED_TRACE(t.text.toStdString());
+        EXPECT_EQ(t.state, ResultsState::Current);
+        EXPECT_EQ(t.lengths, d.totalLength);
+        EXPECT_EQ(t.penalty, d.temperaturePenalty);
+        EXPECT_EQ(t.shows, view.shows) << "told over the results shown last";
+    }
+}
+
 // A completed run whose fluid goes below its freezing point stands and says
 // so once, naming the fluid, its freezing point, the coldest temperature and
 // what raises it: the heating inlet or the flow where the inlets are
