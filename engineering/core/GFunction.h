@@ -96,7 +96,9 @@ private:
     // (every sum back to nothing) where a new group would have added to
     // the rows summed and was not among them.
     bool carrySums(const std::vector<Pair>& summed);
-    // The expansion of the groups' responses (manyDepths): see expand.
+    // manyDepths: the groups' squared distances and pair counts of one
+    // grouping, and the Chebyshev pieces of their responses built from them
+    // as the depths need them (the series and its bound: GFunction.cpp).
     void expand(const std::vector<DistanceGroup>& groups, double exactTo, long generation);
     double expandedPanel(int j);
     const double* piece(int k);
