@@ -574,31 +574,54 @@ QString FormatNonZero(double value, QStringView pattern, const QLocale& locale) 
 namespace {
 
 // The general layout of a number's digits: exponent form below 1E-04 and from
-// 1E+15 on, plain digits otherwise.
-QString generalLayout(const DecimalDigits& d, const QString& point, LeadingZero lz) {
-    if (d.isZero()) return QStringLiteral("0");
-    QString out;
-    const int lead = d.leadingPower();
-    if (lead < -4 || lead >= 15) {
-        out = QString::fromLatin1(d.digits.substr(0, 1));
-        if (d.digits.size() > 1) out += point + QString::fromLatin1(d.digits.substr(1));
-        out += lead < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
-        QString e = QString::number(std::abs(lead));
-        if (e.size() < 2) e.prepend(u'0');
-        out += e;
-    } else {
-        QString ip, fp;
-        for (int pw = lead; pw >= 0; --pw)
-            ip += QChar(u'0' + d.digitAt(pw));
-        const int lastPower = d.exponent - static_cast<int>(d.digits.size());
-        for (int pw = -1; pw >= lastPower; --pw)
-            fp += QChar(u'0' + d.digitAt(pw));
-        if (ip.isEmpty() && lz == LeadingZero::Keep) ip = QStringLiteral("0");
-        out = ip;
-        if (!fp.isEmpty()) out += point + fp;
+// 1E+15 on, plain digits otherwise; written into out, the point a single
+// byte, its length returned. out has room for GeneralNumberRoom bytes: a sign,
+// 17 digits, a point, 4 zeros after it before the first digit, "E-308".
+int generalLayoutBytes(const DecimalDigits& d, char point, LeadingZero lz, char* out) {
+    if (d.isZero()) {
+        out[0] = '0';
+        return 1;
     }
-    if (d.negative) out.prepend(u'-');
-    return out;
+    int o = 0;
+    if (d.negative) out[o++] = '-';
+    const int lead = d.leadingPower();
+    const int n = static_cast<int>(d.digits.size());
+    if (lead < -4 || lead >= 15) {
+        out[o++] = d.digits[0];
+        if (n > 1) {
+            out[o++] = point;
+            for (int k = 1; k < n; ++k)
+                out[o++] = d.digits[size_t(k)];
+        }
+        out[o++] = 'E';
+        out[o++] = lead < 0 ? '-' : '+';
+        const int power = std::abs(lead);
+        if (power >= 100) out[o++] = char('0' + power / 100);
+        out[o++] = char('0' + power / 10 % 10);
+        out[o++] = char('0' + power % 10);
+    } else {
+        for (int pw = lead; pw >= 0; --pw)
+            out[o++] = char('0' + d.digitAt(pw));
+        if (lead < 0 && lz == LeadingZero::Keep) out[o++] = '0';
+        const int lastPower = d.exponent - n;
+        if (lastPower <= -1) {
+            out[o++] = point;
+            for (int pw = -1; pw >= lastPower; --pw)
+                out[o++] = char('0' + d.digitAt(pw));
+        }
+    }
+    return o;
+}
+
+// The same with any point (a locale's may be more than a byte).
+QString generalLayout(const DecimalDigits& d, const QString& point, LeadingZero lz) {
+    char out[GeneralNumberRoom];
+    if (point.size() == 1 && point[0].unicode() < 0x80)
+        return QString::fromLatin1(out,
+                                   generalLayoutBytes(d, static_cast<char>(point[0].unicode()), lz, out));
+    const QString text = QString::fromLatin1(out, generalLayoutBytes(d, '.', lz, out));
+    const qsizetype at = text.indexOf(u'.');
+    return at < 0 ? text : text.left(at) + point + text.mid(at + 1);
 }
 
 } // namespace
@@ -607,6 +630,15 @@ QString generalNumber(double value, const QLocale& locale, LeadingZero lz) {
     if (!std::isfinite(value)) return QString::number(value);
     const QString point = locale.decimalPoint().isEmpty() ? QStringLiteral(".") : locale.decimalPoint();
     return generalLayout(DecimalDigits::of(value), point, lz);
+}
+
+int generalNumberBytes(double value, char* out) {
+    if (!std::isfinite(value)) {
+        const QByteArray text = QString::number(value).toLatin1();
+        std::memcpy(out, text.constData(), static_cast<size_t>(text.size()));
+        return static_cast<int>(text.size());
+    }
+    return generalLayoutBytes(DecimalDigits::of(value), '.', LeadingZero::Keep, out);
 }
 
 namespace {

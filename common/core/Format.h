@@ -60,6 +60,10 @@ enum class LeadingZero { Keep, Drop };
 // 1E-04 and from 1E+15 on. The locale's decimal separator, no grouping.
 QString generalNumber(double value, const QLocale& locale = displayLocale(),
                       LeadingZero lz = LeadingZero::Keep);
+// generalNumber(value, QLocale::c()) as bytes into out, which has room for
+// GeneralNumberRoom of them: their count. For the digests taken of numbers.
+constexpr int GeneralNumberRoom = 32;
+int generalNumberBytes(double value, char* out);
 
 // A number as it is written to data and settings files: the general text in
 // the C locale ('.' whatever the user's locale), with more than 15 significant

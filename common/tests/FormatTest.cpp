@@ -201,6 +201,44 @@ TEST(FileNumberTest, GeneralNumberInUserLocale) {
     EXPECT_EQ(generalNumber(12.5, QLocale::c()), "12.5");
 }
 
+// The general text by its rule (15 significant digits, exponent form below
+// 1E-04 and from 1E+15 on), the same as bytes for the digests, in the C
+// locale and a locale of another point.
+TEST(FileNumberTest, GeneralNumberByItsRule) {
+    const struct {
+        double value;
+        const char* expected;
+    } cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {90, "90"},
+        {-3.25, "-3.25"},
+        {0.0001, "0.0001"},
+        {0.00012345, "0.00012345"},
+        {9.99e-5, "9.99E-05"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {2.0 / 3.0, "0.666666666666667"},
+        {123456789012345.0, "123456789012345"},
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1E+15"},
+        {-1.5e20, "-1.5E+20"},
+        {1.7976931348623157e308, "1.79769313486232E+308"},
+        {5e-324, "4.94065645841247E-324"},
+        {0.1 + 0.2, "0.3"},
+        {62.4, "62.4"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(generalNumber(c.value, QLocale::c()), QString::fromLatin1(c.expected)) << c.expected;
+        char bytes[GeneralNumberRoom];
+        EXPECT_EQ(std::string(bytes, static_cast<size_t>(generalNumberBytes(c.value, bytes))), c.expected);
+        EXPECT_EQ(generalNumber(c.value, QLocale(QLocale::German, QLocale::Germany)),
+                  QString::fromLatin1(c.expected).replace(u'.', u','))
+            << c.expected;
+    }
+    EXPECT_EQ(generalNumber(-0.5, QLocale::c(), LeadingZero::Drop), "-.5");
+    EXPECT_EQ(generalNumber(0.5, QLocale::c(), LeadingZero::Keep), "0.5");
+}
+
 // The 15 significant digits of a double, against printf's correctly rounded
 // "%.14e" read apart by hand: random magnitudes from 1e-300 to 1e300, values
 // whose 16th digit is a 5 (the halfway cases the rounding rules turn on),
