@@ -1,6 +1,7 @@
 #include "common/core/SavedFile.h"
 
-#include <QCryptographicHash>
+#include "common/core/Sha256.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,16 +46,18 @@ bool asksBeforeClosing(bool markedChanged, const QString& file, const FileWrite&
 }
 
 QByteArray SavedContent::digestOf(const QStringList& lines) {
-    QCryptographicHash h(QCryptographicHash::Sha256);
+    Sha256 h;
     for (const QString& line : lines) {
-        h.addData(line.toUtf8());
-        h.addData(QByteArrayView("\r\n"));
+        h.addUtf8(line);
+        h.add("\r\n");
     }
     return h.result();
 }
 
 QByteArray SavedContent::digestOf(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    Sha256 h;
+    h.add(QByteArrayView(bytes));
+    return h.result();
 }
 
 } // namespace cvn

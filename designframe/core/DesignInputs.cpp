@@ -2,7 +2,7 @@
 
 #include "designframe/core/LinkedLoads.h"
 
-#include <QCryptographicHash>
+#include "common/core/Sha256.h"
 
 namespace cvn {
 
@@ -24,10 +24,10 @@ void leaveOutWhatEntersNoCalculation(DesignCommon& d) {
 }
 
 QByteArray designInputsDigest(const QStringList& ownLines, const DesignCommon& d, const LoadsRules& rules) {
-    QCryptographicHash h(QCryptographicHash::Sha256);
+    Sha256 h;
     for (const QString& line : ownLines) {
-        h.addData(line.toUtf8());
-        h.addData(QByteArrayView("\n"));
+        h.addUtf8(line);
+        h.add("\n");
     }
     return h.result().toHex() + loadsDigest(d, rules);
 }

@@ -3,12 +3,12 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/core/Sha256.h"
 #include "contracts/core/LoadsModule.h"
 #include "designframe/core/DesignFrameTexts.h"
 #include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 
-#include <QCryptographicHash>
 #include <algorithm>
 
 namespace cvn {
@@ -417,24 +417,26 @@ void handProjectOver(const DesignCommon& d, LoadsModule& loads) {
     loads.setProjectInformation(theirs);
 }
 
-void addNumber(QCryptographicHash& h, double v) {
+void addNumber(Sha256& h, double v) {
     if (v == 0) v = 0.0; // -0 reads as 0
     // Fifteen significant digits, as zone files held them before they kept
     // every digit: a digest stored then still matches its loads read back.
-    h.addData(generalNumber(v, QLocale::c()).toLatin1());
-    h.addData(QByteArrayView("\n"));
+    char text[GeneralNumberRoom + 1];
+    const int n = generalNumberBytes(v, text);
+    text[n] = '\n';
+    h.add(text, size_t(n) + 1);
 }
 
-void addValue(QCryptographicHash& h, const CarriedValue& v) {
+void addValue(Sha256& h, const CarriedValue& v) {
     if (const double* n = std::get_if<double>(&v)) {
         addNumber(h, *n);
         return;
     }
     const QByteArray utf8 = text(v).toUtf8();
-    h.addData(QByteArray::number(utf8.size()));
-    h.addData(QByteArrayView(":"));
-    h.addData(utf8);
-    h.addData(QByteArrayView("\n"));
+    h.add(QByteArray::number(utf8.size()));
+    h.add(":");
+    h.add(utf8);
+    h.add("\n");
 }
 
 } // namespace
@@ -532,28 +534,28 @@ void takeCarriedLoads(DesignCommon& to, const DesignCommon& from) {
 }
 
 QByteArray loadsDigest(const DesignCommon& d, const LoadsRules& rules) {
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(QByteArrayView("Corvane carried loads 1\n"));
-    h.addData(QByteArrayView("zones\n"));
+    Sha256 h;
+    h.add("Corvane carried loads 1\n");
+    h.add("zones\n");
     addNumber(h, d.zoneCount);
     // Counts that differ are told apart (the digests files keep, of equal
     // counts, stay as they were).
     if (d.zoneNumber != d.zoneCount) {
-        h.addData(QByteArrayView("zones read\n"));
+        h.add("zones read\n");
         addNumber(h, d.zoneNumber);
     }
     forEachCarriedQuantity([&](const CarriedQuantity& q) {
         if (q.carrier != Carrier::Design || !entersCalculation(rules, q, rules.inletIsInput)) return;
-        h.addData(QByteArrayView(q.name));
-        h.addData(QByteArrayView("\n"));
+        h.add(QByteArrayView(q.name));
+        h.add("\n");
         for (int i = 0; i < q.count; ++i)
             addValue(h, q.ofDesign(d, i));
     });
     for (int z = 0; z < zonesRead(d); ++z) {
-        h.addData(QByteArrayView("zone\n"));
+        h.add("zone\n");
         const Zone* zone = zoneAt(d, z);
         if (!zone) {
-            h.addData(QByteArrayView("none\n"));
+            h.add("none\n");
             continue;
         }
         const bool performanceIsInput = rules.inletIsInput || typedByHand(*zone);
@@ -562,8 +564,8 @@ QByteArray loadsDigest(const DesignCommon& d, const LoadsRules& rules) {
             if (q.carrier == Carrier::Design) return;
             if (q.carrier == Carrier::FirstZoneHourly && !hourly) return;
             if (!entersCalculation(rules, q, performanceIsInput)) return;
-            h.addData(QByteArrayView(q.name));
-            h.addData(QByteArrayView("\n"));
+            h.add(QByteArrayView(q.name));
+            h.add("\n");
             for (int i = 0; i < q.count; ++i)
                 addValue(h, q.ofZone(*zone, i));
         });
