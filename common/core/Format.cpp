@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -707,6 +708,16 @@ QString fileNumber(double value, LeadingZero lz) {
     // fifteen digits would read back as an overflow).
     const double size = std::fabs(value);
     char buf[64];
+    if (size >= std::numeric_limits<double>::min()) {
+        // A normal double: its shortest digits that read back. No two numbers
+        // of fifteen digits lie within one normal double's rounding interval
+        // (a double's spacing is under a quarter of theirs), so fifteen
+        // rounded digits read back exactly when the shortest are at most
+        // fifteen, and are then those same digits.
+        const char* end = std::to_chars(buf, buf + sizeof buf, size, std::chars_format::scientific).ptr;
+        return fileLayout(value < 0, buf, end, lz);
+    }
+    // A subnormal: fifteen digits may read back where fewer would as well.
     const char* end = std::to_chars(buf, buf + sizeof buf, size, std::chars_format::scientific, 14).ptr;
     double back = 0;
     const std::from_chars_result read = std::from_chars(buf, end, back);

@@ -196,6 +196,60 @@ TEST(FileNumberTest, WrittenNumbersReadBackExactly) {
     }
 }
 
+namespace {
+// A number's text as its significant digits (no trailing zeros) and the
+// power of ten of the first: "1.25E+03", "1250" and "0.00125" alike.
+std::pair<std::string, int> significand(const std::string& text) {
+    std::string digits;
+    int point = -1, exponent = 0;
+    size_t k = text[0] == '-' ? 1 : 0;
+    for (; k < text.size() && text[k] != 'e' && text[k] != 'E'; ++k) {
+        if (text[k] == '.')
+            point = static_cast<int>(digits.size());
+        else
+            digits += text[k];
+    }
+    if (k < text.size()) exponent = std::stoi(text.substr(k + 1));
+    if (point < 0) point = static_cast<int>(digits.size());
+    const size_t first = digits.find_first_not_of('0');
+    const int lead = point - 1 - static_cast<int>(first) + exponent;
+    digits = digits.substr(first);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return {digits, lead};
+}
+} // namespace
+
+// The digits written are fifteen, rounded by printf, where those read back
+// as the same double, and otherwise the fewest of 16 or 17 that do: random
+// bit patterns of every magnitude, subnormals among them, and decimal
+// values of up to 17 digits.
+TEST(FileNumberTest, DigitsAreFifteenWhereTheyReadBack) {
+    std::mt19937_64 random(20261229);
+    std::vector<double> values = {std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::denorm_min(), 0.1 + 0.2, 1.0 / 3.0};
+    while (values.size() < 60000) {
+        const uint64_t bits = random();
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v) && v != 0) values.push_back(v);
+        // A decimal of 1 to 17 digits at a power from -30 to 30.
+        const int digits = 1 + static_cast<int>(random() % 17);
+        const double whole = static_cast<double>(random() % static_cast<uint64_t>(std::pow(10.0, digits)));
+        if (whole != 0) values.push_back(whole * std::pow(10.0, static_cast<int>(random() % 61) - 30));
+    }
+    for (double v : values) {
+        std::string expected;
+        for (int precision = 14; precision <= 16 && expected.empty(); ++precision) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.*e", precision, v);
+            if (std::strtod(text, nullptr) == v) expected = text;
+        }
+        ASSERT_FALSE(expected.empty()) << v;
+        ASSERT_EQ(significand(fileNumber(v).toStdString()), significand(expected))
+            << fileNumber(v).toStdString() << " for " << expected;
+    }
+}
+
 TEST(FileNumberTest, GeneralNumberInUserLocale) {
     EXPECT_EQ(generalNumber(12.5, QLocale(QLocale::German, QLocale::Germany)), "12,5");
     EXPECT_EQ(generalNumber(12.5, QLocale::c()), "12.5");
