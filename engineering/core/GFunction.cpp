@@ -1537,6 +1537,9 @@ constexpr double CutExponent = 60.0;
 // TableRows::expand): their width in ln s and their Chebyshev terms.
 constexpr double ExpansionWidth = 4.0;
 constexpr int ExpansionTerms = 56;
+// The series of a point that takes none (past the cut, or one whose response
+// is taken from the groups' moments): nothing.
+constexpr std::array<double, ExpansionTerms> NoResponse{};
 
 // The table's time points ln(t/ts) = -15 + row/2 fall on u = ln(1.5) - lambda/2
 // (x0 = 3 / (2 exp(lambda/2)) whatever H and alpha are): panel j runs from
@@ -1628,6 +1631,36 @@ __attribute__((target("avx2,fma"))) double expOfNonPositiveAvx2(double a) {
 __attribute__((target("avx2,fma"))) double weightedSeriesAvx2(const double* const* series, const double* t,
                                                               const double* weight) {
     constexpr int Terms = ExpansionTerms;
+    if (std::all_of(series + 1, series + 8, [&](const double* a) { return a == series[0]; }) &&
+        series[0] != NoResponse.data()) {
+        // The panel's points in one piece (most panels): its terms read once
+        // for all eight.
+        const double* a = series[0];
+        const __m256d lo = _mm256_loadu_pd(t), hi = _mm256_loadu_pd(t + 4);
+        const __m256d lo2 = _mm256_add_pd(lo, lo), hi2 = _mm256_add_pd(hi, hi);
+        // b_m = 2t b_(m+1) - b_(m+2) + a_m two orders a step, each pair of
+        // b's taking the newer in turn: p, q hold b_(m+1), b_(m+2) before
+        // order m and q, p after it.
+        static_assert(Terms % 2 == 0);
+        __m256d loP = _mm256_setzero_pd(), loQ = _mm256_setzero_pd();
+        __m256d hiP = _mm256_setzero_pd(), hiQ = _mm256_setzero_pd();
+        for (int m = Terms - 1; m >= 3; m -= 2) {
+            const __m256d am = _mm256_broadcast_sd(a + m);
+            loQ = _mm256_fmadd_pd(lo2, loP, _mm256_sub_pd(am, loQ));
+            hiQ = _mm256_fmadd_pd(hi2, hiP, _mm256_sub_pd(am, hiQ));
+            const __m256d an = _mm256_broadcast_sd(a + m - 1);
+            loP = _mm256_fmadd_pd(lo2, loQ, _mm256_sub_pd(an, loP));
+            hiP = _mm256_fmadd_pd(hi2, hiQ, _mm256_sub_pd(an, hiP));
+        }
+        const __m256d a1 = _mm256_broadcast_sd(a + 1);
+        loQ = _mm256_fmadd_pd(lo2, loP, _mm256_sub_pd(a1, loQ)); // b_1; loP is b_2
+        hiQ = _mm256_fmadd_pd(hi2, hiP, _mm256_sub_pd(a1, hiQ));
+        const __m256d a0 = _mm256_broadcast_sd(a);
+        const __m256d fl = _mm256_fmadd_pd(lo, loQ, _mm256_sub_pd(a0, loP));
+        const __m256d fh = _mm256_fmadd_pd(hi, hiQ, _mm256_sub_pd(a0, hiP));
+        return horizontalSum(
+            _mm256_fmadd_pd(_mm256_loadu_pd(weight + 4), fh, _mm256_mul_pd(_mm256_loadu_pd(weight), fl)));
+    }
     __m256d sum = _mm256_setzero_pd();
     for (size_t half = 0; half < 8; half += 4) {
         const double* const* a = series + half;
@@ -1635,18 +1668,69 @@ __attribute__((target("avx2,fma"))) double weightedSeriesAvx2(const double* cons
         const __m256d t2 = _mm256_add_pd(tt, tt);
         __m256d b1 = _mm256_setzero_pd(), b2 = _mm256_setzero_pd();
         const bool shared = a[0] == a[1] && a[0] == a[2] && a[0] == a[3];
-        for (int m = Terms - 1; m >= 1; --m) {
-            const __m256d am =
-                shared ? _mm256_broadcast_sd(a[0] + m) : _mm256_set_pd(a[3][m], a[2][m], a[1][m], a[0][m]);
-            const __m256d b = _mm256_fmadd_pd(t2, b1, _mm256_sub_pd(am, b2));
+        if (shared && a[0] == NoResponse.data()) continue;
+        if (shared) {
+            // As above, two orders a step.
+            for (int m = Terms - 1; m >= 3; m -= 2) {
+                b2 = _mm256_fmadd_pd(t2, b1, _mm256_sub_pd(_mm256_broadcast_sd(a[0] + m), b2));
+                b1 = _mm256_fmadd_pd(t2, b2, _mm256_sub_pd(_mm256_broadcast_sd(a[0] + m - 1), b1));
+            }
+            const __m256d b = _mm256_fmadd_pd(t2, b1, _mm256_sub_pd(_mm256_broadcast_sd(a[0] + 1), b2));
             b2 = b1;
             b1 = b;
+        } else {
+            for (int m = Terms - 1; m >= 1; --m) {
+                const __m256d am = _mm256_set_pd(a[3][m], a[2][m], a[1][m], a[0][m]);
+                const __m256d b = _mm256_fmadd_pd(t2, b1, _mm256_sub_pd(am, b2));
+                b2 = b1;
+                b1 = b;
+            }
         }
         const __m256d a0 = _mm256_set_pd(a[3][0], a[2][0], a[1][0], a[0][0]);
         const __m256d f = _mm256_fmadd_pd(tt, b1, _mm256_sub_pd(a0, b2));
         sum = _mm256_fmadd_pd(_mm256_loadu_pd(weight + half), f, sum);
     }
     return horizontalSum(sum);
+}
+
+// a[m] = sum over i of f[i] cosines[i][m], for the ExpansionTerms points i
+// and orders m of a piece (cosines by point, then order), four orders at a
+// time: each product rounded, then added in the order of i, as the plain
+// sums add them (the same series whichever the processor; without FMA, so
+// that the compiler fuses none of them).
+__attribute__((target("avx2"))) void chebyshevSumsAvx2(const double* f, const double* cosines, double* a) {
+    constexpr int N = ExpansionTerms;
+    static_assert(N % 4 == 0);
+    for (int m = 0; m < N; m += 4) {
+        __m256d sum = _mm256_setzero_pd();
+        for (int i = 0; i < N; ++i)
+            sum = _mm256_add_pd(
+                sum, _mm256_mul_pd(_mm256_broadcast_sd(f + i), _mm256_loadu_pd(cosines + i * N + m)));
+        _mm256_storeu_pd(a + m, sum);
+    }
+}
+
+// moments[k] += sum over the groups 0 .. count rounded down to fours of
+// counts[g] y^k / k!, y = d2[g] / farthest, for k < terms (at most 24).
+__attribute__((target("avx2,fma"))) void addMomentsAvx2(const double* d2, const double* counts, size_t count,
+                                                        double farthest, int terms, double* moments) {
+    __m256d sums[24];
+    __m256d over[24];
+    for (int k = 0; k < terms; ++k) {
+        sums[k] = _mm256_setzero_pd();
+        over[k] = _mm256_set1_pd(1.0 / static_cast<double>(k + 1));
+    }
+    const __m256d scale = _mm256_set1_pd(1.0 / farthest);
+    for (size_t g = 0; g + 4 <= count; g += 4) {
+        const __m256d y = _mm256_mul_pd(_mm256_loadu_pd(d2 + g), scale);
+        __m256d term = _mm256_loadu_pd(counts + g);
+        for (int k = 0; k < terms; ++k) {
+            sums[k] = _mm256_add_pd(sums[k], term);
+            term = _mm256_mul_pd(term, _mm256_mul_pd(y, over[k]));
+        }
+    }
+    for (int k = 0; k < terms; ++k)
+        moments[k] += horizontalSum(sums[k]);
 }
 
 // sum of counts[g] exp(-e d2[g]) over the groups 0 .. active rounded down to fours.
@@ -2200,8 +2284,15 @@ constexpr double ExpansionCut = 120.0;
 // A piece's point takes the groups up to this exponent: those beyond add
 // less than e^-50 = 2e-22 of their pairs, far below what the table holds.
 constexpr double ExpansionTermCut = 50.0;
-// The series of a point past the cut: nothing.
-constexpr std::array<double, ExpansionTerms> NoResponse{};
+// A piece's point where every group's exponent e d^2 is at most 1 takes F
+// from the moments of the groups instead: F = sum over k of (-x)^k M_k / k!
+// with x = e d_max^2 and M_k = sum of count (d^2 / d_max^2)^k. Its terms
+// fall from k = 1 on and alternate, so the series stops within its first
+// term left out, x^MomentTerms / MomentTerms! <= 1 / 20! = 4e-19 of the pair
+// count; none is larger than the pair count, so it rounds as the sum of the
+// groups' terms does.
+constexpr int MomentTerms = 20;
+static_assert(MomentTerms <= 24);
 
 // cos(m pi (i + 1/2) / n), the Chebyshev points' cosines by point i and order m.
 const std::array<std::array<double, ExpansionTerms>, ExpansionTerms>& expansionCosines() {
@@ -2254,6 +2345,7 @@ void TableRows::expand(const std::vector<DistanceGroup>& groups, double exactTo,
             m_d2.push_back(d2);
             m_counts.push_back(count);
         }
+        m_moments.clear();
         m_next = 0;
         m_neighbours = 0.0;
     }
@@ -2272,20 +2364,33 @@ double TableRows::expandedPanel(int j) {
     const size_t at = static_cast<size_t>(j) * 8;
     std::array<const double*, 8> series{};
     std::array<double, 8> t{};
+    double fromMoments = 0.0;
+    const double farthest = m_d2.empty() ? 0.0 : m_d2.back() / (m_H * m_H);
+    int lastNumber = std::numeric_limits<int>::min();
+    const double* lastSeries = nullptr;
     for (size_t k = 0; k < 8; ++k) {
         const double v = m_lnx2[at + k] - m_lnH2;
-        if (!(v <= m_vCut)) {
+        const double x = m_x2[at + k] * farthest; // the farthest group's exponent
+        if (!(v <= m_vCut) || x <= 1.0) {
             series[k] = NoResponse.data();
+            if (x <= 1.0) fromMoments += m_weight[at + k] * momentResponse(x);
             continue;
         }
-        const int piece = static_cast<int>(std::floor(v / ExpansionWidth));
-        series[k] = this->piece(piece);
-        t[k] = (v - (piece + 0.5) * ExpansionWidth) / (ExpansionWidth / 2.0);
+        // The piece of v (a panel's points mostly share one).
+        int number = static_cast<int>(v / ExpansionWidth);
+        if (number * ExpansionWidth > v) --number;
+        if (number != lastNumber) {
+            lastNumber = number;
+            lastSeries = piece(number);
+        }
+        series[k] = lastSeries;
+        t[k] = (v - (number + 0.5) * ExpansionWidth) / (ExpansionWidth / 2.0);
     }
 #ifdef CVN_ROW_DISTANCES_AVX
-    if (expAvx2 && !libraryExp) return weightedSeriesAvx2(series.data(), t.data(), m_weight.data() + at);
+    if (expAvx2 && !libraryExp)
+        return fromMoments + weightedSeriesAvx2(series.data(), t.data(), m_weight.data() + at);
 #endif
-    double sum = 0.0;
+    double sum = fromMoments;
     for (size_t k = 0; k < 8; ++k) {
         // Clenshaw's sum of a[m] T_m(t).
         const double* a = series[k];
@@ -2300,6 +2405,38 @@ double TableRows::expandedPanel(int j) {
     return sum;
 }
 
+double TableRows::momentResponse(double x) {
+    if (m_d2.empty()) return 0.0;
+    if (m_moments.empty()) {
+        // M_k / k!, the groups' distances scaled by the farthest.
+        m_moments.assign(MomentTerms, 0.0);
+        const double farthest = m_d2.back();
+        std::array<double, MomentTerms> over{}; // 1 / (k + 1)
+        for (size_t k = 0; k < size_t(MomentTerms); ++k)
+            over[k] = 1.0 / static_cast<double>(k + 1);
+        size_t g = 0;
+#ifdef CVN_ROW_DISTANCES_AVX
+        if (expAvx2 && !libraryExp) {
+            addMomentsAvx2(m_d2.data(), m_counts.data(), m_d2.size(), farthest, MomentTerms,
+                           m_moments.data());
+            g = m_d2.size() & ~size_t(3);
+        }
+#endif
+        for (; g < m_d2.size(); ++g) {
+            const double y = m_d2[g] * (1.0 / farthest);
+            double term = m_counts[g];
+            for (size_t k = 0; k < size_t(MomentTerms); ++k) {
+                m_moments[k] += term;
+                term *= y * over[k];
+            }
+        }
+    }
+    double sum = 0.0;
+    for (int k = MomentTerms - 1; k >= 0; --k)
+        sum = m_moments[size_t(k)] - x * sum;
+    return sum;
+}
+
 const double* TableRows::piece(int k) {
     const auto it = std::lower_bound(m_pieces.begin(), m_pieces.end(), k,
                                      [](const auto& p, int key) { return p.first < key; });
@@ -2308,15 +2445,31 @@ const double* TableRows::piece(int k) {
     const double centre = (k + 0.5) * ExpansionWidth;
     // The series through the responses at the piece's Chebyshev points:
     // a[m] = 2/n sum over i of F(v_i) cos(m pi (i + 1/2) / n), a[0] half that.
-    std::vector<double> a(ExpansionTerms, 0.0);
+    std::array<double, ExpansionTerms> f{};
+    const double farthest = m_d2.empty() ? 0.0 : m_d2.back();
     for (size_t i = 0; i < size_t(ExpansionTerms); ++i) {
         const double e = std::exp(centre + ExpansionWidth / 2.0 * cosines[i][1]);
-        const size_t active = static_cast<size_t>(
-            std::upper_bound(m_d2.begin(), m_d2.end(), ExpansionTermCut / e) - m_d2.begin());
-        const double f = groupResponses(m_d2.data(), m_counts.data(), active, e) * (2.0 / ExpansionTerms);
-        pairTermsExpanded += static_cast<long>(active);
-        for (size_t m = 0; m < size_t(ExpansionTerms); ++m)
-            a[m] += f * cosines[i][m];
+        double response = 0.0;
+        if (e * farthest <= 1.0) {
+            response = momentResponse(e * farthest);
+        } else {
+            const size_t active = static_cast<size_t>(
+                std::upper_bound(m_d2.begin(), m_d2.end(), ExpansionTermCut / e) - m_d2.begin());
+            response = groupResponses(m_d2.data(), m_counts.data(), active, e);
+            pairTermsExpanded += static_cast<long>(active);
+        }
+        f[i] = response * (2.0 / ExpansionTerms);
+    }
+    std::vector<double> a(ExpansionTerms, 0.0);
+#ifdef CVN_ROW_DISTANCES_AVX
+    if (expAvx2 && !libraryExp) {
+        chebyshevSumsAvx2(f.data(), cosines[0].data(), a.data());
+    } else
+#endif
+    {
+        for (size_t i = 0; i < size_t(ExpansionTerms); ++i)
+            for (size_t m = 0; m < size_t(ExpansionTerms); ++m)
+                a[m] += f[i] * cosines[i][m];
     }
     a[0] /= 2.0;
     return m_pieces.insert(it, {k, std::move(a)})->second.data();

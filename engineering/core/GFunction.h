@@ -98,15 +98,20 @@ private:
     bool carrySums(const std::vector<Pair>& summed);
     // manyDepths: the groups' squared distances and pair counts of one
     // grouping, and the Chebyshev pieces of their responses built from them
-    // as the depths need them (the series and its bound: GFunction.cpp).
+    // as the depths need them (the series and its bound: GFunction.cpp);
+    // where every group's exponent is small, the groups' moments instead.
     void expand(const std::vector<DistanceGroup>& groups, double exactTo, long generation);
     double expandedPanel(int j);
     const double* piece(int k);
+    // F where every group's exponent is at most 1, x the farthest group's,
+    // from the groups' moments (GFunction.cpp).
+    double momentResponse(double x);
     bool m_manyDepths = false;
     bool m_expanded = false; // this table's rows are read from the expansion
     long m_expansionOf = -1; // the grouping the expansion is of
     double m_expansionRb = 0.0;
     std::vector<double> m_d2, m_counts; // groups' distances^2 (m2), ascending, and their pairs
+    std::vector<double> m_moments;      // the groups' moments over k!, once a point needs them
     std::vector<std::pair<int, std::vector<double>>> m_pieces; // by piece number, sorted
     std::vector<double> m_lnx2;                                // ln x^2 of the panels' nodes
     double m_lnH2 = 0.0;                                       // ln H^2 of this table
