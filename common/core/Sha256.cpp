@@ -136,6 +136,7 @@ void Sha256::compress(const uint8_t* blocks, size_t count) {
 }
 
 void Sha256::add(const char* bytes, size_t count) {
+    if (count == 0) return; // an empty piece may have no bytes at all
     const auto* p = reinterpret_cast<const uint8_t*>(bytes);
     m_length += count;
     if (m_held > 0) {

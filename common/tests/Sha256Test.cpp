@@ -35,6 +35,10 @@ protected:
 TEST_P(Sha256Test, PublishedDigests) {
     // FIPS 180-2's examples.
     Sha256 empty;
+    // Empty pieces, one of them with no bytes at all (a null array).
+    empty.add(QByteArrayView(QByteArray()));
+    empty.addUtf8(QString());
+    empty.add(nullptr, 0);
     EXPECT_EQ(empty.result().toHex(), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     Sha256 abc;
     abc.add("abc");
