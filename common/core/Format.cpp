@@ -574,25 +574,23 @@ QString FormatNonZero(double value, QStringView pattern, const QLocale& locale) 
 
 namespace {
 
-// The general layout of a number's digits: exponent form below 1E-04 and from
-// 1E+15 on, plain digits otherwise; written into out, the point a single
-// byte, its length returned. out has room for GeneralNumberRoom bytes: a sign,
-// 17 digits, a point, 4 zeros after it before the first digit, "E-308".
-int generalLayoutBytes(const DecimalDigits& d, char point, LeadingZero lz, char* out) {
-    if (d.isZero()) {
+// The general layout of a number's n significant digits, the first at the
+// power lead: exponent form below 1E-04 and from 1E+15 on, plain digits
+// otherwise; written into out, the point a single byte, its length returned. out has room for
+// GeneralNumberRoom bytes: a sign, 17 digits, a point, 4 zeros after it before the first digit, "E-308".
+int layoutBytes(bool negative, const char* digits, int n, int lead, char point, LeadingZero lz, char* out) {
+    if (n == 0) {
         out[0] = '0';
         return 1;
     }
     int o = 0;
-    if (d.negative) out[o++] = '-';
-    const int lead = d.leadingPower();
-    const int n = static_cast<int>(d.digits.size());
+    if (negative) out[o++] = '-';
     if (lead < -4 || lead >= 15) {
-        out[o++] = d.digits[0];
+        out[o++] = digits[0];
         if (n > 1) {
             out[o++] = point;
             for (int k = 1; k < n; ++k)
-                out[o++] = d.digits[size_t(k)];
+                out[o++] = digits[k];
         }
         out[o++] = 'E';
         out[o++] = lead < 0 ? '-' : '+';
@@ -601,17 +599,27 @@ int generalLayoutBytes(const DecimalDigits& d, char point, LeadingZero lz, char*
         out[o++] = char('0' + power / 10 % 10);
         out[o++] = char('0' + power % 10);
     } else {
+        // The digit at power pw is digit lead - pw, 0 beyond the digits.
+        const auto digitAt = [&](int pw) {
+            const int k = lead - pw;
+            return k < 0 || k >= n ? '0' : digits[k];
+        };
         for (int pw = lead; pw >= 0; --pw)
-            out[o++] = char('0' + d.digitAt(pw));
+            out[o++] = digitAt(pw);
         if (lead < 0 && lz == LeadingZero::Keep) out[o++] = '0';
-        const int lastPower = d.exponent - n;
+        const int lastPower = lead + 1 - n;
         if (lastPower <= -1) {
             out[o++] = point;
             for (int pw = -1; pw >= lastPower; --pw)
-                out[o++] = char('0' + d.digitAt(pw));
+                out[o++] = digitAt(pw);
         }
     }
     return o;
+}
+
+int generalLayoutBytes(const DecimalDigits& d, char point, LeadingZero lz, char* out) {
+    return layoutBytes(d.negative, d.digits.data(), static_cast<int>(d.digits.size()), d.leadingPower(),
+                       point, lz, out);
 }
 
 // The same with any point (a locale's may be more than a byte).
@@ -644,9 +652,8 @@ int generalNumberBytes(double value, char* out) {
 
 namespace {
 
-// A file number's general layout written from the digits of "d.ddde±XX" as
-// to_chars gives them in scientific form, straight into a byte buffer: the
-// layout generalLayout gives, without a string per digit.
+// A file number's general layout from the digits of "d.ddde±XX" as to_chars
+// gives them in scientific form.
 QString fileLayout(bool negative, const char* buf, const char* end, LeadingZero lz) {
     char digits[32];
     int n = 0;
@@ -661,40 +668,9 @@ QString fileLayout(bool negative, const char* buf, const char* end, LeadingZero 
     int lead = 0;
     for (; x < end; ++x)
         lead = lead * 10 + (*x - '0');
-    if (negativeExponent) lead = -lead;
-    char out[64];
-    int o = 0;
-    if (negative) out[o++] = '-';
-    if (lead < -4 || lead >= 15) {
-        out[o++] = digits[0];
-        if (n > 1) {
-            out[o++] = '.';
-            for (int k = 1; k < n; ++k)
-                out[o++] = digits[k];
-        }
-        out[o++] = 'E';
-        out[o++] = lead < 0 ? '-' : '+';
-        const int power = std::abs(lead);
-        if (power >= 100) out[o++] = char('0' + power / 100);
-        out[o++] = char('0' + power / 10 % 10);
-        out[o++] = char('0' + power % 10);
-    } else {
-        // The digit at power pw is digit lead - pw, 0 beyond the digits.
-        const auto digitAt = [&](int pw) {
-            const int k = lead - pw;
-            return k < 0 || k >= n ? '0' : digits[k];
-        };
-        for (int pw = lead; pw >= 0; --pw)
-            out[o++] = digitAt(pw);
-        if (lead < 0 && lz == LeadingZero::Keep) out[o++] = '0';
-        const int lastPower = lead + 1 - n;
-        if (lastPower <= -1) {
-            out[o++] = '.';
-            for (int pw = -1; pw >= lastPower; --pw)
-                out[o++] = digitAt(pw);
-        }
-    }
-    return QString::fromLatin1(out, o);
+    char out[GeneralNumberRoom];
+    return QString::fromLatin1(
+        out, layoutBytes(negative, digits, n, negativeExponent ? -lead : lead, '.', lz, out));
 }
 
 } // namespace
