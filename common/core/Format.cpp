@@ -574,17 +574,20 @@ QString FormatNonZero(double value, QStringView pattern, const QLocale& locale) 
 
 namespace {
 
-// The general layout of a number's n significant digits, the first at the
-// power lead: exponent form below 1E-04 and from 1E+15 on, plain digits
-// otherwise; written into out, the point a single byte, its length returned. out has room for
-// GeneralNumberRoom bytes: a sign, 17 digits, a point, 4 zeros after it before the first digit, "E-308".
-int layoutBytes(bool negative, const char* digits, int n, int lead, char point, LeadingZero lz, char* out) {
+// The general layout of a number's digits: exponent form below 1E-04 and from
+// 1E+15 on, plain digits otherwise; written into out, the point a single
+// byte, its length returned. out has room for GeneralNumberRoom bytes: a
+// sign, 17 digits, a point, 4 zeros after it before the first digit, "E-308".
+int generalLayoutBytes(const DecimalDigits& d, char point, LeadingZero lz, char* out) {
+    const char* const digits = d.digits.data();
+    const int n = static_cast<int>(d.digits.size());
+    const int lead = d.leadingPower();
     if (n == 0) {
         out[0] = '0';
         return 1;
     }
     int o = 0;
-    if (negative) out[o++] = '-';
+    if (d.negative) out[o++] = '-';
     if (lead < -4 || lead >= 15) {
         out[o++] = digits[0];
         if (n > 1) {
@@ -617,11 +620,6 @@ int layoutBytes(bool negative, const char* digits, int n, int lead, char point, 
     return o;
 }
 
-int generalLayoutBytes(const DecimalDigits& d, char point, LeadingZero lz, char* out) {
-    return layoutBytes(d.negative, d.digits.data(), static_cast<int>(d.digits.size()), d.leadingPower(),
-                       point, lz, out);
-}
-
 // The same with any point (a locale's may be more than a byte).
 QString generalLayout(const DecimalDigits& d, const QString& point, LeadingZero lz) {
     char out[GeneralNumberRoom];
@@ -650,31 +648,6 @@ int generalNumberBytes(double value, char* out) {
     return generalLayoutBytes(DecimalDigits::of(value), '.', LeadingZero::Keep, out);
 }
 
-namespace {
-
-// A file number's general layout from the digits of "d.ddde±XX" as to_chars
-// gives them in scientific form.
-QString fileLayout(bool negative, const char* buf, const char* end, LeadingZero lz) {
-    char digits[32];
-    int n = 0;
-    const char* e = buf;
-    for (; e < end && *e != 'e'; ++e)
-        if (*e != '.') digits[n++] = *e;
-    while (n > 0 && digits[n - 1] == '0')
-        --n;
-    const char* x = e + 1;
-    const bool negativeExponent = x < end && *x == '-';
-    if (x < end && (*x == '+' || *x == '-')) ++x;
-    int lead = 0;
-    for (; x < end; ++x)
-        lead = lead * 10 + (*x - '0');
-    char out[GeneralNumberRoom];
-    return QString::fromLatin1(
-        out, layoutBytes(negative, digits, n, negativeExponent ? -lead : lead, '.', lz, out));
-}
-
-} // namespace
-
 QString fileNumber(double value, LeadingZero lz) {
     if (!std::isfinite(value)) return QString::number(value);
     if (value == 0) return QStringLiteral("0");
@@ -682,30 +655,22 @@ QString fileNumber(double value, LeadingZero lz) {
     // they read back as the same double; otherwise the fewest digits that do
     // (3.9999999999999996E-05 is not 4E-05, and the largest double rounded to
     // fifteen digits would read back as an overflow).
-    const double size = std::fabs(value);
-    char buf[64];
-    if (size >= std::numeric_limits<double>::min()) {
-        // A normal double: its shortest digits that read back. No two numbers
-        // of fifteen digits lie within one normal double's rounding interval
-        // (a double's spacing is under a quarter of theirs), so fifteen
-        // rounded digits read back exactly when the shortest are at most
-        // fifteen, and are then those same digits.
-        const char* end = std::to_chars(buf, buf + sizeof buf, size, std::chars_format::scientific).ptr;
-        return fileLayout(value < 0, buf, end, lz);
-    }
-    // A subnormal: fifteen digits may read back where fewer would as well.
-    const char* end = std::to_chars(buf, buf + sizeof buf, size, std::chars_format::scientific, 14).ptr;
-    double back = 0;
-    const std::from_chars_result read = std::from_chars(buf, end, back);
-    if (read.ec != std::errc() || read.ptr != end) {
-        // Beyond the doubles (the largest double to fifteen digits): as the
-        // digits' own reading says.
-        DecimalDigits d = DecimalDigits::of(value);
+    //
+    // For a normal double those are its shortest digits that read back: no
+    // two numbers of fifteen digits lie within one normal double's rounding
+    // interval (a double's spacing is under a quarter of theirs), so fifteen
+    // rounded digits read back exactly when the shortest are at most fifteen,
+    // and are then those same digits.
+    DecimalDigits d;
+    if (std::fabs(value) >= std::numeric_limits<double>::min()) {
+        d = DecimalDigits::shortest(value);
+    } else {
+        // A subnormal: fifteen digits may read back where fewer would too.
+        d = DecimalDigits::of(value);
         if (d.toDouble() != value) d = DecimalDigits::shortest(value);
-        return generalLayout(d, QStringLiteral("."), lz);
     }
-    if (back != size) end = std::to_chars(buf, buf + sizeof buf, size, std::chars_format::scientific).ptr;
-    return fileLayout(value < 0, buf, end, lz);
+    char out[GeneralNumberRoom];
+    return QString::fromLatin1(out, generalLayoutBytes(d, '.', lz, out));
 }
 
 QString fileInteger(long long value) {
