@@ -22,8 +22,9 @@ QByteArray inPieces(const QByteArray& bytes, const std::vector<qsizetype>& cuts)
     return h.result();
 }
 
-// Both ways of compressing a block: the processor's instructions (where it
-// has them) and the portable code.
+// Both ways of compressing a block: the processor's instructions and the
+// portable code (on a processor without SHA instructions, and under
+// valgrind, which hides them, the first runs the portable code as well).
 class Sha256Test : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override { sha256WithoutShaInstructions(GetParam()); }
