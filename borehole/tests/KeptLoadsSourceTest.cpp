@@ -300,6 +300,36 @@ struct NoPumpMessages : PumpMessageSink {
     void showPumpMessage(const QString&, PumpMessageStyle, const QString&) override {}
 };
 
+// The zone's pump made the first pump of the first series of the installed
+// catalogue, one unit; the names are read as a loads window reads them.
+struct CataloguePump {
+    QString mfgName, seriesName, name;
+
+    static CataloguePump first() {
+        NoPumpMessages quiet;
+        LoadsModel probe;
+        ReadPumpManufacturerList(probe.catalogue, quiet);
+        const PumpList* mfg = nullptr;
+        for (int i = 0; i < probe.catalogue.cvnMfgCount() && !mfg; ++i)
+            if (probe.catalogue.cvnPumpNames(i).seriesCount > 0) mfg = &probe.catalogue.cvnPumpNames(i);
+        if (!mfg) return {};
+        ReadPumpSeriesFile(mfg->seriesInfo[0].FileName, 0, probe.catalogue, quiet);
+        if (probe.catalogue.Size(0) == 0) return {};
+        return {mfg->mfgInfo.mfgName, mfg->seriesInfo[0].seriesName, probe.catalogue.PumpList(0, 0).name};
+    }
+
+    std::shared_ptr<Zone> into(std::shared_ptr<Zone> z) const {
+        z->pump()->customPump = 0;
+        z->pump()->number = 1;
+        z->pump()->elt[0] = 67; // air entering the unit, °F
+        z->pump()->elt[1] = 70;
+        z->pump()->mfgName = mfgName;
+        z->pump()->seriesName = seriesName;
+        z->pump()->name = name;
+        return z;
+    }
+};
+
 } // namespace
 
 // A kept zone whose pump the heat pump catalogue holds runs with that pump,
@@ -310,27 +340,10 @@ TEST(KeptLoadsSource, KeptLoadsRunWithTheirCataloguePumpAsTheWindowDoes) {
     ASSERT_NE(loadResourceLibrary(1033), 0);
     ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
     NoPumpMessages quiet;
-    // The first pump of the first series of the catalogue.
-    LoadsModel probe;
-    ReadPumpManufacturerList(probe.catalogue, quiet);
-    const PumpList* mfg = nullptr;
-    for (int i = 0; i < probe.catalogue.cvnMfgCount() && !mfg; ++i)
-        if (probe.catalogue.cvnPumpNames(i).seriesCount > 0) mfg = &probe.catalogue.cvnPumpNames(i);
-    ASSERT_NE(mfg, nullptr);
-    ReadPumpSeriesFile(mfg->seriesInfo[0].FileName, 0, probe.catalogue, quiet);
-    ASSERT_GT(probe.catalogue.Size(0), 0);
-    const auto withCataloguePump = [&](std::shared_ptr<Zone> z) {
-        z->pump()->customPump = 0;
-        z->pump()->number = 1;
-        z->pump()->elt[0] = 67; // air entering the unit, °F
-        z->pump()->elt[1] = 70;
-        z->pump()->mfgName = mfg->mfgInfo.mfgName;
-        z->pump()->seriesName = mfg->seriesInfo[0].seriesName;
-        z->pump()->name = probe.catalogue.PumpList(0, 0).name;
-        return z;
-    };
+    const CataloguePump catalogued = CataloguePump::first();
+    ASSERT_FALSE(catalogued.name.isEmpty());
 
-    const std::shared_ptr<Zone> zone = withCataloguePump(blockZone(true));
+    const std::shared_ptr<Zone> zone = catalogued.into(blockZone(true));
     BoreholeDesign linked = design(true, zone);
     Host linkedHost;
     linkedHost.block = windowWith(zone, true);
@@ -338,7 +351,7 @@ TEST(KeptLoadsSource, KeptLoadsRunWithTheirCataloguePumpAsTheWindowDoes) {
     linkedHost.block.selectedZones = {0}; // the block zone, selected as the window shows it
     const BoreholeResults viaWindow = runMethod(linked, linkedHost, 1);
 
-    BoreholeDesign kept = design(false, withCataloguePump(blockZone(true)));
+    BoreholeDesign kept = design(false, catalogued.into(blockZone(true)));
     Host keptHost;
     keptHost.avgOpen = false;
     const BoreholeResults ofKept = runMethod(kept, keptHost, 1);
@@ -347,4 +360,70 @@ TEST(KeptLoadsSource, KeptLoadsRunWithTheirCataloguePumpAsTheWindowDoes) {
     EXPECT_GT(ofKept.peakPumpCOP[0], 0.0);
     EXPECT_GT(ofKept.monthlyPeakPower[0], 0.0);
     EXPECT_EQ(ofKept, viaWindow);
+}
+
+// A design's kept loads read the heat pump catalogue only for a zone whose
+// units the catalogue holds: zones with typed pumps or without units read
+// none at Calculate. Where a zone's pump is the catalogue's, its notes are
+// those of the catalogue read whole beforehand, as a loads window holds it.
+TEST(KeptLoadsSource, ReadTheCatalogueOnlyForAZonesCataloguePump) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
+    const CataloguePump catalogued = CataloguePump::first();
+    ASSERT_FALSE(catalogued.name.isEmpty());
+    const auto typed = [](std::shared_ptr<Zone> z) {
+        z->pump()->customPump = 1;
+        z->pump()->number = 2;
+        z->pump()->name = QStringLiteral("Typed unit");
+        return z;
+    };
+    const auto noUnits = [](std::shared_ptr<Zone> z) {
+        z->pump()->customPump = 0;
+        z->pump()->number = 0;
+        return z;
+    };
+    // Entering temperatures outside the sample pumps' ratings, so that a
+    // catalogue pump's notes are not empty.
+    const std::array<double, 2> inlet{125.0, 15.0};
+    struct Case {
+        const char* what;
+        std::vector<std::shared_ptr<Zone>> zones;
+        bool readsCatalogue;
+    };
+    const Case cases[] = {
+        {"block zone, typed pump", {typed(blockZone(false))}, false},
+        {"block zone, no units", {noUnits(blockZone(false))}, false},
+        {"block zone, catalogue pump", {catalogued.into(blockZone(false))}, true},
+        {"two zones, typed pumps", {typed(blockZone(false)), typed(blockZone(false))}, false},
+        {"two zones, no units and typed", {noUnits(blockZone(false)), typed(blockZone(false))}, false},
+        {"two zones, typed and catalogue pump",
+         {typed(blockZone(false)), catalogued.into(blockZone(false))},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadsSource loads = LoadsSource::kept(keptLoadsOf(c.zones, int(c.zones.size()), false, 3.0));
+        const std::vector<QString> notes = designDayPumpNotes(loads, inlet, false);
+        LoadsModel* model = c.zones.size() == 1 ? loads.blockLoads() : loads.zoneLoads();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->catalogue.cvnMfgCount() > 0, c.readsCatalogue);
+
+        // The same zones in a model that read the catalogue's list first.
+        LoadsModel whole;
+        NoPumpMessages quiet;
+        whole.pumpMessages = &quiet;
+        ReadPumpManufacturerList(whole.catalogue, quiet);
+        ASSERT_GT(whole.catalogue.cvnMfgCount(), 0);
+        whole.data.ReDimZoneList(int(c.zones.size()));
+        for (size_t i = 0; i < c.zones.size(); ++i)
+            whole.data.ZoneList[i] = c.zones[i];
+        whole.data.zoneNumber = int(c.zones.size());
+        whole.data.zoneCount = int(c.zones.size());
+        whole.data.flowRate = 3.0;
+        whole.selectedZones = {0};
+        const std::vector<QString> wholeNotes =
+            c.zones.size() == 1 ? whole.designPumpNotes(inlet, false) : whole.zonePumpNotes(inlet, false);
+        EXPECT_EQ(notes, wholeNotes);
+        EXPECT_EQ(!notes.empty(), c.readsCatalogue);
+    }
 }

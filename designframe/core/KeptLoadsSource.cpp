@@ -33,11 +33,14 @@ std::shared_ptr<LoadsModel> blockModelOf(const KeptLoads& k) {
     m->selectedZones = {0};
     static QuietPumpMessages quiet;
     m->pumpMessages = &quiet;
-    // The manufacturer index, so the block zone's series can be found; the
-    // reader leaves the current folder where it found it.
-    const QString current = QDir::currentPath();
-    if (QFileInfo::exists(PumpListFilePath())) ReadPumpManufacturerList(m->catalogue, quiet);
-    QDir::setCurrent(current);
+    // The manufacturer index, so that a zone's series can be found, read
+    // when a zone's pump is first looked for; the reader leaves the current
+    // folder where it found it.
+    m->readManufacturerList = [](PumpCatalogueLists& catalogue) {
+        const QString current = QDir::currentPath();
+        if (QFileInfo::exists(PumpListFilePath())) ReadPumpManufacturerList(catalogue, quiet);
+        QDir::setCurrent(current);
+    };
     return m;
 }
 

@@ -13,6 +13,7 @@
 #include "loads/core/ZoneManagePumps.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace cvn {
 
@@ -75,6 +76,7 @@ int LoadsModel::findZonePump(int zoneIndex) {
     const bool inMemory =
         catalogue.Size(0) > 0 && catalogue.PumpList(0, 0).seriesInfo.seriesName == p.seriesName;
     if (!inMemory) {
+        if (readManufacturerList) std::exchange(readManufacturerList, nullptr)(catalogue);
         RememberingPumpMessages messages(pumpMessages);
         for (int m = 0; m < catalogue.cvnMfgCount(); ++m) {
             const PumpList& mfg = catalogue.cvnPumpNames(m);
@@ -123,10 +125,13 @@ std::optional<pump> LoadsModel::representativePump() {
 }
 
 void LoadsModel::noteDesignPump(PumpBeyondNotes& notes, const std::array<double, 2>* inletTemp, bool metric) {
-    const std::optional<pump> p = representativePump();
-    if (!p || selectedZones.empty()) return;
+    // Units the catalogue holds, in the zone shown: no catalogue is read for
+    // a typed pump or for a zone without units.
+    if (selectedZones.empty()) return;
     const std::shared_ptr<Zone> z = zone(selectedZones.front());
     if (!z || !z->pump() || z->pump()->customPump == 1 || z->pump()->number <= 0) return;
+    const std::optional<pump> p = representativePump();
+    if (!p) return;
     const MiniPump& zp = *z->pump();
     const PumpEnvelope envelope = pumpEnvelope(*p);
     for (int m = 0; m < 2; ++m) {

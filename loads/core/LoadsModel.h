@@ -47,6 +47,10 @@ public:
     // Where the catalogue reader reports a missing or bad series file; none
     // reads silently.
     PumpMessageSink* pumpMessages = nullptr;
+    // Reads the manufacturer list into catalogue, once, when a zone's pump is
+    // first looked for in it (findZonePump); none where the list is read
+    // already. A run whose zones carry typed pumps or no units reads none.
+    std::function<void(PumpCatalogueLists&)> readManufacturerList;
 
     // The zone held at index; null for an empty slot or an index outside the list.
     std::shared_ptr<Zone> zone(int index) const;
