@@ -2,8 +2,13 @@
 // calculation as Calculate runs it, beside one field g-function of the same
 // field at the depth the sizing settled on: one of the two a process, so
 // that each process's CPU time, clock time and peak memory are its own.
+// The process first runs a sizing and a g-function of another field, as a
+// session has calculated before ("-cold": not), so that what is measured is
+// the run, not the process's first call of its code and of what it keeps
+// once read; its application-data folder holds the shipped heat pump
+// catalogue, as the program's start-up leaves it.
 //
-//   borehole_designday_bench sizing|gfunction [SHAPE] BORES SPACING_M [DEPTH_FT]
+//   borehole_designday_bench sizing|gfunction[-cold] [SHAPE] BORES SPACING_M [DEPTH_FT]
 //
 // SHAPE (random when left out), every shape from a fixed seed, no two bores
 // within 1 m, written in metres:
@@ -24,9 +29,13 @@
 #include "borehole/core/BoreholeCalculation.h"
 #include "borehole/core/BoreholeDefaults.h"
 #include "common/core/Folders.h"
+#include "common/core/Resources.h"
 #include "engineering/core/GFunction.h"
 #include "loads/core/Zone.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdint>
@@ -42,11 +51,15 @@ using namespace cvn::bh;
 
 namespace {
 
+// What a run says is printed after the timing, as a window shows it after
+// the run.
+QStringList said;
+
 struct Host : CalculationHost {
     BoreholeDesign* design = nullptr;
     QString folder;
     int message(const QString& text, int) override {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        said << text;
         return 6;
     }
     void animateLinkLights(int) override {}
@@ -119,7 +132,7 @@ private:
     std::vector<std::pair<double, double>> m_points;
 };
 
-bool writeField(const std::string& shape, int bores, double spacing) {
+bool writeField(const QString& name, const std::string& shape, int bores, double spacing) {
     uint64_t seed = 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(bores);
     const auto uniform = [&seed] {
         seed = seed * 6364136223846793005ull + 1442695040888963407ull;
@@ -155,7 +168,7 @@ bool writeField(const std::string& shape, int bores, double spacing) {
         return false;
     }
     if (p.count() != bores) return false;
-    QFile f(documentsFile(QStringLiteral("\\Grid Files\\field.grd"), true));
+    QFile f(documentsFile(QStringLiteral("\\Grid Files\\") + name, true));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     f.write("Metric\r\n");
     for (const auto& [x, y] : p.points()) {
@@ -165,7 +178,7 @@ bool writeField(const std::string& shape, int bores, double spacing) {
     return true;
 }
 
-void design(BoreholeDesign& d, int bores, const QString& documents) {
+void design(BoreholeDesign& d, int bores, const QString& documents, const QString& grid) {
     applyBuiltInDefaults(d, false, documents);
     d.borePipeDiameter[0] = {1.05, 0.824};
     d.groutConductivity = 0.85;
@@ -205,7 +218,7 @@ void design(BoreholeDesign& d, int bores, const QString& documents) {
     d.diffusionLimit = 30;
     d.separationDistance = 20;
     d.useExternalGrid = 1;
-    d.gridFileName = QStringLiteral("field.grd");
+    d.gridFileName = grid;
     d.numberOfBoreholes = bores;
     // The penalty takes the bores as the pattern's rows times its columns.
     d.patternRows = {static_cast<double>(bores), 1};
@@ -224,11 +237,10 @@ struct Outcome {
     double depth = 0.0, g5 = 0.0;
 };
 
-// The two runs measured, each in a function of its own (an instruction
-// count can be taken of either alone: valgrind --toggle-collect=...).
-[[gnu::noinline]] bool runSizing(int bores, const QString& documents, Outcome& out) {
+// The two runs, each in a function of its own.
+[[gnu::noinline]] bool runSizing(int bores, const QString& documents, const QString& grid, Outcome& out) {
     BoreholeDesign d;
-    design(d, bores, documents);
+    design(d, bores, documents, grid);
     Host host;
     host.design = &d;
     host.folder = documents;
@@ -241,15 +253,24 @@ struct Outcome {
     return true;
 }
 
-[[gnu::noinline]] bool runGFunction(double depth, Outcome& out) {
+[[gnu::noinline]] bool runGFunction(double depth, const QString& grid, Outcome& out) {
     GFunctionTable table;
     int count = 0;
-    if (!modGFunction::CalculateGFunction(nullptr, table, depth, 0.75, 0.5, 0, 0, 20.0, true,
-                                          QStringLiteral("field.grd"), count))
+    if (!modGFunction::CalculateGFunction(nullptr, table, depth, 0.75, 0.5, 0, 0, 20.0, true, grid, count))
         return false;
     out.depth = depth;
     out.g5 = table.value(40, 1);
     return true;
+}
+
+// The run measured, apart from the warm-up's (valgrind --toggle-collect=*measured*).
+[[gnu::noinline]] bool measuredSizing(int bores, const QString& documents, const QString& grid,
+                                      Outcome& out) {
+    return runSizing(bores, documents, grid, out);
+}
+
+[[gnu::noinline]] bool measuredGFunction(double depth, const QString& grid, Outcome& out) {
+    return runGFunction(depth, grid, out);
 }
 
 } // namespace
@@ -259,16 +280,41 @@ int main(int argc, char** argv) {
     const bool named = argc > 2 && !std::isdigit(static_cast<unsigned char>(argv[2][0]));
     const int at = named ? 3 : 2;
     if (argc < at + 2) {
-        std::fprintf(stderr, "usage: %s sizing|gfunction [SHAPE] BORES SPACING_M [DEPTH_FT]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s sizing|gfunction[-cold] [SHAPE] BORES SPACING_M [DEPTH_FT]\n",
+                     argv[0]);
         return 2;
     }
-    const std::string mode = argv[1], shape = named ? argv[2] : "random";
+    std::string mode = argv[1];
+    const std::string shape = named ? argv[2] : "random";
+    const bool cold = mode.ends_with("-cold");
+    if (cold) mode.resize(mode.size() - 5);
     const int bores = std::atoi(argv[at]);
-    QTemporaryDir documents;
+    QTemporaryDir documents, appData;
     qputenv("CORVANE_DOCUMENTS", documents.path().toLocal8Bit());
-    if (!writeField(shape, bores, std::atof(argv[at + 1]))) {
+    // The program's texts, as its start-up loads them.
+    if (loadResourceLibrary(1033) == 0) std::fprintf(stderr, "the English texts were not found\n");
+    // The application-data folder as the program's start-up leaves it: with
+    // the shipped heat pump catalogue.
+    qputenv("CORVANE_APPDATA", appData.path().toLocal8Bit());
+    const QDir shipped(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
+    QDir(appData.path()).mkpath(QStringLiteral("pumps"));
+    for (const QString& f : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(f), appData.path() + QStringLiteral("/pumps/") + f);
+    const QString field = QStringLiteral("field.grd");
+    if (!writeField(field, shape, bores, std::atof(argv[at + 1]))) {
         std::fprintf(stderr, "no field of shape %s\n", shape.c_str());
         return 2;
+    }
+    // A session has calculated before: a sizing and a g-function of another
+    // field, the same in either mode, bring in the code, the program's texts
+    // and what each keeps once read, before the run measured. Unless "cold".
+    if (!cold) {
+        const QString other = QStringLiteral("warm.grd");
+        Outcome warm;
+        if (!writeField(other, "random", 16, 5.0) || !runSizing(16, documents.path(), other, warm) ||
+            !runGFunction(warm.depth, other, warm))
+            return 1;
+        said.clear();
     }
 
     const double cpu0 = seconds(CLOCK_PROCESS_CPUTIME_ID), wall0 = seconds(CLOCK_MONOTONIC);
@@ -280,8 +326,8 @@ int main(int argc, char** argv) {
     const long pairs0 = modGFunction::pairsGroupedOnThisThread();
     Outcome out;
     if (mode == "sizing") {
-        if (!runSizing(bores, documents.path(), out)) return 1;
-    } else if (!runGFunction(argc > at + 2 ? std::atof(argv[at + 2]) : 300.0, out)) {
+        if (!measuredSizing(bores, documents.path(), field, out)) return 1;
+    } else if (!measuredGFunction(argc > at + 2 ? std::atof(argv[at + 2]) : 300.0, field, out)) {
         return 1;
     }
     const double depth = out.depth, g5 = out.g5;
@@ -294,6 +340,8 @@ int main(int argc, char** argv) {
     const double cpu = seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0, wall = seconds(CLOCK_MONOTONIC) - wall0;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    for (const QString& text : said)
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
     std::printf("%s %s %d bores: depth %.9f ft g(5) %.12e groupings %ld extended %ld tables %ld pair panels "
                 "%ld pair terms expanded %ld pairs grouped %ld cpu %.6f s "
                 "clock %.3f s peak "
