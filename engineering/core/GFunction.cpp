@@ -30,6 +30,7 @@
 #endif
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <numbers>
@@ -2095,10 +2096,12 @@ bool groupsHeldFor(const BoreField& field) {
         field.columns != last.field.columns || field.rows != last.field.rows ||
         field.coordinates.size() != last.field.coordinates.size())
         return false;
-    for (int i = 0; i < field.count; ++i)
-        if (field.coordinates[static_cast<size_t>(i)] != last.field.coordinates[static_cast<size_t>(i)])
-            return false;
-    return true;
+    // The same bits, bore by bore (the bores are finite): a sizing asks at
+    // each trial depth, so the bores are compared as one block.
+    const size_t bytes = static_cast<size_t>(field.count) * sizeof(BoreCoordinates::value_type);
+    if (field.count <= 0) return true;
+    if (field.coordinates.size() < static_cast<size_t>(field.count)) return false;
+    return std::memcmp(field.coordinates.data(), last.field.coordinates.data(), bytes) == 0;
 }
 
 // The groups of a field's pair distances depend on its bores alone, not on
