@@ -178,6 +178,54 @@ void Sha256::addUtf8(QStringView text) {
     }
 }
 
+namespace {
+
+// The characters as bytes where all are plain ASCII (out holds count
+// bytes): true; false, with out partly written, otherwise.
+bool narrowAscii(const char16_t* c, size_t count, char* out) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+    for (; i + 16 <= count; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i + 8));
+        const __m128i beyond = _mm_and_si128(_mm_or_si128(a, b), high);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(beyond, _mm_setzero_si128())) != 0xFFFF) return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, b));
+    }
+#endif
+    char16_t any = 0;
+    for (; i < count; ++i) {
+        any |= c[i];
+        out[i] = static_cast<char>(c[i]);
+    }
+    return any < 0x80;
+}
+
+} // namespace
+
+void Sha256::addUtf8Lines(const QStringList& lines, char end) {
+    char buffer[4096];
+    size_t held = 0;
+    for (const QString& line : lines) {
+        const size_t size = static_cast<size_t>(line.size());
+        if (held + size + 1 > sizeof buffer) {
+            add(buffer, held);
+            held = 0;
+        }
+        if (size + 1 <= sizeof buffer && narrowAscii(QStringView(line).utf16(), size, buffer + held)) {
+            held += size;
+        } else {
+            // Another character, or a line longer than the buffer: as addUtf8 gives it.
+            add(buffer, held);
+            held = 0;
+            addUtf8(line);
+        }
+        buffer[held++] = end;
+    }
+    add(buffer, held);
+}
+
 QByteArray Sha256::result() {
     const uint64_t bits = m_length * 8;
     uint8_t tail[72] = {0x80};

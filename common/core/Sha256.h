@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -24,6 +25,9 @@ public:
     template <size_t N> void add(const char (&text)[N]) { add(text, N - 1); }
     // The text as UTF-8, as QString::toUtf8 gives it.
     void addUtf8(QStringView text);
+    // Each line as UTF-8 followed by end: the bytes of addUtf8(line) and
+    // add(end) for each line in turn, gathered a buffer at a time.
+    void addUtf8Lines(const QStringList& lines, char end);
     // The 32 bytes of the digest; the hash takes nothing more after it.
     QByteArray result();
 

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 #include <random>
@@ -94,6 +95,39 @@ TEST_P(Sha256Test, TextHashesAsItsUtf8) {
         h.addUtf8(t);
         EXPECT_EQ(h.result(), QCryptographicHash::hash("line " + t.toUtf8(), QCryptographicHash::Sha256))
             << t.toStdString();
+    }
+}
+
+// Lines hash as their UTF-8 joined by the end byte, as a file's lines: lines
+// of every length around the 16 characters taken at once and the buffer,
+// empty ones, and a character beyond ASCII first, in the middle and last.
+TEST_P(Sha256Test, LinesHashAsTheirUtf8EachWithItsEnd) {
+    std::mt19937 random(20261229);
+    const QString beyond[] = {QStringLiteral("é"), QStringLiteral("지"), QString(QChar(0xD83D)),
+                              QString(QChar(0x80)), QString(QChar(0x7F))};
+    for (int trial = 0; trial < 200; ++trial) {
+        QStringList lines;
+        const int count = static_cast<int>(random() % 40);
+        for (int k = 0; k < count; ++k) {
+            const int lengths[] = {0, 1, 15, 16, 17, 31, 32, 33, 200, 4094, 4095, 4096, 5000};
+            const int length =
+                random() % 3 == 0 ? lengths[random() % std::size(lengths)] : static_cast<int>(random() % 80);
+            QString line;
+            for (int c = 0; c < length; ++c)
+                line += QChar(static_cast<char16_t>(0x20 + random() % 0x5F));
+            if (random() % 4 == 0)
+                line.insert(static_cast<qsizetype>(random() % (line.size() + 1)),
+                            beyond[random() % std::size(beyond)]);
+            lines << line;
+        }
+        QByteArray joined;
+        for (const QString& line : lines)
+            joined += line.toUtf8() + '\n';
+        Sha256 h;
+        h.add("head ");
+        h.addUtf8Lines(lines, '\n');
+        ASSERT_EQ(h.result(), QCryptographicHash::hash("head " + joined, QCryptographicHash::Sha256))
+            << "trial " << trial;
     }
 }
 

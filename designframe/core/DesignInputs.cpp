@@ -25,10 +25,7 @@ void leaveOutWhatEntersNoCalculation(DesignCommon& d) {
 
 QByteArray designInputsDigest(const QStringList& ownLines, const DesignCommon& d, const LoadsRules& rules) {
     Sha256 h;
-    for (const QString& line : ownLines) {
-        h.addUtf8(line);
-        h.add("\n");
-    }
+    h.addUtf8Lines(ownLines, '\n');
     return h.result().toHex() + loadsDigest(d, rules);
 }
 
