@@ -41,6 +41,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <memory>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <unordered_map>
@@ -237,19 +239,30 @@ struct Outcome {
     double depth = 0.0, g5 = 0.0;
 };
 
-// The two runs, each in a function of its own.
-[[gnu::noinline]] bool runSizing(int bores, const QString& documents, const QString& grid, Outcome& out) {
+// A design ready to calculate, as its window holds it before Calculate:
+// the design, and the calculation the window keeps.
+struct Sizing {
     BoreholeDesign d;
-    design(d, bores, documents, grid);
     Host host;
-    host.design = &d;
-    host.folder = documents;
     View view;
-    BoreholeCalculation calc(d, host, view);
-    calc.calculate(0);
-    if (!calc.lastRunCompleted()) return false;
-    out.depth = std::max(d.totalLength[0], d.totalLength[1]) / bores;
-    out.g5 = d.gFunctionTable.empty() ? 0.0 : d.gFunctionTable.back()[1];
+    std::unique_ptr<BoreholeCalculation> calc;
+    int bores = 0;
+
+    Sizing(int bores, const QString& documents, const QString& grid) : bores(bores) {
+        design(d, bores, documents, grid);
+        host.design = &d;
+        host.folder = documents;
+        calc = std::make_unique<BoreholeCalculation>(d, host, view);
+    }
+};
+
+// The two runs, each in a function of its own: Calculate, and one
+// g-function of the field.
+[[gnu::noinline]] bool runSizing(Sizing& s, Outcome& out) {
+    s.calc->calculate(0);
+    if (!s.calc->lastRunCompleted()) return false;
+    out.depth = std::max(s.d.totalLength[0], s.d.totalLength[1]) / s.bores;
+    out.g5 = s.d.gFunctionTable.empty() ? 0.0 : s.d.gFunctionTable.back()[1];
     return true;
 }
 
@@ -264,9 +277,8 @@ struct Outcome {
 }
 
 // The run measured, apart from the warm-up's (valgrind --toggle-collect=*measured*).
-[[gnu::noinline]] bool measuredSizing(int bores, const QString& documents, const QString& grid,
-                                      Outcome& out) {
-    return runSizing(bores, documents, grid, out);
+[[gnu::noinline]] bool measuredSizing(Sizing& s, Outcome& out) {
+    return runSizing(s, out);
 }
 
 [[gnu::noinline]] bool measuredGFunction(double depth, const QString& grid, Outcome& out) {
@@ -311,12 +323,14 @@ int main(int argc, char** argv) {
     if (!cold) {
         const QString other = QStringLiteral("warm.grd");
         Outcome warm;
-        if (!writeField(other, "random", 16, 5.0) || !runSizing(16, documents.path(), other, warm) ||
-            !runGFunction(warm.depth, other, warm))
-            return 1;
+        if (!writeField(other, "random", 16, 5.0)) return 1;
+        Sizing sizing(16, documents.path(), other);
+        if (!runSizing(sizing, warm) || !runGFunction(warm.depth, other, warm)) return 1;
         said.clear();
     }
 
+    std::optional<Sizing> sizing;
+    if (mode == "sizing") sizing.emplace(bores, documents.path(), field);
     const double cpu0 = seconds(CLOCK_PROCESS_CPUTIME_ID), wall0 = seconds(CLOCK_MONOTONIC);
     const long groupings0 = modGFunction::tableGroupingsOnThisThread();
     const long extended0 = modGFunction::tableGroupingExtensionsOnThisThread();
@@ -326,7 +340,7 @@ int main(int argc, char** argv) {
     const long pairs0 = modGFunction::pairsGroupedOnThisThread();
     Outcome out;
     if (mode == "sizing") {
-        if (!measuredSizing(bores, documents.path(), field, out)) return 1;
+        if (!measuredSizing(*sizing, out)) return 1;
     } else if (!measuredGFunction(argc > at + 2 ? std::atof(argv[at + 2]) : 300.0, field, out)) {
         return 1;
     }
