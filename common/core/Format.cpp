@@ -620,6 +620,16 @@ int generalLayoutBytes(const DecimalDigits& d, char point, LeadingZero lz, char*
     return o;
 }
 
+// A whole number below 1E+15 in size as its digits stand: they are both
+// its fifteen significant digits and its shortest that read back (a double
+// there is at most 1 from the next), and the general layout writes them
+// plain. 0 (nothing written) for any other value.
+int wholeNumberBytes(double value, char* out) {
+    if (!(std::fabs(value) < 1e15) || value != std::trunc(value)) return 0;
+    const auto written = std::to_chars(out, out + GeneralNumberRoom, static_cast<long long>(value));
+    return static_cast<int>(written.ptr - out);
+}
+
 // The same with any point (a locale's may be more than a byte).
 QString generalLayout(const DecimalDigits& d, const QString& point, LeadingZero lz) {
     char out[GeneralNumberRoom];
@@ -645,6 +655,7 @@ int generalNumberBytes(double value, char* out) {
         std::memcpy(out, text.constData(), static_cast<size_t>(text.size()));
         return static_cast<int>(text.size());
     }
+    if (const int whole = wholeNumberBytes(value, out)) return whole;
     return generalLayoutBytes(DecimalDigits::of(value), '.', LeadingZero::Keep, out);
 }
 
@@ -661,6 +672,8 @@ QString fileNumber(double value, LeadingZero lz) {
     // interval (a double's spacing is under a quarter of theirs), so fifteen
     // rounded digits read back exactly when the shortest are at most fifteen,
     // and are then those same digits.
+    char out[GeneralNumberRoom];
+    if (const int whole = wholeNumberBytes(value, out)) return QString::fromLatin1(out, whole);
     DecimalDigits d;
     if (std::fabs(value) >= std::numeric_limits<double>::min()) {
         d = DecimalDigits::shortest(value);
@@ -669,7 +682,6 @@ QString fileNumber(double value, LeadingZero lz) {
         d = DecimalDigits::of(value);
         if (d.toDouble() != value) d = DecimalDigits::shortest(value);
     }
-    char out[GeneralNumberRoom];
     return QString::fromLatin1(out, generalLayoutBytes(d, '.', lz, out));
 }
 

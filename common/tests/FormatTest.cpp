@@ -250,6 +250,52 @@ TEST(FileNumberTest, DigitsAreFifteenWhereTheyReadBack) {
     }
 }
 
+// A whole number below 1E+15 is written as its digits stand, in a file and
+// in a digest; from 1E+15 on by the rule's exponent form (a file's with the
+// digits that read back).
+TEST(FileNumberTest, WholeNumbersAreTheirDigits) {
+    std::mt19937_64 random(1229);
+    std::vector<double> values = {1,
+                                  -1,
+                                  9,
+                                  10,
+                                  100,
+                                  1000,
+                                  999999999999999.0,
+                                  -999999999999999.0,
+                                  123456789012345.0,
+                                  4503599627370496.0 / 8};
+    while (values.size() < 20000) {
+        const int digits = 1 + static_cast<int>(random() % 15);
+        const double whole = static_cast<double>(random() % static_cast<uint64_t>(std::pow(10.0, digits)));
+        values.push_back(random() % 2 ? whole : -whole);
+    }
+    for (double v : values) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.0f", v);
+        const std::string text = v == 0 ? "0" : expected; // printf writes -0 as "-0"
+        ASSERT_EQ(fileNumber(v).toStdString(), text);
+        char bytes[GeneralNumberRoom];
+        ASSERT_EQ(std::string(bytes, static_cast<size_t>(generalNumberBytes(v, bytes))), text);
+    }
+    const struct {
+        double value;
+        const char *file, *general;
+    } beyond[] = {
+        {1e15, "1E+15", "1E+15"},
+        {-1e15, "-1E+15", "-1E+15"},
+        {9007199254740992.0, "9.007199254740992E+15", "9.00719925474099E+15"}, // 2^53
+        {1e17, "1E+17", "1E+17"},
+        {2.5, "2.5", "2.5"},
+        {-0.5, "-0.5", "-0.5"},
+    };
+    for (const auto& c : beyond) {
+        EXPECT_EQ(fileNumber(c.value).toStdString(), c.file);
+        char bytes[GeneralNumberRoom];
+        EXPECT_EQ(std::string(bytes, static_cast<size_t>(generalNumberBytes(c.value, bytes))), c.general);
+    }
+}
+
 TEST(FileNumberTest, GeneralNumberInUserLocale) {
     EXPECT_EQ(generalNumber(12.5, QLocale(QLocale::German, QLocale::Germany)), "12,5");
     EXPECT_EQ(generalNumber(12.5, QLocale::c()), "12.5");
