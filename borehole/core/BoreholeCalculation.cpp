@@ -176,7 +176,10 @@ DesignAsCalculated designAsCalculated(const BoreholeDesign& d, const DesignDaySt
 class BoreholeCalculation::Busy {
 public:
     explicit Busy(BoreholeCalculation& c) : m_c(c) {
-        if (m_c.m_busy++ == 0) m_c.m_view.setBusy(true);
+        if (m_c.m_busy++ == 0) {
+            m_c.m_designPutBack = false;
+            m_c.m_view.setBusy(true);
+        }
     }
     ~Busy() {
         if (--m_c.m_busy == 0) {
@@ -280,11 +283,15 @@ void BoreholeCalculation::calculateRun(int index) {
     // What the design holds before the run: a run that does not complete
     // puts it back, so the screen and the design never disagree.
     std::optional<Snapshot> before;
+    // A run stopped after its results were taken (at its last steps) did not
+    // complete either: nothing of it stands.
     auto fail = [&] {
+        m_completed = false;
         if (before) restore(*before);
     };
     m_fixedLengthFailed = false;
     m_completed = false;
+    m_designPutBack = false;
     try {
         // 1. Inputs that cannot be calculated.
         if (refusedBeforeAnyStep()) return;
@@ -332,14 +339,15 @@ void BoreholeCalculation::calculateRun(int index) {
         m_host.checkHeatPumpInletRange();
         m_host.writeEnergyPlusFile();
     } catch (const CalculationRefused& r) {
+        // Told over the design put back, not over the run's trial values.
         m_view.setProcessing(false);
-        m_host.message(r.status.message(), Exclamation);
         fail();
+        m_host.message(r.status.message(), Exclamation);
     } catch (const std::exception&) {
         // A step that stopped on an error of its own (a VbError included):
         // the user is told what to check, never the error's own words.
-        showError(notSizedText());
         fail();
+        showError(notSizedText());
     }
 }
 
@@ -580,6 +588,7 @@ BoreholeCalculation::Snapshot BoreholeCalculation::snapshot() {
 // The design, the sizing state and the simulation results as they were, and
 // the results panel showing them again.
 void BoreholeCalculation::restore(const Snapshot& s) {
+    m_designPutBack = true;
     // The loads window gets back the inlet temperatures it held.
     if (m_sentInletTemperatures && linkedLoadsOpen())
         m_host.sendInletTemperatures(s.loadsInlet[0], s.loadsInlet[1]);

@@ -168,6 +168,10 @@ public:
     void compareMethods();
 
     bool busy() const { return m_busy > 0; }
+    // The panel follows the working values of a run under way, until a run
+    // that does not complete puts the design back: what the run then tells
+    // is told over the design as it was, as the panel shows it afterwards.
+    bool showsRunValues() const { return busy() && !m_designPutBack; }
     // The last Calculate ran to its end with results (not refused, failed or cancelled).
     bool lastRunCompleted() const { return m_completed; }
     // The design's loads carry block loads for the monthly and hourly
@@ -320,6 +324,7 @@ private:
     bool m_clearMethods = false;
     bool m_sentInletTemperatures = false; // the run handed the loads window inlet temperatures
     int m_busy = 0;
+    bool m_designPutBack = false; // the run under way put the design back as it was
     int m_cancel = 0;
     bool m_comparing = false;
     bool m_fixedLengthFailed = false;

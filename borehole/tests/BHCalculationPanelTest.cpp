@@ -17,6 +17,7 @@
 #include "common/core/NumberText.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +25,9 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace cvn;
 
@@ -331,4 +334,76 @@ TEST(BHCalculationPanel, TowerArrowsStepTheValueTheirLabelShows) {
         }
     }
     win.w->setMetricCheck(0);
+}
+
+// A run that is refused tells why over the panel as the run leaves it: the
+// design put back, not the values of its trial (a fixed field's 180 ft and
+// its temperatures over a design never calculated, or over the results it
+// had). Nine bores of 20 ft cannot carry twenty times the standard loads,
+// and two bores 5 cm apart stand inside one another: each run is refused
+// once it has worked on them.
+TEST(BHCalculationPanel, ARefusedRunIsToldOverThePanelAsTheRunLeavesIt) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    const auto labels = [](QWidget& w) {
+        std::map<QString, QString> texts;
+        for (const QLabel* l : w.findChildren<QLabel*>())
+            if (l->objectName().startsWith(QLatin1String("CA"))) texts[l->objectName()] = l->text();
+        return texts;
+    };
+    const struct {
+        const char* what;
+        std::function<void(BoreholeDesign&)> refused;
+    } cases[] = {
+        {"fixed field too short",
+         [](BoreholeDesign& d) {
+             d.fixedLengthMode = true;
+             d.fixedBoreLength = 20;
+             for (int b = 0; b < 4; ++b)
+                 for (int m = 0; m < 2; ++m)
+                     d.ZoneList[0]->setGains(b, m, 20 * d.ZoneList[0]->gains(b, m));
+         }},
+        {"bores inside one another",
+         [](BoreholeDesign& d) {
+             QDir().mkpath(documentsPath() + QStringLiteral("/Grid Files"));
+             QFile f(documentsPath() + QStringLiteral("/Grid Files/close.grd"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("Metric\r\n0,0\r\n0.05,0\r\n");
+             f.close();
+             d.useExternalGrid = 1;
+             d.gridFileName = QStringLiteral("close.grd");
+             d.numberOfBoreholes = 2;
+             d.useGFunction = true;
+             d.gFunctionStale = true;
+         }},
+    };
+    for (const auto& c : cases)
+        for (const bool calculatedBefore : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) +
+                         (calculatedBefore ? ", calculated before" : ", never calculated"));
+            Window win;
+            BoreholeDesign& d = win.w->design();
+            test::standardBlockDesign(d);
+            auto* calculate = win.find<QPushButton>("CACalculateCommand_0");
+            if (calculatedBefore) {
+                calculate->click();
+                ASSERT_TRUE((resultsStateOf(d) == ResultsState::Current));
+            }
+            c.refused(d);
+            // The window's pages show the design as it now is.
+            win.panel->refreshFluidAndPatternPages();
+            win.panel->ShowResults();
+            std::vector<std::map<QString, QString>> behind;
+            setMsgBoxAnswerer([&](const MsgBoxCall&) {
+                behind.push_back(labels(*win.w));
+                return int(vbOK);
+            });
+            calculate->click();
+            setMsgBoxAnswerer(nullptr);
+            ASSERT_FALSE(win.panel->calculation().lastRunCompleted());
+            ASSERT_FALSE(behind.empty());
+            const std::map<QString, QString> after = labels(*win.w);
+            for (const auto& shown : behind)
+                for (const auto& [name, text] : after)
+                    EXPECT_EQ(shown.at(name), text) << name.toStdString();
+        }
 }

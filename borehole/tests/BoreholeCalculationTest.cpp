@@ -62,8 +62,10 @@ struct FakeHost : CalculationHost {
     // The catalogue holds p as the block zone's pump, and the zone is selected.
     void setCataloguePump(pump p) { test::setBlockCataloguePump(block, p); }
 
+    std::function<void()> onMessage; // called as each message is told
     int message(const QString& t, int) override {
         messages.push_back(t);
+        if (onMessage) onMessage();
         return answer;
     }
     void animateLinkLights(int) override {}
@@ -81,8 +83,11 @@ struct FakeHost : CalculationHost {
     QString workingZoneFile() override { return QStringLiteral("block.zon"); }
     CalcStatus resistanceStatus;
     int resistanceCalls = 0;
+    int resistanceFailsFromCall = 0; // the call (1 the first) from which resistanceStatus fails; 0: every
     CalcStatus recalculateBoreholeResistance() override {
         ++resistanceCalls;
+        if (resistanceFailsFromCall > 0 && resistanceCalls < resistanceFailsFromCall)
+            return CalcStatus::success();
         return resistanceStatus;
     }
     void refreshFluidAndPatternPages() override {}
@@ -1174,6 +1179,51 @@ TEST(BoreholeCalculation, ACalculationStoppedByAnErrorKeepsTheResultsItHad) {
         EXPECT_GT(view.shows, shows + 1); // shown again after the error, from the design
         EXPECT_EQ(host.idfWrites, 1);
     }
+}
+
+// A run refused or stopped once it has worked out trial lengths says why
+// over the design put back: when the message is told, the design holds the
+// lengths and results state it holds afterwards (those of the run before),
+// not the refused run's. The resistance refused at a trial length, and an
+// error of the run's last step.
+TEST(BoreholeCalculation, ARunStoppedOnItsWaySaysWhyOverTheDesignPutBack) {
+    const struct {
+        const char* what;
+        std::function<void(FakeHost&)> stop;
+    } cases[] = {
+        {"a coaxial bore's resistance refused at a trial length",
+         [](FakeHost& h) {
+             h.resistanceFailsFromCall = h.resistanceCalls + 2; // the run's first call passes
+             h.resistanceStatus = CalcStatus::fail(CalcFailure::NonPositiveConductivity);
+         }},
+        {"an error at the run's end", [](FakeHost& h) { h.failRangeCheckWith = ErrOverflow; }},
+    };
+    for (const auto& c : cases)
+        for (const bool calculatedBefore : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (calculatedBefore ? ", calculated before" : ""));
+            BoreholeDesign d = blockDesign();
+            FakeHost host;
+            FakeView view;
+            BoreholeCalculation calc(d, host, view);
+            if (calculatedBefore) {
+                calc.calculate(0);
+                ASSERT_TRUE(host.messages.empty());
+                d.soilConductivity *= 2; // another field: other lengths
+            }
+            const BoreholeDesign::PerMode lengths = d.totalLength;
+            const ResultsState state = resultsStateOf(d);
+            c.stop(host);
+            if (host.resistanceFailsFromCall > 0) d.configuration = 3; // the coaxial bore follows its length
+            std::vector<std::pair<BoreholeDesign::PerMode, ResultsState>> told;
+            host.onMessage = [&] { told.push_back({d.totalLength, resultsStateOf(d)}); };
+            calc.calculate(0);
+            ASSERT_FALSE(calc.lastRunCompleted());
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].first, lengths);
+            EXPECT_EQ(told[0].second, state);
+            EXPECT_EQ(d.totalLength, lengths);
+            EXPECT_FALSE(calc.showsRunValues()); // the run is over
+        }
 }
 
 // ---- Calculate on a loads model, with no window -----------------------------------------

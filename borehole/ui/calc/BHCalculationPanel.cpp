@@ -187,7 +187,8 @@ void BHCalculationPanel::ShowResults() {
     const bool linkedAvg = m_calc->hasBlockLoads();
     // While a run is under way the panel follows its working values; else it
     // shows the design's results record, and no numbers when there is none.
-    const bool running = m_calc->busy();
+    // A run that did not complete shows the design it put back.
+    const bool running = m_calc->showsRunValues();
     const bh::DesignAsCalculated shown =
         running ? bh::DesignAsCalculated{d, m_calc->designDay(), m_calc->simulation()}
                 : bh::designAsCalculated(d, m_calc->designDay(), m_calc->simulation());
