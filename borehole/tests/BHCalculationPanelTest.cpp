@@ -339,9 +339,10 @@ TEST(BHCalculationPanel, TowerArrowsStepTheValueTheirLabelShows) {
 // A run that is refused tells why over the panel as the run leaves it: the
 // design put back, not the values of its trial (a fixed field's 180 ft and
 // its temperatures over a design never calculated, or over the results it
-// had). Nine bores of 20 ft cannot carry twenty times the standard loads,
-// and two bores 5 cm apart stand inside one another: each run is refused
-// once it has worked on them.
+// had). Nine bores of 20 ft cannot carry twenty times the standard loads:
+// that run is refused once it has worked on them. Two bores 5 cm apart
+// stand inside one another: the field is refused before any trial, and the
+// panel stays as it was.
 TEST(BHCalculationPanel, ARefusedRunIsToldOverThePanelAsTheRunLeavesIt) {
     ASSERT_NE(loadResourceLibrary(1033), 0);
     const auto labels = [](QWidget& w) {

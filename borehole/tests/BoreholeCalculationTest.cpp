@@ -1190,13 +1190,16 @@ TEST(BoreholeCalculation, ARunStoppedOnItsWaySaysWhyOverTheDesignPutBack) {
     const struct {
         const char* what;
         std::function<void(FakeHost&)> stop;
+        const char* said; // a part of the one message told
     } cases[] = {
         {"a coaxial bore's resistance refused at a trial length",
          [](FakeHost& h) {
              h.resistanceFailsFromCall = h.resistanceCalls + 2; // the run's first call passes
              h.resistanceStatus = CalcStatus::fail(CalcFailure::NonPositiveConductivity);
-         }},
-        {"an error at the run's end", [](FakeHost& h) { h.failRangeCheckWith = ErrOverflow; }},
+         },
+         "conductivity"},
+        {"an error at the run's end", [](FakeHost& h) { h.failRangeCheckWith = ErrOverflow; },
+         "could not be sized"},
     };
     for (const auto& c : cases)
         for (const bool calculatedBefore : {false, true}) {
@@ -1212,6 +1215,7 @@ TEST(BoreholeCalculation, ARunStoppedOnItsWaySaysWhyOverTheDesignPutBack) {
             }
             const BoreholeDesign::PerMode lengths = d.totalLength;
             const ResultsState state = resultsStateOf(d);
+            const int callsBefore = host.resistanceCalls;
             c.stop(host);
             if (host.resistanceFailsFromCall > 0) d.configuration = 3; // the coaxial bore follows its length
             std::vector<std::pair<BoreholeDesign::PerMode, ResultsState>> told;
@@ -1219,6 +1223,9 @@ TEST(BoreholeCalculation, ARunStoppedOnItsWaySaysWhyOverTheDesignPutBack) {
             calc.calculate(0);
             ASSERT_FALSE(calc.lastRunCompleted());
             ASSERT_EQ(told.size(), 1u);
+            EXPECT_TRUE(host.messages[0].contains(QLatin1String(c.said))) << host.messages[0].toStdString();
+            if (host.resistanceFailsFromCall > 0) // refused on the run's way, not before it
+                EXPECT_GE(host.resistanceCalls, callsBefore + 2);
             EXPECT_EQ(told[0].first, lengths);
             EXPECT_EQ(told[0].second, state);
             EXPECT_EQ(d.totalLength, lengths);
