@@ -279,8 +279,11 @@ void bindRule(NumericBox* box, InputRule rule) {
     BoxConfig& c = box->config();
     if (c.minValue) rule.min = std::max(*rule.min, *c.minValue);
     if (c.maxValue) rule.max = std::min(*rule.max, *c.maxValue);
-    rule.replacement = c.rangeDefault;
     c.inputRule = rule;
+    // A refused entry, a number or text that is no number, leaves what the
+    // system held (never the range default, nor the zero rule on top of it).
+    c.followsDesign = true;
+    c.variants |= VariantL;
 }
 
 void guardCount(QObject* parent, QLineEdit* edit, int captionId) {

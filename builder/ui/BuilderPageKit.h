@@ -137,8 +137,8 @@ void fillSummary(QTreeWidget* summary, bool metric, const std::array<int, 5>& he
 NumericBox* lengthBox(const BuilderPageHooks& h, QObject* parent, QLineEdit* edit, double maxFt,
                       double zeroDefault, bool alwaysReformat, std::function<double*()> member);
 // Holds a box to its rule from the builder's rules, within the box's own
-// range: a refused entry takes the box's range default and the window says
-// why, naming the input.
+// range: a refused entry (text that is no number included) leaves what the
+// system held, and the box says why, naming the input.
 void bindRule(NumericBox* box, InputRule rule);
 // A box the focus only passes through keeps what the system holds: its zero
 // rule is for a 0 the user typed, not for a 0 the system holds (a new

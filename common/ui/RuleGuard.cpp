@@ -57,15 +57,19 @@ void RuleGuard::leave() {
         } catch (const VbError&) {
             // a number beyond a double: no number
         }
-        if (held && !m_b.rule.accepts(*held, metric)) {
+        if (held && !m_b.rule.accepts(*held, metric))
             why = m_b.rule.refusal(*held, metric);
-        } else if (!held) {
-            // No number: the box shows again what it showed before the entry,
-            // so the window's own steps read back the value it held.
+        else if (!held)
             why = entry.isEmpty()
                       ? m_b.rule.refusal(std::nan(""), metric)
                       : GetResourceText(16001).arg(m_b.rule.name, entry); // %1: "%2" is not a number.
+        if (why) {
+            // Refused (a number outside the rule, or no number): the box shows
+            // again what it showed before the entry, so the window's own steps
+            // read back the value it held, and what the typing stored on the
+            // way ("3276" of "32768") is put back.
             if (m_edit) m_edit->setText(m_textBefore);
+            if (m_heldBefore && m_b.get && m_b.set && m_b.get() != *m_heldBefore) m_b.set(*m_heldBefore);
         }
     }
     if (m_b.get && m_b.set && !m_b.rule.accepts(m_b.get(), metric) && m_b.rule.replacement) {
@@ -81,7 +85,11 @@ bool RuleGuard::eventFilter(QObject* watched, QEvent* event) {
     // Compared as objects: an edit being destroyed is a line edit no more,
     // and the focus it loses then is no leaving.
     if (watched == m_watched && qobject_cast<QLineEdit*>(watched)) {
-        if (event->type() == QEvent::FocusIn) m_textBefore = static_cast<QLineEdit*>(watched)->text();
+        if (event->type() == QEvent::FocusIn) {
+            m_textBefore = static_cast<QLineEdit*>(watched)->text();
+            m_heldBefore.reset();
+            if (m_b.get) m_heldBefore = m_b.get();
+        }
         if (event->type() == QEvent::FocusOut) leave();
     }
     return QObject::eventFilter(watched, event);

@@ -3,8 +3,9 @@
 // (replacements the box mechanism does not make, kept as the window's users
 // know them). When the user leaves the edit, what was typed is judged by the
 // rule: a number it refuses, or text that is no number, is said, naming the
-// input; text that is no number (or nothing) gives way to what the edit
-// showed before, which the window's steps then read back; and a value the
+// input, and gives way to what the edit showed before, which the window's
+// steps then read back (with the value held before, where the binding can
+// set it: what the typing stored on the way is not kept); and a value the
 // window's steps left outside the rule is put back under it (the rule's
 // replacement). What the window writes into the edit is
 // never judged. The walk of a window's inputs finds the rule through
@@ -28,9 +29,11 @@ class RuleGuard : public QObject {
 public:
     struct Binding {
         InputRule rule;
-        std::function<bool()> metric;    // the window's unit system
-        std::function<double()> get;     // the value held, in the rule's units
-        std::function<void(double)> set; // puts a value back under the rule
+        std::function<bool()> metric; // the window's unit system
+        std::function<double()> get;  // the value held, in the rule's units
+        // Puts a value back: the one held before a refused entry, or the
+        // rule's replacement for one the window's steps left outside it.
+        std::function<void(double)> set;
         // Further effects after the guard has said why (it tells the user
         // itself, naming the input, in a message box).
         std::function<void(const QString&)> afterRefused;
@@ -61,8 +64,9 @@ private:
     QPointer<QLineEdit> m_edit; // the edit, for the message's parent window
     QString m_ruleName;         // the rule's own name
     Binding m_b;
-    std::optional<QString> m_typed; // the text the user last typed, until the edit is left
-    QString m_textBefore;           // what the edit showed when the user came in
+    std::optional<QString> m_typed;     // the text the user last typed, until the edit is left
+    QString m_textBefore;               // what the edit showed when the user came in
+    std::optional<double> m_heldBefore; // the value held then (with `get`)
 };
 
 } // namespace cvn

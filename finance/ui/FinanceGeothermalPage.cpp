@@ -257,6 +257,9 @@ void FinanceGeothermalPage::bindHoursAndPowerBoxes(int mode) {
             [s, mode] { return s->installedCapacity[mode]; },
             [s, mode](double v) { s->installedCapacity[mode] = v; });
         b->afterStore = [this, mode] { setAltCapacities(mode); };
+        // The first digits of a refused entry reached the alternates as they
+        // were typed: they follow the capacity held again.
+        b->afterRefused = [this, mode](const QString&) { setAltCapacities(mode); };
         b->afterLeave = [this, mode, energy] {
             updateAltHours(mode);
             energy();

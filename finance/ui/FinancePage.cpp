@@ -4,8 +4,11 @@
 #include "common/ui/NumericBox.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace cvn::fin {
 
@@ -16,6 +19,61 @@ std::optional<QString> textShownBy(const QWidget* control) {
     return std::nullopt;
 }
 
+namespace {
+
+// The caption of a box's row: the first label left of it in its grid that is
+// more than a joining word, without its colon and its unit.
+QString rowCaption(const QLineEdit* e) {
+    QWidget* parent = e->parentWidget();
+    auto* grid = parent ? qobject_cast<QGridLayout*>(parent->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(e) : -1;
+    if (at < 0) return {};
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    static const QRegularExpression unit(QStringLiteral("\\s*\\([^)]*\\)"));
+    for (int c = 0; c < column; ++c) {
+        QLayoutItem* item = grid->itemAtPosition(row, c);
+        if (auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr) {
+            QString text = label->text();
+            text.remove(unit);
+            text.remove(QLatin1Char(':'));
+            text.replace(QRegularExpression(QStringLiteral("&(?!&)")), QString()); // an access key's mark
+            if (text.trimmed().size() > 2) return text.trimmed();
+        }
+    }
+    return {};
+}
+
+// Many inputs share a rule of the file reader ("Percentage", "Price"): a box
+// names its input in messages by the caption of its row (in the window's
+// language, as it shows now), taken when the user comes into it.
+class NamedByCaption : public QObject {
+public:
+    explicit NamedByCaption(NumericBox* box) : QObject(box), m_box(box), m_edit(box->edit()) {
+        m_edit->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_edit || event->type() != QEvent::FocusIn) return false;
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        std::optional<InputRule>& rule = m_box->config().inputRule;
+        if (!edit || !rule) return false;
+        if (m_ruleName.isEmpty()) m_ruleName = rule->name;
+        const QString caption = rowCaption(edit);
+        // A caption that says the rule's own name (or is said in it) leaves it.
+        const bool agrees = caption.contains(m_ruleName, Qt::CaseInsensitive) ||
+                            m_ruleName.contains(caption, Qt::CaseInsensitive);
+        rule->name = caption.isEmpty() || agrees ? m_ruleName : caption;
+        return false;
+    }
+
+private:
+    NumericBox* m_box;
+    QObject* m_edit; // compared as an object only
+    QString m_ruleName;
+};
+
+} // namespace
+
 FinanceBoxes::FinanceBoxes(QWidget* parent, std::function<bool()> metric,
                            std::function<bool()> fillingControls)
     : m_parent(parent), m_metric(std::move(metric)), m_filling(std::move(fillingControls)) {}
@@ -25,9 +83,14 @@ NumericBox* FinanceBoxes::bind(QLineEdit* e, const BoxConfig& config, std::funct
     BoxContext context;
     context.metric = m_metric;
     context.settingUnits = m_filling;
-    auto* b = new NumericBox(e, config, context, std::move(get), std::move(set), m_parent);
-    // A typed value its rule refuses is replaced at once; the message says
-    // why, naming the input and its range.
+    // A typed value its rule refuses (text that is no number included)
+    // leaves what the analysis held; the message says why, naming the input
+    // and its range.
+    BoxConfig kept = config;
+    kept.followsDesign = true;
+    kept.variants |= VariantL;
+    auto* b = new NumericBox(e, kept, context, std::move(get), std::move(set), m_parent);
+    new NamedByCaption(b);
     m_boxes[e->objectName()] = b;
     return b;
 }

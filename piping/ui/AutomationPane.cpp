@@ -78,13 +78,25 @@ void lengthRow(QGridLayout* g, int row, QLabel* l, QLineEdit* length, QLabel* ex
     g->addWidget(extra, row, 3);
 }
 
-// A box's config held to the reader's rule of its field; a refused entry gets
-// the box's own replacement.
+// A box's config held to the reader's rule of its field; a refused entry
+// (text that is no number included) leaves what the design held.
 BoxConfig ruled(BoxConfig c, InputRule rule) {
-    rule.replacement = c.rangeDefault;
     rule.unit = c.unit;
     c.inputRule = std::move(rule);
+    c.followsDesign = true;
+    c.variants |= VariantL;
     return c;
+}
+// A rule named as its box's caption names the input (the reader's rule may
+// serve several inputs under one name).
+InputRule calledBy(InputRule rule, int captionId) {
+    rule.name = inputNameOfCaption(captionId);
+    return rule;
+}
+// The rule of the extra length beside the length a caption names.
+InputRule extraOf(InputRule rule, int captionId) {
+    rule.name = inputNameOfCaption(12004) + QLatin1Char(' ') + inputNameOfCaption(captionId);
+    return rule;
 }
 // A count's box rounds a typed fraction (half to even), where the reader
 // takes whole numbers only: the same range, fractions let through.
@@ -384,11 +396,11 @@ void AutomationPane::makePresetBoxes(const PipingInputRules& rules) {
             [f](double v) { storeWhole(f(), v); }, true);
     };
     for (int t = 0; t < 3; ++t)
-        countBox(txtCircuitNumber[t], rules.outletCount,
+        countBox(txtCircuitNumber[t], calledBy(rules.outletCount, t == 0 ? 3104 : 12462),
                  [this, t]() -> int16_t& { return m_design.presets.sectionOutletNumber[t]; });
-    countBox(txtCircuitsPerParallelLoop, rules.circuitCount,
+    countBox(txtCircuitsPerParallelLoop, calledBy(rules.circuitCount, 12474),
              [this]() -> int16_t& { return m_design.presets.circuitsPerParallelLoop; });
-    countBox(txtCircuitsPerOneWayLength, rules.circuitCount,
+    countBox(txtCircuitsPerOneWayLength, calledBy(rules.circuitCount, 12475),
              [this]() -> int16_t& { return m_design.presets.circuitsPerOneWayLength; });
 
     // Lengths in ft (m when metric), 0 to 10000 ft.
@@ -407,24 +419,25 @@ void AutomationPane::makePresetBoxes(const PipingInputRules& rules) {
             e, ruled(c, rule), [f] { return f(); }, [f](double v) { f() = v; }, false);
     };
     for (int t = 0; t < 3; ++t) {
+        const int separation = t == 0 ? 12456 : 12463;
         lengthBox(
-            txtSectionOutletSeparation[t], rules.separation,
+            txtSectionOutletSeparation[t], calledBy(rules.separation, separation),
             [this, t]() -> double& { return m_design.presets.sectionOutletSeparation[t]; }, 10, 10);
         lengthBox(
-            txtSectionOutletExtraSeparation[t], rules.separation,
+            txtSectionOutletExtraSeparation[t], extraOf(rules.separation, separation),
             [this, t]() -> double& { return m_design.presets.sectionOutletExtraSeparation[t]; }, 0, 0);
         lengthBox(
-            txtLeadPipeDistance[t], rules.separation,
+            txtLeadPipeDistance[t], calledBy(rules.separation, 12458),
             [this, t]() -> double& { return m_design.presets.leadPipeDistance[t]; }, 100, 100);
         lengthBox(
-            txtLeadPipeExtraDistance[t], rules.separation,
+            txtLeadPipeExtraDistance[t], extraOf(rules.separation, 12458),
             [this, t]() -> double& { return m_design.presets.leadPipeExtraDistance[t]; }, 0, 0);
     }
     lengthBox(
-        txtCircuitLength, rules.pipeLength,
+        txtCircuitLength, calledBy(rules.pipeLength, 12457),
         [this]() -> double& { return m_design.presets.oneWayCircuitLength; }, 20, 300);
     lengthBox(
-        txtCircuitExtraLength, rules.extraLength,
+        txtCircuitExtraLength, extraOf(rules.extraLength, 12457),
         [this]() -> double& { return m_design.presets.oneWayCircuitExtraLength; }, 0, 0);
 }
 
@@ -449,7 +462,8 @@ void AutomationPane::makeValveBoxes(const PipingInputRules& rules) {
         c.variants = VariantG | VariantU;
         int16_t* f = valveFields[i];
         add(
-            txtBalancingValve[size_t(i)], ruled(c, rounded(*valveRules[i])), [f] { return double(*f); },
+            txtBalancingValve[size_t(i)], ruled(c, rounded(calledBy(*valveRules[i], 13130 + i))),
+            [f] { return double(*f); },
             [&a, f, failure](double v) {
                 if (std::isnan(v)) {
                     a.balancingValveThreshold = failure[0];
@@ -466,10 +480,11 @@ void AutomationPane::makeValveBoxes(const PipingInputRules& rules) {
 void AutomationPane::makeAnalyticBoxes(const PipingInputRules& rules) {
     AnalyticInputs& a = m_design.analytic;
     add(
-        txtMinReynolds, ruled(limit("###0", 0, 10000, 2500), rules.reynoldsNumber),
+        txtMinReynolds, ruled(limit("###0", 0, 10000, 2500), calledBy(rules.reynoldsNumber, 13034)),
         [&a] { return a.minReynoldsNumber; }, [&a](double v) { a.minReynoldsNumber = v; }, true);
     add(
-        txtMaxReynolds, ruled(limit("###0", 0, 10000, 4000), rounded(rules.maxReynoldsNumber)),
+        txtMaxReynolds,
+        ruled(limit("###0", 0, 10000, 4000), rounded(calledBy(rules.maxReynoldsNumber, 13034))),
         [&a] { return double(a.maxReynoldsNumber); }, [&a](double v) { storeWhole(a.maxReynoldsNumber, v); },
         true);
     BoxConfig pd = limit("###0.0", 0, 1000, 35, VariantU);
@@ -496,13 +511,13 @@ void AutomationPane::makeAnalyticBoxes(const PipingInputRules& rules) {
     BoxConfig purgeFlow = limit("###0.0", 1, 1000, 165, VariantZ);
     purgeFlow.unit = UnitConversion::scale(kFlowShown, kFlowEntry);
     add(
-        txtMaxPurgeFlowRate, ruled(purgeFlow, rules.maxPurgeFlowRate), [&a] { return a.maxPurgeFlowRate; },
-        [&a](double v) { a.maxPurgeFlowRate = v; }, false);
+        txtMaxPurgeFlowRate, ruled(purgeFlow, calledBy(rules.maxPurgeFlowRate, 13163)),
+        [&a] { return a.maxPurgeFlowRate; }, [&a](double v) { a.maxPurgeFlowRate = v; }, false);
     BoxConfig purgePD = limit("###0.0", 0, 500, 100);
     purgePD.unit = UnitConversion::scale(kHeadShown, units::KpaPerFtHead);
     add(
-        txtMaxPurgePD, ruled(purgePD, rules.maxPressureDrop), [&a] { return a.maxPurgePressureDrop; },
-        [&a](double v) { a.maxPurgePressureDrop = v; }, false);
+        txtMaxPurgePD, ruled(purgePD, calledBy(rules.maxPressureDrop, 13164)),
+        [&a] { return a.maxPurgePressureDrop; }, [&a](double v) { a.maxPurgePressureDrop = v; }, false);
 }
 
 NumericBox* AutomationPane::box(const QString& objectName) const {

@@ -185,10 +185,8 @@ void CirculationPumpPanel::buildControls() {
 }
 
 // The selected pump's boxes, each by its rule of the piping rules: a
-// refused entry puts the rule's replacement in its place at once and says
-// why. The power and efficiency derive the input power and mark the results
-// stale; the duty boxes change nothing else (a run overwrites a linked
-// pump's duty).
+// refused entry leaves what the pump held and says why. The power and efficiency derive the input power and
+// mark the results stale; the duty boxes change nothing else (a run overwrites a linked pump's duty).
 void CirculationPumpPanel::makeBoxes() {
     const PipingInputRules rules = pipingInputRules();
     auto ruled = [](const InputRule& rule, const char* pattern, unsigned variants) {
@@ -197,8 +195,9 @@ void CirculationPumpPanel::makeBoxes() {
         c.pattern = QString::fromLatin1(pattern);
         c.inputRule = rule;
         c.rangeDefault = rule.replacement.value_or(0.0);
-        c.mismatchValue = 0; // text that is no number holds 0 until the box is left
-        c.variants = variants;
+        // A refused entry, text that is no number included, leaves what the pump held.
+        c.followsDesign = true;
+        c.variants = variants | VariantL;
         return c;
     };
     auto member = [this](double CirculationPumpInfo::*field) {

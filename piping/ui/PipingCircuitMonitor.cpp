@@ -66,8 +66,10 @@ PipingCircuitMonitor::PipingCircuitMonitor(PipingNetwork& network, std::function
     length.variants = VariantZ | VariantU;
     const PipingInputRules rules = pipingInputRules();
     length.inputRule = rules.requiredCircuitLength;
-    length.inputRule->replacement = 0.0;
     length.inputRule->unit = length.unit;
+    // A refused entry, text that is no number included, leaves what was held.
+    length.followsDesign = true;
+    length.variants |= VariantL;
     lengthBox = new NumericBox(
         PITotalCircuitLengthText, length, context, [this] { return m_network.monitor.requiredCircuitLength; },
         [this](double v) { m_network.monitor.requiredCircuitLength = v; }, this);
@@ -80,9 +82,10 @@ PipingCircuitMonitor::PipingCircuitMonitor(PipingNetwork& network, std::function
     number.accepts = [](double v) { return roundHalfEven(v) >= 0 || roundHalfEven(v) < -32768; };
     number.rangeDefault = 0;
     number.variants = VariantZ | VariantU;
-    // Beyond the count's range: refused, the box shows 0.
+    // Beyond the count's range: refused, the box keeps what it held.
     number.inputRule = rules.requiredCircuitNumber;
-    number.inputRule->replacement = 0.0;
+    number.followsDesign = true;
+    number.variants |= VariantL;
     numberBox = new NumericBox(
         PITotalCircuitNumberText, number, context,
         [this] { return double(m_network.monitor.requiredCircuitNumber); },

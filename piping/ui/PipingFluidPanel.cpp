@@ -285,8 +285,8 @@ void PipingFluidPanel::makeBoxes() {
     context.metric = [this] { return m_metric; };
     context.settingUnits = [this] { return updatingControls; };
     const PipingInputRules rules = pipingInputRules();
-    // Every box of the page by its input's rule: a refused entry is replaced
-    // by the rule's value when the box is left, and the message says why.
+    // Every box of the page by its input's rule: a refused entry leaves what
+    // the design held, and the message says why.
     auto ruled = [](const InputRule& rule, const char* pattern, ReadRule read,
                     unsigned variants = VariantNone) {
         BoxConfig c;
@@ -296,6 +296,7 @@ void PipingFluidPanel::makeBoxes() {
         c.inputRule = rule;
         c.rangeDefault = rule.replacement.value_or(0.0);
         c.zeroDefault = c.rangeDefault;
+        c.followsDesign = true;
         c.variants = variants | VariantL;
         return c;
     };

@@ -137,6 +137,13 @@ frmGHXModuleOptions::frmGHXModuleOptions(QWidget* parent) : QDialog(parent) {
         }
         b.rule = std::move(rule);
         b.metric = [this] { return metric(); };
+        // A refused entry puts back the value the dialog held before it
+        // (the lengths store each key as it is typed).
+        for (const LengthBox& box : m_lengths)
+            if (box.edit == e) {
+                b.get = [this, m = box.member] { return options.*m; };
+                b.set = [this, m = box.member](double v) { options.*m = v; };
+            }
         new RuleGuard(e, std::move(b), this);
     };
     guard(txtCircuitLength, rules.pipeLength, 12457, true);
