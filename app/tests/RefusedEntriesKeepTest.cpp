@@ -29,6 +29,10 @@ struct Walked {
     bool metric;
 };
 
+void PrintTo(const Walked& k, std::ostream* os) {
+    *os << k.item << (k.metric ? " in metric units" : " in English units");
+}
+
 std::string walkedName(const ::testing::TestParamInfo<Walked>& info) {
     return std::string(info.param.item) + (info.param.metric ? "_metric" : "_english");
 }

@@ -44,25 +44,31 @@ QString rowCaption(const QLineEdit* e) {
     return {};
 }
 
+} // namespace
+
 // Many inputs share a rule of the file reader ("Percentage", "Price"): a box
 // names its input in messages by the caption of its row (in the window's
-// language, as it shows now), taken when the user comes into it.
+// language, as it shows now): once the window's captions are set, and again
+// when the user comes into it (a caption that follows a choice).
 class NamedByCaption : public QObject {
 public:
     explicit NamedByCaption(NumericBox* box) : QObject(box), m_box(box), m_edit(box->edit()) {
         m_edit->installEventFilter(this);
     }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_edit || event->type() != QEvent::FocusIn) return false;
-        auto* edit = qobject_cast<QLineEdit*>(watched);
+    void name() {
         std::optional<InputRule>& rule = m_box->config().inputRule;
-        if (!edit || !rule) return false;
+        // A rule with a message of its own (an efficiency's) says that one.
+        if (!rule || rule->messageId != 0 || !m_box->edit()) return;
         if (m_ruleName.isEmpty()) m_ruleName = rule->name;
-        const QString caption = rowCaption(edit);
+        const QString caption = rowCaption(m_box->edit());
         // A caption that says the rule's own name (or is said in it) leaves it.
         const bool agrees = caption.contains(m_ruleName, Qt::CaseInsensitive) ||
                             m_ruleName.contains(caption, Qt::CaseInsensitive);
         rule->name = caption.isEmpty() || agrees ? m_ruleName : caption;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_edit && event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched))
+            name();
         return false;
     }
 
@@ -71,8 +77,6 @@ private:
     QObject* m_edit; // compared as an object only
     QString m_ruleName;
 };
-
-} // namespace
 
 FinanceBoxes::FinanceBoxes(QWidget* parent, std::function<bool()> metric,
                            std::function<bool()> fillingControls)
@@ -90,9 +94,14 @@ NumericBox* FinanceBoxes::bind(QLineEdit* e, const BoxConfig& config, std::funct
     kept.followsDesign = true;
     kept.variants |= VariantL;
     auto* b = new NumericBox(e, kept, context, std::move(get), std::move(set), m_parent);
-    new NamedByCaption(b);
+    m_namers.push_back(new NamedByCaption(b));
     m_boxes[e->objectName()] = b;
     return b;
+}
+
+void FinanceBoxes::nameByCaptions() {
+    for (NamedByCaption* n : m_namers)
+        n->name();
 }
 
 NumericBox* FinanceBoxes::box(const QString& objectName) const {

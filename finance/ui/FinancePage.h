@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,8 @@ namespace cvn::fin {
 // known by its control's name (the window's tests and its reports drive them
 // by name). Every box shares the window's context: its unit switch and its
 // guard while it fills its controls.
+class NamedByCaption;
+
 class FinanceBoxes {
 public:
     FinanceBoxes(QWidget* parent, std::function<bool()> metric, std::function<bool()> fillingControls);
@@ -37,12 +40,16 @@ public:
     NumericBox* bind(QLineEdit* edit, const BoxConfig& config, std::function<double()> get,
                      std::function<void(double)> set);
     NumericBox* box(const QString& objectName) const;
+    // Each box names its input in messages by its row's caption, as the
+    // window's captions now show it.
+    void nameByCaptions();
 
 private:
     QWidget* m_parent;
     std::function<bool()> m_metric;
     std::function<bool()> m_filling;
     std::map<QString, NumericBox*> m_boxes;
+    std::vector<NamedByCaption*> m_namers; // owned by their boxes
 };
 
 // What a caption, a box or a list shows (none for another kind of control):

@@ -262,6 +262,7 @@ void frmFinance::showAllPages() {
     SetOtherCostsTabCaptions();
     ShowOtherCostsTabValues();
     ShowIncentivesTab();
+    m_boxes.nameByCaptions();
 }
 
 void frmFinance::Form_Activate() {
