@@ -441,7 +441,8 @@ void AutomationPane::makePresetBoxes(const PipingInputRules& rules) {
         [this]() -> double& { return m_design.presets.oneWayCircuitExtraLength; }, 0, 0);
 }
 
-// Balancing valves: a text that is no number resets all three.
+// Balancing valves: each box its own limit (text that is no number is
+// refused like any other box's, and leaves the other two as they were).
 void AutomationPane::makeValveBoxes(const PipingInputRules& rules) {
     AnalyticInputs& a = m_design.analytic;
     const int16_t failure[] = {10, 1000, 10};
@@ -458,22 +459,11 @@ void AutomationPane::makeValveBoxes(const PipingInputRules& rules) {
         c.maxValue = maxima[i];
         c.rangeDefault = outOfRange[i];
         c.zeroDefault = failure[i];
-        c.mismatchValue = std::numeric_limits<double>::quiet_NaN();
         c.variants = VariantG | VariantU;
         int16_t* f = valveFields[i];
         add(
             txtBalancingValve[size_t(i)], ruled(c, rounded(calledBy(*valveRules[i], 13130 + i))),
-            [f] { return double(*f); },
-            [&a, f, failure](double v) {
-                if (std::isnan(v)) {
-                    a.balancingValveThreshold = failure[0];
-                    a.balancingValveFittingRate = failure[1];
-                    a.balancingValveIterationLimit = failure[2];
-                    return;
-                }
-                storeWhole(*f, v);
-            },
-            true);
+            [f] { return double(*f); }, [f](double v) { storeWhole(*f, v); }, true);
     }
 }
 
