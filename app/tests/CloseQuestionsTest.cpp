@@ -311,7 +311,12 @@ std::vector<FileWindow> fileWindowRows() {
          "FIOpenCommand",
          "analysis.fin",
          "CACalculateCommand_0",
-         {}},
+         {},
+         false,
+         {},
+         // A year count within its rule each time (a digit added makes 201, then 2012 years).
+         "25",
+         "30"},
         {"mnuThermalConductivity",
          menu("mnuThermalConductivity"),
          "TCSaveCommand",
@@ -718,13 +723,22 @@ constexpr char kLoSave[] = "LOSaveCommand", kLoOpen[] = "LOOpenCommand", kPiSave
                kPiOpen[] = "PIOpenCommand", kFiSave[] = "FISaveCommand", kFiOpen[] = "FIOpenCommand",
                kTcSave[] = "TCSaveCommand", kTcOpen[] = "TCOpenCommand";
 
-// A window of the menus with one of its boxes changed (its Save is on then).
+// A window of the menus with one of its boxes changed (its Save is on then):
+// its last digit changed, so that the value stays the size its rule takes.
 template <const char* item> QWidget* changedFromMenu(QuestionsAtClose& t) {
     QWidget* window = fromMenu(t, QLatin1String(item));
-    if (QLineEdit* box = window ? firstBox(window) : nullptr) typeOver(box, box->text() + QLatin1Char('1'));
+    if (QLineEdit* box = window ? firstBox(window) : nullptr) {
+        QString text = box->text();
+        if (text.isEmpty() || !text.back().isDigit())
+            text += QLatin1Char('1');
+        else
+            text.back() = text.back() == QLatin1Char('1') ? QLatin1Char('2') : QLatin1Char('1');
+        typeOver(box, text);
+    }
     return window;
 }
-constexpr char kBuilderItem[] = "mnuPipingSystemBuilder", kConductivityItem[] = "mnuThermalConductivity";
+constexpr char kBuilderItem[] = "mnuPipingSystemBuilder", kConductivityItem[] = "mnuThermalConductivity",
+               kFinanceItem[] = "mnuFinance";
 constexpr char kGbSave[] = "cmdSaveFile", kGbOpen[] = "cmdOpenFile";
 
 // The Grid Builder holding the points of a pattern it built (its Save has a
@@ -764,14 +778,8 @@ const WrittenFile kWrittenFiles[] = {
      }},
     {"piping file", "claimed.pip", pipingWithUnits, byCommand<kPiSave>, byCommand<kPiOpen>,
      [](QWidget* p) { return QFileInfo(dynamic_cast<piping::frmPiping&>(*p).pipingFileName).fileName(); }},
-    {"finance file", "claimed.fin",
-     [](QuestionsAtClose& t) {
-         // Its Save is on once the analysis has changed.
-         QWidget* f = fromMenu(t, "mnuFinance");
-         if (QLineEdit* box = f ? firstBox(f) : nullptr) typeOver(box, box->text() + QLatin1Char('1'));
-         return f;
-     },
-     byCommand<kFiSave>, byCommand<kFiOpen>,
+    // Its Save is on once the analysis has changed.
+    {"finance file", "claimed.fin", changedFromMenu<kFinanceItem>, byCommand<kFiSave>, byCommand<kFiOpen>,
      [](QWidget* f) { return dynamic_cast<fin::frmFinance&>(*f).model().financeFileName; }},
     {"piping builder file", "claimed.qpb", changedFromMenu<kBuilderItem>, byCommand<kPiSave>,
      byCommand<kPiOpen>,

@@ -10,6 +10,7 @@
 #include "builder/ui/frmPipingSystemBuilderImport.h"
 #include "common/core/Folders.h"
 #include "common/tests/InputChanges.h"
+#include "common/tests/RuleCoverage.h"
 #include "common/tests/WriteFault.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
@@ -186,19 +187,41 @@ TEST_F(BuilderWindowTest, CircuitEntriesFollowTheirReadingRules) {
             << messages.front().toStdString();
     }
 
+    // Refused entries leave the length held: text that is no number, and a
+    // length beyond the longest (never 0 and then the box's zero default).
     type("txtSingleCircuitPipeLength", QStringLiteral("abc"));
-    EXPECT_EQ(m().singleCircuitPipeLength, 300.0);
-    EXPECT_EQ(box("txtSingleCircuitPipeLength")->text(), QStringLiteral("300.0"));
+    EXPECT_EQ(m().singleCircuitPipeLength, 600.0);
+    EXPECT_EQ(box("txtSingleCircuitPipeLength")->text(), QStringLiteral("600.0"));
     type("txtSingleCircuitPipeLength", QStringLiteral("10000"));
     EXPECT_EQ(m().singleCircuitPipeLength, 10000.0);
-    // Beyond the longest length: 0, which leaving turns into the box's zero default.
     type("txtSingleCircuitPipeLength", QStringLiteral("20000"));
-    EXPECT_EQ(m().singleCircuitPipeLength, 300.0);
+    EXPECT_EQ(m().singleCircuitPipeLength, 10000.0);
 
     type("txtCircuitLoopsPerInstallationUnit", QStringLiteral("0.5"));
     EXPECT_EQ(m().circuitLoopsPerInstallationUnit, 1.0);
     type("txtCircuitLoopsPerInstallationUnit", QStringLiteral("2.5"));
     EXPECT_EQ(m().circuitLoopsPerInstallationUnit, 2.5);
+}
+
+// Typed as a user types, key by key, in metres: a count past its range and a
+// length past the longest keep what the system held (not the digits stored
+// on the way, nor 0 and then the zero rule's 91.4 m), said once.
+TEST_F(BuilderWindowTest, ARefusedEntryKeepsWhatTheSystemHeld) {
+    w->MetricCheck()->setChecked(true);
+    coverage::typeAsUser(box("txtTotalCircuitNumber"), QStringLiteral("12"));
+    coverage::typeAsUser(box("txtSingleCircuitPipeLength"), QStringLiteral("182.88"));
+    messages.clear();
+    coverage::typeAsUser(box("txtTotalCircuitNumber"), QStringLiteral("32768"));
+    EXPECT_EQ(m().totalCircuitNumber, 12);
+    EXPECT_EQ(box("txtTotalCircuitNumber")->text(), QStringLiteral("12"));
+    // 12 circuits of 600 ft: 7200 ft, 2194.56 m.
+    EXPECT_EQ(c<QLabel>("lblTotalCircuitPipeLength_0")->text(), QStringLiteral("2194.6"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Required Circuit Number must be between 0 and 32767.")});
+    messages.clear();
+    coverage::typeAsUser(box("txtSingleCircuitPipeLength"), QStringLiteral("5000"));
+    EXPECT_NEAR(m().singleCircuitPipeLength, 600.0, 1e-9);
+    EXPECT_EQ(box("txtSingleCircuitPipeLength")->text(), QStringLiteral("182.9"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Length must be between 0 m and 3048 m.")});
 }
 
 TEST_F(BuilderWindowTest, TheReviewPaneFollowsTheCircuitLengthAndTheModuleCircuits) {
@@ -396,9 +419,10 @@ TEST_F(BuilderWindowTest, TheMetricSwitchShowsTheSameDesign) {
     // Typed in metres, stored in feet.
     type("txtManifoldReturnLength", QStringLiteral("3048"));
     EXPECT_DOUBLE_EQ(m().manifold(0)->runouts()->returnLength, 10000.0);
-    // Beyond 10000 ft: 0, the runout's own default, which leaving keeps.
+    // Beyond 10000 ft: refused, the length held stays.
     type("txtManifoldReturnLength", QStringLiteral("3048.1"));
-    EXPECT_EQ(m().manifold(0)->runouts()->returnLength, 0.0);
+    EXPECT_DOUBLE_EQ(m().manifold(0)->runouts()->returnLength, 10000.0);
+    EXPECT_EQ(box("txtManifoldReturnLength")->text(), QStringLiteral("3048.0"));
     type("txtManifoldReturnLength", QStringLiteral("61"));
     w->MetricCheck()->setChecked(false);
     EXPECT_EQ(box("txtManifoldSupplyLength")->text(), QStringLiteral("200.0"));

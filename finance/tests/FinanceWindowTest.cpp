@@ -170,21 +170,24 @@ TEST_F(FinanceWindow, GeothermalEntriesAreStoredInUsUnits) {
         const char* shown = nullptr; // the box after leaving, when rewritten
     };
     const Case cases[] = {
-        {false, "txtYears", "0", [&] { return m().numberOfYears; }, 1, "1"},
-        {false, "txtYears", "1000", [&] { return m().numberOfYears; }, 1, "1"},
+        // A refused entry leaves the value held (a new analysis's 20 years,
+        // then the 22 typed), and the box shows it again.
+        {false, "txtYears", "0", [&] { return m().numberOfYears; }, 20, "20"},
+        {false, "txtYears", "1000", [&] { return m().numberOfYears; }, 20, "20"},
         {false, "txtYears", "20.5", [&] { return m().numberOfYears; }, 20},
         {false, "txtYears", "21.5", [&] { return m().numberOfYears; }, 22},
-        {false, "txtYears", "40000", [&] { return m().numberOfYears; }, 1, "1"},
-        // Text that is no number is refused: the box shows again the years held.
-        {false, "txtYears", "abc", [&] { return m().numberOfYears; }, 1, "1"},
+        {false, "txtYears", "40000", [&] { return m().numberOfYears; }, 22, "22"},
+        {false, "txtYears", "abc", [&] { return m().numberOfYears; }, 22, "22"},
         // At most the hours of a year, as the project file reader takes them
         // (8928 was once taken here, and its saved project could not be read).
         {false, "txtGeoEqvFullLoadHours_0", "8760", [&] { return double(g.eqvFullLoadHours[0]); }, 8760},
-        {false, "txtGeoEqvFullLoadHours_0", "8761", [&] { return double(g.eqvFullLoadHours[0]); }, 0, "0"},
+        {false, "txtGeoEqvFullLoadHours_0", "8761", [&] { return double(g.eqvFullLoadHours[0]); }, 8760,
+         "8760"},
         {false, "txtGeoEqvFullLoadHours_1", "-1", [&] { return double(g.eqvFullLoadHours[1]); }, 0, "0"},
         {false, "txtGeoEqvFullLoadHours_1", "12.5", [&] { return double(g.eqvFullLoadHours[1]); }, 12},
         {true, "txtGeoInstalledCapacity_0", "10", [&] { return g.installedCapacity[0]; }, 10 / 0.2931},
-        {true, "txtGeoInstalledCapacity_0", "-3", [&] { return g.installedCapacity[0]; }, 0, "0.0"},
+        {true, "txtGeoInstalledCapacity_0", "-3", [&] { return g.installedCapacity[0]; }, 10 / 0.2931,
+         "10.0"},
         {false, "txtGeoSeasonalEfficiency_0", "13.648", [&] { return g.unitEfficiency[0]; }, 4.0},
         {true, "txtGeoSeasonalEfficiency_0", "4", [&] { return g.unitEfficiency[0]; }, 4.0},
         {false, "txtGeoSeasonalEfficiency_1", "4", [&] { return g.unitEfficiency[1]; }, 4.0},
@@ -199,13 +202,14 @@ TEST_F(FinanceWindow, GeothermalEntriesAreStoredInUsUnits) {
         {true, "txtHybridWaterUsage_1", "0.05", [&] { return h.waterUsage[1]; },
          0.05 / 0.063082 * 12 * 0.2931},
         {false, "txtHybridUnitEfficiency_1", "85", [&] { return h.unitEfficiency[1]; }, 0.85},
-        // A boiler's efficiency is at most 100 %: 1110 % leaves the 0 of no equipment.
+        // A boiler's efficiency is at most 100 %: 1110 % is refused, the 100 % held stays.
         {false, "txtHybridUnitEfficiency_1", "100", [&] { return h.unitEfficiency[1]; }, 1.0},
-        {false, "txtHybridUnitEfficiency_1", "1110", [&] { return h.unitEfficiency[1]; }, 0, "0.0"},
+        {false, "txtHybridUnitEfficiency_1", "1110", [&] { return h.unitEfficiency[1]; }, 1.0, "100.0"},
         {true, "txtLAbox", "100", [&] { return m().totalPipeLength; }, 100 / 0.3048},
-        {true, "txtLAbox", "-5", [&] { return m().totalPipeLength; }, 20.0, "6.1"},
-        {false, "txtLAbox", "-5", [&] { return m().totalPipeLength; }, 20.0, "20.0"},
-        {false, "txtLAbox", "letters", [&] { return m().totalPipeLength; }, 20.0, "20.0"},
+        // Refused: the 100 m held (328.084 ft) stays.
+        {true, "txtLAbox", "-5", [&] { return m().totalPipeLength; }, 100 / 0.3048, "100.0"},
+        {false, "txtLAbox", "-5", [&] { return m().totalPipeLength; }, 100 / 0.3048, "328.1"},
+        {false, "txtLAbox", "letters", [&] { return m().totalPipeLength; }, 100 / 0.3048, "328.1"},
         {true, "txtSubsurfaceCosts_0", "10", [&] { return m().subsurfaceCostPerLength; }, 3.048},
     };
     for (const Case& k : cases) {
@@ -222,8 +226,9 @@ TEST_F(FinanceWindow, GeothermalEntriesAreStoredInUsUnits) {
     type(QStringLiteral("txtHybridUnitEfficiency_1"), QStringLiteral("1110"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], QStringLiteral("Unit efficiency must be 0 (no equipment) or from 1 % to 100 %."));
-    // The subsurface equipment cost follows the pipe length and its cost.
-    EXPECT_NEAR(m().geoLifecycleCosts.SubsurfaceEquipmentCost, 20.0 * 3.048, 1e-9);
+    // The subsurface equipment cost follows the pipe length and its cost:
+    // 328.084 ft at 3.048 $/ft.
+    EXPECT_NEAR(m().geoLifecycleCosts.SubsurfaceEquipmentCost, 100 / 0.3048 * 3.048, 1e-9);
     // Motor efficiency 90 with 0.74571 kW of pump power: 0.82857 kW of input, shown 0.8.
     setMetric(false);
     type(QStringLiteral("txtGeoCirculationPumpPower_0"), QStringLiteral("1"));
@@ -296,9 +301,10 @@ TEST_F(FinanceWindow, BasisOptionsStayInStep) {
     setMetric(true);
     EXPECT_EQ(text(QStringLiteral("txtLAbox")), QStringLiteral("92.9"));
     EXPECT_EQ(text(QStringLiteral("lbLAunits")), QStringLiteral("(m^2)"));
+    // Refused: the 1000 ft^2 held stays.
     type(QStringLiteral("txtLAbox"), QStringLiteral("-1"));
-    EXPECT_EQ(m().totalArea, 100.0);
-    EXPECT_EQ(text(QStringLiteral("txtLAbox")), QStringLiteral("9.3"));
+    EXPECT_EQ(m().totalArea, 1000.0);
+    EXPECT_EQ(text(QStringLiteral("txtLAbox")), QStringLiteral("92.9"));
     type(QStringLiteral("txtSubsurfaceCosts_1"), QStringLiteral("10.76"));
     EXPECT_NEAR(m().subsurfaceCostPerArea, 1.0, 1e-12);
     c<QRadioButton>(QStringLiteral("optLA_0"))->click();
@@ -348,16 +354,21 @@ TEST_F(FinanceWindow, UtilitiesPage) {
     EXPECT_EQ(text(QStringLiteral("txtSummerRate_2")), QStringLiteral("1.47"));
     setMetric(true);
     EXPECT_EQ(text(QStringLiteral("txtSummerRate_2")), QStringLiteral("0.05"));
+    // An emptied box holds no number: refused, the rate held stays.
+    const double winterRate = m().utility[0].cost[1];
     type(QStringLiteral("txtWinterRate_0"), QString());
-    EXPECT_EQ(m().utility[0].cost[1], 0);
+    EXPECT_EQ(m().utility[0].cost[1], winterRate);
     // The fuel inflation box edits the chosen source only.
     choose(QStringLiteral("cbxEnergyInflationRate"), QStringLiteral("Coal"));
     EXPECT_EQ(text(QStringLiteral("txtInflationRate_1")), QStringLiteral("4.0"));
     type(QStringLiteral("txtInflationRate_1"), QStringLiteral("6.5"));
     EXPECT_EQ(m().utility[kCoal].inflationRate, 6.5);
     EXPECT_EQ(m().utility[kWood].inflationRate, 4);
+    // A negative discount rate is refused: the rate held stays.
+    type(QStringLiteral("txtInflationRate_0"), QStringLiteral("4.5"));
     type(QStringLiteral("txtInflationRate_0"), QStringLiteral("-2"));
-    EXPECT_EQ(m().discountRate, 0);
+    EXPECT_EQ(m().discountRate, 4.5);
+    EXPECT_EQ(text(QStringLiteral("txtInflationRate_0")), QStringLiteral("4.5"));
 }
 
 TEST_F(FinanceWindow, OtherCostsPage) {
@@ -390,8 +401,9 @@ TEST_F(FinanceWindow, OtherCostsPage) {
     type(QStringLiteral("txtEquipmentCosts_3"), QStringLiteral("13.5"));
     EXPECT_EQ(m().systemTypeCosts[5].replacementPeriod[2], 14);
     EXPECT_EQ(text(QStringLiteral("txtEquipmentCosts_3")), QStringLiteral("14"));
+    // No number: refused, the CO2 cost held ($20.00 a ton) stays.
     type(QStringLiteral("txtEmissions_1"), QStringLiteral("abc"));
-    EXPECT_EQ(m().co2Data.cost, 1.0);
+    EXPECT_EQ(m().co2Data.cost, 20.0);
     choose(QStringLiteral("cbxSystemMaintenanceType"), QStringLiteral("Cooling Tower"));
     EXPECT_EQ(c<QComboBox>(QStringLiteral("cbxMaintenanceFuelType"))->count(), 1);
 }
@@ -923,7 +935,7 @@ TEST_F(FinanceWindow, UnreadableProjectChangesNothing) {
                                                   "before this line, which holds ")))
         << messages.value(0).toStdString();
     EXPECT_EQ(financeProjectLines(m()), before);
-    EXPECT_EQ(text(QStringLiteral("txtGeoInstalledCapacity_0")), QStringLiteral("55"));
+    EXPECT_EQ(text(QStringLiteral("txtGeoInstalledCapacity_0")), QStringLiteral("55.0"));
     EXPECT_TRUE(text(QStringLiteral("txtWorkingFinanceFile")).isEmpty());
 }
 
@@ -1043,35 +1055,38 @@ TEST_F(FinanceWindow, BoxesShownInAnotherUnitHoldTheirRuleInTheUnitHeld) {
         Member member;
         double held;
         const char* shown;
+        bool refused = false; // the 1 held before stays
     } cases[] = {
         // 10 hp x 0.74571 = 7.4571 kW; at most 10000 kW.
         {false, nullptr, nullptr, "txtGeoCirculationPumpPower_0", "10", geoPump0, 7.4571, "10.0"},
         {true, nullptr, nullptr, "txtGeoCirculationPumpPower_0", "7.5", geoPump0, 7.5, "7.5"},
-        {true, nullptr, nullptr, "txtGeoCirculationPumpPower_0", "10001", geoPump0, 0, "0.0"},
-        // EER 17.06 / 3.412 = COP 5; EER 0.03 is COP 0.0088, below 0.01.
+        {true, nullptr, nullptr, "txtGeoCirculationPumpPower_0", "10001", geoPump0, 1, "1.0", true},
+        // EER 17.06 / 3.412 = COP 5; EER 0.03 is COP 0.0088, below 0.01 (COP 1 held: EER 3.412).
         {false, nullptr, nullptr, "txtGeoSeasonalEfficiency_0", "17.06", geoCop0, 5, "17.1"},
-        {false, nullptr, nullptr, "txtGeoSeasonalEfficiency_0", "0.03", geoCop0, 0, "0.0"},
+        {false, nullptr, nullptr, "txtGeoSeasonalEfficiency_0", "0.03", geoCop0, 1, "3.4", true},
         {true, nullptr, nullptr, "txtGeoSeasonalEfficiency_0", "5", geoCop0, 5, "5.0"},
-        {false, nullptr, nullptr, "txtGeoSeasonalEfficiency_1", "101", geoCop1, 0, "0.0"},
+        {false, nullptr, nullptr, "txtGeoSeasonalEfficiency_1", "101", geoCop1, 1, "1.0", true},
         // gpm per ton as typed, at most 100.
         {false, nullptr, nullptr, "txtHybridWaterUsage_0", "3", hybWater0, 3, "3.00"},
-        {false, nullptr, nullptr, "txtHybridWaterUsage_0", "150", hybWater0, 0, "0.00"},
+        {false, nullptr, nullptr, "txtHybridWaterUsage_0", "150", hybWater0, 1, "1.00", true},
         // 0.054 L/s per kW / 0.063082 x 12 x 0.2931 = 3.010834 gpm per ton.
         {true, nullptr, nullptr, "txtAltWaterUsage_0", "0.054", altWater0, 0.054 / 0.063082 * 12 * 0.2931,
          "0.0540"},
         // A water-cooled chiller in kW/ton (two decimals, as drawn for a COP
-        // other than 0): 0.03 kW/ton is COP 12 / 3.412 / 0.03 = 117.2, above 100.
+        // other than 0): 0.03 kW/ton is COP 12 / 3.412 / 0.03 = 117.2, above 100
+        // (COP 1 held: 12 / 3.412 = 3.52 kW/ton).
         {false, "cbxHybridEquipmentType_0", "Water-cooled Chiller", "txtHybridUnitEfficiency_0", "0.03",
-         hybCop0, 0, "0.00"},
+         hybCop0, 1, "3.52", true},
         {false, "cbxHybridEquipmentType_0", "Water-cooled Chiller", "txtHybridUnitEfficiency_0", "0.7",
          hybCop0, 12 / 3.412 / 0.7, "0.70"},
-        // A boiler in %: 85 % is 0.85; 0.5 % is 0.005, below 0.01.
+        // A boiler in %: 85 % is 0.85; 0.5 % is 0.005, below 0.01 (1 held: 100 %).
         {false, "cbxAltEquipmentType_1", "Boiler", "txtAltUnitEfficiency_1", "85", altEff1, 0.85, "85.0"},
-        {false, "cbxAltEquipmentType_1", "Boiler", "txtAltUnitEfficiency_1", "0.5", altEff1, 0, "0.0"},
-        // The pipe length: 100 m / 0.3048 = 328.084 ft; beyond 1E+09 ft the basis's 20 ft (6.1 m).
+        {false, "cbxAltEquipmentType_1", "Boiler", "txtAltUnitEfficiency_1", "0.5", altEff1, 1, "100.0",
+         true},
+        // The pipe length: 100 m / 0.3048 = 328.084 ft; beyond 1E+09 ft refused (1 ft held: 0.3 m).
         {false, nullptr, nullptr, "txtLAbox", "500", pipe, 500, "500.0"},
         {true, nullptr, nullptr, "txtLAbox", "100", pipe, 100 / 0.3048, "100.0"},
-        {true, nullptr, nullptr, "txtLAbox", "1e9", pipe, 20, "6.1"},
+        {true, nullptr, nullptr, "txtLAbox", "1e9", pipe, 1, "0.3", true},
     };
     c<QRadioButton>(QStringLiteral("optLA_0"))->click();
     for (const auto& k : cases) {
@@ -1083,10 +1098,9 @@ TEST_F(FinanceWindow, BoxesShownInAnotherUnitHoldTheirRuleInTheUnitHeld) {
         messages.clear();
         type(box, QString::fromLatin1(k.typed));
         EXPECT_NEAR(k.member(m()), k.held, 1e-12 * std::max(1.0, k.held));
-        // A refused entry is replaced at once; an accepted one stays as typed
-        // until the page is drawn again.
-        const bool refused = k.held == (box == QLatin1String("txtLAbox") ? 20 : 0);
-        EXPECT_EQ(text(box), refused ? QString::fromLatin1(k.shown) : QString::fromLatin1(k.typed));
+        // Every box shows the value held by its pattern once it is left.
+        const bool refused = k.refused;
+        EXPECT_EQ(text(box), QString::fromLatin1(k.shown));
         EXPECT_EQ(w->box(box)->displayText(), QString::fromLatin1(k.shown));
         // A refused value is told, naming the input.
         ASSERT_EQ(messages.size(), refused ? 1 : 0) << messages.join('|').toStdString();
@@ -1105,7 +1119,8 @@ TEST_F(FinanceWindow, BoxesShownInAnotherUnitHoldTheirRuleInTheUnitHeld) {
 
 // A box and the project file reader hold an input to the same range: the rule
 // every ruled box of the window is bound to is the rule of a field the reader
-// reads.
+// reads (its range; the box names the input by its caption where the
+// reader's rule serves several inputs).
 TEST_F(FinanceWindow, EveryRuledBoxHoldsItsInputToTheReadersRange) {
     const FileFields fields = financeProjectFields(m());
     int ruled = 0;
@@ -1114,7 +1129,8 @@ TEST_F(FinanceWindow, EveryRuledBoxHoldsItsInputToTheReadersRange) {
         if (!rule) continue;
         ++ruled;
         const bool read = std::any_of(fields.begin(), fields.end(), [rule](const FileField& f) {
-            return f.rule.name == rule->name && f.rule.min == rule->min && f.rule.max == rule->max;
+            return f.rule.min == rule->min && f.rule.max == rule->max &&
+                   f.rule.minExclusive == rule->minExclusive && f.rule.maxExclusive == rule->maxExclusive;
         });
         EXPECT_TRUE(read) << input->objectName().toStdString() << ": " << rule->name.toStdString();
     }

@@ -139,8 +139,9 @@ TEST_F(AutomationPaneTest, EntriesAreStoredInUSUnitsWithTheirRanges) {
     const Case cases[] = {
         {"metric length", "txtLeadPipeDistance_0", "30", true,
          [](const PipingDesign& d) { return d.presets.leadPipeDistance[0]; }, 30 / 0.3048},
+        // Refused entries keep what the design held (a new design's 200 ft, 8 circuits).
         {"length beyond the reader's 1e6 ft", "txtLeadPipeDistance_0", "2000000", false,
-         [](const PipingDesign& d) { return d.presets.leadPipeDistance[0]; }, 100},
+         [](const PipingDesign& d) { return d.presets.leadPipeDistance[0]; }, 200},
         {"separation left at 0", "txtSectionOutletSeparation_2", "0", false,
          [](const PipingDesign& d) { return d.presets.sectionOutletSeparation[2]; }, 10},
         {"circuit length not a number", "txtCircuitLength", "abc", false,
@@ -149,8 +150,8 @@ TEST_F(AutomationPaneTest, EntriesAreStoredInUSUnitsWithTheirRanges) {
          [](const PipingDesign& d) { return d.presets.sectionOutletNumber[1]; }, 2},
         {"negative count", "txtCircuitsPerParallelLoop", "-3", false,
          [](const PipingDesign& d) { return d.presets.circuitsPerParallelLoop; }, 1},
-        {"count beyond 16 bits: refused, the box's 1", "txtCircuitNumber_0", "40000", false,
-         [](const PipingDesign& d) { return d.presets.sectionOutletNumber[0]; }, 1},
+        {"count beyond 16 bits: refused, the count held", "txtCircuitNumber_0", "40000", false,
+         [](const PipingDesign& d) { return d.presets.sectionOutletNumber[0]; }, 8},
         {"metric pressure drop", "txtMaxPDperGHX", "29.890669", true,
          [](const PipingDesign& d) { return d.analytic.maxGHXPressureDrop; }, 10},
         {"metric purge flow typed with 3.785412 L/gal", "txtMaxPurgeFlowRate", "6.30902", true,
@@ -168,15 +169,17 @@ TEST_F(AutomationPaneTest, EntriesAreStoredInUSUnitsWithTheirRanges) {
         type(QString::fromLatin1(k.box), QString::fromLatin1(k.text));
         EXPECT_NEAR(k.field(design), k.stored, 1e-9) << k.regime;
     }
-    // A balancing-valve text that is no number resets all three.
+    // A balancing-valve text that is no number is refused: all three keep
+    // what they held (none is reset by another's entry).
     design = PipingDesign();
     switchUnits(false);
     design.analytic.balancingValveThreshold = 50;
+    design.analytic.balancingValveFittingRate = 2000;
     design.analytic.balancingValveIterationLimit = 500;
     type(QStringLiteral("txtBalancingValve_1"), QStringLiteral("x"));
-    EXPECT_EQ(design.analytic.balancingValveThreshold, 10);
-    EXPECT_EQ(design.analytic.balancingValveFittingRate, 1000);
-    EXPECT_EQ(design.analytic.balancingValveIterationLimit, 10);
+    EXPECT_EQ(design.analytic.balancingValveThreshold, 50);
+    EXPECT_EQ(design.analytic.balancingValveFittingRate, 2000);
+    EXPECT_EQ(design.analytic.balancingValveIterationLimit, 500);
     // Texts the window writes itself change nothing.
     pane->updatingControls = true;
     c<QLineEdit>("txtCircuitLength")->setText(QStringLiteral("12"));

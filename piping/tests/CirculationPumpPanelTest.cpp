@@ -98,28 +98,34 @@ void enterAndLeave(QLineEdit* e, const QString& text) {
 
 TEST_F(PumpPanelTest, BoxRules) {
     panel->PICircPumpNewCommand_Click();
-    // English: 20000 hp is 14914 kW, beyond 10000 kW: 0; 13000 hp (9694 kW) is taken.
+    // English: 20000 hp is 14914 kW, beyond 10000 kW: refused, the power held
+    // stays; 13000 hp (9694 kW) is taken.
     QLineEdit* power = child<QLineEdit>("EKWPumpPowerText_1");
+    const double powerHeld = pump(0).pumpPower;
+    const QString powerShown = power->text();
     enterAndLeave(power, QStringLiteral("20000"));
-    EXPECT_EQ(pump(0).pumpPower, 0.0);
-    EXPECT_EQ(power->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(pump(0).pumpPower, powerHeld);
+    EXPECT_EQ(power->text(), powerShown);
     EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Pump Power"))) << "the message names the input";
     power->setText(QStringLiteral("13000"));
     EXPECT_NEAR(pump(0).pumpPower, 9694.23, 1e-9);
-    // Efficiency above 100 becomes 100, and so does 0 (no efficiency drives a
-    // pump); an emptied box stores nothing until it is left, then says so and holds 100.
+    // An efficiency above 100, or 0 (no efficiency drives a pump), is refused:
+    // the efficiency held stays; an emptied box stores nothing until it is
+    // left, then says so and keeps it too.
     QLineEdit* efficiency = child<QLineEdit>("EKWPumpEfficiencyText_0");
+    enterAndLeave(efficiency, QStringLiteral("90"));
+    EXPECT_EQ(pump(0).pumpMotorEfficiency, 90.0);
     enterAndLeave(efficiency, QStringLiteral("150"));
-    EXPECT_EQ(pump(0).pumpMotorEfficiency, 100.0);
-    EXPECT_EQ(efficiency->text(), QStringLiteral("100"));
+    EXPECT_EQ(pump(0).pumpMotorEfficiency, 90.0);
+    EXPECT_EQ(efficiency->text(), QStringLiteral("90"));
     EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Pump Motor Efficiency")));
     enterAndLeave(efficiency, QStringLiteral("0"));
-    EXPECT_EQ(pump(0).pumpMotorEfficiency, 100.0);
+    EXPECT_EQ(pump(0).pumpMotorEfficiency, 90.0);
     efficiency->setText(QString());
-    EXPECT_EQ(pump(0).pumpMotorEfficiency, 100.0);
+    EXPECT_EQ(pump(0).pumpMotorEfficiency, 90.0);
     panel->efficiencyLeft();
-    EXPECT_EQ(pump(0).pumpMotorEfficiency, 100.0);
-    EXPECT_EQ(efficiency->text(), QStringLiteral("100"));
+    EXPECT_EQ(pump(0).pumpMotorEfficiency, 90.0);
+    EXPECT_EQ(efficiency->text(), QStringLiteral("90"));
     // Flow to one decimal in gpm, two in L/s; a negative head is 0.
     QLineEdit* flow = child<QLineEdit>("txtCircPumpFlowRate");
     flow->setText(QStringLiteral("12.36"));

@@ -69,14 +69,15 @@ TEST_F(FluidPanelTest, FlowAndVelocityBoxes) {
     QLineEdit* flow = child<QLineEdit>("FLFlowRateText_1");
     flow->setText(QStringLiteral("45.678"));
     EXPECT_DOUBLE_EQ(design.flowRate[1], 45.68) << "read to two decimals";
-    // An emptied box stores nothing while it is edited; left empty, it takes
-    // the rule's replacement and says why.
+    // An emptied box stores nothing while it is edited; left empty, the
+    // entry is refused: the flow held before it (a new design's 60 gpm)
+    // stays, and the box says why.
     flow->setText(QString());
     EXPECT_DOUBLE_EQ(design.flowRate[1], 45.68);
     clearMsgBoxLog();
     panel->flowBox(1)->leave();
-    EXPECT_EQ(design.flowRate[1], 3.0);
-    EXPECT_EQ(flow->text(), QStringLiteral("3.00"));
+    EXPECT_EQ(design.flowRate[1], 60.0);
+    EXPECT_EQ(flow->text(), QStringLiteral("60.00"));
     EXPECT_EQ(msgBoxLog().size(), 1);
     // Metric entry: 1.89 L/s x 60 / 3.785412 = 29.957 gpm.
     panel->setMetric(true);

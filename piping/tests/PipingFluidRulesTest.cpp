@@ -1,7 +1,7 @@
 // The Fluid page's inputs each have one rule, which its box, the piping
 // data file (.qfd) and the settings file (cvnfd.ini) all apply: a value in
 // range or on a bound is taken; one beyond a bound, or text that is no
-// number, is refused by the box (its replacement, and a message that says
+// number, is refused by the box (the value held stays, and a message says
 // why) and by both readers (naming the file and the line).
 #include "piping/core/PipingFiles.h"
 #include "piping/core/PipingInputRules.h"
@@ -214,6 +214,7 @@ TEST_F(PipingFluidRules, TheBoxTakesWhatTheRuleTakesAndSaysWhyElse) {
                 if (b->edit() == edit) box = b;
             ASSERT_TRUE(box);
             messages.clear();
+            const double before = input.member(design);
             edit->setText(QLatin1String(e.text));
             box->leave();
             const double held = input.member(design);
@@ -221,13 +222,12 @@ TEST_F(PipingFluidRules, TheBoxTakesWhatTheRuleTakesAndSaysWhyElse) {
                 EXPECT_EQ(held, e.us);
                 EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
             } else {
-                // The rule's replacement, and the reason.
-                ASSERT_TRUE(input.rule(rules).replacement.has_value());
-                EXPECT_EQ(held, *input.rule(rules).replacement);
+                // The value the design held (never the rule's replacement), and the reason.
+                EXPECT_EQ(held, before);
                 ASSERT_EQ(messages.size(), 1);
                 EXPECT_TRUE(messages[0].contains(input.rule(rules).name)) << messages[0].toStdString();
             }
-            // The box shows what the design holds: the entry as typed, or the replacement.
+            // The box shows what the design holds: the entry as typed, or the value kept.
             if (e.taken)
                 EXPECT_EQ(QLocale::c().toDouble(edit->text()), e.us) << edit->text().toStdString();
             else

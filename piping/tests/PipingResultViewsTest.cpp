@@ -194,25 +194,27 @@ TEST(PipingCircuitMonitorView, RequiredValuesAndCounts) {
     monitor.lengthBox->leave();
     EXPECT_EQ(monitor.PICircuitLengthLabel[4]->text(), QStringLiteral("274.3")); // 900 ft
     EXPECT_EQ(monitor.PICircuitLengthLabel[5]->text(), QStringLiteral("30.5"));  // 100 ft
+    // Refused (negative, no number): the length held stays.
     monitor.PITotalCircuitLengthText->setText(QStringLiteral("-5"));
     monitor.lengthBox->leave();
-    EXPECT_EQ(m.requiredCircuitLength, 0.0);
-    EXPECT_EQ(monitor.PITotalCircuitLengthText->text(), QStringLiteral("0.0"));
+    EXPECT_NEAR(m.requiredCircuitLength, 1000, 1e-9);
+    EXPECT_EQ(monitor.PITotalCircuitLengthText->text(), QStringLiteral("304.8"));
     monitor.PITotalCircuitLengthText->setText(QStringLiteral("abc"));
-    EXPECT_EQ(m.requiredCircuitLength, 0.0);
+    EXPECT_NEAR(m.requiredCircuitLength, 1000, 1e-9);
     monitor.lengthBox->leave();
-    EXPECT_EQ(monitor.PITotalCircuitLengthText->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(monitor.PITotalCircuitLengthText->text(), QStringLiteral("304.8"));
 
-    const std::pair<const char*, int> numbers[] = {{"12.5", 12}, {"13.5", 14}, {"7 words", 7}, {"-3", 0}};
+    // A negative count is refused: the count held stays.
+    const std::pair<const char*, int> numbers[] = {{"12.5", 12}, {"13.5", 14}, {"7 words", 7}, {"-3", 7}};
     for (const auto& [text, stored] : numbers) {
         monitor.PITotalCircuitNumberText->setText(QLatin1String(text));
         monitor.numberBox->leave();
         EXPECT_EQ(m.requiredCircuitNumber, stored) << text;
     }
-    EXPECT_EQ(monitor.PITotalCircuitNumberText->text(), QStringLiteral("0"));
+    EXPECT_EQ(monitor.PITotalCircuitNumberText->text(), QStringLiteral("7"));
     monitor.PITotalCircuitNumberText->setText(QStringLiteral("40000"));
     monitor.numberBox->leave();
-    EXPECT_EQ(m.requiredCircuitNumber, 0) << "beyond the 16-bit range: refused, 0";
+    EXPECT_EQ(m.requiredCircuitNumber, 7) << "beyond the 16-bit range: refused, the count held";
     monitor.PITotalCircuitNumberText->setText(QStringLiteral("2"));
     monitor.numberBox->leave();
     EXPECT_EQ(monitor.PICircuitLengthLabel[8]->text(), QStringLiteral("-1"));

@@ -138,10 +138,10 @@ TEST_F(CoaxialWindow, PipeChoicesAndBoxRangesFollowTheirRules) {
     enter(w, "PIGroutConductivityText", QStringLiteral("12"));
     EXPECT_EQ(w.bore().groutConductivity, 2.0);
     EXPECT_EQ(text(w, "PIGroutConductivityText"), QStringLiteral("2.00"));
-    // A depth of 20000 ft stores 0 and stays 0 on leaving; letters left give 300.
+    // A depth of 20000 ft is refused, and so are letters: the 300 ft held stays.
     enter(w, "txtSingleBoreholeDepth", QStringLiteral("20000"));
-    EXPECT_EQ(w.bore().singleBoreholeDepth, 0.0);
-    EXPECT_EQ(text(w, "txtSingleBoreholeDepth"), QStringLiteral("0.0"));
+    EXPECT_EQ(w.bore().singleBoreholeDepth, 300.0);
+    EXPECT_EQ(text(w, "txtSingleBoreholeDepth"), QStringLiteral("300.0"));
     enter(w, "txtSingleBoreholeDepth", QStringLiteral("abc"));
     EXPECT_EQ(w.bore().singleBoreholeDepth, 300.0);
     EXPECT_EQ(text(w, "txtSingleBoreholeDepth"), QStringLiteral("300.0"));
