@@ -46,7 +46,7 @@ struct EveryClose : DesignWindows {
     // The window a menu item opens; the piping window with the five units of
     // a builder's export (a new one holds no network, so nothing to lose).
     QWidget* openWindow(const QString& item) {
-        if (item != QLatin1String("mnuPiping")) return openChild(item);
+        if (item != QLatin1String("mnuPiping")) return native(openChild(item));
         auto* b = dynamic_cast<frmPipingSystemBuilder*>(openChild(QStringLiteral("mnuPipingSystemBuilder")));
         if (!b) return nullptr;
         psb::BuilderModel& m = b->model();
@@ -65,8 +65,16 @@ struct EveryClose : DesignWindows {
         activate(p);
         QApplication::setActiveWindow(w.get());
         focusInside(p);
-        return p;
+        return native(p);
     }
+    // A window of a native window of its own where the walk asks for one (Qt
+    // closes such a window by another road: a chart's drawing surface makes
+    // its window so).
+    QWidget* native(QWidget* window) const {
+        if (window && nativeWindows) window->winId();
+        return window;
+    }
+    bool nativeWindows = false;
     static void focusInside(QWidget* window) {
         QWidget* first = nullptr;
         for (QWidget* x : window->findChildren<QWidget*>())
@@ -141,7 +149,15 @@ std::vector<Gesture> gestures() {
 // A window with a file of its own (a Save command) or a design, changed:
 // every gesture asks once, and Cancel keeps the window and what was typed.
 // Unchanged, every gesture that closes it closes it without a question.
-TEST_F(EveryClose, EveryGestureGoesThroughTheWindowsOneQuestion) {
+struct EveryCloseOf : EveryClose, ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryCloseOf, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return std::string(p.param ? "native" : "plain");
+                         });
+
+TEST_P(EveryCloseOf, EveryGestureGoesThroughTheWindowsOneQuestion) {
+    nativeWindows = GetParam();
     QStringList walked, changed;
     QStringList problems;
     for (const QString& item : menuWindowItems(w->menuBar())) {
@@ -201,12 +217,31 @@ TEST_F(EveryClose, EveryGestureGoesThroughTheWindowsOneQuestion) {
             answers.clear();
             if (questions.size() != 1)
                 problems << where + QStringLiteral("changed, asked %1 times").arg(questions.size());
-            if (!window || !window->isVisible())
+            if (!window || !window->isVisible()) {
                 problems << where + QStringLiteral("changed and Cancel answered, the window closed");
-            else if (box->text() != shown)
+                continue;
+            }
+            if (box->text() != shown)
                 problems << where + QStringLiteral("Cancel answered, the box shows \"%1\", not \"%2\"")
                                         .arg(box->text(), shown);
-            if (!w->isVisible()) w->show();
+            // No: asked once more, and the window goes, counted out once.
+            if (QLatin1String(g.name) == QLatin1String("Quit")) continue;
+            const int open = w->registry().windowCounter;
+            questions.clear();
+            answers = {int(vbNo)};
+            focusInside(window);
+            g.make(*this, window);
+            QApplication::processEvents();
+            answers.clear();
+            if (questions.size() != 1)
+                problems << where + QStringLiteral("changed and No answered, asked %1 times")
+                                        .arg(questions.size());
+            if (window && window->isVisible())
+                problems << where + QStringLiteral("changed and No answered, still open");
+            if (w->registry().windowCounter != open - 1)
+                problems << where + QStringLiteral("%1 windows counted open, not %2")
+                                        .arg(w->registry().windowCounter)
+                                        .arg(open - 1);
         }
     }
     closeAll();

@@ -65,23 +65,48 @@ protected:
             m_frameClosing = true;
             return false;
         }
-        if (watched == m_window && m_frameClosing) {
+        if (watched != m_window) return false;
+        // The question below, on its way to the window.
+        if (m_asking) return false;
+        // The window was asked as it closed itself and said it may close:
+        // its frame closing after it asks nothing more.
+        if (m_answered) {
+            event->accept();
+            return true;
+        }
+        if (m_frameClosing) {
             m_frameClosing = false;
             return false;
         }
-        if (watched == m_window && m_frame) {
-            // The window closes itself: close its frame, which asks the window.
-            const bool closed = m_frame->close();
-            if (!closed) event->ignore();
+        if (!m_frame) return false;
+        // The window closes itself (its OK, its Cancel, Escape). Qt may count
+        // it as closing already, so that its frame's close would not ask it:
+        // its question is asked here, once, and answered so that it closes,
+        // its frame closes with it.
+        QCloseEvent question;
+        m_asking = true;
+        QCoreApplication::sendEvent(m_window, &question);
+        m_asking = false;
+        if (!question.isAccepted()) {
+            event->ignore();
             return true;
         }
-        return false;
+        m_answered = true;
+        if (!m_frame || !m_frame->close()) {
+            m_answered = false;
+            event->ignore();
+            return true;
+        }
+        event->accept();
+        return true;
     }
 
 private:
     QPointer<QMdiSubWindow> m_frame;
     QPointer<QWidget> m_window;
     bool m_frameClosing = false;
+    bool m_asking = false;   // the window's question is on its way to it
+    bool m_answered = false; // the window closed itself, its question answered
 };
 
 } // namespace
