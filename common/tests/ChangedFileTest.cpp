@@ -1,0 +1,145 @@
+// A file changed on the disk since a window read or wrote it: found by its
+// bytes (a touch is no change), told once naming it, with the choice to keep
+// what the window holds or to take what the file holds.
+
+#include "common/ui/ChangedFile.h"
+#include "common/core/KnownFiles.h"
+#include "common/ui/MessageBox.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+
+namespace {
+
+void put(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// Sets the file's time of change `seconds` after the year 2025 began: a
+// write by another program, whatever the clock's grain.
+void stamp(const QString& path, int seconds) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2025, 1, 1), QTime(0, 0)).addSecs(seconds),
+                              QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+TEST(KnownFiles, AFileIsChangedWhenItsBytesAreOtherAndGoneWhenNothingIsThere) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("House.cvn"));
+    put(path, "Version 10\r\n20\r\n");
+    stamp(path, 0);
+    KnownFiles known;
+    EXPECT_EQ(known.changeOf(path), FileChange::None) << "a file never read is no change";
+    known.note(path);
+    EXPECT_TRUE(known.knows(path));
+    EXPECT_EQ(known.changeOf(path), FileChange::None);
+    // Touched: the same bytes at another time.
+    stamp(path, 60);
+    EXPECT_EQ(known.changeOf(path), FileChange::None);
+    // Other bytes of the same size, and of another size.
+    put(path, "Version 10\r\n10\r\n");
+    stamp(path, 120);
+    EXPECT_EQ(known.changeOf(path), FileChange::Changed);
+    EXPECT_EQ(known.changeOf(path), FileChange::Changed) << "a change stays until the window takes note";
+    known.note(path);
+    EXPECT_EQ(known.changeOf(path), FileChange::None);
+    put(path, "Version 10\r\n100\r\n");
+    EXPECT_EQ(known.changeOf(path), FileChange::Changed);
+    // Removed, and a folder in its place.
+    known.note(path);
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(known.changeOf(path), FileChange::Gone);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("House.cvn")));
+    EXPECT_EQ(known.changeOf(path), FileChange::Gone);
+    // A file noted where nothing is, is let go.
+    known.note(path);
+    EXPECT_FALSE(known.knows(path));
+}
+
+// Each change against each answer: what the command does, what the window
+// takes, and whether the next command asks again.
+TEST(ChangedFile, EachChangeAndAnswerDoesWhatTheQuestionSays) {
+    struct Case {
+        const char* what;
+        bool own;            // the window's own file (else a file it uses)
+        FileCommand command; // what meets the change
+        bool removed;        // the file is gone (else other bytes)
+        int answer;          // the answer given
+        ChangedFileChoice choice;
+        bool taken;           // the window read the file again
+        bool askedAgain;      // the next command asks again
+        const char* question; // how the question begins
+    };
+    const char* ownChanged = "The file \"%1\" was changed on the disk since this window read or saved it.";
+    const char* ownGone = "The file \"%1\" is no longer there: it was deleted or moved since this window";
+    const char* usedChanged =
+        "The file \"%1\" that this window uses was changed on the disk since it was read";
+    const char* usedGone = "The file \"%1\" that this window uses is no longer there";
+    const Case cases[] = {
+        {"own, Yes", true, FileCommand::Save, false, vbYes, ChangedFileChoice::Kept, false, true, ownChanged},
+        {"own, No", true, FileCommand::Save, false, vbNo, ChangedFileChoice::Taken, true, false, ownChanged},
+        {"own, Cancel", true, FileCommand::Save, false, vbCancel, ChangedFileChoice::Cancelled, false, true,
+         ownChanged},
+        {"own gone, OK", true, FileCommand::Save, true, vbOK, ChangedFileChoice::Kept, false, false, ownGone},
+        {"own gone, Cancel", true, FileCommand::Save, true, vbCancel, ChangedFileChoice::Cancelled, false,
+         true, ownGone},
+        {"used at a run, Yes", false, FileCommand::Run, false, vbYes, ChangedFileChoice::Kept, false, false,
+         usedChanged},
+        {"used at a run, No", false, FileCommand::Run, false, vbNo, ChangedFileChoice::Taken, true, false,
+         usedChanged},
+        {"used at a run, Cancel", false, FileCommand::Run, false, vbCancel, ChangedFileChoice::Cancelled,
+         false, true, usedChanged},
+        {"used at a save, Yes", false, FileCommand::Save, false, vbYes, ChangedFileChoice::Kept, false, false,
+         usedChanged},
+        {"used gone at a run", false, FileCommand::Run, true, vbOK, ChangedFileChoice::Cancelled, false, true,
+         usedGone},
+        {"used gone at a save, OK", false, FileCommand::Save, true, vbOK, ChangedFileChoice::Kept, false,
+         false, usedGone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Field.txt"));
+        put(path, "English\r\n0,0\r\n");
+        KnownFiles known;
+        known.note(path);
+        if (c.removed)
+            ASSERT_TRUE(QFile::remove(path));
+        else
+            put(path, "English\r\n0,0\r\n20,0\r\n");
+        QStringList asked;
+        setMsgBoxAnswerer([&](const MsgBoxCall& call) {
+            asked << call.text;
+            return c.answer;
+        });
+        int takes = 0;
+        const auto take = [&] {
+            ++takes;
+            return true;
+        };
+        const ChangedFileChoice choice = c.own ? askBeforeWritingOver(nullptr, known, path, take)
+                                               : askBeforeUsing(nullptr, known, path, c.command, take);
+        EXPECT_EQ(choice, c.choice);
+        EXPECT_EQ(takes, c.taken ? 1 : 0);
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked[0].startsWith(QString::fromUtf8(c.question).arg(QDir::toNativeSeparators(path))))
+            << asked[0].toStdString();
+        asked.clear();
+        if (c.own)
+            (void)askBeforeWritingOver(nullptr, known, path, take);
+        else
+            (void)askBeforeUsing(nullptr, known, path, c.command, take);
+        EXPECT_EQ(!asked.isEmpty(), c.askedAgain);
+        setMsgBoxAnswerer(nullptr);
+    }
+}
