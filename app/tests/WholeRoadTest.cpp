@@ -1136,10 +1136,13 @@ TEST_F(DesignWindows, RandomFinanceAnalysesOfLinkedDesignsAreSoundAndReopenEqual
         }
 
         messages.clear();
-        QFile::remove(path);
+        // Touched, its bytes as they were (which tells nothing): a save writes it anew.
+        const QDateTime touched(QDate(2000, 1, 1), QTime(0, 0));
+        if (QFile file(path); file.open(QIODevice::ReadWrite))
+            file.setFileTime(touched, QFileDevice::FileModificationTime);
         f->findChild<QAbstractButton*>(QStringLiteral("FISaveCommand"))->click();
         QApplication::processEvents();
-        if (!QFile::exists(path)) {
+        if (!QFile::exists(path) || QFileInfo(path).lastModified() <= touched) {
             fault(QStringLiteral("not saved: ") + messages.join(u'|'));
             break;
         }

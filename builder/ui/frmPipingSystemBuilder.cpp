@@ -17,6 +17,7 @@
 #include "common/core/Resources.h"
 #include "common/core/SavedFile.h"
 #include "common/core/VbError.h"
+#include "common/ui/ChangedFile.h"
 #include "common/ui/ClaimedFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/InputWidgets.h"
@@ -442,15 +443,17 @@ void frmPipingSystemBuilder::PISaveCommand_Click() {
 
 bool frmPipingSystemBuilder::saveSystemTo(const QString& path) {
     const QString docs = documentsPath();
-    // Never over a system file that another running copy of the program holds.
+    // Never over a system file that another running copy of the program holds,
+    // nor over what another program wrote there since, unasked.
     FileClaim claim = m_fileClaim;
-    if (!claimForSave(this, claim, path)) return false;
+    if (!mayWriteOver(this, claim, m_knownFiles, path, [&] { return openSystemFile(path); })) return false;
     QString error;
     if (!writeBuilderFile(m_b, path, &error)) {
         ShowErrorMessage(this, error); // names the file and why it was not written
         return false;
     }
     m_fileClaim = claim;
+    m_knownFiles.note(path);
     rememberSavedFile(m_b, path, docs);
     m_filePath = QFileInfo(path).absoluteFilePath();
     m_saved.setSaved(contentLines());
@@ -466,19 +469,23 @@ void frmPipingSystemBuilder::PIOpenCommand_Click() {
     const QString proposed = m_b.builderFileKnown ? joinPath(folder, m_b.builderFileName) : folder;
     const QString path = GetOpenFileName(this, QString(), kBuilderFilter, proposed);
     if (path.isEmpty()) return;
+    openSystemFile(path);
+}
+
+bool frmPipingSystemBuilder::openSystemFile(const QString& path) {
     // A system file open in another running copy of the program is written there.
     const ClaimForOpen claim = claimForOpen(this, m_fileClaim, path);
-    if (!claim.open) return;
+    if (!claim.open) return false;
     try {
         BuilderModel read = readBuilderFile(path, m_b);
         m_b = std::move(read);
     } catch (const VbError& e) {
         // The system shown stays as it was.
         ShowErrorMessage(this, fileFailureText(path, e));
-        return;
+        return false;
     } catch (const InputRefused& e) {
         ShowErrorMessage(this, e.refusal().message());
-        return;
+        return false;
     }
     m_overview->resetReview();
     const bool was = updatingControls;
@@ -492,10 +499,12 @@ void frmPipingSystemBuilder::PIOpenCommand_Click() {
     m_hooks.noManifoldsShown(m_b.manifoldEntryCounter == 0);
     m_filePath = QFileInfo(path).absoluteFilePath();
     m_fileClaim = claim.claim;
+    m_knownFiles.note(path);
     // What the file holds, as this window would write it again.
     m_saved.setSaved(contentLines());
     m_clear->setEnabled(true);
     showUnsavedState();
+    return true;
 }
 
 void frmPipingSystemBuilder::PIClearCommand_Click() {

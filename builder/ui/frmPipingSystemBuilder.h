@@ -16,6 +16,7 @@
 #include "builder/ui/BuilderDesignChoice.h"
 #include "builder/ui/BuilderPageKit.h"
 #include "common/core/FileClaim.h"
+#include "common/core/KnownFiles.h"
 #include "common/core/SavedFile.h"
 #include "contracts/core/UnitSwitchWindow.h"
 #include "contracts/core/WindowKind.h"
@@ -104,6 +105,8 @@ public:
     // Writes the system to path (no dialog); true when it was written.
     bool saveSystemTo(const QString& path);
     void PIOpenCommand_Click();
+    // Reads the system file at `path` into the window (false, saying why, when it was not read).
+    bool openSystemFile(const QString& path);
     void PIClearCommand_Click();
     void MetricCheck_Click();
 
@@ -162,8 +165,9 @@ private:
     QStringList contentLines() const;
     cvn::SavedContent m_saved; // what the window last wrote or read, or held new
     bool m_unsavedStateAsked = false;
-    QString m_filePath;         // the system file saved or opened, whole; empty for none
-    cvn::FileClaim m_fileClaim; // that file, while this window holds it
+    QString m_filePath;           // the system file saved or opened, whole; empty for none
+    cvn::FileClaim m_fileClaim;   // that file, while this window holds it
+    cvn::KnownFiles m_knownFiles; // that file as the window last read or wrote it
 
     bool metric() const;
 

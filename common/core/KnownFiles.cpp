@@ -1,22 +1,23 @@
 #include "common/core/KnownFiles.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/Sha256.h"
+#include "common/core/VbError.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace cvn {
 
 QByteArray fileDigest(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    Sha256 sha;
-    char block[1 << 16];
-    for (qint64 n = f.read(block, sizeof block); n > 0; n = f.read(block, sizeof block))
-        sha.add(block, static_cast<size_t>(n));
-    if (f.error() != QFileDevice::NoError) return {};
-    return sha.result();
+    try {
+        // Whatever a window reads is read whole, within the largest bound.
+        Sha256 sha;
+        sha.add(readFileBytes(path, fileBound::Series));
+        return sha.result();
+    } catch (const VbError&) {
+        return {};
+    }
 }
 
 QString KnownFiles::key(const QString& path) {

@@ -1,15 +1,23 @@
 // A file changed on the disk since a window read or wrote it: found by its
 // bytes (a touch is no change), told once naming it, with the choice to keep
-// what the window holds or to take what the file holds.
+// what the window holds or to take what the file holds, in words that fit
+// the smallest screen in every language.
 
 #include "common/ui/ChangedFile.h"
 #include "common/core/KnownFiles.h"
+#include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -142,4 +150,55 @@ TEST(ChangedFile, EachChangeAndAnswerDoesWhatTheQuestionSays) {
         EXPECT_EQ(!asked.isEmpty(), c.askedAgain);
         setMsgBoxAnswerer(nullptr);
     }
+}
+
+// Each of the questions, in every language, about a file deep in a project's
+// folders: the box shown whole on a 1024 x 768 screen.
+TEST(ChangedFile, EachQuestionFitsTheSmallestScreenInEveryLanguage) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Project Riverside Campus/Phase 2 North Field"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Borehole field of the north parking lot.cvn");
+    // The boxes shown, as outside the tests.
+    const QByteArray test = qgetenv("CORVANE_TEST");
+    qunsetenv("CORVANE_TEST");
+    struct Back {
+        QByteArray test;
+        ~Back() { qputenv("CORVANE_TEST", test); }
+    } back{test};
+    for (const int lcid : {1033, 1041, 3082, 2052, 1042}) {
+        if (loadResourceLibrary(lcid) != lcid)
+            GTEST_SKIP() << "the language library " << lcid << " is not built";
+        SCOPED_TRACE(lcid);
+        QStringList shown;
+        for (int question = 0; question < 6; ++question) {
+            put(path, "Version 10\r\n20\r\n");
+            KnownFiles known;
+            known.note(path);
+            if (question % 2 == 0)
+                put(path, "Version 10\r\n10\r\n100\r\n");
+            else
+                ASSERT_TRUE(QFile::remove(path));
+            // Seen as the user sees it, then cancelled.
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                const QRect frame = box->frameGeometry();
+                EXPECT_LE(frame.width(), 1024) << box->text().toStdString();
+                EXPECT_LE(frame.height(), 768) << box->text().toStdString();
+                shown << box->text();
+                box->reject();
+            });
+            const auto take = [] { return false; };
+            if (question < 2)
+                (void)askBeforeWritingOver(nullptr, known, path, take);
+            else
+                (void)askBeforeUsing(nullptr, known, path,
+                                     question < 4 ? FileCommand::Save : FileCommand::Run, take);
+        }
+        EXPECT_EQ(shown.size(), 6);
+        shown.removeDuplicates();
+        EXPECT_EQ(shown.size(), 6) << "a question in another's words";
+    }
+    unloadResourceLibrary();
 }

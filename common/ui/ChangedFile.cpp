@@ -56,6 +56,13 @@ ChangedFileChoice askBeforeWritingOver(QWidget* parent, KnownFiles& known, const
     return ChangedFileChoice::Taken;
 }
 
+bool mayWriteOver(QWidget* parent, FileClaim& claim, KnownFiles& known, const QString& path,
+                  const std::function<bool()>& takeFile) {
+    if (!claimForSave(parent, claim, path)) return false;
+    const ChangedFileChoice choice = askBeforeWritingOver(parent, known, path, takeFile);
+    return choice == ChangedFileChoice::Unchanged || choice == ChangedFileChoice::Kept;
+}
+
 ChangedFileChoice askBeforeUsing(QWidget* parent, KnownFiles& known, const QString& path, FileCommand command,
                                  const std::function<bool()>& takeFile) {
     const bool run = command == FileCommand::Run;

@@ -6,9 +6,11 @@
 // loads and grid files). The question names the file and offers to keep what
 // the window holds (Yes) or to take what the file holds (No); Cancel leaves
 // everything as it was. Once answered, the file as it lies now is what the
-// window knows of it, so a change is told once.
+// window knows of it, so a change is told once. Its save question goes with
+// the claim questions (ClaimedFile.h), which it includes.
 
 #include "common/core/KnownFiles.h"
+#include "common/ui/ClaimedFile.h"
 
 #include <QString>
 #include <functional>
@@ -35,6 +37,13 @@ enum class FileCommand { Save, Run };
 // and OK writes it there again. The save goes on for Unchanged and Kept.
 ChangedFileChoice askBeforeWritingOver(QWidget* parent, KnownFiles& known, const QString& path,
                                        const std::function<bool()>& takeFile);
+
+// Both questions before a save onto the window's own file `path`: its claim
+// (claimForSave, common/ui/ClaimedFile.h, into `claim`) and a change on the
+// disk since the window read or wrote it (askBeforeWritingOver). True when
+// the save goes on; the window notes the file in `known` once written.
+bool mayWriteOver(QWidget* parent, FileClaim& claim, KnownFiles& known, const QString& path,
+                  const std::function<bool()>& takeFile);
 
 // Before a save or a run that rests on what the window read of `path`, a
 // file it uses but does not write. Changed: Yes keeps what the window holds

@@ -8,6 +8,7 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "common/ui/ChangedFile.h"
 #include "common/ui/ClaimedFile.h"
 #include "common/ui/DateBox.h"
 #include "common/ui/DerivedStateView.h"
@@ -804,9 +805,10 @@ bool frmConductivity::TCSaveCommand_Click() {
 
 bool frmConductivity::saveProjectTo(const QString& path) {
     const QString docs = documentsPath();
-    // Never over a project file that another running copy of the program holds.
+    // Never over a project file that another running copy of the program holds,
+    // nor over what another program wrote there since, unasked.
     FileClaim claim = m_fileClaim;
-    if (!claimForSave(this, claim, path)) return false;
+    if (!mayWriteOver(this, claim, m_knownFiles, path, [&] { return openProjectFile(path); })) return false;
     QString error;
     if (!writeProjectFile(m_test, path, &error)) {
         MsgBox(this, error.isEmpty() ? VbError::standardDescription(ErrPathFileAccess) : error,
@@ -814,6 +816,7 @@ bool frmConductivity::saveProjectTo(const QString& path) {
         return false;
     }
     m_fileClaim = claim;
+    m_knownFiles.note(path);
     m_saved.setSaved(projectFileLines(m_test));
     takeProjectFileName(m_test, path, docs);
     m_filePath = QFileInfo(path).absoluteFilePath();
@@ -834,9 +837,14 @@ void frmConductivity::TCOpenCommand_Click() {
         "All Files (*.*)|*.*|Text Files(*.txt)|*.txt|Thermal Conductivity Files (*.qtc)|*.qtc");
     const QString path = GetOpenFileName(this, text(11502), filter, initial);
     if (path.isEmpty()) return;
+    openProjectFile(path);
+}
+
+bool frmConductivity::openProjectFile(const QString& path) {
+    const QString docs = documentsPath();
     // A project file open in another running copy of the program is written there.
     const ClaimForOpen claim = claimForOpen(this, m_fileClaim, path);
-    if (!claim.open) return;
+    if (!claim.open) return false;
 
     // Read into a new test; the window keeps its own until the file has been read whole.
     ConductivityTest fresh;
@@ -848,7 +856,7 @@ void frmConductivity::TCOpenCommand_Click() {
     const ProjectReadResult r = readProjectFile(path, fresh);
     if (!r.ok) {
         MsgBox(this, r.error, vbExclamation);
-        return;
+        return false;
     }
     if (!r.notice.isEmpty()) MsgBox(this, r.notice);
     fresh.projectFileKnown = m_test.projectFileKnown;
@@ -861,6 +869,7 @@ void frmConductivity::TCOpenCommand_Click() {
     takeProjectFileName(m_test, path, docs);
     m_filePath = QFileInfo(path).absoluteFilePath();
     m_fileClaim = claim.claim;
+    m_knownFiles.note(path);
     m_test.metric = metric();
     m_updatingControls = true;
     showFileNames();
@@ -871,6 +880,7 @@ void frmConductivity::TCOpenCommand_Click() {
     refreshAll();
     m_updatingControls = false;
     m_stateView->showNow();
+    return true;
 }
 
 bool frmConductivity::PromptSaveConductivityProject() {

@@ -4,6 +4,7 @@
 // import, calculation, project file and report commands.
 
 #include "common/core/FileClaim.h"
+#include "common/core/KnownFiles.h"
 #include "common/core/SavedFile.h"
 #include "conductivity/core/ConductivityTest.h"
 #include "conductivity/ui/frmEcGraph2DTC.h"
@@ -95,6 +96,8 @@ public:
     // Writes the project to path (no dialog); true when it was written.
     bool saveProjectTo(const QString& path);
     void TCOpenCommand_Click();
+    // Reads the project file at `path` into the window (false, saying why, when it was not read).
+    bool openProjectFile(const QString& path);
     void TCPrintCommand_Click();
     void cmdGrphButton_Click();
     void cmdCalculateCoefficients_Click();
@@ -145,9 +148,10 @@ private:
     conductivity::ConductivityTest m_test;
     bool m_updatingControls = false;
     bool m_unloaded = false;
-    QString m_filePath;    // the project file saved or opened, whole; empty for none
-    FileClaim m_fileClaim; // that file, while this window holds it
-    SavedContent m_saved;  // what the window last wrote or read, or held when made
+    QString m_filePath;      // the project file saved or opened, whole; empty for none
+    FileClaim m_fileClaim;   // that file, while this window holds it
+    KnownFiles m_knownFiles; // that file as the window last read or wrote it
+    SavedContent m_saved;    // what the window last wrote or read, or held when made
     std::pair<std::array<double, 3>, std::array<double, 3>> m_fittedPoints{};
     // The ground temperature typed before the estimator was switched on in
     // this window: switched off again, the test holds it again.

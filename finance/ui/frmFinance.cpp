@@ -9,6 +9,7 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/ui/ChangedFile.h"
 #include "common/ui/ClaimedFile.h"
 #include "common/ui/DerivedStateView.h"
 #include "common/ui/FileDialogs.h"
@@ -559,9 +560,10 @@ std::optional<QString> frmFinance::writtenValuesRefusal() const {
 }
 
 bool frmFinance::saveFinanceFile(const QString& path) {
-    // Never over a project that another running copy of the program holds.
+    // Never over a project that another running copy of the program holds,
+    // nor over what another program wrote there since, unasked.
     FileClaim claim = m_fileClaim;
-    if (!claimForSave(this, claim, path)) return false;
+    if (!mayWriteOver(this, claim, m_knownFiles, path, [&] { return openFinanceFile(path); })) return false;
     const FinanceFileResult r = writeFinanceProject(m, path);
     if (!r.ok) {
         ShowErrorMessage(this, r.message);
@@ -569,6 +571,7 @@ bool frmFinance::saveFinanceFile(const QString& path) {
     }
     rememberFile(path);
     m_fileClaim = claim;
+    m_knownFiles.note(path);
     m_saved.setSaved(financeProjectLines(m));
     m_stateView->showNow();
     const FinanceFileResult defaults = writeFinanceDefaults(m);
@@ -596,6 +599,7 @@ bool frmFinance::openFinanceFile(const QString& path) {
     }
     rememberFile(path);
     m_fileClaim = claim.claim;
+    m_knownFiles.note(path);
     fillingControls = true;
     const bool imported = m.importedFromDesign;
     // The options take the file's states; the pages are shown after, from the model.

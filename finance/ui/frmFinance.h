@@ -11,6 +11,7 @@
 // through the hooks below, which the main window's wiring sets.
 
 #include "common/core/FileClaim.h"
+#include "common/core/KnownFiles.h"
 #include "common/core/SavedFile.h"
 #include "common/ui/NumericBox.h"
 #include "contracts/core/UnitSwitchWindow.h"
@@ -211,9 +212,10 @@ private:
     QTabWidget* m_tabs = nullptr;
     int m_currentTab = 0;
     bool m_loaded = false;
-    QString m_filePath;    // the project file saved or opened, whole
-    FileClaim m_fileClaim; // that file, while this window holds it
-    SavedContent m_saved;  // what the window last wrote or read, or held when made
+    QString m_filePath;      // the project file saved or opened, whole
+    FileClaim m_fileClaim;   // that file, while this window holds it
+    KnownFiles m_knownFiles; // that file as the window last read or wrote it
+    SavedContent m_saved;    // what the window last wrote or read, or held when made
     DerivedStateView* m_stateView = nullptr;
 };
 

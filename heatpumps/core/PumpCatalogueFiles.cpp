@@ -682,6 +682,20 @@ bool WritePumpListFile(const QString& path, const QList<PumpList>& manufacturers
     return ok;
 }
 
+double* numberAtSamePlace(pump& of, const double* number, pump& in) {
+    std::size_t at = 0, found = 0;
+    forEachPumpNumber(of, [&](PumpField, double& v) {
+        if (&v == number) found = at + 1;
+        ++at;
+    });
+    double* same = nullptr;
+    at = 0;
+    forEachPumpNumber(in, [&](PumpField, double& v) {
+        if (++at == found) same = &v;
+    });
+    return same;
+}
+
 void forEachPumpNumber(pump& p, const std::function<void(PumpField, double&)>& visit) {
     mainBlockNumbers(p, visit);
     additions12Numbers(p, visit);

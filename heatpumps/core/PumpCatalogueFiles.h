@@ -134,6 +134,9 @@ bool WritePumpListFile(const QString& path, const QList<cvn::PumpList>& manufact
 // order the file holds them, with the field whose rule it is read by: the
 // walk the reader, the writer and the check below are made of.
 void forEachPumpNumber(cvn::pump& p, const std::function<void(PumpField, double&)>& visit);
+// The number of `in` at the place `number` holds in `of` (the same field of
+// another copy of the pump); null when `number` is none of `of`'s.
+double* numberAtSamePlace(cvn::pump& of, const double* number, cvn::pump& in);
 
 // The check before a series file is written: the first number of a pump
 // that its reader's rule would refuse, a pump its reader would refuse for

@@ -653,10 +653,14 @@ TEST_F(HeatPumpEditor, FailedCatalogueWriteLeavesCatalogueAndWindowAsTheyWere) {
     ASSERT_TRUE(QFile::remove(PumpListFilePath()));
     ASSERT_TRUE(QDir().mkpath(PumpListFilePath()));
 
-    // A new manufacturer: refused by the failed write.
+    // A new manufacturer: the index gone from its place is said (OK writes it
+    // there again), and the write that fails refuses it.
     clearMsgBoxLog();
     addManufacturer(w, "Bolt", "Wren", "wren");
-    EXPECT_EQ(msgBoxLog().size(), 1);
+    ASSERT_EQ(msgBoxLog().size(), 2);
+    EXPECT_TRUE(
+        msgBoxLog().front().text.contains(QStringLiteral("\" is no longer there: it was deleted or moved")))
+        << msgBoxLog().front().text.toStdString();
     EXPECT_EQ(w.catalogue.mfgCount, 1);
     EXPECT_EQ(items(get<QComboBox>(w, "MfgCombo")), combosBefore);
     EXPECT_FALSE(QFileInfo::exists(PumpSeriesFilePath("wren"))); // no series file without an index entry

@@ -520,4 +520,8 @@ void HPEditLayout::markOutOfDate(QPushButton* button, bool red) {
     button->setStyleSheet(red ? QStringLiteral("background-color: rgb(255, 0, 0);") : QString());
 }
 
+bool HPEditLayout::isMarkedOutOfDate(const QPushButton* button) {
+    return button && button->property("outOfDate").toBool();
+}
+
 } // namespace cvn

@@ -40,6 +40,8 @@ public:
     static void write(QLineEdit* box, const QString& text);
     // The red out-of-date mark of a coefficient or Test button, on or off.
     static void markOutOfDate(QPushButton* button, bool red);
+    // True when a coefficient or Test button carries that mark.
+    static bool isMarkedOutOfDate(const QPushButton* button);
 
     QCheckBox* m_metricCheck = nullptr;
     QWidget* PumpStylePicture = nullptr;

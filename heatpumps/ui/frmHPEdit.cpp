@@ -6,6 +6,7 @@
 #include "common/core/Resources.h"
 #include "common/core/SavedFile.h"
 #include "common/core/TextFile.h"
+#include "common/ui/ChangedFile.h"
 #include "common/ui/ClaimedFile.h"
 #include "common/ui/DerivedStateView.h"
 #include "common/ui/LanguageFonts.h"
@@ -75,8 +76,7 @@ frmHPEdit::frmHPEdit(QWidget* parent) : QWidget(parent), m_fitter(*this) {
                                 this);
     // At load: the start panel, the list commands that need a pump disabled.
     showPanels(true, false, false, false);
-    for (QPushButton* b : {CopyCommand, RemoveCommand, ReorderCommand, ClearCommand})
-        b->setEnabled(false);
+    setListCommands(false);
     // Whatever changes the open series, through any control, shows its
     // unsaved state again: a control added needs nothing of its own.
     m_stateView = new DerivedStateView(this, [this] { showSaveState(); });
@@ -102,10 +102,6 @@ pump* frmHPEdit::currentPump() {
 
 void frmHPEdit::showPumpMessage(const QString& text, PumpMessageStyle style, const QString& title) {
     MsgBox(this, text, vbOKOnly | (style == PumpMessageStyle::Warning ? vbExclamation : 0), title);
-}
-
-bool frmHPEdit::isMarkedOutOfDate(const QPushButton* button) {
-    return button && button->property("outOfDate").toBool();
 }
 
 // ---- The data pane's commands, by the window's names ----
@@ -217,15 +213,19 @@ void frmHPEdit::MetricCheck_Click() {
 
 void frmHPEdit::ReadPumpList() {
     catalogue.ReadPumpList(*this);
+    m_knownFiles.note(PumpListFilePath());
 }
 
 bool frmHPEdit::WritePumpList() {
     // Never over an index that another running copy of the program holds.
     FileClaim claim = m_listClaim;
-    if (!claimForSave(this, claim, PumpListFilePath(true))) return false;
+    // Changed by another program, the index is read again once the edit is undone (No).
+    if (!mayWriteOver(this, claim, m_knownFiles, PumpListFilePath(true), [&] { return m_listTaken = true; }))
+        return false;
     QString error;
     if (catalogue.WritePumpList(&error)) {
         m_listClaim = claim;
+        m_knownFiles.note(PumpListFilePath());
         if (onCatalogueWritten) onCatalogueWritten();
         return true;
     }
@@ -278,24 +278,21 @@ bool frmHPEdit::WritePumpFile(const QString& fileName) {
         MsgBox(this, refused->message, vbOKOnly | vbExclamation);
         // The number named, in the pump the window holds rather than the copy checked.
         PumpSeriesRefused shown = *refused;
-        shown.number = nullptr;
-        if (refused->pump >= 0 && refused->number) {
-            std::size_t at = 0, found = 0;
-            forEachPumpNumber(pumps[size_t(refused->pump)], [&](PumpField, double& v) {
-                if (&v == refused->number) found = at + 1;
-                ++at;
-            });
-            at = 0;
-            forEachPumpNumber(seriesPumps[size_t(refused->pump)], [&](PumpField, double& v) {
-                if (++at == found) shown.number = &v;
-            });
-        }
+        if (refused->pump >= 0)
+            shown.number = numberAtSamePlace(pumps[size_t(refused->pump)], refused->number,
+                                             seriesPumps[size_t(refused->pump)]);
         showRefusedEntry(shown);
         return false;
     }
     // Never over a series that another running copy of the program edits.
     FileClaim claim = m_seriesClaim;
-    if (!claimForSave(this, claim, PumpSeriesFilePath(fileName, true))) return false;
+    const auto takeSeries = [&] {
+        readPumps(fileName);
+        noteSeriesHeld(PumpSeriesFilePath(fileName));
+        return true;
+    };
+    if (!mayWriteOver(this, claim, m_knownFiles, PumpSeriesFilePath(fileName, true), takeSeries))
+        return false;
     QString error;
     if (!cvn::WritePumpFile(fileName, m.mfgInfo, s, pumps, &error)) {
         MsgBox(this, error, vbOKOnly | vbExclamation);
@@ -351,6 +348,7 @@ void frmHPEdit::showSaveState() {
 
 void frmHPEdit::noteSeriesHeld(const QString& path) {
     m_seriesPath = path;
+    m_knownFiles.note(path);
     m_saved.setSaved(heldSeriesLines());
     showSaveState();
 }
@@ -658,6 +656,7 @@ void frmHPEdit::restoreSnapshot(const CatalogueSnapshot& snap) {
             writeFileAtomically(path, *bytes);
         else if (QFileInfo(path).isFile())
             QFile::remove(path);
+        m_knownFiles.note(path); // as this editor leaves it
     }
     catalogue = snap.catalogue;
     seriesPumps = snap.seriesPumps;
@@ -675,6 +674,7 @@ void frmHPEdit::restoreSnapshot(const CatalogueSnapshot& snap) {
         for (int i = 0; i < pumpCount(); ++i)
             PumpNamesList->addItem(seriesPumps[size_t(i)].name);
     }
+    if (std::exchange(m_listTaken, false)) ExitCommand_Click(); // the index as another program left it
 }
 
 void frmHPEdit::ProceedCommand_Click() {

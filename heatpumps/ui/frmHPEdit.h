@@ -5,6 +5,7 @@
 // All values are held in US customary units; MetricCheck switches the display.
 
 #include "common/core/FileClaim.h"
+#include "common/core/KnownFiles.h"
 #include "common/core/SavedFile.h"
 #include "common/core/Units.h"
 #include "contracts/core/UnitSwitchWindow.h"
@@ -86,6 +87,7 @@ public:
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
 public:
+    using HPEditLayout::isMarkedOutOfDate; // a coefficient or Test button's out-of-date mark
     // The selected pump, or null when the list is empty.
     cvn::pump* currentPump();
 
@@ -132,9 +134,6 @@ public:
     void ShowPumpData(int index);
     void CopyPumpData(int source, int target);
     void CreatePumpRecord(int index);
-
-    // True when a coefficient or Test button carries the out-of-date mark.
-    static bool isMarkedOutOfDate(const QPushButton* button);
 
     // Runs once when the window is closed (the opener clears its open flag there).
     std::function<void()> onUnload;
@@ -198,6 +197,8 @@ private:
     SavedContent m_saved;             // the open series as its file holds it; none without a series
     FileClaim m_seriesClaim;          // the open series' file, while this editor holds it
     FileClaim m_listClaim;            // the catalogue index, while this editor may write it
+    KnownFiles m_knownFiles;          // the index and the open series as the editor last read or wrote them
+    bool m_listTaken = false;         // the index is read again once the edit that would write it is undone
     QString m_seriesPath;             // the open series' file; empty without a series
     DerivedStateView* m_stateView = nullptr;
 

@@ -1,7 +1,7 @@
 // The piping window: its controls, tree, property grid, calculation, files and panes' wiring.
 #include "piping/ui/frmPiping.h"
 
-#include "common/ui/ClaimedFile.h"
+#include "common/ui/ChangedFile.h"
 #include "common/ui/InputWidgets.h"
 
 #include "common/core/FileAccess.h"
@@ -869,9 +869,10 @@ PipingWindowSettings frmPiping::currentWindowSettings() const {
 }
 
 bool frmPiping::savePipingFile(const QString& path) {
-    // Never over a piping file that another running copy of the program holds.
+    // Never over a piping file that another running copy of the program holds,
+    // nor over what another program wrote there since, unasked.
     FileClaim claim = m_fileClaim;
-    if (!claimForSave(this, claim, path)) return false;
+    if (!mayWriteOver(this, claim, m_knownFiles, path, [&] { return openPipingFile(path); })) return false;
     try {
         savePipingDesign(design, path);
     } catch (const VbError& e) {
@@ -880,6 +881,7 @@ bool frmPiping::savePipingFile(const QString& path) {
     }
     m_saved.setSaved(pipingDigests(design).content);
     m_fileClaim = claim;
+    m_knownFiles.note(path);
     fileState.remember(path, documentsPath());
     pipingFileName = path;
     PIClearCommand->setEnabled(true);
@@ -920,6 +922,7 @@ bool frmPiping::openPipingFile(const QString& path) {
     fileState.remember(path, documentsPath());
     pipingFileName = path;
     m_fileClaim = claim.claim;
+    m_knownFiles.note(path);
     PIWorkingPipingFileText->setText(fileState.workingPipingFileName);
     refreshWholeDesign();
     showDerivedState();

@@ -11,6 +11,7 @@
 // its parts reach it through that base.
 
 #include "common/core/FileClaim.h"
+#include "common/core/KnownFiles.h"
 #include "common/core/SavedFile.h"
 #include "contracts/core/UnitSwitchWindow.h"
 #include "piping/ui/PipingWindowBase.h"
@@ -184,7 +185,8 @@ private:
     std::unique_ptr<PipingCalculation> m_calculation;
     bool m_loaded = false;
     bool m_lastSaveDone = false;
-    cvn::FileClaim m_fileClaim; // the piping file this window holds
+    cvn::FileClaim m_fileClaim;   // the piping file this window holds
+    cvn::KnownFiles m_knownFiles; // that file as the window last read or wrote it
     QPointer<QWidget> m_treeViewport;
     bool m_calculating = false;
     CalculationOutcome m_lastOutcome = CalculationOutcome::Refused;

@@ -3,11 +3,13 @@
 #include "engineering/core/GridFileReader.h"
 
 #include "borehole/core/GridFiles.h"
+#include "common/core/FileAccess.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <cmath>
 #include <optional>
@@ -157,6 +159,16 @@ GridBuilderSave gridBuilderSave(const GridPointList& points, bool metric, int ma
         save.refusal = e.refusal();
     }
     return save;
+}
+
+GridBuilderReadResult readGridBuilderFile(const QString& path) {
+    try {
+        return parseGridBuilderLines(TextLines::fromFile(path), QFileInfo(path).fileName());
+    } catch (const VbError& e) {
+        GridBuilderReadResult read;
+        read.message = fileFailureText(path, e);
+        return read;
+    }
 }
 
 GridBuilderReadResult parseGridBuilderLines(const TextLines& lines, const QString& fileName) {

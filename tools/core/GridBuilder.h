@@ -120,6 +120,9 @@ struct GridBuilderReadResult {
 // (engineering/core/GridFileReader.h): a file without header holds "x,y" rows
 // (group 1, number 0), a file with header "x,y,group,number" rows.
 GridBuilderReadResult parseGridBuilderLines(const TextLines& lines, const QString& fileName = QString());
+// The same for the file at `path`; a file that cannot be read is refused
+// naming it and why.
+GridBuilderReadResult readGridBuilderFile(const QString& path);
 // The numbers of a Grid Builder file's rows that its reader reads by a rule,
 // each with its line, its place on the line and its rule, as far as the file
 // reads.

@@ -10,6 +10,7 @@
 #include "common/core/TextFile.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
+#include "common/ui/ChangedFile.h"
 #include "common/ui/ClaimedFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/LanguageFonts.h"
@@ -861,15 +862,13 @@ bool frmGridBuilder::savableGrid() {
 }
 
 bool frmGridBuilder::writeGridFile(const QString& path) {
+    if (!savableGrid()) return false;
     const GridBuilderSave save =
         gridBuilderSave(m_points, metric(), TOOLS_VERSION_MAJOR, TOOLS_VERSION_MINOR, QDate::currentDate());
-    if (save.refusal) {
-        MsgBox(this, GetResourceText(16008).arg(save.refusal->line).arg(save.refusal->what), vbExclamation);
-        return false;
-    }
-    // Never over a grid file that another running copy of the program holds.
+    // Never over a grid file that another running copy of the program holds,
+    // nor over what another program wrote there since, unasked.
     FileClaim claim = m_fileClaim;
-    if (!claimForSave(this, claim, path)) return false;
+    if (!mayWriteOver(this, claim, m_knownFiles, path, [&] { return openGridFile(path); })) return false;
     const QString documents = documentsPath();
     TextFileWriter w;
     for (const QString& line : save.lines)
@@ -879,6 +878,7 @@ bool frmGridBuilder::writeGridFile(const QString& path) {
         return false;
     }
     m_fileClaim = claim;
+    m_knownFiles.note(path);
     const QFileInfo info(path);
     m_filePath = info.absoluteFilePath();
     m_saveFileName = info.fileName();
@@ -898,38 +898,36 @@ bool frmGridBuilder::writeGridFile(const QString& path) {
 }
 
 void frmGridBuilder::cmdOpenFile_Click() {
-    const QString documents = documentsPath();
     const QString folder = gridFilesFolder(true);
     const QString path = GetOpenFileName(this, QString(), fileFilter(), folder);
-    QDir::setCurrent(documents);
+    QDir::setCurrent(documentsPath());
     if (path.isEmpty()) return;
     if (!isInside(path, folder)) {
         MsgBox(this, GetResourceText(9061), vbOKOnly);
         return;
     }
+    openGridFile(path);
+}
+
+bool frmGridBuilder::openGridFile(const QString& path) {
+    const QString folder = gridFilesFolder(true);
     // A grid file open in another running copy of the program is written there.
     const ClaimForOpen claim = claimForOpen(this, m_fileClaim, path);
-    if (!claim.open) return;
+    if (!claim.open) return false;
     const QString name =
         QDir(QFileInfo(folder).canonicalFilePath()).relativeFilePath(QFileInfo(path).canonicalFilePath());
-    GridBuilderReadResult read;
-    try {
-        read = parseGridBuilderLines(TextLines::fromFile(path), QFileInfo(path).fileName());
-    } catch (const VbError& e) {
-        read.status = GridBuilderReadStatus::Rejected;
-        read.message = fileFailureText(path, e);
-    }
+    GridBuilderReadResult read = readGridBuilderFile(path);
     if (read.status != GridBuilderReadStatus::Ok) {
-        // A file that cannot be read changes nothing: the points and the
-        // file in use stay as they were. One message names the file, the
-        // line and what it holds (a unit line that is no unit included).
+        // Unread, it changes nothing (points, file in use); one message names
+        // the file, the line and what it holds (a unit line that is no unit too).
         MsgBox(this, read.message.isEmpty() ? GetResourceText(9060) : read.message, vbOKOnly);
-        return;
+        return false;
     }
     m_points = std::move(read.points);
     m_filePoints = m_points;
     m_filePath = QFileInfo(path).absoluteFilePath();
     m_fileClaim = claim.claim;
+    m_knownFiles.note(path);
     m_gridFile = name;
     txtGridFile->setText(m_gridFile);
     m_selectedPoint = 1;
@@ -938,6 +936,7 @@ void frmGridBuilder::cmdOpenFile_Click() {
     RefreshGridList();
     m_refreshing = false;
     selectRow(2);
+    return true;
 }
 
 // ---- Export, print, close ------------------------------------------------------------------------

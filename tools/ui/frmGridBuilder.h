@@ -5,6 +5,7 @@
 // borehole design window.
 
 #include "common/core/FileClaim.h"
+#include "common/core/KnownFiles.h"
 #include "tools/core/GridBuilder.h"
 #include "tools/ui/CalculatorWindow.h"
 #include "tools/ui/GridPointViews.h"
@@ -69,6 +70,8 @@ public:
     // to, without a dialog; the Save dialog when they have none.
     bool saveToOwnFile();
     void cmdOpenFile_Click();
+    // Reads the grid file at `path` into the window (false, saying why, when it was not read).
+    bool openGridFile(const QString& path);
     void cmdExportGrid_Click();
     void cmdPrint_Click();
     void cmdGridBuilder_Click(int index);
@@ -126,8 +129,9 @@ private:
     QString m_saveFolder;
     QString m_saveFileName;
     bool m_fileSaved = false;
-    QString m_filePath;    // the file opened or last saved; empty for none
-    FileClaim m_fileClaim; // that file, while this window holds it
+    QString m_filePath;      // the file opened or last saved; empty for none
+    FileClaim m_fileClaim;   // that file, while this window holds it
+    KnownFiles m_knownFiles; // that file as the window last read or wrote it
     // False, after a message, when the points would not make a file that opens again.
     bool savableGrid();
     bool writeGridFile(const QString& path);
