@@ -1524,19 +1524,36 @@ QByteArray bytesOfFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// The question about a file another program changed, as it begins: before a
+// save onto the window's own file, or before a run on a file it uses.
+QString changedAtSave(const QString& path) {
+    return QStringLiteral("The file \"%1\" was changed on the disk since this window read or saved it.")
+        .arg(QDir::toNativeSeparators(path));
+}
+QString changedAtRun(const QString& path) {
+    return QStringLiteral(
+               "The file \"%1\" that this window uses was changed on the disk since it was read here.")
+        .arg(QDir::toNativeSeparators(path));
+}
+bool askedOnceOf(const QStringList& questions, const QString& start) {
+    return std::count_if(questions.begin(), questions.end(),
+                         [&](const QString& q) { return q.startsWith(start); }) == 1;
+}
 } // namespace
 
 // A zone file cut by another program while its design is open: the next save
 // of the design finds it and tells it once, naming the file. Yes writes the
 // loads the program holds back into it, and the design reopens with them;
-// No leaves the file as it is, and the saves after it ask nothing more about
-// it while it stays so.
+// No takes the file's, which its reader refuses: nothing is saved, the loads
+// stay as the program holds them, and the next save asks again.
 TEST_P(LoadsLinksKinds, AZoneFileCutUnderTheProgramIsToldOnceAtTheNextSave) {
     const QString docs = documentsFolder();
     for (const int answer : {int(cvn::vbYes), int(cvn::vbNo)}) {
         SCOPED_TRACE(answer == cvn::vbYes ? "Yes" : "No");
         const QString name = QStringLiteral("cut %1 %2").arg(QString::fromLatin1(kind().newItem)).arg(answer);
         const QString zon = docs + "/" + name + ".zon";
+        const QString cvn = docs + "/" + name + ".cvn";
         QWidget* block = blockWithLoads(27000);
         oneDialogAnswer = true;
         dialogAnswer = zon;
@@ -1546,50 +1563,47 @@ TEST_P(LoadsLinksKinds, AZoneFileCutUnderTheProgramIsToldOnceAtTheNextSave) {
         QWidget* design = w->ActiveForm();
         link(design);
         ASSERT_EQ(july(design), 27000);
-        saveDesignAs(design, docs + "/" + name + ".cvn");
-        ASSERT_TRUE(QFile::exists(docs + "/" + name + ".cvn"));
-        const QByteArray whole = bytesOfFile(zon);
+        saveDesignAs(design, cvn);
+        ASSERT_TRUE(QFile::exists(cvn));
+        const QByteArray whole = bytesOfFile(zon), saved = bytesOfFile(cvn);
         {
             QFile f(zon); // another program cuts it in half
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(whole.left(whole.size() / 2));
         }
-        const QString told =
-            QStringLiteral("The zone file \"%1\" was changed outside the program since its loads "
-                           "were read or saved here. Save the loads the program holds into it? "
-                           "(No leaves the file as it is now.)")
-                .arg(name + ".zon"); // named from the documents folder on
         questions.clear();
         answers = {answer};
-        saveDesignAs(design, docs + "/" + name + ".cvn");
-        EXPECT_EQ(questions, QStringList{told});
+        saveDesignAs(design, cvn);
+        EXPECT_TRUE(askedOnceOf(questions, changedAtSave(zon))) << questions.join('|').toStdString();
         if (answer == cvn::vbYes) {
             EXPECT_EQ(bytesOfFile(zon), whole) << "the loads held are the file's again";
         } else {
             EXPECT_EQ(bytesOfFile(zon), whole.left(whole.size() / 2));
+            EXPECT_EQ(bytesOfFile(cvn), saved) << "saved after a refused take";
+            EXPECT_EQ(july(block), 27000);
             questions.clear();
-            saveDesignAs(design, docs + "/" + name + ".cvn");
-            EXPECT_TRUE(questions.isEmpty()) << questions.join('|').toStdString();
+            answers = {cvn::vbYes};
+            saveDesignAs(design, cvn);
+            EXPECT_TRUE(askedOnceOf(questions, changedAtSave(zon))) << questions.join('|').toStdString();
+            EXPECT_EQ(bytesOfFile(zon), whole);
         }
         answers.clear();
         closeAll();
         ASSERT_EQ(w->registry().windowCounter, 0);
-        if (answer == cvn::vbYes) {
-            messages.clear();
-            w->LoadDesignerFile(docs + "/" + name + ".cvn");
-            QApplication::processEvents();
-            QWidget* reopened = w->ActiveForm();
-            ASSERT_NE(D(reopened), nullptr);
-            EXPECT_EQ(july(reopened), 27000);
-            EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-            closeAll();
-        }
+        messages.clear();
+        w->LoadDesignerFile(cvn);
+        QApplication::processEvents();
+        QWidget* reopened = w->ActiveForm();
+        ASSERT_NE(D(reopened), nullptr);
+        EXPECT_EQ(july(reopened), 27000);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        closeAll();
     }
 }
 
 // The borehole window's time-data commands are runs too: a zone file cut
-// under the program is told at the first of them as at Calculate, and No
-// leaves it asked no more.
+// under the program is told at the first of them as at Calculate, and Yes
+// (run on the loads the program holds) leaves it asked no more.
 TEST_F(LoadsLinks, AZoneFileCutUnderTheProgramIsToldAtABoreholeTimeDataRun) {
     const QString docs = documentsFolder();
     for (const char* command : {"CATimeDataCommand_0", "CATimeDataHourlyCommand_0"}) {
@@ -1611,34 +1625,30 @@ TEST_F(LoadsLinks, AZoneFileCutUnderTheProgramIsToldAtABoreholeTimeDataRun) {
         }
         auto* run = in<QAbstractButton>(design, QLatin1String(command));
         questions.clear();
-        answers = {cvn::vbNo};
+        answers = {cvn::vbYes};
         run->click();
         QApplication::processEvents();
         // Told first, once (the Hourly run asks its own question after it).
         ASSERT_FALSE(questions.isEmpty());
-        EXPECT_EQ(
-            std::count_if(questions.begin(), questions.end(),
-                          [](const QString& q) { return q.contains(QStringLiteral("changed outside")); }),
-            1)
-            << questions.join('|').toStdString();
-        EXPECT_TRUE(
-            questions[0].startsWith(QStringLiteral("The zone file \"%1.zon\" was changed outside").arg(name)))
-            << questions[0].toStdString();
+        EXPECT_TRUE(askedOnceOf(questions, changedAtRun(zon))) << questions.join('|').toStdString();
+        EXPECT_TRUE(questions[0].startsWith(changedAtRun(zon))) << questions[0].toStdString();
         answers.clear();
         questions.clear();
         run->click();
         QApplication::processEvents();
-        EXPECT_TRUE(std::none_of(questions.begin(), questions.end(), [](const QString& q) {
-            return q.contains(QStringLiteral("changed outside"));
+        EXPECT_TRUE(std::none_of(questions.begin(), questions.end(), [&](const QString& q) {
+            return q.startsWith(changedAtRun(zon));
         })) << questions.join('|').toStdString();
+        EXPECT_EQ(bytesOfFile(zon), whole.left(whole.size() / 2)) << "a run writes no zone file";
         closeAll();
     }
 }
 
 // The same at the next Calculate: a zone file cut under the program is told
-// once at the run, naming it. Yes writes the loads the program holds back
-// into it; No leaves it cut, and neither the runs nor the save after it ask
-// again while it stays so; Cancel runs nothing, and the next run asks again.
+// once at the run, naming it. Yes runs on the loads the program holds (the
+// file stays cut, and the loads are then unsaved: the save asks to save
+// them); No takes the file's, which its reader refuses: nothing runs, and the
+// next run asks again; Cancel runs nothing, and the next run asks again.
 TEST_P(LoadsLinksKinds, AZoneFileCutUnderTheProgramIsToldOnceAtTheNextRun) {
     const QString docs = documentsFolder();
     const struct {
@@ -1651,6 +1661,7 @@ TEST_P(LoadsLinksKinds, AZoneFileCutUnderTheProgramIsToldOnceAtTheNextRun) {
             QStringLiteral("cut at run %1 %2").arg(QString::fromLatin1(kind().newItem)).arg(given.answer);
         const QString zon = docs + "/" + name + ".zon";
         QWidget* block = blockWithLoads(27000);
+        L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
         oneDialogAnswer = true;
         dialogAnswer = zon;
         click(block, "LOSaveCommand");
@@ -1663,35 +1674,32 @@ TEST_P(LoadsLinksKinds, AZoneFileCutUnderTheProgramIsToldOnceAtTheNextRun) {
         calculate(design);
         ASSERT_TRUE(questions.isEmpty())
             << "asked before the file changed: " << questions.join('|').toStdString();
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current);
+        kind().markStale(design);
         const QByteArray whole = bytesOfFile(zon);
         {
             QFile f(zon); // another program cuts it in half
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(whole.left(whole.size() / 2));
         }
-        const QString told =
-            QStringLiteral("The zone file \"%1\" was changed outside the program since its loads "
-                           "were read or saved here. Save the loads the program holds into it? "
-                           "(No leaves the file as it is now.)")
-                .arg(name + ".zon"); // named from the documents folder on
         questions.clear();
         answers = {given.answer};
         calculate(design);
-        EXPECT_EQ(questions, QStringList{told});
+        EXPECT_TRUE(askedOnceOf(questions, changedAtRun(zon))) << questions.join('|').toStdString();
+        EXPECT_EQ(D(design)->resultsState() == ResultsState::Current, given.answer == cvn::vbYes)
+            << "the run ran exactly on Yes";
         answers.clear();
         questions.clear();
         calculate(design);
+        EXPECT_EQ(bytesOfFile(zon), whole.left(whole.size() / 2)) << "a run writes no zone file";
+        EXPECT_EQ(july(block), 27000);
         if (given.answer == cvn::vbYes) {
-            EXPECT_EQ(bytesOfFile(zon), whole) << "the loads held are the file's again";
-            EXPECT_TRUE(questions.isEmpty()) << questions.join('|').toStdString();
-        } else if (given.answer == cvn::vbNo) {
-            EXPECT_EQ(bytesOfFile(zon), whole.left(whole.size() / 2));
             EXPECT_TRUE(questions.isEmpty()) << questions.join('|').toStdString();
             saveDesignAs(design, docs + "/" + name + ".cvn");
-            EXPECT_TRUE(questions.isEmpty()) << "the save asked again: " << questions.join('|').toStdString();
+            EXPECT_EQ(questions, QStringList{"Would you like to save the modified zone file first?"});
         } else {
-            EXPECT_EQ(bytesOfFile(zon), whole.left(whole.size() / 2));
-            EXPECT_EQ(questions, QStringList{told}) << "a cancelled question is asked again";
+            EXPECT_TRUE(askedOnceOf(questions, changedAtRun(zon)))
+                << "asked again: " << questions.join('|').toStdString();
         }
         answers.clear();
         closeAll();

@@ -15,7 +15,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "app/core/StartupRules.h"
 #include "app/ui/ChartWindowsHost.h"
@@ -26,6 +28,7 @@
 #include "borehole/ui/frmBHDesign.h"
 #include "contracts/core/ProjectReportSource.h"
 #include "contracts/core/ZoneReportSource.h"
+#include "designframe/ui/DesignFrame.h"
 #include "horizontal/ui/HZReportSource.h"
 #include "horizontal/ui/frmHZDesign.h"
 #include "loads/ui/AvgBlockHost.h"
@@ -228,6 +231,20 @@ public:
     }
     void cleanupLinks(LoadsModule& loads) override { s.m.cleanupLinks(loads); }
     void fileSave(DesignModule& window) override { s.m.saveDesign(window); }
+    bool reopenDesignFile(DesignModule& window, const QString& path) override {
+        // Once the save that asked it has ended and put back what it changed.
+        QPointer<QWidget> design = dynamic_cast<QWidget*>(&window);
+        Corvane* main = &s.main();
+        QTimer::singleShot(0, main, [main, design, path] {
+            auto* frame = dynamic_cast<DesignFrame*>(design.data());
+            if (!frame || !frame->closeWithoutSaving()) return;
+            main->runCommand([main, &path] {
+                main->LoadDesignerFile(path);
+                return true;
+            });
+        });
+        return true;
+    }
     void openGridBuilder() override { s.main().mnuGridBuilder_Click(); }
     void openSoilTables() override { s.main().SoilProperties_Click(); }
     void openDiffusivityCalculator() override { s.main().mnuDiffCalc_Click(); }

@@ -14,6 +14,7 @@
 #include "borehole/core/BoreholeResults.h"
 #include "common/core/ResultsRecord.h"
 #include "common/core/SharedSeries.h"
+#include "common/core/TextFile.h"
 #include "designframe/core/DesignCommon.h"
 #include "designframe/core/DesignInputs.h"
 #include "designframe/core/LoadsRules.h"
@@ -154,6 +155,11 @@ public:
     }
     // bore 0..n: x, y in metres (also called gridFileData)
     std::vector<std::array<double, 2>> gridCoordinates;
+    // The grid file as the design read it, and the digest of its bytes: the
+    // bores its runs are worked out on, whatever another program writes into
+    // the file since (none held: the runs read the file).
+    TextLines gridFileLines;
+    QByteArray gridFileDigest;
     double insulationDepth = 0.0; // ft (also called depthOfInsulation)
     bool moduleConnected = false;
     int rowsAcross = 0;

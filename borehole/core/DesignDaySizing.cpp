@@ -177,6 +177,7 @@ DesignDayState::FieldKey DesignDaySizing::fieldKey() const {
     k.columns = CInt(d.patternRows[1]);
     k.gridFile = d.useExternalGrid != 0;
     k.gridFileName = d.gridFileName;
+    k.gridFileDigest = d.gridFileDigest;
     return k;
 }
 
@@ -203,9 +204,10 @@ CalcStatus DesignDaySizing::buildFieldGFunction(GFunctionProgress* progress, dou
         status = CalcStatus::fail(CalcFailure::NonPositiveDiameter);
     else if (m_fieldOf != fieldKey()) {
         m_fieldOf.reset();
-        status =
-            modGFunction::BuildFieldOfTable(m_field, D, CInt(d.patternRows[0]), CInt(d.patternRows[1]),
-                                            d.separationDistance, d.useExternalGrid != 0, d.gridFileName);
+        // The bores of the grid file as the design read it, when it holds them.
+        status = modGFunction::BuildFieldOfTable(m_field, D, CInt(d.patternRows[0]), CInt(d.patternRows[1]),
+                                                 d.separationDistance, d.useExternalGrid != 0, d.gridFileName,
+                                                 d.gridFileDigest.isEmpty() ? nullptr : &d.gridFileLines);
         if (status) m_fieldOf = fieldKey();
     }
     if (status)

@@ -44,6 +44,7 @@ struct DesignDayState {
         int rows = 0, columns = 0;
         bool gridFile = false;
         QString gridFileName;
+        QByteArray gridFileDigest; // of the grid file's bytes the design holds
         bool operator==(const FieldKey&) const = default;
     } gFunctionField;
     int heatCoolIndex = 0;

@@ -6,6 +6,7 @@
 #include "common/core/FileClaim.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
+#include "common/core/KnownFiles.h"
 #include "common/core/NumberText.h"
 #include "common/core/TextFile.h"
 #include "common/core/Units.h"
@@ -60,6 +61,7 @@ GridReadResult parseGridLines(const TextLines& lines, const QString& fileName) {
         for (const GridFileRow& row : c.rows)
             r.points.push_back({row.x * factor, row.y * factor});
         r.status = GridReadStatus::Ok;
+        r.lines = lines;
     } catch (const GridFileRefused& e) {
         r.status = e.unitLine() ? GridReadStatus::UnitLineRejected : GridReadStatus::BadBoreholeLine;
         r.detail = e.refusal().message();
@@ -76,7 +78,9 @@ GridReadResult readGridFile(const QString& path) {
         r.detail = fileFailureText(path, e);
         return r;
     }
-    return parseGridLines(lines, QFileInfo(path).fileName());
+    GridReadResult r = parseGridLines(lines, QFileInfo(path).fileName());
+    if (r.ok()) r.digest = fileDigest(path);
+    return r;
 }
 
 QStringList rectangularGridLines(double rowsAcross, double rowsDown, double separationFt, bool metric) {

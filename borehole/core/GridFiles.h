@@ -55,7 +55,9 @@ struct GridReadResult {
     GridReadStatus status = GridReadStatus::ReadError;
     std::vector<GridPoint> points; // complete only when status is Ok
     bool metricFile = false;
-    QString detail; // what went wrong, for the user
+    QString detail;    // what went wrong, for the user
+    TextLines lines;   // the lines read, when status is Ok
+    QByteArray digest; // the SHA-256 of the file's bytes, read by readGridFile
     bool ok() const { return status == GridReadStatus::Ok; }
 };
 

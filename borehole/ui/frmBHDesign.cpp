@@ -159,7 +159,7 @@ BHCalculationHooks frmBHDesign::calculationHooks() {
     h.quendraInputTicked = [this] {
         return quendraInputBox() ? std::optional(quendraInputBox()->isChecked()) : std::nullopt;
     };
-    h.zoneFileAllowsRun = [this] { return zoneFileToldBeforeRun(); };
+    h.zoneFileAllowsRun = [this] { return usedFilesToldBeforeRun(); };
     h.runCalculation = [this](const std::function<bool()>& run) { return runCalculation(run); };
     h.followDerivedResistances = [this] { followDerivedResistances(); };
     h.markStale = [this] { MarkCalculationStale(); };
@@ -811,6 +811,12 @@ void frmBHDesign::colourInlets(bool cool, bool heat) {
     m_d.inletOutOfRangeCool = cool;
     m_d.inletOutOfRangeHeat = heat;
     colourInletBoxes(cool, heat);
+}
+
+std::vector<DesignFrame::KindFile> frmBHDesign::kindFiles() {
+    BHPatternPage* p = pages().pattern;
+    if (!p) return {};
+    return {{p->usedGridFile(), &p->knownGridFiles(), [p] { return p->readGridFileAgain(); }}};
 }
 
 void frmBHDesign::colourResultInlets() {

@@ -230,6 +230,8 @@ protected:
     SettingsFileResult readSettingsFile(const QString& path, bool includeDesigner,
                                         const QString& designerFile) override;
     int printOptions() const override { return 6; }
+    // The grid file the pattern page read, which the runs rest on.
+    std::vector<KindFile> kindFiles() override;
     void activatingKind() override;
     void activateKind() override;
 

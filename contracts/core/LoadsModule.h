@@ -4,12 +4,14 @@
 // to them. A design window holds its loads window as a LoadsModule* (through
 // a QPointer on the window side) and keeps its own copy of the zones.
 
+#include "contracts/core/LoadsFilesTold.h"
 #include "contracts/core/ProjectInformation.h"
 #include "contracts/core/WindowKind.h"
 
 #include <QString>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace cvn {
 
@@ -120,11 +122,19 @@ public:
     // close stopped, they are asked about again.
     virtual void noToSavingOnClose() {}
     virtual void forgetCloseAnswer() {}
-    // The zone file the window names, when another program changed it (cut,
-    // replaced, removed) since the window last wrote or read it, and how it
-    // lies on the disk now (a later change reads otherwise); empty when the
-    // file is as the window left it.
-    virtual std::pair<QString, QString> zoneFileChangedOutside() const { return {}; }
+    // The files these loads rest on, as the window read or wrote them: the
+    // zone file it holds and the hourly loads file it read.
+    virtual std::vector<QString> loadsFiles() const { return {}; }
+    // Before a design's save or run on these loads (run false: a save): each
+    // of those files another program changed since the window read or wrote
+    // it is told once, naming it, with the choice to keep the window's loads
+    // (a save writes them into the zone file) or to take the file's (read
+    // into the window, whose loads the design then takes). Cancelled: the
+    // design's command stops.
+    virtual LoadsFilesTold loadsFilesToldBefore(bool run) {
+        (void)run;
+        return LoadsFilesTold::Unchanged;
+    }
     // Yes to a question about unsaved loads: saved to the zone file the
     // window names, through the save dialog only when it names none.
     virtual void saveZonesToTheirFile() { LOSaveCommand_Click(); }

@@ -7,6 +7,7 @@
 #include "common/core/Resources.h"
 #include "common/core/SavedFile.h"
 #include "common/core/VbError.h"
+#include "common/ui/ChangedFile.h"
 #include "common/ui/ClaimedFile.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
@@ -66,7 +67,8 @@ const QStringList& DesignFrame::hookNames() {
         QStringLiteral("showLoadsUnsplit"),   QStringLiteral("readSettingsFile"),
         QStringLiteral("readDesignFile"),     QStringLiteral("afterRead"),
         QStringLiteral("writeDesignFile"),    QStringLiteral("writeSettingsFile"),
-        QStringLiteral("saveRefusal"),        QStringLiteral("resultsStateShown")};
+        QStringLiteral("saveRefusal"),        QStringLiteral("resultsStateShown"),
+        QStringLiteral("kindFiles")};
     return names;
 }
 
@@ -449,39 +451,49 @@ LoadsModule* DesignFrame::linkedLoads() const {
     return open && open == LoadsHome() ? open : nullptr;
 }
 
-std::optional<int> DesignFrame::tellZoneFileChanged() {
-    LoadsModule* lw = LoadsHome();
-    if (!lw) return std::nullopt;
-    const auto change = lw->zoneFileChangedOutside();
-    if (change.first.isEmpty()) return std::nullopt;
-    const QString told = change.first + u'\n' + change.second;
-    if (m_zoneChangeTold == told) return vbNo; // told, and left as it is
-    const int answer = MsgBox(
-        this,
-        ProgramText(19945, QStringLiteral("The zone file \"%1\" was changed outside the program since its "
-                                          "loads were read or saved here. Save the loads the program holds "
-                                          "into it? (No leaves the file as it is now.)"))
-            .arg(fromDocumentsFolder(change.first)), // never with the machine's folders
-        vbYesNoCancel | vbExclamation);
-    if (answer == vbCancel) return vbCancel;
-    if (answer != vbYes) {
-        m_zoneChangeTold = told;
-        return vbNo;
-    }
-    lw->saveZonesToTheirFile();
-    return vbYes;
+std::vector<QString> DesignFrame::keptFiles() const {
+    const DesignCommon& d = common();
+    if (!d.linkType.isEmpty() || d.zoneNumber <= 0) return {};
+    // The hourly loads first: their zone file, read again, reads them too.
+    std::vector<QString> files;
+    for (const QString& f : {m_keptHourlyFile, m_keptZoneFile})
+        if (m_knownFiles.knows(f)) files.push_back(f);
+    return files;
 }
 
-bool DesignFrame::zoneFileToldBeforeRun() {
-    return tellZoneFileChanged().value_or(vbNo) != vbCancel;
+std::vector<QString> DesignFrame::usedFiles() const {
+    std::vector<QString> files = keptFiles();
+    if (LoadsModule* lw = linkedLoads()) files = lw->loadsFiles();
+    for (const KindFile& k : const_cast<DesignFrame*>(this)->kindFiles())
+        if (!k.path.isEmpty()) files.push_back(k.path);
+    return files;
+}
+
+bool DesignFrame::usedFilesToldBefore(bool run, bool withLoadsWindow) {
+    const FileCommand command = run ? FileCommand::Run : FileCommand::Save;
+    const auto goesOn = [&](KnownFiles& known, const QString& path, const std::function<bool()>& readAgain) {
+        return askBeforeUsing(this, known, path, command, readAgain) != ChangedFileChoice::Cancelled;
+    };
+    LoadsModule* lw = linkedLoads();
+    if (lw && withLoadsWindow) {
+        const LoadsFilesTold told = lw->loadsFilesToldBefore(run);
+        if (told == LoadsFilesTold::Cancelled) return false;
+        // The loads the window holds now, kept or read again, are the design's.
+        if (told == LoadsFilesTold::Answered) TransferLoadsVariablesIn();
+    }
+    if (!lw)
+        for (const QString& f : keptFiles())
+            if (!goesOn(m_knownFiles, f, [&] { return takeKeptZones(m_keptZoneFile); })) return false;
+    for (const KindFile& k : inHook("kindFiles", [&] { return kindFiles(); }))
+        if (k.known && !k.path.isEmpty() && !goesOn(*k.known, k.path, k.readAgain)) return false;
+    return true;
 }
 
 bool DesignFrame::runCalculation(const std::function<bool()>& run) {
     // A click that reaches the window while its run goes on is the kind's to
     // turn away: the run going on keeps the loads window's values.
     if (m_running) return run();
-    if (!zoneFileToldBeforeRun())
-        return false; // its zone file changed under the program: Cancel runs nothing
+    if (!usedFilesToldBeforeRun()) return false; // a file it rests on changed: Cancel runs nothing
     LoadsModule* lw = openLoadsWindow();
     const QPointer<QObject> window = dynamic_cast<QObject*>(lw);
     const bool isWindow = !window.isNull();
@@ -502,20 +514,17 @@ bool DesignFrame::runCalculation(const std::function<bool()>& run) {
 int DesignFrame::checkZoneFile() {
     LoadsModule* lw = LoadsHome();
     if (!lw) return vbNo;
-    // A zone file another program changed since its loads were read or
-    // saved here (cut, replaced, removed): told once as it lies now, naming
-    // it, with the choice to keep the loads the program holds in it.
-    if (const std::optional<int> answer = tellZoneFileChanged()) {
-        if (*answer == vbCancel) {
+    // A zone or hourly loads file another program changed since its loads
+    // were read or saved here (cut, replaced, removed): told once, naming
+    // it, with the choice to keep the loads the program holds (saved into
+    // it) or to take the file's.
+    if (lw == linkedLoads()) {
+        const LoadsFilesTold told = lw->loadsFilesToldBefore(false);
+        if (told == LoadsFilesTold::Cancelled) {
             MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
             return vbCancel;
         }
-        if (*answer == vbNo) return vbNo;
-        if (lw->holdsUnsavedZones()) {
-            MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
-            return vbCancel;
-        }
-        return vbYes;
+        if (told == LoadsFilesTold::Answered) TransferLoadsVariablesIn();
     }
     if (!lw->holdsUnsavedZones()) return vbNo;
     if (lw->workingFileCheck() && loadsRules().hybridOn) return vbNo;
@@ -543,6 +552,8 @@ int DesignFrame::checkZoneFile() {
 // ---- Reopening ---------------------------------------------------------------------------
 
 void DesignFrame::forgetZones() {
+    m_keptZoneFile.clear();
+    m_keptHourlyFile.clear();
     DesignCommon& d = common();
     d.ReDimZoneList(0);
     d.zoneNumber = 0;
@@ -596,12 +607,12 @@ void DesignFrame::openWithoutLoads(const QString& why) {
     MsgBox(this, why, vbInformation | vbOKOnly);
 }
 
-void DesignFrame::takeKeptZones(const QString& zonePath) {
+bool DesignFrame::takeKeptZones(const QString& zonePath) {
     DesignCommon& d = common();
     const KeptZonesRead r = readKeptZones(zonePath, rt(2815, "Zone"), d.activeSeries);
     if (!r.ok) {
         openWithoutLoads(zoneFileNotTakenText(r.message));
-        return;
+        return false;
     }
     const int n = int(r.content.zones.size());
     d.ReDimZoneList(n);
@@ -611,6 +622,11 @@ void DesignFrame::takeKeptZones(const QString& zonePath) {
     d.zoneCount = n;
     d.includesHourlyData = r.includesHourlyData;
     d.hourlyDataFileName = r.hourlyDataFileName;
+    // The files the zones were read from, as they were read.
+    m_keptZoneFile = zonePath;
+    m_keptHourlyFile = r.hourlyPath;
+    m_knownFiles.note(zonePath);
+    m_knownFiles.note(r.hourlyPath);
     // The file keeps the loads as entered; split loads are split again as
     // they were when saved.
     if (loadsRules().hybridOn && splitKeptLoads(d.loadsSplit))
@@ -621,6 +637,7 @@ void DesignFrame::takeKeptZones(const QString& zonePath) {
         MsgBox(this, r.hourlyMessage, vbInformation | vbOKOnly);
     else
         tellLoadsChangedSinceSave();
+    return true;
 }
 
 void DesignFrame::tellLoadsChangedSinceSave() {
@@ -823,6 +840,11 @@ bool DesignFrame::keepOwnZones(const QString& designPath) {
     d.workingZoneFile = QFileInfo(kept.path).fileName();
     d.workingZoneDirectory = QDir::cleanPath(QFileInfo(kept.path).absolutePath());
     d.workingFileCheck = true;
+    // The file that keeps the zones now, as it holds them.
+    if (m_keptZoneFile != kept.path || kept.write) {
+        m_keptZoneFile = kept.path;
+        m_knownFiles.note(kept.path);
+    }
     return true;
 }
 
@@ -835,6 +857,14 @@ const QString& designFileRole() {
 
 std::vector<HoldsClaimedFiles::Held> DesignFrame::heldFiles() const {
     return m_claims.held();
+}
+
+bool DesignFrame::closeWithoutSaving() {
+    m_closeAnswer = CloseNo;
+    QWidget* window = parentWidget() ? parentWidget() : this;
+    if (window->close()) return true;
+    m_closeAnswer = 0;
+    return false;
 }
 
 bool DesignFrame::loadCVNFile(const QString& path) {
@@ -852,6 +882,7 @@ bool DesignFrame::loadCVNFile(const QString& path) {
     }
     const QFileInfo fi(path);
     m_claims.keep(designFileRole(), claim.claim);
+    m_knownFiles.note(path);
     common().directoryName = QDir::cleanPath(fi.absolutePath());
     common().FileName = fi.fileName();
     setCaption(designCaptionForFile(windowTitleText(), path));
@@ -877,9 +908,14 @@ bool DesignFrame::saveCVNFile(const QString& path) {
         showError(designNotSavedText(*why));
         return false;
     }
-    // Never over a design that another running copy of the program holds.
+    // Never over a design that another running copy of the program holds,
+    // nor over what another program wrote there since, unasked: taken, the
+    // file opens in this window's place as File > Open opens it.
     FileClaim claim = m_claims.claimOf(designFileRole());
-    if (!claimForSave(this, claim, path)) return false;
+    const auto takeFile = [&] { return host().reopenDesignFile(*this, path); };
+    if (!mayWriteOver(this, claim, m_knownFiles, path, takeFile)) return false;
+    // The files the design rests on besides its loads window's.
+    if (!usedFilesToldBefore(false, false)) return false;
     // Loads that no open loads window holds are kept in a zone file the design names.
     if (!keepOwnZones(path)) return false;
     reachedDesignSaveStep(DesignSaveStep::ZonesKept);
@@ -901,6 +937,7 @@ bool DesignFrame::saveCVNFile(const QString& path) {
     }
     reachedDesignSaveStep(DesignSaveStep::DesignWritten);
     m_claims.keep(designFileRole(), claim);
+    m_knownFiles.note(path);
     m_saved.setSaved(linesASaveWrites());
     return true;
 }

@@ -10,6 +10,7 @@
 // members keep their names (frmBHDesign::Form_Activate ...).
 
 #include "common/core/FileClaim.h"
+#include "common/core/KnownFiles.h"
 #include "common/core/ResultsRecord.h"
 #include "common/core/SavedFile.h"
 #include "common/ui/ControlLookup.h"
@@ -58,11 +59,23 @@ template <class Design> PipingLayoutSource pipingFluidOf(const Design& d) {
     return s;
 }
 
-class DesignFrame : public QWidget, public DesignModule, public EntryJudge, public HoldsClaimedFiles {
+class DesignFrame : public QWidget,
+                    public DesignModule,
+                    public EntryJudge,
+                    public HoldsClaimedFiles,
+                    public UsesFiles {
     Q_OBJECT
 public:
     // The files it opened or last saved and still uses, each under its claim.
     std::vector<Held> heldFiles() const override;
+    // The files its loads and its kind's inputs rest on, as it read them:
+    // its loads window's zone and hourly loads files, or those of the zones it
+    // keeps itself, and its kind's (a borehole design's grid file).
+    std::vector<QString> usedFiles() const override;
+    // Closes the window without its save question, as the program's close
+    // does after No (the user chose to take what another program wrote into
+    // its file); false when it stays open.
+    bool closeWithoutSaving();
     // Where a page of the window keeps the claim of a file it writes (and
     // while it uses it): the files the window says it holds are these.
     ClaimedFiles& claimedFiles() { return m_claims; }
@@ -232,11 +245,12 @@ public:
     // ask) saves the design alone, Yes saves the zones first, Cancel (or
     // zones whose save did not happen) saves nothing.
     int checkZoneFile() override;
-    // Before a run: a zone file another program changed since its loads were
-    // read or saved here is told once, naming it; Yes saves the loads the
-    // program holds into it, No leaves it. False when the run is cancelled.
-    bool zoneFileToldBeforeRun();
-    // A Calculate of the design, of any kind: its zone file told first
+    // Before a run: each file the design rests on (usedFiles) that another
+    // program changed since it was read here is told once, naming it, with
+    // the choice to run on what the design holds or to take the file's.
+    // False when the run is cancelled (or a file it rests on is gone).
+    bool usedFilesToldBeforeRun() { return usedFilesToldBefore(true, true); }
+    // A Calculate of the design, of any kind: its files told first
     // (Cancel runs nothing), then the kind's run, which says whether it
     // completed. A run that is refused or fails leaves the loads window of
     // the link as it was before it (its inlet temperatures, its zones' heat
@@ -256,8 +270,9 @@ public:
     // message shown) when that file could not be written.
     bool keepOwnZones(const QString& designPath);
     // Takes the zones the design kept in its own zone file (a reopened
-    // design without a loads window), then checks them against the digest.
-    void takeKeptZones(const QString& zonePath);
+    // design without a loads window), then checks them against the digest;
+    // false (the design without loads then) when the file was not read.
+    bool takeKeptZones(const QString& zonePath);
 
     // ---- The frame's own and the kinds' hooks ----
     // Every hook through which a kind says what it shows or computes, by name.
@@ -356,6 +371,15 @@ protected:
     // The print options that show a report (0 the concise one, 1 the
     // detailed one, 2 to 5 the loads and temperature ones).
     virtual int printOptions() const { return 2; }
+    // The files the kind's pages read that its runs rest on (a borehole
+    // design's grid file): each with what its page knows of it and how the
+    // page reads it again (true when it was read whole).
+    struct KindFile {
+        QString path;
+        KnownFiles* known = nullptr;
+        std::function<bool()> readAgain;
+    };
+    virtual std::vector<KindFile> kindFiles() { return {}; }
 
     // ---- What the frame gives the kinds ----
     // The loads window of the link's kind while it is open, and that window
@@ -451,12 +475,19 @@ private:
     // The files this window saves under their claims: its design file, and
     // those its kind's pages write (a borehole design's grid file).
     ClaimedFiles m_claims;
-    // The change of its zone file by another program the user was told of
-    // and chose to leave (the file and how it lay): not asked again.
-    QString m_zoneChangeTold;
-    // That question, unless told already (vbNo then) or the file is as the
-    // window left it (none): vbYes (the loads were saved into it), vbNo, vbCancel.
-    std::optional<int> tellZoneFileChanged();
+    // What the window read or wrote of its design file and of the zone and
+    // hourly loads files of the zones it keeps itself.
+    KnownFiles m_knownFiles;
+    // Those two files, while the design keeps its zones (empty otherwise).
+    QString m_keptZoneFile, m_keptHourlyFile;
+    // The zone files the design keeps itself, while it keeps them unlinked.
+    std::vector<QString> keptFiles() const;
+    // Before a save (run false) or a run: each file the design rests on that
+    // another program changed since it was read here is told once
+    // (common/ui/ChangedFile.h), the loads window's files by that window
+    // when withLoadsWindow is set; the design then takes the loads window's
+    // loads again. False when the command stops.
+    bool usedFilesToldBefore(bool run, bool withLoadsWindow);
     // The pumps, unit counts, inlet temperatures and flow of the design, as
     // one text; and those of the last unit notice shown, with its text.
     QString unitNoticeInputs() const;

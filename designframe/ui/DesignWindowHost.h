@@ -84,6 +84,12 @@ public:
     virtual bool gridBuilderMenuVisible() const { return true; }
     // The g-function map window is open (frmEcGraph3DWindowExists).
     virtual void setGraph3DWindowExists(bool) {}
+    // The design file the window holds, opened again in its place once the
+    // command that asks it has ended: the window closes without its save
+    // question (the user chose to take what another program wrote into the
+    // file) and the file opens as File > Open opens it. False without a main
+    // window to open it.
+    virtual bool reopenDesignFile(DesignModule& /*window*/, const QString& /*path*/) { return false; }
     // Shows a window the design window opens (the g-function map) in the main
     // window's frame; without a main window it shows on its own.
     virtual void showChildWindow(QWidget* window);

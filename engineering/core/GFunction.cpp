@@ -1187,7 +1187,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
 } // namespace
 
 void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates, int& count,
-                  double minimumSpacing) {
+                  double minimumSpacing, const TextLines* held) {
     count = 0;
     // Only names in the "Grid Files" folder or below it.
     const ResolvedName named =
@@ -1195,7 +1195,8 @@ void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates,
     if (!named.ok()) raise(ErrBadFileName);
     const QString path = named.path;
     // The one grid-file reader: the whole file is read, or refused.
-    const GridFileContents c = readGridFile(path, QFileInfo(gridFileName).fileName());
+    const QString fileName = QFileInfo(gridFileName).fileName();
+    const GridFileContents c = held ? parseGridFile(*held, fileName) : readGridFile(path, fileName);
     if (minimumSpacing > 0.0) refuseBoresCloserThan(c, QFileInfo(gridFileName).fileName(), minimumSpacing);
     const double factor = c.metric ? 1.0 : MetrePerFoot;
     boreCoordinates.assign(c.rows.size() + 1, {0.0, 0.0, 0.0});
@@ -1207,11 +1208,11 @@ void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates,
 }
 
 CalcStatus BuildBoreField(BoreField& field, int a, int b, double separation, bool useGridFile,
-                          const QString& gridFileName, double minimumSpacing) {
+                          const QString& gridFileName, double minimumSpacing, const TextLines* held) {
     field = BoreField{};
     if (useGridFile) {
         try {
-            ReadGridFile(gridFileName, field.coordinates, field.count, minimumSpacing);
+            ReadGridFile(gridFileName, field.coordinates, field.count, minimumSpacing, held);
         } catch (const VbError& e) {
             field = BoreField{};
             return CalcStatus::fail(CalcFailure::GridFileError, e.messageText());
@@ -2532,10 +2533,10 @@ CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table
 }
 
 CalcStatus BuildFieldOfTable(BoreField& field, double D, int a, int b, double S, bool useGridFile,
-                             const QString& gridFileName) {
+                             const QString& gridFileName, const TextLines* held) {
     // Bores closer than their diameter would stand inside one another.
     const CalcStatus built =
-        BuildBoreField(field, a, b, S * MetrePerFoot, useGridFile, gridFileName, D * MetrePerFoot);
+        BuildBoreField(field, a, b, S * MetrePerFoot, useGridFile, gridFileName, D * MetrePerFoot, held);
     if (!built) return built;
     if (field.count <= 0) return CalcStatus::fail(CalcFailure::NoBores);
     return CalcStatus::success();

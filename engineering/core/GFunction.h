@@ -16,6 +16,8 @@
 
 namespace cvn {
 
+class TextLines;
+
 namespace modGFunction {
 
 // Reads the bores of a grid file (a name inside the documents folder's
@@ -24,14 +26,17 @@ namespace modGFunction {
 // that cannot be opened raises VbError 53; a file the rules refuse raises
 // GridFileRefused naming the file and the line; so do two bores closer than
 // minimumSpacing (m, the bore diameter where the field's bores are known).
+// With `held`, the file's lines as a design read them are read instead of
+// the file as it lies now: the design's runs rest on the bores it holds.
 void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates, int& count,
-                  double minimumSpacing = 0.0);
+                  double minimumSpacing = 0.0, const TextLines* held = nullptr);
 
 // The field's bores: a x b grid at spacing separation (m), or the bores of
 // the grid file. A grid file that cannot be read or is refused leaves the
 // count at 0; its error is returned.
 [[nodiscard]] CalcStatus BuildBoreField(BoreField& field, int a, int b, double separation, bool useGridFile,
-                                        const QString& gridFileName, double minimumSpacing = 0.0);
+                                        const QString& gridFileName, double minimumSpacing = 0.0,
+                                        const TextLines* held = nullptr);
 
 // The field's pairs grouped by distance: each pair takes the first listed
 // representative within 0.1 m, representatives listed in the order the pairs
@@ -181,7 +186,8 @@ void holdTableGroupings(bool held);
 // fails as CalculateGFunction does for a field without bores or a grid file
 // that cannot be read.
 [[nodiscard]] CalcStatus BuildFieldOfTable(BoreField& field, double D, int a, int b, double S,
-                                           bool useGridFile, const QString& gridFileName);
+                                           bool useGridFile, const QString& gridFileName,
+                                           const TextLines* held = nullptr);
 // The same table for bores already built by BuildFieldOfTable: a sizing that
 // builds its field's table at each trial depth reads its bores once.
 [[nodiscard]] CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table, double H,

@@ -9,6 +9,7 @@
 #include "loads/core/ZoneFileConditions.h"
 
 #include "common/core/FileClaim.h"
+#include "common/core/KnownFiles.h"
 #include "common/core/VbArray.h"
 
 #include <QString>
@@ -50,6 +51,8 @@ struct LoadsWindowData {
 
     bool includesHourlyData = false; // the first zone carries 8760 hourly loads
     FileClaim zoneFileClaim;         // the zone file read or saved, while the window holds it
+    // That zone file and the hourly loads file read, as the window last read or wrote them.
+    KnownFiles knownFiles;
     // That zone file with its claim (HoldsClaimedFiles), none while the window names none.
     std::vector<HoldsClaimedFiles::Held> heldZoneFile() const {
         if (!workingFileCheck || zoneFileRead.isEmpty()) return {};

@@ -25,17 +25,6 @@ void SavedZoneFiles::setSaved(const QString& file, const QStringList& lines, con
     m_files[key(file)] = held;
 }
 
-QString SavedZoneFiles::changedOnDisk(const QString& file) const {
-    if (file.isEmpty()) return {};
-    const auto it = m_files.find(key(file));
-    if (it == m_files.end() || it->second.size < 0) return {};
-    const Held& held = it->second;
-    const QFileInfo f(held.onDisk);
-    if (!f.isFile()) return QStringLiteral("none");
-    if (f.size() == held.size && f.lastModified() == held.modified) return {};
-    return QString::number(f.size()) + u' ' + f.lastModified().toString(Qt::ISODateWithMs);
-}
-
 bool SavedZoneFiles::differs(const QString& file, const QStringList& lines) const {
     if (file.isEmpty()) return m_none.differs(lines);
     const auto it = m_files.find(key(file));

@@ -32,10 +32,6 @@ public:
     // last wrote or read it; true for a file the window never wrote or read,
     // and for one changed on the disk since.
     bool differs(const QString& file, const QStringList& lines) const;
-    // The zone file `file`, which the window wrote or read, is no longer as
-    // it was then (cut, replaced, removed by another program): its size and
-    // time of change on the disk, or "" when it is as it was or unknown.
-    QString changedOnDisk(const QString& file) const;
     // The window wrote or read the zone file `file` (a record is held).
     bool knows(const QString& file) const { return m_files.count(key(file)) != 0; }
 

@@ -376,6 +376,7 @@ KeptZonesRead readKeptZones(const QString& path, const QString& zoneWord, const 
         const ZoneHourlyReadResult h = readZoneHourlyData(hourly, *r.content.zones.front(), false);
         r.includesHourlyData = h.ranToEnd && h.includesHourlyData.value_or(false);
         why = h.message;
+        if (r.includesHourlyData) r.hourlyPath = h.path;
     } catch (const VbError& e) {
         r.includesHourlyData = false; // the monthly loads stay; the hourly ones were not read whole
         why = hourlyFileFailureText(hourly, e);

@@ -126,6 +126,7 @@ struct KeptZonesRead {
     ZoneFileContent content;
     bool includesHourlyData = false;
     QString hourlyDataFileName; // as the zone file names it; empty without hourly loads
+    QString hourlyPath;         // that file, read (empty without hourly loads)
     // Why the hourly data file the zone file names was not read whole (naming
     // both files from the documents folder on); empty when it was, or when
     // the zone file names none.

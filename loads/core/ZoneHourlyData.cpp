@@ -47,7 +47,7 @@ QString hourlyFileFailureText(const QString& fileName, const VbError& e) {
     return why.contains(shown) ? why : fileNotOpenedText(shown, why);
 }
 
-ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone, bool tell) {
+ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone, bool tell, bool chosen) {
     ZoneHourlyReadResult result;
     const auto showLoadsMessage = [&](const QString& text) {
         if (tell)
@@ -61,7 +61,8 @@ ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone, boo
     LoadsRowsOutcome outcome;
     LoadsCsvFile table; // the rows of a loads table, for a refusal of their count
     // The name is relative to the hourly data folder and stays inside it.
-    const ResolvedName named = resolveName(fileName, NameScope::BelowFolder, hourlyDataFolder());
+    const ResolvedName named = chosen ? ResolvedName{fileName, NameRefusal::None}
+                                      : resolveName(fileName, NameScope::BelowFolder, hourlyDataFolder());
     if (!named.ok()) {
         showLoadsMessage(nameRefusalText(named.refusal, GetResourceText(NameText::HourlyDataFile), fileName,
                                          fromDocumentsFolder(hourlyDataFolder())));
@@ -79,7 +80,7 @@ ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone, boo
         table = readLoadsCsvFile(path);
         outcome = applyLoadsCsv(table, copy, false, false);
     } else if (kind == LoadsFileType::IesAps) {
-        outcome = applyApsFile(copy, fileName, true);
+        outcome = applyApsFile(copy, fileName, !chosen);
     } else {
         showLoadsMessage(GetResourceText(1508));
         return result;
@@ -108,6 +109,7 @@ ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone, boo
         break;
     }
     result.ranToEnd = true;
+    result.path = named.path;
     return result;
 }
 

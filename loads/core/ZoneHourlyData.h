@@ -16,6 +16,7 @@ struct ZoneHourlyReadResult {
     bool ranToEnd = false;                  // the reader reached its end (the file was read)
     std::optional<bool> includesHourlyData; // the window's hourly mark, when the reading sets it
     QString message;                        // what it would have said, when told not to say it
+    QString path;                           // the file read, once the reader reached its end
 };
 
 // A file as the messages of the loads and their zone files name it: from
@@ -40,6 +41,9 @@ QString hourlyFileFailureText(const QString& fileName, const VbError& e);
 // monthly rows other than 12, 11801 for other than 8760 hours. Errors of the
 // reading (62 for a file that ends early, others) reach the caller with what
 // was stored before them.
-ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone, bool tell = true);
+// With `chosen`, fileName is a full path the user chose (an import), taken
+// as it is rather than as a name a zone file gives.
+ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone, bool tell = true,
+                                        bool chosen = false);
 
 } // namespace cvn

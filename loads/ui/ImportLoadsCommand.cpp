@@ -55,6 +55,7 @@ void setHourlyMark(const ImportTarget& w, bool on) {
 void markHourlyImport(const ImportTarget& w, const QString& path) {
     setHourlyMark(w, true);
     w.data->hourlyDataFileName = path;
+    w.data->knownFiles.note(path); // the hourly loads file as it was read
 }
 
 // Loads that are not hourly have replaced the loads of the zone at index:

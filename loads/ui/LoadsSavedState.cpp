@@ -5,6 +5,7 @@
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "loads/core/LoadsIO.h"
 #include "loads/core/ZoneFile.h"
 
 #include <QDir>
@@ -73,11 +74,11 @@ std::optional<bool> unsavedLoads(LoadsWindowData& d, int zones) {
     return d.savedZones.differs(file, *lines);
 }
 
-ZoneFileChange zoneFileChangedOutside(const LoadsWindowData& d) {
-    const QString file = namedZoneFile(d);
-    const QString state = d.savedZones.changedOnDisk(file);
-    if (state.isEmpty()) return {};
-    return {file, state};
+QString hourlyLoadsFile(const LoadsWindowData& d) {
+    const QString name = d.hourlyFileInUse();
+    if (name.isEmpty() || name == noHourlyFileText()) return {};
+    if (QDir::isAbsolutePath(name)) return name;
+    return resolveName(name, NameScope::BelowFolder, hourlyDataFolder()).path;
 }
 
 bool holdsUnsavedLoads(LoadsWindowData& d, int zones) {

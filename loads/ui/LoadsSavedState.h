@@ -42,13 +42,9 @@ std::optional<bool> unsavedLoads(LoadsWindowData& data, int zones);
 // The same, true while the window is between two states.
 bool holdsUnsavedLoads(LoadsWindowData& data, int zones);
 
-// The zone file the window names, when another program changed it since
-// the window last wrote or read it, with how it lies on the disk now (its
-// size and time of change: a later change is another); empty otherwise.
-struct ZoneFileChange {
-    QString path;
-    QString state;
-};
-ZoneFileChange zoneFileChangedOutside(const LoadsWindowData& data);
+// The hourly loads file of the window's loads, as a path (a name below the
+// hourly data folder joined to it, or the full path of an import); empty
+// while the window holds no hourly loads.
+QString hourlyLoadsFile(const LoadsWindowData& data);
 
 } // namespace cvn

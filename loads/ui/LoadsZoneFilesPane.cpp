@@ -3,6 +3,7 @@
 
 #include "common/core/Resources.h"
 #include "common/core/SavedFile.h"
+#include "common/ui/ChangedFile.h"
 #include "common/ui/MessageBox.h"
 #include "loads/ui/LoadsUiCommon.h"
 #include "loads/ui/ZoneFileCommands.h"
@@ -72,8 +73,54 @@ bool LoadsZoneFilesPane::holdsUnsavedZones() const {
     return !now || SavedContent::digestOf(*now) != *m_noToSaving;
 }
 
-std::pair<QString, QString> LoadsZoneFilesPane::zoneFileChangedOutside() const {
-    return m_files.changedOutside();
+bool LoadsZoneFilesPane::takeZoneFileAgain() {
+    const LoadsWindowData& d = m_data;
+    m_lastOpenRead = m_files.openAt(d.zoneFileRead);
+    m_hooks.afterOpenZoneFile();
+    if (!m_lastOpenRead) return false;
+    m_hooks.afterOpen();
+    // The loads read, taken as the loads as entered (a split undone).
+    m_files.noteSaved(d.zoneFileRead);
+    return true;
+}
+
+std::vector<QString> LoadsZoneFilesPane::loadsFiles() const {
+    std::vector<QString> files;
+    const QString zones = m_data.workingFileCheck ? m_data.zoneFileRead : QString();
+    // The hourly loads first, as they are told.
+    for (const QString& f : {hourlyLoadsFile(m_data), zones})
+        if (m_data.knownFiles.knows(f)) files.push_back(f);
+    return files;
+}
+
+LoadsFilesTold LoadsZoneFilesPane::filesToldBefore(bool run) {
+    using Told = LoadsFilesTold;
+    LoadsWindowData& d = m_data;
+    const FileCommand command = run ? FileCommand::Run : FileCommand::Save;
+    bool told = false;
+    // The hourly loads first: a save of the zone file after it asks nothing more of them.
+    const QString hourly = hourlyLoadsFile(d);
+    if (d.knownFiles.changeOf(hourly) != FileChange::None) {
+        if (askBeforeUsing(m_window, d.knownFiles, hourly, command, m_files.rereadHourly) ==
+            ChangedFileChoice::Cancelled)
+            return Told::Cancelled;
+        told = true;
+    }
+    const QString zones = d.workingFileCheck ? d.zoneFileRead : QString();
+    if (d.knownFiles.changeOf(zones) != FileChange::None) {
+        if (run) {
+            if (askBeforeUsing(m_window, d.knownFiles, zones, command,
+                               [this] { return takeZoneFileAgain(); }) == ChangedFileChoice::Cancelled)
+                return Told::Cancelled;
+        } else {
+            // A design's save saves its loads into their zone file, whose
+            // own question keeps the window's loads there or takes the file's.
+            saveZonesToTheirFile();
+            if (d.knownFiles.changeOf(zones) != FileChange::None) return Told::Cancelled;
+        }
+        told = true;
+    }
+    return told ? Told::Answered : Told::Unchanged;
 }
 
 void LoadsZoneFilesPane::noToSavingOnClose() {

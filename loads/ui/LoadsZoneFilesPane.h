@@ -7,6 +7,7 @@
 // through the pane's hooks. The pane is handed the window's loads data, the
 // zone-file procedures bound to the window (ZoneFileProcedures) and its hooks.
 
+#include "contracts/core/LoadsFilesTold.h"
 #include "loads/core/LoadsWindowData.h"
 #include "loads/ui/ZoneFileProcedures.h"
 
@@ -51,9 +52,16 @@ public:
     // Loads a close would lose: unsaved, unless the program's close was
     // already told not to save them as they are (noToSavingOnClose).
     bool holdsUnsavedZones() const;
-    // The zone file another program changed since the window last wrote or
-    // read it, and how it lies now (LoadsModule::zoneFileChangedOutside).
-    std::pair<QString, QString> zoneFileChangedOutside() const;
+    // The zone file the window holds and the hourly loads file it read, as
+    // it read or wrote them.
+    std::vector<QString> loadsFiles() const;
+    // Before a design's save or run on the window's loads, each of those
+    // files changed on the disk since is told (the loads interface's loadsFilesToldBefore).
+    LoadsFilesTold filesToldBefore(bool run);
+    // The zone file the window holds, read again as Open reads it (without
+    // its dialog or its save question): what another program wrote there is
+    // taken. Whether it was read.
+    bool takeZoneFileAgain();
     // -1 when the user cancelled the save question, or the save it asked
     // for did not happen (the zones stay as they are), else 0.
     int CheckForSave();

@@ -10,6 +10,7 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "common/ui/ChangedFile.h"
 #include "common/ui/ClaimedFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
@@ -75,11 +76,11 @@ QString zoneFileNameFor(const QString& projectFileName) {
     return name.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".zon");
 }
 
-bool OpenZoneFile(const ZoneFiles& w) {
+bool OpenZoneFile(const ZoneFiles& w, const QString& given) {
     LoadsWindowData& d = *w.data;
     const ZoneListControls& p = w.controls;
     LoadsHost& host = loadsHost();
-    const bool openCall = host.openCall();
+    const bool openCall = given.isEmpty() && host.openCall();
 
     QString folder = zonesFolder();
     QString name;
@@ -87,10 +88,10 @@ bool OpenZoneFile(const ZoneFiles& w) {
         folder = workingZoneFolder(d.workingZoneDirectory);
         name = d.workingZoneFile;
     }
-    QString path;
+    QString path = given;
     if (openCall) {
         path = findFileCaseInsensitive(joinPath(folder, name));
-    } else {
+    } else if (path.isEmpty()) {
         QDir().mkpath(folder);
         path = GetOpenFileName(w.dialogParent, GetResourceText(2807), zoneFileFilter(),
                                name.isEmpty() ? folder : joinPath(folder, name));
@@ -159,6 +160,7 @@ bool OpenZoneFile(const ZoneFiles& w) {
     }
     d.zoneFileRead = path;
     d.zoneFileClaim = claim.claim;
+    d.knownFiles.note(path);
     d.zonesInFileRead = n;
     d.workingFileCheck = true;
     d.zoneNumber = d.zoneCount;
@@ -211,9 +213,16 @@ bool SaveZoneFile(const ZoneFiles& w, bool toItsFile) {
             GetResourceText(16502).arg(QFileInfo(path).fileName()).arg(d.zonesInFileRead).arg(n);
         if (MsgBox(w.dialogParent, question, vbYesNo | vbExclamation) != vbYes) return false;
     }
-    // Never over a zone file that another running copy of the program holds.
+    // The hourly loads file the zones rest on, changed on the disk since it
+    // was read: kept as the window holds it, or read again.
+    const auto rereadHourly = [&] { return ReadZoneHourlyLoadsAgain(w); };
+    if (askBeforeUsing(w.dialogParent, d.knownFiles, hourlyLoadsFile(d), FileCommand::Save, rereadHourly) ==
+        ChangedFileChoice::Cancelled)
+        return false;
+    // Never over a zone file that another running copy of the program holds,
+    // nor over what another program wrote there since, unasked.
     FileClaim claim = d.zoneFileClaim;
-    if (!claimForSave(w.dialogParent, claim, path)) return false;
+    if (!mayWriteOver(w.dialogParent, claim, d.knownFiles, path, w.takeZoneFile)) return false;
     QString hourlyLine = noHourlyFileText();
     if (d.includesHourlyData) {
         const QString hourly = d.hourlyDataFileName;
@@ -240,6 +249,7 @@ bool SaveZoneFile(const ZoneFiles& w, bool toItsFile) {
     d.workingFileCheck = true;
     d.zoneFileRead = path;
     d.zoneFileClaim = claim;
+    d.knownFiles.note(path);
     d.zonesInFileRead = n;
     d.zoneNumber = n;
     setText(p.workingZoneText, d.workingZoneFile);
@@ -273,25 +283,38 @@ bool ClearLoadsModule(const ZoneFiles& w) {
     return true;
 }
 
-void ReadZoneHourlyLoads(const QString& fileName, const ZoneFiles& w) {
+bool ReadZoneHourlyLoads(const QString& fileName, const ZoneFiles& w) {
     ensureLoadsMessageBoxes();
     LoadsWindowData& d = *w.data;
     try {
-        if (d.ZoneList.count() < 1 || !d.ZoneList[0]) return;
-        const ZoneHourlyReadResult r = readZoneHourlyData(fileName, *d.ZoneList[0]);
+        if (d.ZoneList.count() < 1 || !d.ZoneList[0]) return false;
+        // A zone file names its hourly loads file below the hourly data
+        // folder; a full path is the file an import read.
+        const ZoneHourlyReadResult r =
+            readZoneHourlyData(fileName, *d.ZoneList[0], true, QDir::isAbsolutePath(fileName));
         if (r.includesHourlyData) setHourlyMark(d, w.controls.hourlyCheck, *r.includesHourlyData);
-        if (r.ranToEnd) loadsIO().hourlyDataRead = true;
+        if (!r.ranToEnd) return false;
+        loadsIO().hourlyDataRead = true;
+        d.knownFiles.note(r.path);
+        return true;
     } catch (const VbError& e) {
         if (e.number() == ErrFileNotFound && !dynamic_cast<const FileFailure*>(&e))
             MsgBox(w.dialogParent, hourlyFileFailureText(fileName, e), vbOKOnly);
         else if (e.number() != ErrTypeMismatch) // a rejected APS count was reported already
             MsgBox(w.dialogParent, hourlyFileFailureText(fileName, e), vbOKOnly | vbExclamation);
     }
+    return false;
+}
+
+bool ReadZoneHourlyLoadsAgain(const ZoneFiles& w) {
+    return ReadZoneHourlyLoads(w.data->hourlyDataFileName, w);
 }
 
 ZoneFileProcedures zoneFileProceduresOf(std::function<ZoneFiles()> files) {
     ZoneFileProcedures p;
     p.open = [files] { return OpenZoneFile(files()); };
+    p.openAt = [files](const QString& path) { return OpenZoneFile(files(), path); };
+    p.rereadHourly = [files] { return ReadZoneHourlyLoadsAgain(files()); };
     p.save = [files](bool toItsFile) { return SaveZoneFile(files(), toItsFile); };
     p.noteSaved = [files](const QString& onDisk) {
         const ZoneFiles w = files();
@@ -306,10 +329,6 @@ ZoneFileProcedures zoneFileProceduresOf(std::function<ZoneFiles()> files) {
         return zoneFileContent(*w.data, zoneListCount(w));
     };
     p.namedFile = [files] { return namedZoneFile(*files().data); };
-    p.changedOutside = [files] {
-        const ZoneFileChange c = zoneFileChangedOutside(*files().data);
-        return std::make_pair(c.path, c.state);
-    };
     return p;
 }
 

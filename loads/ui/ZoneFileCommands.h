@@ -34,6 +34,10 @@ struct ZoneFiles {
     std::function<void()> showUnits;
     // Empties the window for a new set of zones (ResetLoadsModule).
     std::function<void()> reset;
+    // Reads the window's zone file again as its Open does, with what the
+    // window shows of an opened file: what the file holds is taken over a
+    // change on the disk (the user's choice at a save). Whether it was read.
+    std::function<bool()> takeZoneFile;
 };
 
 // Reads a zone file chosen in the open dialog (or, while the main window
@@ -42,13 +46,16 @@ struct ZoneFiles {
 // file is read whole before anything changes: a missing, truncated or corrupt
 // file shows "description - number" and leaves the window as it was. While a
 // design file is being opened errors are not shown but raised (cvn::VbError)
-// to the caller. True when a file was read.
-bool OpenZoneFile(const ZoneFiles& window);
+// to the caller. True when a file was read. A path given is read without a
+// dialog.
+bool OpenZoneFile(const ZoneFiles& window, const QString& path = QString());
 
 // Writes the window into a zone file chosen in the save dialog (toItsFile:
 // into the zone file the window names, the dialog only when it names none).
 // True when the file was written; a cancelled dialog or a failed write
-// changes nothing.
+// changes nothing. Its zone file or the hourly loads file it names, changed
+// on the disk since the window read or wrote them, is told first
+// (common/ui/ChangedFile.h).
 bool SaveZoneFile(const ZoneFiles& window, bool toItsFile = false);
 
 // Asks whether to save the zone file before the zones are thrown away;
@@ -65,8 +72,11 @@ bool ClearLoadsModule(const ZoneFiles& window);
 ZoneFileProcedures zoneFileProceduresOf(std::function<ZoneFiles()> files);
 
 // Reads the hourly data file of the window's loads (a name relative to the
-// hourly data folder, or a full path) into the first zone.
-void ReadZoneHourlyLoads(const QString& fileName, const ZoneFiles& window);
+// hourly data folder, or a full path) into the first zone; whether it was read whole.
+bool ReadZoneHourlyLoads(const QString& fileName, const ZoneFiles& window);
+// The hourly loads file the window's loads were read from, read again
+// (hourlyLoadsFile); whether it was read whole.
+bool ReadZoneHourlyLoadsAgain(const ZoneFiles& window);
 
 // A zone file name from a project file name: its name up to the first ".",
 // and ".zon"; "Untitled.zon" without a project file.

@@ -1,8 +1,8 @@
 #pragma once
 // The zone-file procedures a loads window's zone-file pane asks for: open and
 // save the window's zone file, take what it holds as saved, and tell whether
-// its loads are unsaved, what its Save would write, which file it names and
-// whether another program changed that file. zoneFileProceduresOf
+// its loads are unsaved, what its Save would write and which file it names,
+// and read a file of its loads again. zoneFileProceduresOf
 // (ZoneFileCommands) binds them to a loads window.
 
 #include <QString>
@@ -16,6 +16,10 @@ namespace cvn {
 struct ZoneFileProcedures {
     // Reads the zone file the window's data name; whether it was read.
     std::function<bool()> open;
+    // Reads the zone file at the path given, without a dialog; whether it was read.
+    std::function<bool(const QString& path)> openAt;
+    // Reads the hourly loads file of the window's loads again into its first zone.
+    std::function<bool()> rereadHourly;
     // Saves the zones (toItsFile: to the file the window names); whether they were written.
     std::function<bool(bool toItsFile)> save;
     // What the window holds is what its file holds (onDisk: the file as read).
@@ -26,9 +30,6 @@ struct ZoneFileProcedures {
     std::function<std::optional<QStringList>()> content;
     // The zone file the window names.
     std::function<QString()> namedFile;
-    // The file another program changed since the window last wrote or read
-    // it, and how it lies now (both empty when none).
-    std::function<std::pair<QString, QString>()> changedOutside;
 };
 
 } // namespace cvn

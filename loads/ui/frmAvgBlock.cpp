@@ -429,8 +429,10 @@ void frmAvgBlock::ResetLoadsModule() {
     m_zoneList.ResetLoadsModule();
 }
 ZoneFiles frmAvgBlock::zoneFiles() {
-    return m_zoneList.zoneFiles(
+    ZoneFiles files = m_zoneList.zoneFiles(
         this, [this] { InitializeHeatPumpLists(); }, [this] { SetLoadsTabbedPaneSwitchVariables(); });
+    files.takeZoneFile = [this] { return m_zoneFiles.takeZoneFileAgain(); };
+    return files;
 }
 
 bool frmAvgBlock::ClearLoadsModule() {

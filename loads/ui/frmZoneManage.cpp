@@ -739,8 +739,10 @@ void frmZoneManage::ResetLoadsModule() {
 }
 
 ZoneFiles frmZoneManage::zoneFiles() {
-    return m_zoneList.zoneFiles(
+    ZoneFiles files = m_zoneList.zoneFiles(
         this, [this] { InitializeHeatPumpLists(); }, [this] { SetHeatPumpTabbedPaneSwitchVariables(); });
+    files.takeZoneFile = [this] { return m_zoneFiles.takeZoneFileAgain(); };
+    return files;
 }
 
 bool frmZoneManage::ClearLoadsModule() {

@@ -126,9 +126,8 @@ public:
     void LOSaveCommand_Click() override { m_zoneFiles.LOSaveCommand_Click(); }
     // Unsaved loads a close would lose (see LoadsModule).
     bool holdsUnsavedZones() const override { return m_zoneFiles.holdsUnsavedZones(); }
-    std::pair<QString, QString> zoneFileChangedOutside() const override {
-        return m_zoneFiles.zoneFileChangedOutside();
-    }
+    std::vector<QString> loadsFiles() const override { return m_zoneFiles.loadsFiles(); }
+    LoadsFilesTold loadsFilesToldBefore(bool run) override { return m_zoneFiles.filesToldBefore(run); }
     void noToSavingOnClose() override { m_zoneFiles.noToSavingOnClose(); }
     void forgetCloseAnswer() override { m_zoneFiles.forgetCloseAnswer(); }
     void saveZonesToTheirFile() override { m_zoneFiles.saveZonesToTheirFile(); }

@@ -37,7 +37,8 @@ struct BHCalculationHooks {
     std::function<std::optional<bool>()> quendraInputTicked;
 
     // ---- Before and after a run ----
-    // A zone file changed under the program is told once (false: the user cancelled, nothing runs).
+    // A file the design rests on (its zone, hourly or grid file) changed under the program is
+    // told once (false: the user cancelled, nothing runs).
     std::function<bool()> zoneFileAllowsRun;
     // A Calculate through the design frame's run: the zone file told first,
     // and a run that says it did not complete leaves the linked loads window

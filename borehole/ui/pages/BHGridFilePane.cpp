@@ -9,6 +9,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "common/ui/ChangedFile.h"
 #include "common/ui/ClaimedFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
@@ -89,7 +90,47 @@ bool BHGridFilePane::takeGridRead(const GridReadResult& r) {
         m_acGridData.set(i, 1, p.y);
     }
     m_previousGridCount = n;
+    // The runs rest on the file as it was read here.
+    d().gridFileLines = r.lines;
+    d().gridFileDigest = r.digest;
     return true;
+}
+
+QString BHGridFilePane::gridPathOf(const QString& name) {
+    const ResolvedName named = resolveName(name, NameScope::BelowFolder, gridFilesFolder(), true);
+    return named.ok() && !name.isEmpty() ? findFileCaseInsensitive(named.path) : QString();
+}
+
+QString BHGridFilePane::usedGridFile() const {
+    if (d().useExternalGrid == 0 || !d().gridFileChosen() || d().gridFileDigest.isEmpty()) return {};
+    const QString path = gridPathOf(d().gridFileName);
+    return m_known.knows(path) ? path : QString();
+}
+
+void BHGridFilePane::holdGridFile(const QString& name) {
+    const QString path = gridPathOf(name);
+    const GridReadResult r = path.isEmpty() ? GridReadResult{} : cvn::readGridFile(path);
+    d().gridFileLines = r.ok() ? r.lines : TextLines();
+    d().gridFileDigest = r.ok() ? r.digest : QByteArray();
+    if (r.ok()) m_known.note(path);
+}
+
+bool BHGridFilePane::readGridFileAgain() {
+    const QString name = d().gridFileName;
+    const int16_t use = d().useExternalGrid;
+    if (readGridFile()) {
+        useGridLayout();
+        m_h.markCalculationStale();
+        return true;
+    }
+    gridFileNotTaken();
+    // Not read whole, it changes nothing: the layout held stays in use.
+    d().gridFileName = name;
+    d().useExternalGrid = use;
+    setFileNameBoxes(name);
+    setGridCommandsEnabled(true);
+    m_h.switchPatternInputs(0);
+    return false;
 }
 
 bool BHGridFilePane::readGridFile() {
@@ -109,7 +150,10 @@ bool BHGridFilePane::readGridFile() {
     }
     const QString path = findFileCaseInsensitive(named.path);
     const GridReadResult r = cvn::readGridFile(path);
-    if (r.ok()) return takeGridRead(r);
+    if (r.ok()) {
+        m_known.note(path);
+        return takeGridRead(r);
+    }
     // Every refusal names the file, the line and what it holds.
     if (!r.detail.isEmpty()) {
         MsgBox(m_h.messageParent(), r.detail, vbOKOnly);
@@ -312,11 +356,14 @@ void BHGridFilePane::browse(int index) {
             QString error;
             const QString path = QDir(gridFilesFolder(true)).filePath(QString::fromLatin1(kCreatedGridFile));
             // Written over only while no other running copy of the program
-            // holds it; then held by this design for as long as its grid is it.
+            // holds it, and not over what another program wrote there since
+            // unasked; then held by this design for as long as its grid is it.
             ClaimedFiles* claims = m_h.claims ? m_h.claims() : nullptr;
             FileClaim claim = claims ? claims->claimOf(QStringLiteral("grid")) : FileClaim();
-            if (!claimForSave(m_h.messageParent(), claim, path)) {
-                d().gridFileName = oldName;
+            bool taken = false; // what another program wrote there, read instead
+            if (!mayWriteOver(m_h.messageParent(), claim, m_known, path,
+                              [&] { return taken = readGridFileAgain(); })) {
+                if (!taken) d().gridFileName = oldName;
                 return;
             }
             if (!writeRectangularGridFile(path, d().patternRows[0], d().patternRows[1],
@@ -405,6 +452,7 @@ void BHGridFilePane::importGridBuilder() {
     if (m_gridFileNameGB != QStringLiteral("Grid Builder")) {
         dd.useExternalGrid = 1;
         dd.gridFileName = m_gridFileNameGB;
+        holdGridFile(dd.gridFileName);
         const QString shown = m_h.fileNameText[0]->text();
         if (shown != dd.gridFileName) dd.gFunctionStale = true;
         setFileNameBoxes(dd.gridFileName);

@@ -6,6 +6,7 @@
 // back into the page or the window.
 
 #include "borehole/core/GridFiles.h"
+#include "common/core/KnownFiles.h"
 
 #include <QString>
 #include <array>
@@ -54,6 +55,14 @@ public:
 
     // True when the grid file named by the design was read whole.
     bool readGridFile();
+    // The grid file the design's runs rest on, as the pane last read it;
+    // empty while the design uses none.
+    QString usedGridFile() const;
+    // What the pane read of the grid files, as it read them.
+    KnownFiles& knownGridFiles() { return m_known; }
+    // The grid file the design uses, read again (the layout shown then): true
+    // when it was read whole; a file that is not leaves the layout held.
+    bool readGridFileAgain();
     void fileNameChanged(int index);
     void useExternalFileClicked(int index);
     // 0 Browse, 1 Clear, 2 Show, 3 Create.
@@ -93,6 +102,10 @@ private:
     // reading said already which file and which line it refused.
     void gridFileNotTaken();
     bool takeGridRead(const GridReadResult& result);
+    // The grid file handed over by name (the Grid Builder's), held as it lies now.
+    void holdGridFile(const QString& name);
+    // Where a grid file name of the design leads; empty for one that leaves the folder.
+    static QString gridPathOf(const QString& name);
     void useGridLayout();
     // Gives up the claim of a grid file the design no longer uses.
     void letGoOfUnusedFiles() const;
@@ -105,6 +118,7 @@ private:
     bool m_gridRefusalShown = false; // the last readGridFile named the file it refused
     int m_boreNumGB = 0;
     QString m_gridFileNameGB;
+    KnownFiles m_known;
     bool m_fileNameWriting = false;
 };
 

@@ -74,6 +74,11 @@ public:
     void SetPatternTabUnits();
     // True when the grid file named by the design was read whole.
     bool ReadGridFile();
+    // The grid file the design's runs rest on (BHGridFilePane::usedGridFile),
+    // what the page read of it, and its reading again.
+    QString usedGridFile() const { return m_grid.usedGridFile(); }
+    KnownFiles& knownGridFiles() { return m_grid.knownGridFiles(); }
+    bool readGridFileAgain() { return m_grid.readGridFileAgain(); }
     // 0 grid layout (rectangular inputs disabled, "Use G Function" ticked), 1 rectangular grid.
     void SwitchPatternInputs(int mode);
     void applyView(bool residential);
