@@ -33,6 +33,7 @@
 #include <QSet>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -1288,4 +1289,152 @@ TEST_P(QuestionsAtCloseOf, ARefusedRunOnAReopenedOldZoneFileLeavesTheLoadsAsThey
     EXPECT_FALSE(questions.join(u'\n').contains(QLatin1String("zone"), Qt::CaseInsensitive))
         << questions.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(bytes(zon), oldestLayout());
+}
+
+// ---- A file changed outside the program --------------------------------------------------------
+
+namespace {
+
+// The question about a window's own file another program changed, as it
+// begins; and the one about such a file gone.
+QString changedOnDisk(const QString& path) {
+    return QStringLiteral("The file \"%1\" was changed on the disk since this window read or saved it.")
+        .arg(QDir::toNativeSeparators(path));
+}
+QString goneFromDisk(const QString& path) {
+    return QStringLiteral("The file \"%1\" is no longer there: it was deleted or moved since this window")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+// Questions about a changed or vanished file answered with `answer`, every
+// other question No; each question is kept.
+void answerChangeQuestions(QuestionsAtClose& t, int answer) {
+    setMsgBoxAnswerer([&t, answer](const MsgBoxCall& c) {
+        t.messages << c.text;
+        if ((c.style & 7) == vbOKOnly) return int(vbOK);
+        t.questions << c.text;
+        if (c.text.contains(QLatin1String(" was changed on the disk since ")) ||
+            c.text.contains(QLatin1String(" is no longer there: ")))
+            return answer;
+        return int(vbNo);
+    });
+}
+
+// Another program's write: the bytes given, at a time of change of their own.
+void writeAsAnotherProgram(const QString& path, const QByteArray& bytes, int minutes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        f.setFileTime(QDateTime(QDate(2025, 6, 1), QTime(8, minutes)), QFileDevice::FileModificationTime));
+}
+
+// The window holding its file with one of its boxes changed by whole units
+// (the piping window's flow, whose boxes read two decimals; the Grid
+// Builder's offset, built again), saved onto that file.
+void changeAndSaveOnto(QuestionsAtClose& t, const WrittenFile& k, QWidget* window, const QString& path,
+                       int digit) {
+    QLineEdit* box = firstBox(window);
+    if (dynamic_cast<piping::frmPiping*>(window))
+        box = window->findChild<QLineEdit*>(QStringLiteral("FLFlowRateText_0"));
+    if (dynamic_cast<tools::frmGridBuilder*>(window)) {
+        typeOver(window->findChild<QLineEdit*>(QStringLiteral("txtOffset_0")), QString::number(digit));
+        t.click(window, "cmdAutoBuild");
+    } else if (box) {
+        bool number = false;
+        const double shown = QString(box->text()).remove(u',').toDouble(&number);
+        typeOver(box,
+                 number ? QString::number(std::floor(shown) + digit) : box->text() + QString::number(digit));
+    }
+    // The series editor saves the series it holds (choosing it again would read it).
+    if (auto* editor = dynamic_cast<frmHPEdit*>(window)) {
+        editor->SaveCommand_Click();
+        QApplication::processEvents();
+        return;
+    }
+    k.save(t, window, path);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// Every file a window of the program saves (a design of each kind, a zone
+// file of either loads window, a piping, finance, builder, conductivity,
+// grid or heat pump series file), written by another program while the
+// window holds it: the window's next save says so once, naming the file.
+// Cancel writes nothing and the next save asks again; Yes writes what the
+// window holds, and the saves after it ask nothing; a touch that leaves the
+// bytes as they were says nothing; No takes the file's (the window then
+// holds what its file holds: it closes without a question, the file as the
+// other program left it); a file deleted is said so and written again. The
+// kinds are those every window of the menus with a Save is found among
+// (EveryWindowOfTheMenusThatSavesAFileClaimsIt).
+TEST_F(QuestionsAtClose, AFileAnotherProgramWroteIsToldOnceAtTheNextSave) {
+    oneDialogAnswer = true;
+    for (const WrittenFile& k : kWrittenFiles) {
+        SCOPED_TRACE(k.what);
+        const QString path = pathOf(k);
+        const KeptFile kept(k.fixedPath ? path : QString());
+        QWidget* window = k.window(*this);
+        ASSERT_NE(window, nullptr);
+        k.save(*this, window, path);
+        window = w->ActiveForm();
+        const QByteArray first = bytes(path);
+        ASSERT_FALSE(first.isEmpty());
+        changeAndSaveOnto(*this, k, window, path, 1);
+        const QByteArray second = bytes(path);
+        ASSERT_NE(second, first) << "the change wrote nothing other";
+        const auto askedOnly = [&](const QString& question) {
+            return questions.size() == 1 && questions[0].startsWith(question);
+        };
+
+        // Cancel: nothing written, asked again.
+        writeAsAnotherProgram(path, first, 1);
+        questions.clear();
+        answerChangeQuestions(*this, vbCancel);
+        changeAndSaveOnto(*this, k, window, path, 2);
+        EXPECT_TRUE(askedOnly(changedOnDisk(path))) << questions.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(bytes(path), first);
+        // Yes: what the window holds is written, and not asked about again.
+        questions.clear();
+        answerChangeQuestions(*this, vbYes);
+        changeAndSaveOnto(*this, k, window, path, 3);
+        EXPECT_TRUE(askedOnly(changedOnDisk(path))) << questions.join(QStringLiteral(" | ")).toStdString();
+        const QByteArray kept3 = bytes(path);
+        EXPECT_NE(kept3, first);
+        questions.clear();
+        changeAndSaveOnto(*this, k, window, path, 4);
+        EXPECT_TRUE(questions.isEmpty()) << questions.join(QStringLiteral(" | ")).toStdString();
+        // Touched, its bytes as they were: nothing to tell.
+        writeAsAnotherProgram(path, bytes(path), 2);
+        changeAndSaveOnto(*this, k, window, path, 5);
+        EXPECT_TRUE(questions.isEmpty()) << questions.join(QStringLiteral(" | ")).toStdString();
+        // No: the file's taken; the window holds it as the file does.
+        writeAsAnotherProgram(path, first, 3);
+        answerChangeQuestions(*this, vbNo);
+        changeAndSaveOnto(*this, k, window, path, 6);
+        EXPECT_TRUE(askedOnly(changedOnDisk(path))) << questions.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(bytes(path), first);
+        QWidget* taking = w->ActiveForm();
+        ASSERT_NE(taking, nullptr);
+        EXPECT_EQ(k.held(taking), QFileInfo(path).fileName());
+        questions.clear();
+        closeAll();
+        EXPECT_TRUE(questions.isEmpty()) << "the file taken, the window still holds other: "
+                                         << questions.join(QStringLiteral(" | ")).toStdString();
+        // Deleted: said so, and written there again.
+        window = k.window(*this);
+        ASSERT_NE(window, nullptr);
+        k.open(*this, window, path);
+        window = w->ActiveForm();
+        ASSERT_TRUE(QFile::remove(path));
+        questions.clear();
+        answerChangeQuestions(*this, vbOK);
+        changeAndSaveOnto(*this, k, window, path, 7);
+        EXPECT_TRUE(askedOnly(goneFromDisk(path))) << questions.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(QFile::exists(path));
+        closeAll();
+    }
 }
