@@ -30,11 +30,14 @@ struct Layout {
     const char* name;
     const char* newItem;
     const char* option; // the option button that makes the layout, or none
+    // A bore wide enough for the layout's pipes, typed before its option is
+    // chosen (a new design's bore holds one U-tube of its pipes), or none.
+    const char* bore = nullptr;
 };
 
 const Layout kLayouts[] = {
     {"BoreholeSingleU", "NewBorehole", nullptr},
-    {"BoreholeDoubleU", "NewBorehole", "PIConfigurationOption_1"},
+    {"BoreholeDoubleU", "NewBorehole", "PIConfigurationOption_1", "6"},
     {"BoreholeCoaxial", "NewBorehole", "PIConfigurationOption_3"},
     {"HorizontalTrench", "NewHorizontal", nullptr},
     {"HorizontalSlinky", "NewHorizontal", "PAConfigurationOption_3"},
@@ -129,11 +132,13 @@ TEST_P(TypedKeys, EveryBoxShowsEachKeyAsTyped) {
     trigger(l.newItem);
     QWidget* design = w->ActiveForm();
     ASSERT_NE(D(design), nullptr);
+    if (l.bore) type(design, "PIBoreholeDiameterText", QString::fromLatin1(l.bore));
     if (l.option) {
         auto* option = design->findChild<QRadioButton*>(QString::fromLatin1(l.option));
         ASSERT_NE(option, nullptr) << l.option;
         option->click();
         QApplication::processEvents();
+        ASSERT_TRUE(option->isChecked()) << l.option << " not taken: " << messages.join(u'|').toStdString();
     }
     QStringList faults;
     const std::vector<QLineEdit*> boxes = numericBoxes(design);
@@ -197,11 +202,13 @@ TEST_P(TypedKeys, NoBoxShowsASmallValueAsZero) {
     trigger(l.newItem);
     QWidget* design = w->ActiveForm();
     ASSERT_NE(D(design), nullptr);
+    if (l.bore) type(design, "PIBoreholeDiameterText", QString::fromLatin1(l.bore));
     if (l.option) {
         auto* option = design->findChild<QRadioButton*>(QString::fromLatin1(l.option));
         ASSERT_NE(option, nullptr) << l.option;
         option->click();
         QApplication::processEvents();
+        ASSERT_TRUE(option->isChecked()) << l.option << " not taken: " << messages.join(u'|').toStdString();
     }
     auto* metric = design->findChild<QCheckBox*>(QStringLiteral("MetricCheck"));
     ASSERT_NE(metric, nullptr);

@@ -217,9 +217,15 @@ TEST_F(ReaderChoices, TheBoreholeReaderTakesTheChoicesItsWindowMakes) {
                           listValues(x, QStringLiteral("PICoaxialSourceCombo"), 0),
                           listValues(x, QStringLiteral("CATimeModeCbox_1"), 0)};
     });
+    // Each kind of bore in a bore wide enough for its pipes (a new design's
+    // 5 in bore holds one U-tube of its 1.9 in pipes, not two or three).
     const Choice<BD> bore{
         "bore", bores,
-        [](QWidget* x, int v) { clickOption(x, QStringLiteral("PIConfigurationOption_%1").arg(v)); },
+        [this](QWidget* x, int v) {
+            if (offered(x->findChild<QWidget*>(QStringLiteral("PIBoreholeDiameterText")), x))
+                type(x, "PIBoreholeDiameterText", QStringLiteral("8"));
+            clickOption(x, QStringLiteral("PIConfigurationOption_%1").arg(v));
+        },
         [](const BD& d) { return int(d.configuration); }, [](BD& d, int v) { d.configuration = int16_t(v); }};
     auto open = [&](const std::vector<int>&) {
         trigger("NewBorehole");
@@ -412,9 +418,14 @@ TEST_F(ReaderChoices, TheHorizontalReaderTakesTheChoicesItsWindowMakes) {
         {"the energy slab, the arrangement and the Offset",
          {slab,
           arrangement,
+          // The Offset in a trench wide enough for its staggered pipes.
           {"Offset",
            {0, 1},
-           [](QWidget* x, int v) { tick(x, QStringLiteral("PAOffsetCheck"), v != 0); },
+           [this](QWidget* x, int v) {
+               if (v != 0 && offered(x->findChild<QWidget*>(QStringLiteral("PASeparationText_2")), x))
+                   type(x, "PASeparationText_2", QStringLiteral("36"));
+               tick(x, QStringLiteral("PAOffsetCheck"), v != 0);
+           },
            [](const HD& d) { return d.offsetOn; },
            [](HD& d, int v) { d.offsetOn = v; }}},
          open,

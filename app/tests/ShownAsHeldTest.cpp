@@ -135,19 +135,24 @@ TEST_F(DesignWindows, SurfaceWaterCircuitsLoweredByARunAreSaidAndShown) {
 
 // A refusal names the inputs that make it, with their values: a shallow
 // horizontal trench under a wide air swing, a surface water inlet on the
-// wrong side of its water (with where each is changed).
+// wrong side of its water (with where each is changed). The surface water
+// window's own inlet box refuses such an inlet; it comes from the loads
+// window the design is linked to.
 TEST_F(DesignWindows, ARefusalNamesTheInputsThatMakeIt) {
     struct Case {
         const char* newItem;
         std::vector<std::pair<const char*, const char*>> typed;
+        double heatingInletOfTheLoads; // set in the loads window, 0: none
         std::vector<QString> named;
     };
     const Case cases[] = {
         {"NewHorizontal",
          {{"SOAirTempSwingText", "60"}, {"PASeparationText_1", "2"}},
+         0,
          {QStringLiteral("Air temperature swing of 60 °F"), QStringLiteral("Trench depth of 2 ft")}},
         {"NewSurfaceWater",
-         {{"FLInletTempText_1", "40"}},
+         {},
+         40,
          {QStringLiteral("40 °F"), QStringLiteral("39.2 °F"), QStringLiteral("Fluid page"),
           QStringLiteral("Surface Water page")}},
     };
@@ -162,6 +167,11 @@ TEST_F(DesignWindows, ARefusalNamesTheInputsThatMakeIt) {
         ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join(u'|').toStdString();
         for (const auto& [box, text] : c.typed)
             type(design, box, QString::fromLatin1(text));
+        if (c.heatingInletOfTheLoads > 0) {
+            L(block)->setInletTemp(1, c.heatingInletOfTheLoads);
+            activate(block);
+            activate(design); // the pull
+        }
         messages.clear();
         calculate(design);
         const QString said = messages.join(u'|');

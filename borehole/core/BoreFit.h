@@ -1,7 +1,7 @@
 #pragma once
 // The rule by which the pipes of a bore fit it: how many U-tubes a
-// configuration holds, the smallest bore that holds them and the bore
-// diameter the rule leaves. Diameters in inches. (Defined with the borehole
+// configuration holds and the smallest bore that holds them. Diameters in
+// inches. (Defined with the borehole
 // resistance, in BoreholeResistance.cpp.)
 
 namespace cvn {
@@ -24,10 +24,5 @@ bool pipesFitBorehole(int configuration, double pipeOutside0, double outerPipeOu
 // The diameter the fit rule compares the bore with (F, or the outer pipe's
 // outside diameter for a coaxial probe).
 double requiredBoreDiameter(int configuration, double pipeOutside0, double outerPipeOutside1);
-// The bore diameter the fit rule leaves a bore of the given diameter: its
-// own where the pipes fit, else the smallest that holds them (the required
-// diameter). A bore chosen for other pipes, or left too narrow, takes it.
-double boreDiameterThatFits(int configuration, double pipeOutside0, double outerPipeOutside1,
-                            double boreholeDiameter);
 
 } // namespace cvn

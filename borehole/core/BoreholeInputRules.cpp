@@ -1,11 +1,13 @@
 #include "borehole/core/BoreholeInputRules.h"
 
 #include "borehole/core/BoreFit.h"
+#include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "designframe/core/CalculateChecks.h"
+#include "designframe/core/RelatedInputs.h"
 #include "engineering/core/ExtraPower.h"
 #include "engineering/core/FluidFreezing.h"
 #include "engineering/core/PipeResistance.h"
@@ -469,6 +471,74 @@ std::optional<QString> coaxialBoreRefusal(const BoreholeDesign& d, bool metric) 
                            QStringLiteral("The pipes do not fit in the bore: lower the %1 or raise the %2."))
             .arg(outer, boreholeRule(BhInput::BoreholeDiameter).name);
     return std::nullopt;
+}
+
+namespace {
+
+// The bore and the outer diameters the fit rule reads (BoreFit.h).
+struct BoreFit {
+    int configuration = 0;
+    double pipeOutside0 = 0, outerPipeOutside1 = 0, bore = 0;
+};
+
+BoreFit boreFitOf(const BoreholeDesign& d) {
+    return {d.configuration, d.borePipeDiameter[0][0], d.borePipeDiameter[1][0], d.boreholeDiameter};
+}
+
+std::optional<QString> doNotFitText(const BoreFit& f, bool metric) {
+    if (pipesFitBorehole(f.configuration, f.pipeOutside0, f.outerPipeOutside1, f.bore)) return std::nullopt;
+    const double need = requiredBoreDiameter(f.configuration, f.pipeOutside0, f.outerPipeOutside1);
+    const QString pattern = metric ? QStringLiteral("##0.0") : QStringLiteral("##0.00");
+    const QString unit =
+        metric ? ResourceTextOr(2416, QStringLiteral("mm")) : ResourceTextOr(2417, QStringLiteral("in"));
+    const auto shown = [&](double in) {
+        return Format(metric ? in * units::MetrePerFoot * 1000 / 12 : in, pattern) + QLatin1Char(' ') + unit;
+    };
+    return ResourceTextOr(2453,
+                          QStringLiteral("The selected pipes will not fit in a borehole of this diameter.")) +
+           QStringLiteral("\n\n") + ResourceTextOr(2423, QStringLiteral("Borehole Diameter")) +
+           QStringLiteral(":  ") + shown(f.bore) + QLatin1Char('\n') +
+           ResourceTextOr(2454, QStringLiteral("Diameter of Selected Pipe Configuration")) +
+           QStringLiteral(":  ") + shown(need);
+}
+
+// The pipe whose outer diameter the fit rule compares with the bore.
+int fittedPipe(int configuration) {
+    return configuration == 3 ? 1 : 0;
+}
+
+std::optional<QString> fitEntryRefusal(const BoreFit& withEntry, bool boreTyped, double keptValue,
+                                       bool metric) {
+    const std::optional<QString> why = doNotFitText(withEntry, metric);
+    if (!why) return std::nullopt;
+    const InputRule bore = boreholeRule(BhInput::BoreholeDiameter);
+    const InputRule pipe = boreholeRule(BhInput::PipeOuterDiameter);
+    const double outside =
+        fittedPipe(withEntry.configuration) == 1 ? withEntry.outerPipeOutside1 : withEntry.pipeOutside0;
+    const ShownInput boreShown{bore.name, bore.valueText(withEntry.bore, metric)};
+    const ShownInput pipeShown{pipe.name, pipe.valueText(outside, metric)};
+    return boreTyped ? relatedEntryRefusal(*why, boreShown, pipeShown, bore.valueText(keptValue, metric))
+                     : relatedEntryRefusal(*why, pipeShown, boreShown, pipe.valueText(keptValue, metric));
+}
+
+} // namespace
+
+std::optional<QString> pipesDoNotFitText(const BoreholeDesign& d, bool metric) {
+    return doNotFitText(boreFitOf(d), metric);
+}
+
+std::optional<QString> boreDiameterEntryRefusal(const BoreholeDesign& d, double bore, bool metric) {
+    BoreFit with = boreFitOf(d);
+    with.bore = bore;
+    return fitEntryRefusal(with, true, d.boreholeDiameter, metric);
+}
+
+std::optional<QString> pipeOutsideEntryRefusal(const BoreholeDesign& d, int pipe, double outside,
+                                               bool metric) {
+    if (pipe != fittedPipe(d.configuration)) return std::nullopt;
+    BoreFit with = boreFitOf(d);
+    (pipe == 1 ? with.outerPipeOutside1 : with.pipeOutside0) = outside;
+    return fitEntryRefusal(with, false, d.borePipeDiameter[size_t(pipe)][0], metric);
 }
 
 } // namespace cvn

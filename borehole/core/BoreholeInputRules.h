@@ -159,6 +159,20 @@ std::optional<QString> uTubeBoreRefusal(const BoreholeDesign& d, bool metric = f
 // pipe wider than the bore); none when a resistance can be worked out.
 std::optional<QString> coaxialBoreRefusal(const BoreholeDesign& d, bool metric = false);
 
+// The fit rule over the bore and its pipes (BoreFit.h), as the bore page
+// says it when they do not fit: text 2453, then the bore's diameter and the
+// diameter its pipes need, in inches ("##0.00") or, in metric, millimetres
+// ("##0.0"); none when the pipes fit.
+std::optional<QString> pipesDoNotFitText(const BoreholeDesign& d, bool metric = false);
+// An entry that would break the fit rule, of the bore's diameter or of the
+// outer diameter of the pipe the rule compares with it (a U-tube's, or a
+// coaxial bore's outer pipe, pipe 1): why, naming both inputs and the value
+// kept; none when the design with the entry keeps the pipes in the bore, or
+// when the pipe is not the one the rule compares.
+std::optional<QString> boreDiameterEntryRefusal(const BoreholeDesign& d, double bore, bool metric = false);
+std::optional<QString> pipeOutsideEntryRefusal(const BoreholeDesign& d, int pipe, double outside,
+                                               bool metric = false);
+
 // Message ids of the checks.
 enum : int {
     MsgOuterNotAboveInner = 18940,    // "%1 must be greater than %2." (the two pipe diameters)

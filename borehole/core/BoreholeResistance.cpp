@@ -41,13 +41,6 @@ bool pipesFitBorehole(int configuration, double pipeOutside0, double outerPipeOu
     return true;
 }
 
-double boreDiameterThatFits(int configuration, double pipeOutside0, double outerPipeOutside1,
-                            double boreholeDiameter) {
-    if (pipesFitBorehole(configuration, pipeOutside0, outerPipeOutside1, boreholeDiameter))
-        return boreholeDiameter;
-    return requiredBoreDiameter(configuration, pipeOutside0, outerPipeOutside1);
-}
-
 double pileWeightedConductivity(double externalDiameter, double wallThickness, double cementConductivity,
                                 double groutConductivity) {
     // The pile's own value of pi; only the ratio of the two areas matters.

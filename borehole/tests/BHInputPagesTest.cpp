@@ -373,30 +373,36 @@ TEST_F(InputPagesTest, BoreholeResistanceWorkedValues) {
     EXPECT_EQ(box("PIThermalResistanceText")->text(), Format(resistanceHeld, u"###0.000"));
 }
 
-// Pipes that do not fit are said with the message; the bore then takes the
-// smallest diameter that holds them.
+// Pipes that do not fit are said with the message, and refused: a kind of
+// bore whose pipes the bore does not hold, a bore its pipes do not fit. The
+// bore keeps its kind and its diameter, and nothing else moves.
 TEST_F(InputPagesTest, PipesThatDoNotFit) {
     w.des.boreholeDiameter = 5.3;
-    find<QRadioButton>("PIConfigurationOption_1")->setChecked(true); // Double U-tube
-    EXPECT_EQ(w.des.configuration, 1);
+    find<QRadioButton>("PIConfigurationOption_1")->click(); // Double U-tube
+    EXPECT_EQ(w.des.configuration, 0);
+    EXPECT_TRUE(find<QRadioButton>("PIConfigurationOption_0")->isChecked());
     ASSERT_FALSE(messages().isEmpty());
+    // 2 x 1.9 x sqrt(2) = 5.374 in.
     EXPECT_EQ(
         messages().last(),
         "The selected pipes will not fit in a borehole of this diameter.\n\nBorehole Diameter:  5.30 in\n"
         "Diameter of Selected Pipe Configuration:  5.37 in");
-    EXPECT_NEAR(w.des.boreholeDiameter, 2 * 1.9 * std::sqrt(2.0), 1e-12);
-    EXPECT_EQ(box("PIBoreholeDiameterText")->text(), "5.37");
+    EXPECT_EQ(w.des.boreholeDiameter, 5.3);
     EXPECT_GT(w.des.boreholeResistance, 0.0);
     EXPECT_TRUE(bore->resistanceStatus().ok());
 
-    // Single U-tube: leaving the bore box at 3.7 in shows the message and raises the bore to 3.80.
-    find<QRadioButton>("PIConfigurationOption_0")->setChecked(true);
+    // Single U-tube: a bore of 3.7 in (3.75 with the tolerance, below 2 x 1.9) is refused naming both.
     clearMsgBoxLog();
     type("PIBoreholeDiameterText", "3.7");
     bore->PIBoreholeDiameterText_LostFocus();
-    EXPECT_EQ(msgBoxLog().size(), 1);
-    EXPECT_DOUBLE_EQ(w.des.boreholeDiameter, 3.8);
-    EXPECT_EQ(box("PIBoreholeDiameterText")->text(), "3.80");
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_EQ(
+        msgBoxLog().front().text,
+        "The selected pipes will not fit in a borehole of this diameter.\n\nBorehole Diameter:  3.70 in\n"
+        "Diameter of Selected Pipe Configuration:  3.80 in\n\nBorehole Diameter was not set to 3.7 in, as "
+        "Pipe outer diameter is 1.9 in: it stays at 5.3 in.");
+    EXPECT_EQ(w.des.boreholeDiameter, 5.3);
+    EXPECT_EQ(box("PIBoreholeDiameterText")->text(), "5.30");
     // 3.78 is within the tolerance: no message.
     clearMsgBoxLog();
     type("PIBoreholeDiameterText", "3.78");
@@ -416,43 +422,47 @@ TEST_F(InputPagesTest, PipesThatDoNotFit) {
 }
 
 // Each kind of bore chosen in a new design (the triple U-tube is offered in
-// an energy pile) holds the new design's pipes, 1.9 in outside, in a bore of
-// 5 in or the smallest that holds them: 2 x 1.9 x sqrt(n) for n U-tubes, the
-// outer pipe of 4.5 in for a coaxial bore. Its resistance is then sound.
+// an energy pile) with the new design's pipes, 1.9 in outside: a bore that
+// holds them (2 x 1.9 x sqrt(n) for n U-tubes, the outer pipe of 4.5 in for
+// a coaxial bore, within the 0.05 in of the fit rule) takes the kind, and
+// its resistance is then sound; one that does not refuses it, saying so,
+// and keeps its kind and its diameter (the bore is never widened).
 TEST_F(InputPagesTest, EachKindOfBoreChosenInANewDesignHoldsItsPipes) {
     struct Case {
         int option;
-        double bore; // in, worked out by hand
-        const char* shown;
-        int messages; // the fit check's
+        const char* bore; // typed before the kind is chosen
+        bool taken;
     } cases[] = {
-        {0, 5.0, "5.00", 0},                // 3.80 in needed
-        {1, 5.3740115370177612, "5.37", 1}, // 2 x 1.9 x 1.41421356
-        {2, 6.5817930687617393, "6.58", 1}, // 2 x 1.9 x 1.73205081
-        {3, 5.0, "5.00", 0},                // the outer pipe, 4.5 in
+        {0, "5", true},                    // 3.80 in needed
+        {1, "5", false},                   // 2 x 1.9 x 1.41421356 = 5.374 in needed
+        {1, "5.33", true},                 // 5.33 + 0.05 above 5.374
+        {2, "6.5", false},                 // 2 x 1.9 x 1.73205081 = 6.582 in needed
+        {2, "6.6", true},  {3, "5", true}, // the outer pipe, 4.5 in
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.option);
+        SCOPED_TRACE(std::to_string(c.option) + " in " + c.bore);
         applyBuiltInDefaults(w.des, false, documentsPath());
         w.des.energyPileMode = c.option == 2;
         bore->ReapplyBoreConfiguration();
+        type("PIBoreholeDiameterText", QString::fromLatin1(c.bore));
+        bore->PIBoreholeDiameterText_LostFocus();
+        const double typed = QString::fromLatin1(c.bore).toDouble();
+        ASSERT_DOUBLE_EQ(w.des.boreholeDiameter, typed);
         clearMsgBoxLog();
-        // What the resistance box shows while the fit check's message is up.
-        QStringList shownBehind;
-        setMsgBoxAnswerer([&](const MsgBoxCall&) {
-            shownBehind << box("PIThermalResistanceText")->text();
-            return vbOK;
-        });
         find<QRadioButton>(QStringLiteral("PIConfigurationOption_%1").arg(c.option).toStdString().c_str())
             ->click();
-        setMsgBoxAnswerer([](const MsgBoxCall&) { return vbOK; });
-        for (const QString& shown : shownBehind)
-            EXPECT_GT(shown.toDouble(), 0.0) << "behind the message: " << shown.toStdString();
-        EXPECT_EQ(w.des.configuration, c.option);
-        EXPECT_EQ(msgBoxLog().size(), c.messages);
-        EXPECT_NEAR(w.des.boreholeDiameter, c.bore, 1e-12);
-        EXPECT_EQ(box("PIBoreholeDiameterText")->text(), c.shown);
-        EXPECT_NEAR(w.des.gapWidth, (c.bore - 4.5) / 2, 1e-12);
+        EXPECT_EQ(w.des.configuration, c.taken ? c.option : 0);
+        EXPECT_EQ(
+            find<QRadioButton>(
+                QStringLiteral("PIConfigurationOption_%1").arg(c.taken ? c.option : 0).toStdString().c_str())
+                ->isChecked(),
+            true);
+        EXPECT_EQ(msgBoxLog().size(), c.taken ? 0 : 1);
+        if (!c.taken)
+            EXPECT_TRUE(msgBoxLog().front().text.startsWith(
+                QStringLiteral("The selected pipes will not fit in a borehole of this diameter.")));
+        EXPECT_DOUBLE_EQ(w.des.boreholeDiameter, typed);
+        EXPECT_NEAR(w.des.gapWidth, (typed - 4.5) / 2, 1e-12);
         EXPECT_GT(w.des.boreholeResistance, 0.0);
         EXPECT_TRUE(bore->resistanceStatus().ok());
         find<QRadioButton>("PIConfigurationOption_0")->click();

@@ -134,7 +134,10 @@ TEST_F(BHReportSourceTest, DetailedReportCopiesTheWindowAndWorksOutTheSoilTemper
     window->design().temperaturePenalty = {-3.1, 2.0};
     auto* doubleU = find<QRadioButton>(window.get(), QStringLiteral("PIConfigurationOption_1"));
     ASSERT_NE(doubleU, nullptr);
+    // A bore that holds two U-tubes of the new design's 1.9 in pipes.
+    type(window.get(), QStringLiteral("PIBoreholeDiameterText"), QStringLiteral("6"));
     doubleU->setChecked(true);
+    ASSERT_EQ(window->design().configuration, 1);
     window->findChild<QLineEdit*>(QStringLiteral("PAFileNameText_0"))->setText(QStringLiteral("No File"));
 
     ReportPreparation p = prepare(ProjectReportKind::BH);

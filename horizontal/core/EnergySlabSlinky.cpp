@@ -19,6 +19,11 @@ bool CheckEnergySlabDepths(HorizontalDesign& d) {
         d.energySlabDepth = d.energySlabThickness[1] + d.energySlabThickness[0];
         adjusted = true;
     }
+    blendEnergySlabLayers(d);
+    return adjusted;
+}
+
+void blendEnergySlabLayers(HorizontalDesign& d) {
     if (d.energySlabDepth != 0) {
         const double f0 = d.energySlabThickness[0] / d.energySlabDepth;
         const double f1 = d.energySlabThickness[1] / d.energySlabDepth;
@@ -33,7 +38,6 @@ bool CheckEnergySlabDepths(HorizontalDesign& d) {
         d.slabEffectiveConductivity = d.soilConductivity;
     }
     CalculateCorrectedGroundTemperature(d);
-    return adjusted;
 }
 
 double calculateEnergySlabThermalResistance(HorizontalDesign& d) {

@@ -14,6 +14,10 @@ inline constexpr int SlabDepthsMessage = 16265;
 // slabEffectiveDiffusivity and slabEffectiveConductivity; then the corrected
 // ground temperature follows.
 bool CheckEnergySlabDepths(HorizontalDesign& d);
+// The same without the depth raised: what an entry of the window works out
+// of the slab's layers and the soil (an entry that would leave the layers
+// thicker than the depth is refused before, naming both).
+void blendEnergySlabLayers(HorizontalDesign& d);
 // energySlabResistance = 1 / (F k) + pipeResistance with the shape factor F of
 // the slab layer over the pipe; 0 when the pipe does not fit in the layer or a
 // value is 0.

@@ -1,5 +1,7 @@
 #include "horizontal/core/HorizontalInputRules.h"
 
+#include "designframe/core/RelatedInputs.h"
+
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -318,40 +320,157 @@ QString shownValue(HzInput input, double value, bool metric) {
            QString::fromUtf8(metric ? r.unitSuffixMetric : r.unitSuffixUs);
 }
 
-QString raisedToThePipesText(HzInput input, double before, double after, bool metric) {
-    constexpr int TextRaisedToThePipes = 20150; // %1 raised from %2 to %3, the least that holds ...
-    return ProgramText(TextRaisedToThePipes,
-                       QStringLiteral("%1 raised from %2 to %3, the least that holds the trench's pipes."))
-        .arg(horizontalRule(input).name, shownValue(input, before, metric), shownValue(input, after, metric));
+} // namespace
+
+namespace {
+
+// One rule of the layout over two inputs, as the design holds it.
+enum class LayoutRule { Depth, Width, Separation, SlabLayers };
+
+bool ruleApplies(LayoutRule r, const HorizontalDesign& d) {
+    switch (r) {
+    case LayoutRule::Depth:
+        return minimumTrenchDepth(d).has_value();
+    case LayoutRule::Width:
+        return !d.energySlabModeOn;
+    case LayoutRule::Separation:
+        return !d.fixedLengthModeOn && !d.energySlabModeOn;
+    case LayoutRule::SlabLayers:
+        return d.energySlabModeOn;
+    }
+    return false;
 }
+
+bool ruleHolds(LayoutRule r, const HorizontalDesign& d) {
+    switch (r) {
+    case LayoutRule::Depth:
+        return d.trenchDimension[1] >= *minimumTrenchDepth(d);
+    case LayoutRule::Width:
+        return d.trenchDimension[2] >= minimumTrenchWidth(d);
+    case LayoutRule::Separation:
+        // As CalculateWidthFromTrenchNumberAndSeparation compares them.
+        return !(d.trenchDimension[0] < d.trenchDimension[2] / 12.0 + d.pipeSeparation[1] / 12.0);
+    case LayoutRule::SlabLayers:
+        return d.energySlabThickness[0] + d.energySlabThickness[1] <= d.energySlabDepth;
+    }
+    return true;
+}
+
+// The inputs of a rule, the first the one an entry of the others is named against.
+std::vector<HzInput> ruleInputs(LayoutRule r, const HorizontalDesign& d) {
+    switch (r) {
+    case LayoutRule::Depth:
+        return {HzInput::TrenchDepth, HzInput::PipesPerTrench, HzInput::VerticalSeparation};
+    case LayoutRule::Width:
+        return {HzInput::TrenchWidth,
+                d.configurationType == SlinkyBelowDepth ? HzInput::LoopDiameter
+                                                        : HzInput::HorizontalSeparation,
+                HzInput::PipesPerTrench};
+    case LayoutRule::Separation:
+        return {HzInput::TrenchSeparation, HzInput::TrenchWidth, HzInput::HorizontalSeparation};
+    case LayoutRule::SlabLayers:
+        return {HzInput::SlabDepth, HzInput::SlabThickness};
+    }
+    return {};
+}
+
+// The value an input of a rule holds, as the messages show it.
+QString heldText(HzInput input, const HorizontalDesign& d, bool metric) {
+    const InputRule r = horizontalRule(input);
+    switch (input) {
+    case HzInput::TrenchSeparation:
+        return r.valueText(d.trenchDimension[0], metric);
+    case HzInput::TrenchDepth:
+        return r.valueText(d.trenchDimension[1], metric);
+    case HzInput::TrenchWidth:
+        return r.valueText(d.trenchDimension[2], metric);
+    case HzInput::VerticalSeparation:
+        return r.valueText(d.pipeSeparation[0], metric);
+    case HzInput::HorizontalSeparation:
+        return r.valueText(d.pipeSeparation[1], metric);
+    case HzInput::LoopDiameter:
+        return r.valueText(d.slinkyDimension[1], metric);
+    case HzInput::PipesPerTrench:
+        return r.valueText(d.pipeNumber, metric);
+    case HzInput::SlabDepth:
+        return r.valueText(d.energySlabDepth, metric);
+    case HzInput::SlabThickness:
+        return r.valueText(d.energySlabThickness[0], metric) + QStringLiteral(" + ") +
+               r.valueText(d.energySlabThickness[1], metric);
+    default:
+        return {};
+    }
+}
+
+// What the rule says of a design that breaks it, with the values it compares.
+QString brokenRuleText(LayoutRule r, const HorizontalDesign& d, bool metric) {
+    const auto shown = [metric](HzInput input, double value) { return shownValue(input, value, metric); };
+    switch (r) {
+    case LayoutRule::Depth:
+        return GetResourceText(MsgTrenchTooShallow)
+            .arg(shown(HzInput::TrenchDepth, *minimumTrenchDepth(d)),
+                 shown(HzInput::TrenchDepth, d.trenchDimension[1]));
+    case LayoutRule::Width:
+        return GetResourceText(MsgTrenchTooNarrow)
+            .arg(shown(HzInput::TrenchWidth, minimumTrenchWidth(d)),
+                 shown(HzInput::TrenchWidth, d.trenchDimension[2]));
+    case LayoutRule::Separation: {
+        constexpr int TextTrenchesTooClose = 20171; // Trenches %1 wide must lie at least %2 apart ...
+        return ProgramText(TextTrenchesTooClose,
+                           QStringLiteral("Trenches %1 wide must lie at least %2 apart to keep the %3 of %4 "
+                                          "between them; they are %5 apart."))
+            .arg(shown(HzInput::TrenchWidth, d.trenchDimension[2]),
+                 shown(HzInput::TrenchSeparation, d.trenchDimension[2] / 12.0 + d.pipeSeparation[1] / 12.0),
+                 horizontalRule(HzInput::HorizontalSeparation).name.toLower(),
+                 shown(HzInput::HorizontalSeparation, d.pipeSeparation[1]),
+                 shown(HzInput::TrenchSeparation, d.trenchDimension[0]));
+    }
+    case LayoutRule::SlabLayers: {
+        constexpr int TextSlabLayersTooThick = 20172; // The slab's two layers, %1 thick together, ...
+        return ProgramText(
+                   TextSlabLayersTooThick,
+                   QStringLiteral("The slab's two layers, %1 thick together, must fit within its depth "
+                                  "of %2."))
+            .arg(shown(HzInput::SlabThickness, d.energySlabThickness[0] + d.energySlabThickness[1]),
+                 shown(HzInput::SlabDepth, d.energySlabDepth));
+    }
+    }
+    return {};
+}
+
+constexpr LayoutRule kLayoutRules[] = {LayoutRule::Depth, LayoutRule::Width, LayoutRule::Separation,
+                                       LayoutRule::SlabLayers};
 
 } // namespace
 
-std::optional<QString> raiseDepthToThePipes(HorizontalDesign& d, bool metric) {
-    const double before = d.trenchDimension[1];
-    if (!applyDepthRule(d)) return std::nullopt;
-    return raisedToThePipesText(HzInput::TrenchDepth, before, d.trenchDimension[1], metric);
+std::optional<QString> layoutEntryRefusal(const HorizontalDesign& withEntry, HzInput typed, double entry,
+                                          double kept, bool metric) {
+    for (const LayoutRule r : kLayoutRules) {
+        const std::vector<HzInput> inputs = ruleInputs(r, withEntry);
+        if (std::find(inputs.begin(), inputs.end(), typed) == inputs.end()) continue;
+        if (!ruleApplies(r, withEntry) || ruleHolds(r, withEntry)) continue;
+        const InputRule typedRule = horizontalRule(typed);
+        const HzInput other = typed == inputs[0] ? inputs[1] : inputs[0];
+        return relatedEntryRefusal(brokenRuleText(r, withEntry, metric),
+                                   {typedRule.name, typedRule.valueText(entry, metric)},
+                                   {horizontalRule(other).name, heldText(other, withEntry, metric)},
+                                   typedRule.valueText(kept, metric));
+    }
+    return std::nullopt;
 }
 
-std::optional<QString> raiseWidthToThePipes(HorizontalDesign& d, bool metric) {
-    const double before = d.trenchDimension[2];
-    if (!applyWidthRules(d)) return std::nullopt;
-    return raisedToThePipesText(HzInput::TrenchWidth, before, d.trenchDimension[2], metric);
-}
-
-std::optional<QString> widthFromTrenchNumberAndSeparation(HorizontalDesign& d, bool metric) {
-    const double before = d.trenchDimension[0];
-    if (!CalculateWidthFromTrenchNumberAndSeparation(d)) return std::nullopt;
-    constexpr int TextSeparationRaised = 20151; // %1 raised from %2 to %3: trenches %4 wide ...
-    return ProgramText(TextSeparationRaised,
-                       QStringLiteral("%1 raised from %2 to %3: trenches %4 wide keep the %5 of %6 between "
-                                      "them."))
-        .arg(horizontalRule(HzInput::TrenchSeparation).name,
-             shownValue(HzInput::TrenchSeparation, before, metric),
-             shownValue(HzInput::TrenchSeparation, d.trenchDimension[0], metric),
-             shownValue(HzInput::TrenchWidth, d.trenchDimension[2], metric),
-             horizontalRule(HzInput::HorizontalSeparation).name,
-             shownValue(HzInput::HorizontalSeparation, d.pipeSeparation[1], metric));
+std::optional<QString> layoutChoiceRefusal(const HorizontalDesign& held, const HorizontalDesign& withChoice,
+                                           const QString& choice, bool metric) {
+    for (const LayoutRule r : kLayoutRules) {
+        if (!ruleApplies(r, withChoice) || ruleHolds(r, withChoice)) continue;
+        if (ruleApplies(r, held) && !ruleHolds(r, held)) continue; // broken before the choice
+        const HzInput other = ruleInputs(r, withChoice)[0];
+        constexpr int TextChoiceRefused = 20173; // %1 was not chosen, as %2 is %3.
+        return brokenRuleText(r, withChoice, metric) + QLatin1Char(' ') +
+               ProgramText(TextChoiceRefused, QStringLiteral("%1 was not chosen, as %2 is %3."))
+                   .arg(choice, horizontalRule(other).name, heldText(other, withChoice, metric));
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> ruleRefusal(const HorizontalDesign& d, bool metric) {

@@ -46,14 +46,28 @@ double minimumTrenchWidth(const HorizontalDesign& d);
 // the width changed ("Trench width modified.").
 bool applyWidthRules(HorizontalDesign& d);
 
-// The layout steps that raise an input, each returning what it raised, with
-// the value before and after and why (none when it changed nothing): the
-// depth to the pipes' layers, the width to the pipes side by side, and the
-// trench separation a sized field's width is worked out from, to the trench
-// width and the horizontal pipe separation between trenches.
-std::optional<QString> raiseDepthToThePipes(HorizontalDesign& d, bool metric = false);
-std::optional<QString> raiseWidthToThePipes(HorizontalDesign& d, bool metric = false);
-std::optional<QString> widthFromTrenchNumberAndSeparation(HorizontalDesign& d, bool metric = false);
+// ---- Rules over two inputs, as an entry meets them ----
+// A trench's depth holds its pipes' layers (minimumTrenchDepth: the trench
+// depth, the pipes per trench, the vertical pipe separation), its width its
+// pipes side by side (minimumTrenchWidth: the trench width, the horizontal
+// pipe separation, a slinky's loop diameter, the Offset), and, where the
+// field's width follows the trenches (not in fixed area mode), trenches lie
+// their width and the horizontal pipe separation apart (the trench
+// separation, the trench width, the horizontal pipe separation); an energy
+// slab's two layers fit within its depth. An entry of `typed` (a value of
+// `entry`, the input held `kept` before it) that would break one, the
+// design with the entry given: why, naming the input typed, the other input
+// of the rule with the value it holds, and the value kept; none when the
+// design with the entry keeps every rule that `typed` takes part in. The
+// other input is never moved to make room.
+std::optional<QString> layoutEntryRefusal(const HorizontalDesign& withEntry, HzInput typed, double entry,
+                                          double kept, bool metric = false);
+// A choice (an arrangement, the Offset: `choice` names it) that would
+// break one of them that the design `held` keeps, the design with the
+// choice given: why, naming the choice and the input of the rule with the
+// value it holds; none when the choice breaks none.
+std::optional<QString> layoutChoiceRefusal(const HorizontalDesign& held, const HorizontalDesign& withChoice,
+                                           const QString& choice, bool metric = false);
 
 // ---- Values derived from the inputs, which the files keep ----
 // What the layout makes of the inputs as they stand: a sized field's width

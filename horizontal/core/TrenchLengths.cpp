@@ -85,17 +85,24 @@ void CalculateTrenchNumberFromAreaAndSeparation(HorizontalDesign& d) {
 }
 
 bool CalculateWidthFromTrenchNumberAndSeparation(HorizontalDesign& d) {
-    const int n = d.trenchNumber;
     const double w = d.trenchDimension[2] / 12.0, x = d.pipeSeparation[1] / 12.0;
-    double gap = d.trenchDimension[0] - w;
     bool modified = false;
     // Compared as separations: a separation widened to w + x is not widened
     // again by the rounding of its gap.
     if (d.trenchDimension[0] < w + x) {
         d.trenchDimension[0] = w + x;
-        gap = x;
         modified = true;
     }
+    layOutFieldWidth(d);
+    return modified;
+}
+
+void layOutFieldWidth(HorizontalDesign& d) {
+    const int n = d.trenchNumber;
+    const double w = d.trenchDimension[2] / 12.0, x = d.pipeSeparation[1] / 12.0;
+    // A separation widened to w + x keeps the gap x (not the gap its
+    // rounding leaves).
+    const double gap = d.trenchDimension[0] == w + x ? x : d.trenchDimension[0] - w;
     // The width of the separation the field is laid out at, widened or not:
     // worked out again from the values it leaves, it is the same width (the
     // width of the separation before it was widened showed 83.3 ft for a
@@ -104,7 +111,6 @@ bool CalculateWidthFromTrenchNumberAndSeparation(HorizontalDesign& d) {
     if (w * n + (n - 1) * gap > d.fixedAreaDimensions[0]) d.fixedAreaDimensions[0] = w * n + (n - 1) * gap;
     // A slab's pipe lines follow the width they lie across.
     if (d.energySlabModeOn) d.energySlabPipeLines = slabPipeLinesOf(d);
-    return modified;
 }
 
 } // namespace cvn::hz

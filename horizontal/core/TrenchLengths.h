@@ -34,6 +34,11 @@ void CalculateTrenchNumberFromAreaAndSeparation(HorizontalDesign& d);
 // separation is widened; returns true then (the caller shows
 // MsgTrenchWidthModified as a warning).
 bool CalculateWidthFromTrenchNumberAndSeparation(HorizontalDesign& d);
+// The field width (and a slab's pipe lines) the trench number and separation
+// give, the separation left as it is: what an entry of the window works out
+// of the trenches (an entry that would leave less room between them than the
+// horizontal pipe separation is refused before, naming both).
+void layOutFieldWidth(HorizontalDesign& d);
 // A new slab's layout as its boxes work it out from the start: as many
 // trenches as the slab's pipe lines and the width they give (in design
 // mode), or the trenches its fixed width holds; the pipe lines then follow

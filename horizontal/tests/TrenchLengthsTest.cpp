@@ -117,48 +117,62 @@ TEST(TrenchLengths, ANewSlabStartsWithTheLayoutItsBoxesGive) {
     }
 }
 
-// A layout step that raises an input says which, from what value to what and
-// why, where "Trench width modified." named the width for a separation that
-// rose, and "Trench depth modified." no depth. By hand: a trench 987.78 in
-// (82.315 ft) wide with 12 in of horizontal pipe separation needs trenches
-// 83.315 ft apart; twenty pipes in one column at 12 in apart need
-// (20 - 1) x 1 = 19 ft of depth; two columns with Offset need 1.5 x 12 in.
-TEST(TrenchLengths, RaisedInputsAreSaidWithTheirValues) {
+// An entry (or a choice) that breaks a rule of the layout over two inputs
+// is refused, naming the rule's values, the input typed and the other input;
+// none moves. By hand: a trench 987.78 in (82.315 ft) wide with 12 in of
+// horizontal pipe separation needs trenches 83.315 ft apart; twenty pipes in
+// one column 12 in apart need (20 - 1) x 1 = 19 ft of depth; two columns
+// with the Offset need 1.5 x 12 = 18 in of width; layers of 2 and 1 ft need
+// a slab 3 ft deep.
+TEST(TrenchLengths, AnEntryThatBreaksALayoutRuleIsRefusedNamingBoth) {
     ASSERT_NE(loadResourceLibrary(1033), 0);
     HorizontalDesign d = standardDesign();
     d.trenchNumber = 1;
-    d.trenchDimension = {20, 6, 987.78};
+    d.trenchDimension = {20, 6, 8};
     d.pipeSeparation = {12, 12};
-    const std::optional<QString> separation = widthFromTrenchNumberAndSeparation(d);
-    ASSERT_TRUE(separation);
-    EXPECT_EQ(*separation,
-              QStringLiteral("Trench separation raised from 20.0 ft to 83.3 ft: trenches 987.8 in wide "
-                             "keep the Horizontal pipe separation of 12.0 in between them."));
-    EXPECT_NEAR(d.trenchDimension[0], 987.78 / 12 + 1, 1e-12);
-    EXPECT_NEAR(d.fixedAreaDimensions[0], 987.78 / 12 + 1, 1e-12);
-    EXPECT_FALSE(widthFromTrenchNumberAndSeparation(d)); // nothing more to raise, the same width
-    EXPECT_NEAR(d.fixedAreaDimensions[0], 987.78 / 12 + 1, 1e-12);
+    HorizontalDesign wide = d;
+    wide.trenchDimension[2] = 987.78;
+    EXPECT_EQ(
+        layoutEntryRefusal(wide, HzInput::TrenchWidth, 987.78, 8),
+        QStringLiteral("Trenches 987.8 in wide must lie at least 83.3 ft apart to keep the horizontal pipe "
+                       "separation of 12.0 in between them; they are 20.0 ft apart. Trench width was not "
+                       "set to 987.78 in, as Trench separation is 20 ft: it stays at 8 in."));
+    HorizontalDesign apart = wide;
+    apart.trenchDimension[0] = 83.4;
+    EXPECT_FALSE(layoutEntryRefusal(apart, HzInput::TrenchWidth, 987.78, 8));
 
     HorizontalDesign deep = standardDesign();
     deep.configurationType = OneColumn;
-    deep.pipeNumber = 20;
     deep.trenchDimension[1] = 6;
     deep.pipeSeparation[0] = 12;
-    const std::optional<QString> depth = raiseDepthToThePipes(deep);
-    ASSERT_TRUE(depth);
-    EXPECT_EQ(*depth,
-              QStringLiteral(
-                  "Trench depth raised from 6.0 ft to 19.0 ft, the least that holds the trench's pipes."));
-    EXPECT_FALSE(raiseDepthToThePipes(deep));
+    deep.pipeNumber = 20;
+    EXPECT_EQ(
+        layoutEntryRefusal(deep, HzInput::PipesPerTrench, 20, 1),
+        QStringLiteral("The trench must be at least 19.0 ft deep to hold its layers of pipe; it is 6.0 ft. "
+                       "Pipes per trench was not set to 20, as Trench depth is 6 ft: it stays at 1."));
+    deep.trenchDimension[1] = 19;
+    EXPECT_FALSE(layoutEntryRefusal(deep, HzInput::TrenchDepth, 19, 6));
 
-    HorizontalDesign wide = standardDesign();
-    wide.configurationType = TwoColumns;
-    wide.pipeNumber = 2;
-    wide.offsetOn = 1;
-    wide.pipeSeparation[1] = 12;
-    wide.trenchDimension[2] = 8;
-    const std::optional<QString> width = raiseWidthToThePipes(wide);
-    ASSERT_TRUE(width);
-    EXPECT_TRUE(width->startsWith(QStringLiteral("Trench width raised from 8.0 in to 18.0 in")))
-        << width->toStdString();
+    HorizontalDesign two = standardDesign();
+    two.configurationType = TwoColumns;
+    two.pipeNumber = 2;
+    two.pipeSeparation[1] = 12;
+    two.trenchDimension[2] = 15;
+    HorizontalDesign offset = two;
+    offset.offsetOn = 1;
+    EXPECT_EQ(layoutChoiceRefusal(two, offset, QStringLiteral("Offset")),
+              QStringLiteral("The trench must be at least 18.0 in wide to hold its pipes side by side; it is "
+                             "15.0 in. Offset was not chosen, as Trench width is 15 in."));
+    offset.trenchDimension[2] = 18;
+    EXPECT_FALSE(layoutChoiceRefusal(two, offset, QStringLiteral("Offset")));
+
+    HorizontalDesign slab = standardDesign();
+    slab.energySlabModeOn = true;
+    slab.energySlabThickness = {2, 1};
+    slab.energySlabDepth = 2;
+    EXPECT_EQ(
+        layoutEntryRefusal(slab, HzInput::SlabDepth, 2, 6),
+        QStringLiteral("The slab's two layers, 3.0 ft thick together, must fit within its depth of 2.0 ft. "
+                       "Energy slab depth was not set to 2 ft, as Layer thickness is 2 ft + 1 ft: it stays "
+                       "at 6 ft."));
 }

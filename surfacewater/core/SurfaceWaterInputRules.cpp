@@ -3,6 +3,7 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "designframe/core/CalculateChecks.h"
+#include "designframe/core/RelatedInputs.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/ZoneFile.h"
 
@@ -161,6 +162,44 @@ std::optional<QString> surfaceWaterSideRefusal(const SurfaceWaterDesign& d, bool
 std::optional<QString> surfaceWaterInputRefusal(const SurfaceWaterDesign& d, bool metric) {
     if (auto refused = surfaceWaterRuleRefusal(d, metric)) return refused;
     return surfaceWaterSideRefusal(d, metric);
+}
+
+namespace {
+
+// A mode's inlet beside its season's water temperature, one of the two typed.
+std::optional<QString> sideEntryRefusal(const SurfaceWaterDesign& d, size_t m, double inlet, double water,
+                                        bool waterTyped, bool metric) {
+    if (m == 0 ? inlet > water : inlet < water) return std::nullopt;
+    const InputRule inletRule = surfaceWaterRule(m == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
+    const InputRule waterRule =
+        surfaceWaterRule(m == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
+    const QString why =
+        m == 0
+            ? ResourceTextOr(MsgCoolingInletBelowWater,
+                             QStringLiteral("The cooling inlet temperature cannot be less than the summer "
+                                            "surface water temperature."))
+            : ResourceTextOr(MsgHeatingInletAboveWater,
+                             QStringLiteral("The heating inlet temperature cannot exceed the winter surface "
+                                            "water temperature."));
+    const ShownInput inletShown{inletRule.name, inletRule.valueText(inlet, metric)};
+    const ShownInput waterShown{waterRule.name, waterRule.valueText(water, metric)};
+    return waterTyped ? relatedEntryRefusal(why, waterShown, inletShown,
+                                            waterRule.valueText(d.loopWaterTemp[m], metric))
+                      : relatedEntryRefusal(why, inletShown, waterShown,
+                                            inletRule.valueText(d.inletTemp[m], metric));
+}
+
+} // namespace
+
+std::optional<QString> waterTemperatureEntryRefusal(const SurfaceWaterDesign& d, int season, double water,
+                                                    bool metric) {
+    const size_t m = season == 0 ? 0 : 1;
+    return sideEntryRefusal(d, m, d.inletTemp[m], water, true, metric);
+}
+
+std::optional<QString> inletEntryRefusal(const SurfaceWaterDesign& d, int mode, double inlet, bool metric) {
+    const size_t m = mode == 0 ? 0 : 1;
+    return sideEntryRefusal(d, m, inlet, d.loopWaterTemp[m], false, metric);
 }
 
 } // namespace cvn

@@ -72,6 +72,18 @@ std::optional<QString> surfaceWaterInputRefusal(const SurfaceWaterDesign& d, boo
 std::optional<QString> surfaceWaterRuleRefusal(const SurfaceWaterDesign& d, bool metric = false);
 std::optional<QString> surfaceWaterSideRefusal(const SurfaceWaterDesign& d, bool metric = false);
 
+// The rule over a season's water temperature and its mode's inlet (0
+// summer and cooling, 1 winter and heating): a cooling inlet above the
+// summer water, a heating inlet below the winter water. An entry of either
+// that would break it is refused: why, naming the input typed with the
+// value typed, the other with the value it holds, and the value kept; none
+// when the design with the entry keeps the rule. (The check before
+// Calculate refuses a design that breaks it however it came to.)
+std::optional<QString> waterTemperatureEntryRefusal(const SurfaceWaterDesign& d, int season, double water,
+                                                    bool metric = false);
+std::optional<QString> inletEntryRefusal(const SurfaceWaterDesign& d, int mode, double inlet,
+                                         bool metric = false);
+
 // Message ids.
 enum : int {
     MsgCoolingInletBelowWater = 1210, // "The cooling inlet temperature cannot be less than the summer ..."

@@ -274,6 +274,9 @@ TEST_F(SurfaceWaterWindow, OutOfRangeEntriesKeepTheValuesHeld) {
     EXPECT_EQ(w->design().headerLength[2], 0);
 }
 
+// A season's water and its mode's inlet are held apart by refusing the entry
+// that would bring them together, from either side, naming both: neither
+// is moved to make room for the other.
 TEST_F(SurfaceWaterWindow, WaterAndInletTemperaturesStayApart) {
     frmSWDesign* w = newWindow();
     type(w, QStringLiteral("FLInletTempText_0"), QStringLiteral("90"));
@@ -281,10 +284,27 @@ TEST_F(SurfaceWaterWindow, WaterAndInletTemperaturesStayApart) {
     type(w, QStringLiteral("WALoopTempText_0"), QStringLiteral("92"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0],
-              QStringLiteral(
-                  "The cooling inlet temperature cannot be less than the summer surface water temperature."));
-    EXPECT_NEAR(w->design().loopWaterTemp[0], 89.8, 1e-12);
-    EXPECT_EQ(text(w, QStringLiteral("WALoopTempText_0")), QStringLiteral("89.8"));
+              QStringLiteral("The cooling inlet temperature cannot be less than the summer surface water "
+                             "temperature. Summer water temperature was not set to 92 °F, as Cooling inlet "
+                             "temperature is 90 °F: it stays at 46 °F."));
+    EXPECT_EQ(w->design().loopWaterTemp[0], 46);
+    EXPECT_EQ(w->design().inletTemp[0], 90);
+    EXPECT_EQ(text(w, QStringLiteral("WALoopTempText_0")), QStringLiteral("46.0"));
+    // The inlet's side of the same rule: a cooling inlet at the summer water.
+    messages.clear();
+    type(w, QStringLiteral("FLInletTempText_0"), QStringLiteral("46"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(
+        messages[0].endsWith(QStringLiteral("Cooling inlet temperature was not set to 46 °F, as Summer "
+                                            "water temperature is 46 °F: it stays at 90 °F.")))
+        << messages[0].toStdString();
+    EXPECT_EQ(w->design().inletTemp[0], 90);
+    EXPECT_EQ(w->design().loopWaterTemp[0], 46);
+    // The winter water above the heating inlet is taken as typed, without a word.
+    messages.clear();
+    type(w, QStringLiteral("WALoopTempText_1"), QStringLiteral("60"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_EQ(w->design().loopWaterTemp[1], 60);
 }
 
 TEST_F(SurfaceWaterWindow, HeaderLinesAndLengthsExcludeEachOther) {
@@ -302,11 +322,13 @@ TEST_F(SurfaceWaterWindow, HeaderLinesAndLengthsExcludeEachOther) {
     type(w, QStringLiteral("PIHeaderLengthText_3"), QStringLiteral("10"));
     EXPECT_EQ(w->design().headerLength[3], 10);
     EXPECT_FALSE(in<QLineEdit>(w, QStringLiteral("PIHeaderLengthText_0"))->isEnabled());
-    // Back to no branch lines: their values go.
+    // Back to no branch lines: their boxes are off, and their values stay
+    // (the calculation reads them only while there are branches).
     type(w, QStringLiteral("PIHeaderNumberText_1"), QStringLiteral("0"));
     EXPECT_EQ(w->design().headerNumber[1], 0);
-    EXPECT_EQ(w->design().headerLength[3], 0);
-    EXPECT_EQ(text(w, QStringLiteral("PIHeaderLengthText_3")), QStringLiteral("0.0"));
+    EXPECT_EQ(w->design().headerLength[3], 10);
+    EXPECT_EQ(text(w, QStringLiteral("PIHeaderLengthText_3")), QStringLiteral("10.0"));
+    EXPECT_FALSE(in<QLineEdit>(w, QStringLiteral("PIHeaderLengthText_3"))->isEnabled());
     // A primary count below 1 is 1. Header lines are whole lines: a fraction
     // (once kept as 2.5 while the box showed "3") is refused with a message,
     // and the box shows the number held.

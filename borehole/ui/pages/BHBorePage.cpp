@@ -10,6 +10,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
+#include "designframe/ui/RelatedBoxes.h"
 #include "engineering/core/PileDiameterList.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "engineering/core/PipeResistance.h"
@@ -134,9 +135,16 @@ void BHBorePage::makePipeBoxes(const BoxContext& ctx) {
         c.metricPattern = QStringLiteral("###0.00");
         c.accepts = acceptsAny;
         c.variants = VariantZ;
+        c = ruled(c, k == 0 ? BhInput::PipeOuterDiameter : BhInput::PipeInnerDiameter);
+        // Pipes the bore does not hold are refused, naming both (no bore widens).
+        if (k == 0)
+            holdToRelation(
+                c, [this, pipe] { return d().borePipeDiameter[static_cast<size_t>(pipe)][0]; },
+                [this, pipe](double v, bool metric) {
+                    return pipeOutsideEntryRefusal(d(), pipe, v, metric);
+                });
         auto* box = new NumericBox(
-            PIPipeDiameterText[static_cast<size_t>(i)],
-            ruled(c, k == 0 ? BhInput::PipeOuterDiameter : BhInput::PipeInnerDiameter), ctx,
+            PIPipeDiameterText[static_cast<size_t>(i)], c, ctx,
             [this, pipe, k] {
                 return d().borePipeDiameter[static_cast<size_t>(pipe)][static_cast<size_t>(k)];
             },
@@ -207,9 +215,13 @@ void BHBorePage::makeBoreAndGroutBoxes(const BoxContext& ctx) {
     bd.metricPattern = QStringLiteral("###0.0");
     bd.accepts = acceptsAny;
     bd.variants = VariantZ;
+    bd = ruled(bd, BhInput::BoreholeDiameter);
+    // A bore its pipes do not fit is refused, naming both (it never widens).
+    holdToRelation(
+        bd, [this] { return d().boreholeDiameter; },
+        [this](double bore, bool metric) { return boreDiameterEntryRefusal(d(), bore, metric); });
     m_boreDiameter = told(new NumericBox(
-                              PIBoreholeDiameterText, ruled(bd, BhInput::BoreholeDiameter), ctx,
-                              [this] { return d().boreholeDiameter; },
+                              PIBoreholeDiameterText, bd, ctx, [this] { return d().boreholeDiameter; },
                               [this](double v) { d().boreholeDiameter = v; }, this),
                           m_v);
     m_boreDiameter->afterLeave = [this] { PIBoreholeDiameterText_LostFocus(); };
@@ -372,19 +384,9 @@ void BHBorePage::PIThermalResistanceText_LostFocus() {
 }
 
 bool BHBorePage::CheckPipesFitBorehole() {
-    const auto& dia = d().borePipeDiameter;
-    const int cfg = d().configuration;
-    if (pipesFitBorehole(cfg, dia[0][0], dia[1][0], d().boreholeDiameter)) return true;
-    const double need = requiredBoreDiameter(cfg, dia[0][0], dia[1][0]);
-    const bool metric = isMetric();
-    const QString pattern = metric ? QStringLiteral("##0.0") : QStringLiteral("##0.00");
-    const QString unit = text(metric ? 2416 : 2417);
-    auto shown = [metric](double in) { return metric ? in * units::MetrePerFoot * 1000 / 12 : in; };
-    const QString message = text(2453) + QStringLiteral("\n\n") + text(2423) + QStringLiteral(":  ") +
-                            Format(shown(d().boreholeDiameter), pattern) + QLatin1Char(' ') + unit +
-                            QLatin1Char('\n') + text(2454) + QStringLiteral(":  ") +
-                            Format(shown(need), pattern) + QLatin1Char(' ') + unit;
-    MsgBox(m_hooks.messageParent(), message, vbOKOnly);
+    const std::optional<QString> why = pipesDoNotFitText(d(), isMetric());
+    if (!why) return true;
+    MsgBox(m_hooks.messageParent(), *why, vbOKOnly);
     return false;
 }
 
@@ -464,6 +466,18 @@ void BHBorePage::PIPipeDiameterText_LostFocus(int index) {
 }
 
 void BHBorePage::PIConfigurationOption_Click(int c, bool byUser) {
+    // A kind of bore whose pipes this bore cannot hold is refused, as the pipe
+    // list refuses a size: the fit check says so; kind and diameter stay.
+    if (byUser && c != d().configuration) {
+        const int kept = d().configuration;
+        d().configuration = c;
+        const bool fits = CheckPipesFitBorehole();
+        d().configuration = kept;
+        if (!fits) {
+            if (kept >= 0 && kept <= 3) setOption(PIConfigurationOption[static_cast<size_t>(kept)], true);
+            return;
+        }
+    }
     d().configuration = c;
     if (c >= 0 && c <= 3) setOption(PIConfigurationOption[static_cast<size_t>(c)], true);
     PIFrame[1]->setVisible(true);
@@ -476,16 +490,6 @@ void BHBorePage::PIConfigurationOption_Click(int c, bool byUser) {
     PIPipeResistanceCombo[3]->setVisible(false);
     showPipeResistanceSource();
     UpdateQuendraPanel();
-    // A kind of bore whose pipes this bore cannot hold (two or three U-tubes
-    // of a single U-tube's pipes) widens it to the smallest that does, as
-    // leaving the diameter box does, once the fit check has said so; before
-    // the resistance is worked out again, so that the pipes that do not fit
-    // never show a resistance of 0 behind the message.
-    if (byUser && !CheckPipesFitBorehole()) {
-        const auto& dia = d().borePipeDiameter;
-        d().boreholeDiameter = boreDiameterThatFits(c, dia[0][0], dia[1][0], d().boreholeDiameter);
-        PIBoreholeDiameterText_LostFocus();
-    }
     PIPlacementOption_Click(d().pipePlacement);
     if (!d().settingUnits) {
         // A probe's preset resistance comes with the user's choice of bore,
@@ -535,16 +539,9 @@ void BHBorePage::showGapWidth() {
 
 void BHBorePage::PIBoreholeDiameterText_LostFocus() {
     if (d().settingUnits) return;
-    const auto& dia = d().borePipeDiameter;
-    if (!CheckPipesFitBorehole())
-        d().boreholeDiameter =
-            boreDiameterThatFits(d().configuration, dia[0][0], dia[1][0], d().boreholeDiameter);
-    if (d().boreholeDiameter > 100) d().boreholeDiameter = 5.0;
-    d().gapWidth = (d().boreholeDiameter - dia[1][0]) / 2;
-    const bool metric = isMetric();
-    if (showText(m_boreDiameter, metric ? Format(d().boreholeDiameter * kMmPerInch, u"###0.0")
-                                        : Format(d().boreholeDiameter, u"###0.00")))
-        m_v.markStale();
+    // (The box refused a bore its pipes do not fit, and any beyond its rule.)
+    d().gapWidth = (d().boreholeDiameter - d().borePipeDiameter[1][0]) / 2;
+    if (showText(m_boreDiameter)) m_v.markStale();
     showGapWidth();
     calculateResistance();
     d().gFunctionStale = true;

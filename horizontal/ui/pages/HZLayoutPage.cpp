@@ -6,6 +6,7 @@
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
 #include "designframe/core/LinkedPumps.h"
+#include "designframe/ui/RelatedBoxes.h"
 #include "horizontal/core/EnergySlabSlinky.h"
 #include "horizontal/core/HorizontalCalculation.h"
 #include "horizontal/core/HorizontalDesign.h"
@@ -29,6 +30,23 @@
 namespace cvn::hz {
 
 using namespace pages;
+
+namespace {
+
+// Holds a box of the layout to the rules over its input and another
+// (layoutEntryRefusal): an entry that would break one is refused, naming
+// both, and the other input never moves. `typed` is the input an entry is
+// of, `held` its value, `put` sets an entry on a copy of the design.
+void holdToLayout(BoxConfig& c, const HorizontalDesign& d, std::function<HzInput()> typed,
+                  std::function<double()> held, std::function<void(HorizontalDesign&, double)> put) {
+    holdToRelation(c, held, [&d, typed, held, put](double v, bool metric) {
+        HorizontalDesign with = d;
+        put(with, v);
+        return layoutEntryRefusal(with, typed(), v, held(), metric);
+    });
+}
+
+} // namespace
 
 HZLayoutPage::HZLayoutPage(HZPageContext& context) : HZPage(context, "PAFrame_0") {
     m_ctx.pages().layout = this;
@@ -70,6 +88,10 @@ void HZLayoutPage::buildTrenchLayout(QVBoxLayout* v) {
         auto* e = PASeparationText[size_t(k)] = named(new QLineEdit(this), "PASeparationText", k);
         BoxConfig c = ruled(horizontalRule(trenchInputs[k]));
         if (k == 2) c.metricPattern = QStringLiteral("###0");
+        const HzInput input = trenchInputs[k];
+        holdToLayout(
+            c, m_d, [input] { return input; }, [this, k] { return m_d.trenchDimension[size_t(k)]; },
+            [k](HorizontalDesign& with, double v) { with.trenchDimension[size_t(k)] = v; });
         auto start = std::make_shared<EntryStart>();
         NumericBox* b = m_ctx.box(
             e, c, [this, k] { return m_d.trenchDimension[size_t(k)]; },
@@ -90,18 +112,12 @@ void HZLayoutPage::buildTrenchLayout(QVBoxLayout* v) {
             // out again only after an entry stored a value.
             if (!start->value) return;
             refuseDerivedEntry(m_ctx, *start, [this, k](double v) { m_d.trenchDimension[size_t(k)] = v; });
-            // The depth box: the layers must fit; the width box: the pipes must.
-            if (k == 1)
-                if (const auto raised = raiseDepthToThePipes(m_d, m_ctx.metric())) {
-                    say(*raised);
-                    calculateDepthGroundTemperatures(m_d);
-                }
-            if (k == 2)
-                if (const auto raised = raiseWidthToThePipes(m_d, m_ctx.metric())) say(*raised);
+            // (The box refused a depth its layers, a width its pipes, a
+            // separation its trenches do not fit.)
             if (m_d.fixedLengthModeOn)
                 CalculateTrenchNumberFromAreaAndSeparation(m_d);
-            else if (const auto raised = widthFromTrenchNumberAndSeparation(m_d, m_ctx.metric()))
-                say(*raised);
+            else
+                layOutFieldWidth(m_d);
             m_ctx.SetAllUnits();
         };
         PASeparationLabel[size_t(k)] = named(new QLabel(this), "PASeparationLabel", k);
@@ -122,7 +138,7 @@ void HZLayoutPage::buildTrenchLayout(QVBoxLayout* v) {
     tb->afterLeave = [this, trenchStart] {
         if (!trenchStart->value) return; // no entry stored: nothing follows
         refuseDerivedEntry(m_ctx, *trenchStart, [this](double v) { m_d.trenchNumber = int(v); });
-        CalculateWidthFromTrenchNumberAndSeparation(m_d);
+        layOutFieldWidth(m_d);
         m_ctx.SetAllUnits();
     };
     PAConfigurationUpDown = named(new QSpinBox(this), "PAConfigurationUpDown", 0);
@@ -134,7 +150,7 @@ void HZLayoutPage::buildTrenchLayout(QVBoxLayout* v) {
         m_d.trenchNumber = value;
         if (refuseDerivedEntry(m_ctx, start, [this](double v) { m_d.trenchNumber = int(v); }))
             return m_ctx.SetAllUnits();
-        CalculateWidthFromTrenchNumberAndSeparation(m_d);
+        layOutFieldWidth(m_d);
         m_ctx.MarkCalculationStale();
         m_ctx.SetAllUnits();
     });
@@ -157,6 +173,20 @@ void HZLayoutPage::buildPipesInTrench(QVBoxLayout* v) {
             named(new QLineEdit(this), "PAInTrenchConfigurationText", k);
         BoxConfig c = ruled(horizontalRule(HzInput::VerticalSeparation));
         c.metricPattern = QStringLiteral("###0");
+        const auto member = [k](HorizontalDesign& d) -> double& {
+            if (k == 0) return d.slinkyDimension[0];
+            if (k == 2) return d.pipeSeparation[1];
+            return isSlinky(d.configurationType) ? d.slinkyDimension[1] : d.pipeSeparation[0];
+        };
+        holdToLayout(
+            c, m_d,
+            [this, k] {
+                if (k == 0) return HzInput::LoopPitch;
+                if (k == 2) return HzInput::HorizontalSeparation;
+                return isSlinky(m_d.configurationType) ? HzInput::LoopDiameter : HzInput::VerticalSeparation;
+            },
+            [this, member] { return member(m_d); },
+            [member](HorizontalDesign& with, double v) { member(with) = v; });
         NumericBox* b = m_ctx.box(
             e, c,
             // Each box edits one member whatever the arrangement shows: the
@@ -188,31 +218,35 @@ void HZLayoutPage::buildPipesInTrench(QVBoxLayout* v) {
         ig->addWidget(PAInTrenchConfigurationUnitsLabel[size_t(k)], k, 2);
     }
     auto* pipes = PAPipeNumberText = named(new QLineEdit(this), "PAPipeNumberText");
+    // More layers than the trench is deep for (or, with the Offset, pipes
+    // wider than it) are refused, naming both: the trench never moves.
+    BoxConfig pc = ruled(horizontalRule(HzInput::PipesPerTrench), "###0");
+    holdToLayout(
+        pc, m_d, [] { return HzInput::PipesPerTrench; }, [this] { return double(m_d.pipeNumber); },
+        [](HorizontalDesign& with, double v) {
+            with.pipeNumber = pipesPerTrenchOfEntry(with.configurationType, v);
+        });
     NumericBox* pipeCount = m_ctx.box(
-        pipes, ruled(horizontalRule(HzInput::PipesPerTrench), "###0"),
-        [this] { return double(m_d.pipeNumber); },
+        pipes, pc, [this] { return double(m_d.pipeNumber); },
         [this](double v) { m_d.pipeNumber = pipesPerTrenchOfEntry(m_d.configurationType, v); });
-    pipeCount->afterLeave = [this] {
-        // More layers may need a deeper trench.
-        if (const auto raised = raiseDepthToThePipes(m_d, m_ctx.metric())) {
-            say(*raised);
-            calculateDepthGroundTemperatures(m_d);
-        }
-        m_ctx.SetAllUnits();
-    };
+    pipeCount->afterLeave = [this] { m_ctx.SetAllUnits(); };
     PAPipeNumberLabel = named(new QLabel(this), "PAPipeNumberLabel");
     ig->addWidget(PAPipeNumberLabel, 3, 0);
     ig->addWidget(pipes, 3, 1);
     PAOffsetCheck = named(new QCheckBox(this), "PAOffsetCheck");
     connect(PAOffsetCheck, &QCheckBox::toggled, this, [this](bool on) {
         if (m_settingUnits) return;
+        // Staggered pipes need a wider trench: a trench too narrow for them
+        // refuses the Offset, naming its width (which never moves).
+        HorizontalDesign with = m_d;
+        with.offsetOn = on ? 1 : 0;
+        if (const auto refused = layoutChoiceRefusal(m_d, with, PAOffsetCheck->text(), m_ctx.metric())) {
+            say(*refused);
+            const QSignalBlocker block(PAOffsetCheck);
+            PAOffsetCheck->setChecked(m_d.offsetOn != 0);
+            return;
+        }
         m_d.offsetOn = on ? 1 : 0;
-        // Staggered pipes need a wider trench.
-        if (on)
-            if (const auto raised = raiseWidthToThePipes(m_d, m_ctx.metric())) {
-                say(*raised);
-                m_ctx.SetAllUnits();
-            }
         m_ctx.MarkCalculationStale();
     });
     ig->addWidget(PAOffsetCheck, 4, 1);
@@ -236,8 +270,8 @@ void HZLayoutPage::buildEnergySlab(QVBoxLayout* v) {
         });
         b->afterLeave = [this, start, set] {
             refuseDerivedEntry(m_ctx, *start, set);
-            if (CheckEnergySlabDepths(m_d))
-                MsgBox(m_ctx.messageParent(), GetResourceText(SlabDepthsMessage), vbExclamation);
+            // (The box refused layers thicker than the slab is deep.)
+            blendEnergySlabLayers(m_d);
             // The slab's resistance follows its layers in a slab's layout only.
             if (m_d.energySlabModeOn) calculateEnergySlabThermalResistance(m_d);
             CalculatePipeLinesFromWidthAndSpacing();
@@ -247,9 +281,15 @@ void HZLayoutPage::buildEnergySlab(QVBoxLayout* v) {
         eg->addWidget(e, row, col);
         return e;
     };
+    // The slab's two layers fit within its depth: an entry of either that
+    // would break it is refused, naming both.
+    BoxConfig depth = zeroStays(ruled(horizontalRule(HzInput::SlabDepth), "###0.00"));
+    holdToLayout(
+        depth, m_d, [] { return HzInput::SlabDepth; }, [this] { return m_d.energySlabDepth; },
+        [](HorizontalDesign& with, double v) { with.energySlabDepth = v; });
     PAEnergySlabDepthText = slabBox(
-        "PAEnergySlabDepthText", 0, zeroStays(ruled(horizontalRule(HzInput::SlabDepth), "###0.00")),
-        [this] { return m_d.energySlabDepth; }, [this](double v) { m_d.energySlabDepth = v; }, 0, 1);
+        "PAEnergySlabDepthText", 0, depth, [this] { return m_d.energySlabDepth; },
+        [this](double v) { m_d.energySlabDepth = v; }, 0, 1);
     PAEnergySlabPipeSpacingText = slabBox(
         "PAEnergySlabPipeSpacingText", 0, ruled(horizontalRule(HzInput::SlabPipeSpacing), "###0.00"),
         [this] { return m_d.energySlabPipeSpacing; }, [this](double v) { m_d.energySlabPipeSpacing = v; }, 1,
@@ -263,9 +303,13 @@ void HZLayoutPage::buildEnergySlab(QVBoxLayout* v) {
         eg->addWidget(PAEnergySlabColumnLabel[size_t(k)], 2, 1 + k);
     }
     for (int layer = 0; layer < 2; ++layer) {
+        BoxConfig thickness = zeroStays(ruled(horizontalRule(HzInput::SlabThickness), "###0.00"));
+        holdToLayout(
+            thickness, m_d, [] { return HzInput::SlabThickness; },
+            [this, layer] { return m_d.energySlabThickness[size_t(layer)]; },
+            [layer](HorizontalDesign& with, double v) { with.energySlabThickness[size_t(layer)] = v; });
         slabBox(
-            "PAEnergySlabThicknessText", layer,
-            zeroStays(ruled(horizontalRule(HzInput::SlabThickness), "###0.00")),
+            "PAEnergySlabThicknessText", layer, thickness,
             [this, layer] { return m_d.energySlabThickness[size_t(layer)]; },
             [this, layer](double v) { m_d.energySlabThickness[size_t(layer)] = v; }, 3, 1 + layer);
         slabBox(
@@ -352,21 +396,13 @@ void HZLayoutPage::COSlabDetailsButton_Click() {
 }
 
 void HZLayoutPage::inTrenchBoxLeft(int k) {
-    if (isSlinky(m_d.configurationType)) {
-        // The loop pitch and diameter are held to their rules by the box; a
-        // loop wider than the trench widens it.
-        if (const auto raised = raiseWidthToThePipes(m_d, m_ctx.metric())) say(*raised);
-    } else if (k == 1) {
-        if (const auto raised = raiseDepthToThePipes(m_d, m_ctx.metric())) {
-            say(*raised);
-            calculateDepthGroundTemperatures(m_d);
-        }
-    } else if (k == 2) {
-        if (const auto raised = raiseWidthToThePipes(m_d, m_ctx.metric())) say(*raised);
+    // (The box refused a loop or separation its trench does not hold.) The
+    // field's layout follows the horizontal separation.
+    if (!isSlinky(m_d.configurationType) && k == 2) {
         if (m_d.fixedLengthModeOn)
             CalculateTrenchNumberFromAreaAndSeparation(m_d);
-        else if (const auto raised = widthFromTrenchNumberAndSeparation(m_d, m_ctx.metric()))
-            say(*raised);
+        else
+            layOutFieldWidth(m_d);
     }
     m_ctx.SetAllUnits();
 }
@@ -378,26 +414,36 @@ void HZLayoutPage::CalculatePipeLinesFromWidthAndSpacing() {
 
 void HZLayoutPage::PAConfigurationOption_Click(int index) {
     const int previous = m_d.configurationType;
+    HorizontalDesign with = m_d;
     if (isSlinky(index)) {
-        m_d.pipeNumber = 1;
-        m_d.offsetOn = 0;
-        m_d.trenchDimension[2] = index == SlinkyAtDepth ? 8 : m_d.slinkyDimension[1];
-        if (m_d.pipeSize > 4)
-            MsgBox(m_ctx.messageParent(), rt(5043, "Pipe size too large for slinky."), vbOKOnly);
+        with.pipeNumber = 1;
+        with.offsetOn = 0;
+        with.trenchDimension[2] = index == SlinkyAtDepth ? 8 : with.slinkyDimension[1];
     } else if (previous != index) {
         // A new standard arrangement starts with its fewest pipes, no Offset
         // and the width its pipes take side by side.
-        m_d.pipeNumber = index + 1;
-        m_d.offsetOn = 0;
-        m_d.trenchDimension[2] = index == ThreeColumns ? 2 * m_d.pipeSeparation[1] : m_d.pipeSeparation[1];
+        with.pipeNumber = index + 1;
+        with.offsetOn = 0;
+        with.trenchDimension[2] = index == ThreeColumns ? 2 * with.pipeSeparation[1] : with.pipeSeparation[1];
     }
+    with.configurationType = index;
+    // An arrangement its trench cannot hold (trenches too close for its
+    // width, a depth too shallow for its layers) is refused, naming the
+    // input: the trench keeps its arrangement, and no other input moves.
+    if (const auto refused =
+            layoutChoiceRefusal(m_d, with, PAConfigurationOption[size_t(index)]->text(), m_ctx.metric())) {
+        say(*refused);
+        m_ctx.SetAllUnits();
+        return;
+    }
+    if (isSlinky(index) && m_d.pipeSize > 4)
+        MsgBox(m_ctx.messageParent(), rt(5043, "Pipe size too large for slinky."), vbOKOnly);
+    m_d.pipeNumber = with.pipeNumber;
+    m_d.offsetOn = with.offsetOn;
+    m_d.trenchDimension[2] = with.trenchDimension[2];
     m_d.configurationType = index;
-    if (!isSlinky(index))
-        if (const auto raised = widthFromTrenchNumberAndSeparation(m_d, m_ctx.metric())) say(*raised);
-    if (const auto raised = raiseDepthToThePipes(m_d, m_ctx.metric())) {
-        say(*raised);
-        calculateDepthGroundTemperatures(m_d);
-    }
+    if (!isSlinky(index)) layOutFieldWidth(m_d);
+    calculateDepthGroundTemperatures(m_d);
     m_ctx.MarkCalculationStale();
     m_ctx.SetAllUnits();
 }

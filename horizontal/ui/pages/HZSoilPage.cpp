@@ -60,7 +60,7 @@ void HZSoilPage::buildControls() {
         [this] { return m_d.soilConductivity; },
         [this](double v) {
             m_d.soilConductivity = v;
-            if (m_d.energySlabModeOn) CheckEnergySlabDepths(m_d);
+            if (m_d.energySlabModeOn) blendEnergySlabLayers(m_d);
         });
     addRow(g, r, "SOThermalConductivityLabel", -1, k, "SOThermalConductivityUnitsLabel", -1)
         .into(SOThermalConductivityLabel, SOThermalConductivityUnitsLabel);
@@ -69,7 +69,7 @@ void HZSoilPage::buildControls() {
         a, ruled(horizontalRule(HzInput::SoilDiffusivity), "##0.000"), [this] { return m_d.soilDiffusivity; },
         [this](double v) {
             m_d.soilDiffusivity = v;
-            if (m_d.energySlabModeOn) CheckEnergySlabDepths(m_d);
+            if (m_d.energySlabModeOn) blendEnergySlabLayers(m_d);
             groundChanged();
         });
     addRow(g, r, "SOThermalDiffusivityLabel", -1, a, "SOThermalDiffusivityUnitsLabel", -1)
@@ -204,7 +204,7 @@ void HZSoilPage::SOSoilTypeCombo_Click(int index) {
     if (m_settingUnits || index < 0) return;
     m_d.soilType = index;
     SelectSoilType(m_d, SOSoilTypeCombo->itemText(index), resourceTexts());
-    if (m_d.energySlabModeOn) CheckEnergySlabDepths(m_d);
+    if (m_d.energySlabModeOn) blendEnergySlabLayers(m_d);
     calculateDepthGroundTemperatures(m_d);
     m_ctx.MarkCalculationStale();
     m_ctx.SetAllUnits();

@@ -60,13 +60,22 @@ void SWExtraPowerPage::bindBoxes() {
         [this](double v) { d().extraKW[1] = v; });
     pump->afterStore = [this] { UpdateRequiredInputPower(); };
     pump->afterLeave = [this] { UpdateRequiredInputPower(); };
-    for (int i : {0, 2})
-        box(
-            EKWPumpPowerText[size_t(i)],
-            ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0.0", 0.0, 10000.0, 0, VariantZ),
-                  i == 0 ? SwInput::InputPower : SwInput::AdditionalPower),
-            [this, i] { return d().extraKW[size_t(i)]; },
-            [this, i](double v) { d().extraKW[size_t(i)] = v; });
+    box(
+        EKWPumpPowerText[2],
+        ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0.0", 0.0, 10000.0, 0, VariantZ),
+              SwInput::AdditionalPower),
+        [this] { return d().extraKW[2]; }, [this](double v) { d().extraKW[2] = v; });
+    // The required input power is worked out of the pump's power and its
+    // motor's efficiency whenever either changes, as the other design
+    // windows work it out: shown, not typed (a value typed there would be
+    // replaced by the next entry of either).
+    EKWPumpPowerText[0]->setReadOnly(true);
+    EKWPumpPowerText[0]->setStyleSheet(QStringLiteral("QLineEdit { background: palette(button); }"));
+    box(
+        EKWPumpPowerText[0],
+        ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0.0", 0.0, 10000.0, 0, VariantZ),
+              SwInput::InputPower),
+        [this] { return d().extraKW[0]; }, [](double) {});
     NumericBox* eff = box(
         EKWPumpEfficiencyText,
         ruled(cfg(ReadRule::Locale, UnitConversion::none(), "#0", 0.0, 100.0, 100.0, VariantG | VariantU),

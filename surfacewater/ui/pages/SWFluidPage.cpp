@@ -8,6 +8,7 @@
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
 #include "designframe/core/LinkedPumps.h"
+#include "designframe/ui/RelatedBoxes.h"
 #include "engineering/core/FluidEntry.h"
 #include "engineering/core/FluidsList.h"
 #include "loads/core/Zone.h"
@@ -169,11 +170,15 @@ void SWFluidPage::bindBoxes() {
     for (int i = 0; i < 4; ++i) {
         const size_t mode = size_t(i % 2);
         const std::shared_ptr<std::optional<double>> start = entryStart[mode];
+        // The inlet beside its season's water: an entry on the wrong side of
+        // the water is refused, naming both (the water never moves).
+        BoxConfig c = ruled(cfg(ReadRule::LeadingNumber, temp, "###0.0", 0.0, 212.0, 0, VariantT),
+                            mode == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
+        holdToRelation(
+            c, [this, mode] { return d().inletTemp[mode]; },
+            [this, mode](double v, bool metric) { return inletEntryRefusal(d(), int(mode), v, metric); });
         inlet[size_t(i)] = box(
-            FLInletTempText[size_t(i)],
-            ruled(cfg(ReadRule::LeadingNumber, temp, "###0.0", 0.0, 212.0, 0, VariantT),
-                  mode == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet),
-            [this, mode] { return d().inletTemp[mode]; },
+            FLInletTempText[size_t(i)], c, [this, mode] { return d().inletTemp[mode]; },
             [this, mode, start](double v) {
                 if (!*start) *start = d().inletTemp[mode];
                 d().inletTemp[mode] = v;

@@ -341,20 +341,14 @@ void SWPipingPage::storeHeaderNumber(int h) {
         n = rule.boxValue(n, held);
         MsgBox(m_ctx.messageParent(), rule.refusal(refused, metric()), vbExclamation);
     }
-    if (h == 1 && n < 1) {
-        n = 0;
-        d().headerHeadLoss[2] = d().headerHeadLoss[3] = 0;
-        d().headerLength[2] = d().headerLength[3] = 0;
-    }
+    // No branch headers leave the branches' lengths and head losses as they
+    // are: their boxes are turned off, and the calculation reads them only
+    // while there are branches (a box changes only its own input).
+    if (h == 1 && n < 1) n = 0;
     d().headerNumber[size_t(h)] = n;
     const QSignalBlocker block(PIHeaderNumberText[size_t(h)]);
     PIHeaderNumberText[size_t(h)]->setText(Format(n, u"###0"));
     updateBranchControls();
-    if (h == 1 && n == 0)
-        for (int i : {2, 3}) {
-            PIHeaderHeadLossText[size_t(i)]->setText(QStringLiteral("0.0"));
-            PIHeaderLengthText[size_t(i)]->setText(QStringLiteral("0.0"));
-        }
 }
 
 void SWPipingPage::updateBranchControls() {

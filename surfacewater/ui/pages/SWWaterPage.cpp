@@ -1,10 +1,8 @@
 // The Surface Water page of the surface water window: the water temperatures.
 #include "surfacewater/ui/pages/SWWaterPage.h"
 
-#include <algorithm>
-
 #include "common/core/Units.h"
-#include "common/ui/MessageBox.h"
+#include "designframe/ui/RelatedBoxes.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -51,45 +49,21 @@ SWWaterPage::SWWaterPage(SWPageContext& context, QWidget* parent) : SWPage(conte
     v->addStretch();
 }
 
-namespace {
-
-// A water temperature put in place of one on the wrong side of an inlet,
-// held to the water temperature's rule (Calculate then names the inlet).
-double withinRule(SwInput input, double v) {
-    const InputRule r = surfaceWaterRule(input);
-    return std::clamp(v, *r.min, *r.max);
-}
-
-} // namespace
-
 void SWWaterPage::bindBoxes() {
     const auto temp = UnitConversion::temperature();
     for (int i = 0; i < 2; ++i) {
-        NumericBox* loop = box(
-            WALoopTempText[size_t(i)],
-            ruled(cfg(ReadRule::LeadingNumber, temp, "###0.0", 0.0, 212.0, 0, VariantT | VariantR),
-                  i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature),
-            [this, i] { return d().loopWaterTemp[size_t(i)]; },
+        // Each season's water beside its mode's inlet: an entry on the wrong
+        // side of the inlet is refused, naming both (the inlet never moves).
+        BoxConfig c = ruled(cfg(ReadRule::LeadingNumber, temp, "###0.0", 0.0, 212.0, 0, VariantT | VariantR),
+                            i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
+        holdToRelation(
+            c, [this, i] { return d().loopWaterTemp[size_t(i)]; },
+            [this, i](double water, bool metric) {
+                return waterTemperatureEntryRefusal(d(), i, water, metric);
+            });
+        box(
+            WALoopTempText[size_t(i)], c, [this, i] { return d().loopWaterTemp[size_t(i)]; },
             [this, i](double v) { d().loopWaterTemp[size_t(i)] = v; });
-        loop->afterLeave = [this, i, loop] {
-            if (i == 0 && d().inletTemp[0] <= d().loopWaterTemp[0]) {
-                MsgBox(m_ctx.messageParent(),
-                       rt(1210, "The cooling inlet temperature cannot be less than the summer surface water "
-                                "temperature."),
-                       vbExclamation);
-                d().loopWaterTemp[0] = withinRule(SwInput::SummerWaterTemperature, d().inletTemp[0] - 0.2);
-                m_ctx.MarkCalculationStale();
-            } else if (i == 1 && d().inletTemp[1] >= d().loopWaterTemp[1]) {
-                MsgBox(
-                    m_ctx.messageParent(),
-                    rt(1211,
-                       "The heating inlet temperature cannot exceed the winter surface water temperature."),
-                    vbExclamation);
-                d().loopWaterTemp[1] = withinRule(SwInput::WinterWaterTemperature, d().inletTemp[1] + 0.2);
-                m_ctx.MarkCalculationStale();
-            }
-            loop->show();
-        };
     }
     for (int i = 0; i < 4; ++i)
         box(
