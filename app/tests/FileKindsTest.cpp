@@ -75,12 +75,13 @@ std::shared_ptr<Zone> oneZone() {
 }
 
 // The lines of a file written before the loads digest: the same lines
-// without it (the one line of 64 hexadecimal digits).
+// without it (the one line of 64 hexadecimal digits) and without the digest
+// of the inputs of the results' run that came after it (of 128).
 QStringList withoutLoadsDigest(QStringList lines) {
-    static const QRegularExpression digest(QStringLiteral("^[0-9a-f]{64}$"));
+    static const QRegularExpression digest(QStringLiteral("^([0-9a-f]{64}|[0-9a-f]{128})$"));
     const qsizetype before = lines.size();
     lines.removeIf([](const QString& l) { return digest.match(l.trimmed()).hasMatch(); });
-    EXPECT_EQ(lines.size(), before - 1);
+    EXPECT_EQ(lines.size(), before - 2);
     return lines;
 }
 
@@ -405,6 +406,7 @@ TEST(FileKinds, NoReaderOutsideTheTable) {
         QStringLiteral("loads/core/LoadsFiles.cpp"),             // imported loads tables
         QStringLiteral("common/core/TextFile.cpp"),              // the line reader itself
         QStringLiteral("designframe/core/LoadsDigestLine.cpp"),  // one line inside the design files
+        QStringLiteral("designframe/core/RunDigestLine.cpp"),    // one line inside the design files
     };
     // Version parsers that are views for tests and windows, not readers.
     const QSet<QString> parsers{

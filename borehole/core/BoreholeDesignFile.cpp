@@ -467,6 +467,7 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
     w.integer(d.quendraWriteInput);
     writeResultsBlock(w, d);                           // version 10.1
     w.line(loadsDigestLine(d, boreholeLoadsRules(d))); // version 10.2
+    w.line(runDigestLine(d.results));                  // version 10.6
     writeLoadsSplit(w, d.loadsSplit);
     QStringList lines = w.lines();
     lines[0] = QStringLiteral("Corvane Data File Version ") + kBoreholeDesignFileVersion;
@@ -740,8 +741,10 @@ void readHybridSharesAndSecondPipe(LineReader& in, double v, BoreholeDesign& d) 
     }
 }
 
-// The method and the results record, the loads digest and the split.
-void readRecordAndSplit(LineReader& in, double v, BoreholeDesign& d) {
+// The method and the results record, the loads digest, the digest of the
+// inputs of the record's run (none before version 10.6, or of zeros) and
+// the split.
+void readRecordAndSplit(LineReader& in, double v, BoreholeDesign& d, QByteArray& runDigest) {
     // Version 10.1: the method and the results record. An older file holds
     // no record: it opens without results, in Design Day.
     if (v >= 10.1) {
@@ -753,6 +756,8 @@ void readRecordAndSplit(LineReader& in, double v, BoreholeDesign& d) {
     // Version 10.2: the digest of the loads the design held when it was
     // saved. An older file records none: its results open as they were saved.
     d.loadsDigest = v >= 10.2 ? readLoadsDigestLine(in, listedTexts) : QByteArray();
+    // Version 10.6: the digest of the inputs of the record's run.
+    runDigest = v >= 10.6 ? readRunDigestLine(in, listedTexts) : QByteArray();
     // The split of the loads, after the record. A file that ends before it
     // (written before it was kept, or older than 10.1) records none: its
     // loads open as its zone file holds them; a blank line with more of the
@@ -761,7 +766,8 @@ void readRecordAndSplit(LineReader& in, double v, BoreholeDesign& d) {
     if (v >= 10.1 && !restIsBlank(in)) readLoadsSplit(in, d.loadsSplit);
 }
 
-void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& documentsFolder) {
+void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& documentsFolder,
+              QByteArray& runDigest) {
     readInletsAndPowers(in, d);
     readFluidSoilBoreBlock(in, d, v);
     readZonesAndStoredResults(in, v, d, documentsFolder);
@@ -770,7 +776,7 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     readDesignerAndDesignTemperature(in, v, d);
     readSoilLayersAndPile(in, v, d);
     readHybridSharesAndSecondPipe(in, v, d);
-    readRecordAndSplit(in, v, d);
+    readRecordAndSplit(in, v, d, runDigest);
 }
 
 } // namespace
@@ -792,19 +798,26 @@ DesignFileResult readDesignLines(const TextLines& lines, BoreholeDesign& d, cons
             refuseLine(in, GetResourceText(TextNotBoreholeDesign), 2);
         const double v = readDesignFileHeader(in, parsed.project, VersionedFile::BoreholeDesign,
                                               kBoreholeDesignFileVersion.toDouble());
-        readBody(in, v, parsed, documentsFolder);
+        QByteArray runDigest;
+        readBody(in, v, parsed, documentsFolder, runDigest);
+        // The results are those of the run whose inputs' digest the file
+        // kept: current while the inputs read digest to it.
+        const bool readCurrent = parsed.results.awaitsInputs();
+        if (v >= 10.6) takeRunDigest(parsed.results, runDigest);
         // Results read current that this program would not show as saved
         // open out of date, and the frame says why.
-        if (parsed.results.awaitsInputs()) {
+        if (readCurrent) {
             savedOtherwise = bh::resultsSavedOtherwise(parsed.results.value(), v, fileName,
                                                        [](int id) { return GetResourceText(id); });
             if (!savedOtherwise.isEmpty())
                 parsed.results.restore(parsed.results.value(), ResultsState::Stale);
         }
-        // Results read current are those of the inputs read with them and of
-        // the loads the file stored the digest of (an older file stores none:
-        // the loads its design takes at opening are theirs, the frame's).
-        if (!parsed.loadsDigest.isEmpty())
+        // A file older than that digest trusts the state it stored: results
+        // read current are those of the inputs read with them and of the
+        // loads the file stored the digest of (a file older still stores
+        // none: the loads its design takes at opening are theirs, the
+        // frame's).
+        if (v < 10.6 && !parsed.loadsDigest.isEmpty())
             parsed.results.readInputs(ownInputsPart(inputsDigest(parsed)) + parsed.loadsDigest);
         // The file ends where its version says it ends: more lines mean the
         // lines were not where they were read (a line missing or added above).

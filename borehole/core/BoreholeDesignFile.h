@@ -10,6 +10,7 @@
 #include "common/core/TextFile.h"
 #include "designframe/core/DesignFileHead.h"
 #include "designframe/core/LoadsDigestLine.h"
+#include "designframe/core/RunDigestLine.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,8 +51,9 @@ inline const QString kBoreholeDesignKind = QStringLiteral("Borehole Design");
 // method and the results record with its state, and after it the split of
 // the loads, which files written before it lack; 10.2 the digest of the
 // carried loads between the record and the split; 10.5 a borehole
-// resistance saved as not calculated).
-inline const QString kBoreholeDesignFileVersion = QStringLiteral("10.5");
+// resistance saved as not calculated; 10.6 the digest of the inputs of the
+// record's run after the loads digest, RunDigestLine.h).
+inline const QString kBoreholeDesignFileVersion = QStringLiteral("10.6");
 
 // ---- Borehole design file -----------------------------------------------
 

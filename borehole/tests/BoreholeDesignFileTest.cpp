@@ -7,6 +7,7 @@
 #include "common/tests/FaultyDisk.h"
 #include "common/tests/RecordStates.h"
 #include "designframe/core/LinkedLoads.h"
+#include "designframe/tests/OlderDesignFile.h"
 #include "designframe/tests/TextFieldTable.h"
 
 #include <QDir>
@@ -359,19 +360,22 @@ TEST(BoreholeDesignFile, WrittenFileStartsWithTheProgramVersionAndEndsWithC29) {
     BoreholeDesign d;
     applyBuiltInDefaults(d, false, kDocs, QDate(2024, 1, 2));
     const QStringList lines = boreholeDesignFileLines(d);
-    EXPECT_EQ(lines[0], "Corvane Data File Version 10.5");
+    EXPECT_EQ(lines[0], "Corvane Data File Version 10.6");
     EXPECT_EQ(lines[1], "Borehole Design");
     EXPECT_EQ(lines[4], "#2024-01-02#");
     // Head 18 lines (one comment line), B1-B103, no layers, C1-C29, then the
     // method, data file, graph, the state and the results record with the
     // year that governs its length and the units' capacities at the peak
-    // step, the digest of the loads, then the split of the loads.
+    // step, the digest of the loads, the digest of the inputs of the
+    // record's run, then the split of the loads.
     int recordNumbers = 0;
     BoreholeResults r;
     forEachResultNumber(r, [&recordNumbers](double&) { ++recordNumbers; });
-    EXPECT_EQ(lines.size(), 18 + 103 + 29 + 4 + 4 + 3 + recordNumbers + 1 + 2 + 1 + 6);
+    EXPECT_EQ(lines.size(), 18 + 103 + 29 + 4 + 4 + 3 + recordNumbers + 1 + 2 + 1 + 1 + 6);
     // A design that holds no loads digest writes the digest of the loads it holds.
-    EXPECT_EQ(lines[lines.size() - 7], QString::fromLatin1(loadsDigest(d, boreholeLoadsRules(d))));
+    EXPECT_EQ(lines[lines.size() - 8], QString::fromLatin1(loadsDigest(d, boreholeLoadsRules(d))));
+    // A design without results: no run's inputs (128 zeros).
+    EXPECT_EQ(lines[lines.size() - 7], QString(128, u'0'));
     EXPECT_EQ(lines[16], "1");                   // N
     EXPECT_EQ(lines[17], "");                    // the empty comment line
     EXPECT_EQ(lines[18 + 103 + 28], "1");        // C29: quendraWriteInput of a new design
@@ -431,7 +435,7 @@ TEST(BoreholeDesignFile, RoundTripKeepsEveryValue) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.startsWith("Corvane Data File Version 10.5\r\nBorehole Design\r\n"));
+    EXPECT_TRUE(bytes.startsWith("Corvane Data File Version 10.6\r\nBorehole Design\r\n"));
 }
 
 // A borehole resistance that could not be calculated is written as such
@@ -452,19 +456,20 @@ TEST(BoreholeDesignFile, AResistanceNotCalculatedIsSavedAndReadBackSo) {
         bool ok;
         double resistance; // NaN: not calculated
     } cases[] = {
-        {"not calculated", "10.5", "not calculated", true, std::nan("")},
+        {"not calculated", "10.6", "not calculated", true, std::nan("")},
         {"not calculated with spaces around", "10.5", "  not calculated ", true, std::nan("")},
-        {"a number", "10.5", "0.25", true, 0.25},
-        {"0", "10.5", "0", true, 0.0},
-        {"a word of another case", "10.5", "Not Calculated", false, 0},
+        {"a number", "10.6", "0.25", true, 0.25},
+        {"0", "10.6", "0", true, 0.0},
+        {"a word of another case", "10.6", "Not Calculated", false, 0},
         {"another word", "10.5", "not computed", false, 0},
         {"not calculated in a 10.4 file", "10.4", "not calculated", false, 0},
         {"a number in a 10.4 file", "10.4", "0.3", true, 0.3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QStringList lines = written;
-        lines[0] = QStringLiteral("Corvane Data File Version ") + QLatin1String(c.version);
+        QStringList lines = QLatin1String(c.version) == kBoreholeDesignFileVersion
+                                ? written
+                                : cvn::test::asOlderDesignFile(written, QLatin1String(c.version));
         lines[17 + 39] = QString::fromLatin1(c.line);
         BoreholeDesign back;
         back.boreholeResistance = 0.5;
@@ -487,7 +492,7 @@ TEST(BoreholeDesignFile, AResistanceNotCalculatedIsSavedAndReadBackSo) {
         const QStringList again = boreholeDesignFileLines(back);
         EXPECT_EQ(again[17 + 39],
                   std::isnan(c.resistance) ? QStringLiteral("not calculated") : QString::fromLatin1(c.line));
-        if (QLatin1String(c.version) == QLatin1String("10.5") && std::isnan(c.resistance) &&
+        if (QLatin1String(c.version) == kBoreholeDesignFileVersion && std::isnan(c.resistance) &&
             QLatin1String(c.line) == QLatin1String("not calculated"))
             EXPECT_EQ(again, written);
     }
@@ -837,8 +842,8 @@ TEST(BoreholeDesignFile, ARecordThisProgramWouldNotShowOpensOutOfDateSayingWhy) 
             d.results.take(r, inputsDigest(d));
         else
             d.results.restore(r, ResultsState::Stale);
-        QStringList lines = boreholeDesignFileLines(d);
-        lines[0] = QStringLiteral("Corvane Data File Version ") + QLatin1String(c.version);
+        QStringList lines =
+            cvn::test::asOlderDesignFile(boreholeDesignFileLines(d), QLatin1String(c.version));
         if (QLatin1String(c.version) == QLatin1String("10.3")) {
             // No units' capacities at the peak step: the two lines before the digest.
             const int digestLine = int(lines.size()) - 6;
@@ -874,13 +879,17 @@ TEST(BoreholeDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNone)
     r.peakUnitCapacity = {21.5, 26.25};
     d.results.take(r, inputsDigest(d));
     const QStringList lines = boreholeDesignFileLines(d);
-    const int digestLine = int(lines.size()) - 6; // before the six lines of the split
+    // Before the digest of the inputs of the record's run and the six lines of the split.
+    const int digestLine = int(lines.size()) - 7;
     EXPECT_EQ(lines[digestLine - 1], QString::fromLatin1(held));
+    EXPECT_EQ(lines[digestLine], QString::fromLatin1(inputsDigest(d)));
 
     const TextFileFields fields = boreholeDesignFileTextFields(lines);
-    ASSERT_EQ(fields.size(), 1u);
+    ASSERT_EQ(fields.size(), 2u);
     EXPECT_EQ(fields[0].line, digestLine);
     EXPECT_EQ(fields[0].name, loadsDigestName());
+    EXPECT_EQ(fields[1].line, digestLine + 1);
+    EXPECT_EQ(fields[1].name, runDigestName());
     const QString file = QStringLiteral("Digest.cvn");
     auto read = [&](const QStringList& l) {
         BoreholeDesign back;
@@ -889,7 +898,7 @@ TEST(BoreholeDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNone)
         return cvn::test::FieldRead{res.ok, refusal, res.message,
                                     res.ok ? boreholeDesignFileLines(back) : QStringList()};
     };
-    EXPECT_EQ(cvn::test::walkTextFields(fields, lines, file, read), 1);
+    EXPECT_EQ(cvn::test::walkTextFields(fields, lines, file, read), 2);
 
     BoreholeDesign back;
     ASSERT_TRUE(readBoreholeDesignLines(lines, back, kDocs, file).ok);
@@ -899,8 +908,7 @@ TEST(BoreholeDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNone)
 
     // The same file as version 10.3 wrote it: no units' capacities at the
     // peak step; its record opens with none.
-    QStringList older = lines;
-    older[0] = QStringLiteral("Corvane Data File Version 10.3");
+    QStringList older = cvn::test::asOlderDesignFile(lines, QStringLiteral("10.3"));
     older.removeAt(digestLine - 2);
     older.removeAt(digestLine - 3);
     {

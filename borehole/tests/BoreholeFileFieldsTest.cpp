@@ -118,9 +118,9 @@ TEST_F(BoreholeFileFields, TheDesignFileListsEveryLineItReadsByARule) {
     const test::FieldWalk walk = test::walkFileFields(fields, good, file, designReader(file));
     EXPECT_EQ(walk.fields, int(fields.size()));
     // The governing year is a stored result held to the prediction time (the
-    // line before the units' two capacities, the digest and the six lines of
-    // the split).
-    const int governingYear = int(good.size()) - 9;
+    // line before the units' two capacities, the two digests and the six
+    // lines of the split).
+    const int governingYear = int(good.size()) - 10;
     ASSERT_EQ(good[governingYear - 1], "1");
     const int unlisted = expectUnlistedLinesTakeAnyNumber(fields, good, designReader(file), {governingYear});
     // Counted by hand from the reader: the comment count; 6 of the 9 lines

@@ -224,7 +224,7 @@ TEST_F(BoreholeRules, EveryLineOfTheDesignFileIsReadByItsRuleOrListed) {
         return readBoreholeDesignLines(lines, back, QStringLiteral("/docs"), QStringLiteral("K.cvn")).ok;
     };
     const test::LineKinds kinds = test::lineKinds(good, reads, 1, int(good.size()));
-    ASSERT_EQ(good.size(), 313);
+    ASSERT_EQ(good.size(), 314);
     QList<int> anyNumber{
         24, 33,         // the minimum flow of each mode: kept for the loads side, no box here
         26, 27, 35, 36, // reserved values of each mode
@@ -240,7 +240,7 @@ TEST_F(BoreholeRules, EveryLineOfTheDesignFileIsReadByItsRuleOrListed) {
     anyNumber << test::lineRange(139, 142);        // the hybrid panel's peak and total shares
     anyNumber << 164 << test::lineRange(170, 303); // the results record (304, its year: by its rule)
     anyNumber << 305 << 306;                       // the units' capacities at the peak step
-    anyNumber << 309;                              // the share of the loads split
+    anyNumber << 310;                              // the share of the loads split (after the two digests)
     std::sort(anyNumber.begin(), anyNumber.end());
     EXPECT_EQ(kinds.anyNumber, anyNumber);
     const QList<int> text{3,  4,  5,  6,  7,  8,  9,  10,  11,  12,  13,  14,  15,

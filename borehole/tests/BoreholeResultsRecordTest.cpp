@@ -275,12 +275,12 @@ TEST(BoreholeResultsFile, OlderFileWithoutResultsOpensWithNone) {
     d.timeModeValue = 1;
     d.results.take(BoreholeResults{}, inputsDigest(d));
     QStringList lines = boreholeDesignFileLines(d);
-    ASSERT_TRUE(lines[0].endsWith(QLatin1String("10.5")));
+    ASSERT_TRUE(lines[0].endsWith(QLatin1String("10.6")));
     // The same file as version 10.0 wrote it: the method, the record's
     // lines with its governing year and its units' capacities at the peak
-    // step, the digest of the loads and the split of the loads (six lines)
-    // are not there.
-    const int recordLines = 6 + 1 + 1 + 2 + 4 + 4 + 3 + [] {
+    // step, the two digests and the split of the loads (six lines) are not
+    // there.
+    const int recordLines = 6 + 1 + 1 + 1 + 2 + 4 + 4 + 3 + [] {
         int n = 0;
         BoreholeResults r;
         forEachResultNumber(r, [&n](double&) { ++n; });

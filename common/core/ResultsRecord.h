@@ -79,6 +79,13 @@ public:
     }
     // The record was read current and its inputs are not given yet.
     bool awaitsInputs() const { return m_has && m_runInputs == pendingInputs(); }
+    // A record restored from a file that keeps the digest of the inputs of
+    // its run: that digest (empty: inputs no digest gives), whatever state
+    // the file stored, so that the state follows from the inputs read as
+    // it does from the inputs held. Nothing for a record without results.
+    void readRunInputs(QByteArray runInputs) {
+        if (m_has) m_runInputs = runInputs.isEmpty() ? unknownInputs() : std::move(runInputs);
+    }
 
 protected:
     static QByteArray pendingInputs() { return QByteArrayLiteral("inputs read with the record"); }

@@ -738,8 +738,10 @@ QStringList horizontalDesignFileLines(const HorizontalDesign& d) {
     // The design's kind of field, so that an energy-slab design opens as one.
     w.flag(d.energySlabModeOn); // B114
     writeResultsBlock(w, d);    // B115 on
-    // Version 10.1: the digest of the loads the design holds.
+    // Version 10.1: the digest of the loads the design holds; 10.2: the
+    // digest of the inputs of the record's run.
     w.line(loadsDigestLine(d, horizontalLoadsRules(d)));
+    w.line(runDigestLine(d.results));
     writeLoadsSplit(w, d.loadsSplit);
     QStringList lines = w.lines();
     lines[0] = QStringLiteral("Corvane Data File Version ") + kHorizontalDesignFileVersion;
@@ -818,14 +820,21 @@ DesignFileResult readHorizontalDesignLines(const TextLines& lines, HorizontalDes
         // Version 10.1: the digest of the loads the design held when it was
         // saved; an older file records none and opens as it was saved.
         parsed.loadsDigest = v >= 10.1 ? readLoadsDigestLine(in, listedTexts) : QByteArray();
+        // Version 10.2: the digest of the inputs of the record's run.
+        const QByteArray runDigest = v >= 10.2 ? readRunDigestLine(in, listedTexts) : QByteArray();
         readLoadsSplit(in, parsed.loadsSplit);
         // The file ends where its version says it ends.
         while (!in.atEnd())
             if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
-        // Results read current are those of the inputs read with them and of
-        // the loads the file stored the digest of (an older file stores none:
-        // the loads its design takes at opening are theirs, the frame's).
-        if (!parsed.loadsDigest.isEmpty())
+        // Results read current are those of the run whose inputs' digest the
+        // file kept: current while the inputs read digest to it. A file
+        // older than that digest trusts the state it stored: its results are
+        // those of the inputs read with them and of the loads the file
+        // stored the digest of (a file older still stores none: the loads
+        // its design takes at opening are theirs, the frame's).
+        if (v >= 10.2)
+            takeRunDigest(parsed.results, runDigest);
+        else if (!parsed.loadsDigest.isEmpty())
             parsed.results.readInputs(ownInputsPart(inputsDigest(parsed)) + parsed.loadsDigest);
     });
     if (r.ok && slabModeInFile) *slabModeInFile = slabLine;

@@ -6,6 +6,7 @@
 #include "common/core/FileFields.h"
 #include "designframe/core/DesignFileHead.h"
 #include "designframe/core/LoadsDigestLine.h"
+#include "designframe/core/RunDigestLine.h"
 #include "horizontal/core/HorizontalDesign.h"
 
 #include <QString>
@@ -16,8 +17,9 @@ namespace cvn::hz {
 
 inline const QString kHorizontalDesignKind = QStringLiteral("Horizontal Design");
 // The version a horizontal design file is written in (10.1 added the digest
-// of the carried loads after the results record).
-inline const QString kHorizontalDesignFileVersion = QStringLiteral("10.1");
+// of the carried loads after the results record, 10.2 the digest of the
+// inputs of the record's run after it, RunDigestLine.h).
+inline const QString kHorizontalDesignFileVersion = QStringLiteral("10.2");
 inline const QString kHorizontalSettingsFileName = QStringLiteral("cvnhz.ini");
 
 // The values of a new design (files, link and results cleared, every input at

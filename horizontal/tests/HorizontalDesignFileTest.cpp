@@ -6,6 +6,7 @@
 #include "common/tests/FileFieldTable.h"
 #include "common/tests/LineKinds.h"
 #include "common/tests/RecordStates.h"
+#include "designframe/tests/OlderDesignFile.h"
 #include "designframe/tests/TextFieldTable.h"
 #include "horizontal/core/HorizontalInputRules.h"
 #include "horizontal/tests/HorizontalFileFixture.h"
@@ -55,9 +56,12 @@ cvn::test::FieldRead readSettingsLines(const QStringList& lines, const Horizonta
 
 TEST(HorizontalDesignFile, LinesLandWhereTheLayoutSays) {
     const QStringList l = horizontalDesignFileLines(filledDesign());
-    ASSERT_EQ(l.size(), kHead + 125 + 1 + 6); // the body, the digest of the loads, the split of the loads
-    EXPECT_EQ(l[0], "Corvane Data File Version 10.1");
+    // The body, the digest of the loads, the digest of the inputs of the
+    // record's run, the split of the loads.
+    ASSERT_EQ(l.size(), kHead + 125 + 1 + 1 + 6);
+    EXPECT_EQ(l[0], "Corvane Data File Version 10.2");
     EXPECT_TRUE(loadsDigestLineAccepted(l[kHead + 125]));
+    EXPECT_TRUE(runDigestLineAccepted(l[kHead + 126]));
     EXPECT_EQ(l[1], "Horizontal Design");
     EXPECT_EQ(bodyLine(l, 1), "88.5,38.25");
     EXPECT_EQ(bodyLine(l, 5), "1.66,1.36");
@@ -544,7 +548,7 @@ TEST(HorizontalDesignFile, EveryNumberReadByItsRule) {
     // body lines B1-B114 less its texts: the fluid name, the series, the
     // zone file and folder, the link, the designer's e-mail and phone, and
     // the six lines of the split of the loads after the state line "none"
-    // and the digest (B117-B122). Not listed: the truth line B75 (any
+    // and the two digests (B118-B123). Not listed: the truth line B75 (any
     // number, true when not 0); the fixed area mode B77 is, as it completes
     // the choice of a trench arrangement.
     QSet<int> expected{17};
@@ -552,7 +556,7 @@ TEST(HorizontalDesignFile, EveryNumberReadByItsRule) {
         expected.insert(kHead + b);
     for (int b : {19, 45, 46, 47, 61, 73, 74, 75})
         expected.remove(kHead + b);
-    for (int b = 117; b <= 122; ++b)
+    for (int b = 118; b <= 123; ++b)
         expected.insert(kHead + b);
     QMap<int, QSet<int>> items;
     for (const FileField& f : fields)
@@ -716,11 +720,14 @@ TEST(HorizontalDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNon
     HorizontalDesign design = filledDesign();
     design.loadsDigest = QByteArray(64, 'd');
     const QStringList good = horizontalDesignFileLines(design);
-    const int digestLine = int(good.size()) - 6; // before the six lines of the split
+    // Before the digest of the inputs of the record's run and the six lines of the split.
+    const int digestLine = int(good.size()) - 7;
     EXPECT_EQ(good[digestLine - 1], QString(64, u'd'));
     const TextFileFields fields = horizontalDesignFileTextFields(good);
-    ASSERT_EQ(fields.size(), 1u);
+    ASSERT_EQ(fields.size(), 2u);
     EXPECT_EQ(fields[0].line, digestLine);
+    EXPECT_EQ(fields[1].line, digestLine + 1);
+    EXPECT_EQ(fields[1].name, runDigestName());
     const QString file = QStringLiteral("digest.cvn");
     auto read = [&](const QStringList& lines) {
         HorizontalDesign back = design;
@@ -730,10 +737,9 @@ TEST(HorizontalDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNon
         return cvn::test::FieldRead{r.ok, refused, r.message,
                                     r.ok ? horizontalDesignFileLines(back) : QStringList()};
     };
-    EXPECT_EQ(cvn::test::walkTextFields(fields, good, file, read), 1);
+    EXPECT_EQ(cvn::test::walkTextFields(fields, good, file, read), 2);
 
-    QStringList older = good;
-    older[0] = QStringLiteral("Corvane Data File Version 10.0");
+    QStringList older = cvn::test::asOlderDesignFile(good, QStringLiteral("10.0"));
     older.removeAt(digestLine - 1);
     HorizontalDesign opened = design;
     opened.loadsDigest = QByteArray(64, 'b');

@@ -215,8 +215,11 @@ inline void expectSameStoredValues(const HorizontalDesign& a, const HorizontalDe
     CVN_EXPECT_SAME(percentPeakHybrid);
     CVN_EXPECT_SAME(percentTotalHybrid);
     CVN_EXPECT_SAME(energySlabModeOn);
-    // The state written (a's, as its inputs give it) is the state read.
-    EXPECT_EQ(resultsStateOf(a), cvn::test::stateAsRead(b.results)) << "results state";
+    // The results record comes back with the digest of the inputs of its
+    // run, against which the inputs read (and the loads the window gives
+    // them at opening) are judged.
+    EXPECT_EQ(a.results.hasResults(), b.results.hasResults()) << "results";
+    EXPECT_EQ(runDigestLine(a.results), runDigestLine(b.results)) << "the digest of the run's inputs";
     // The record's numbers come back within the 15 digits a file keeps.
     const HorizontalResults& ra = a.results.value();
     const HorizontalResults& rb = b.results.value();

@@ -206,7 +206,8 @@ void writeModeLines(TextFileWriter& w, const SurfaceWaterDesign& d, int i) {
     w.number(d.loopWaterTemp[i]);
 }
 
-void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& documentsFolder) {
+void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& documentsFolder,
+              QByteArray& runDigest) {
     LineReader& in = f.in;
     const int sizeShift = v < 7 ? 3 : 0; // older files count pipe sizes from 3/4 in.
     for (int i = 0; i < 2; ++i) {        // A1-A13
@@ -307,6 +308,8 @@ void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& doc
     // Version 10.1: the digest of the loads the design held when it was
     // saved; an older file records none and opens as it was saved.
     d.loadsDigest = v >= 10.1 ? readLoadsDigestLine(in, f.list ? &f.list->texts : nullptr) : QByteArray();
+    // Version 10.2: the digest of the inputs of the record's run.
+    runDigest = v >= 10.2 ? readRunDigestLine(in, f.list ? &f.list->texts : nullptr) : QByteArray();
 }
 
 } // namespace
@@ -375,6 +378,7 @@ QStringList surfaceWaterDesignFileLines(const SurfaceWaterDesign& d) {
     w.integer(d.autoFluidEntryOn ? 1 : 0);
     writeResultsBlock(w, d);                               // G
     w.line(loadsDigestLine(d, surfaceWaterLoadsRules(d))); // version 10.1
+    w.line(runDigestLine(d.results));                      // version 10.2
     QStringList lines = w.lines();
     lines[0] = QStringLiteral("Corvane Data File Version ") + kSurfaceWaterDesignFileVersion;
     return lines;
@@ -413,13 +417,19 @@ DesignFileResult readSurfaceWaterDesignLines(const TextLines& lines, SurfaceWate
         const double v = readDesignFileHeader(in, parsed.project, VersionedFile::SurfaceWaterDesign,
                                               kSurfaceWaterDesignFileVersion.toDouble());
         FieldLines f{in, fields};
-        readBody(f, v, parsed, documentsFolder);
+        QByteArray runDigest;
+        readBody(f, v, parsed, documentsFolder, runDigest);
         while (!in.atEnd())
             if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
-        // Results read current are those of the inputs read with them and of
-        // the loads the file stored the digest of (an older file stores none:
-        // the loads its design takes at opening are theirs, the frame's).
-        if (!parsed.loadsDigest.isEmpty())
+        // Results read current are those of the run whose inputs' digest the
+        // file kept: current while the inputs read digest to it. A file
+        // older than that digest trusts the state it stored: its results are
+        // those of the inputs read with them and of the loads the file
+        // stored the digest of (a file older still stores none: the loads
+        // its design takes at opening are theirs, the frame's).
+        if (v >= 10.2)
+            takeRunDigest(parsed.results, runDigest);
+        else if (!parsed.loadsDigest.isEmpty())
             parsed.results.readInputs(ownInputsPart(inputsDigest(parsed)) + parsed.loadsDigest);
     });
 }

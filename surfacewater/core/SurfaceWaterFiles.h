@@ -8,6 +8,7 @@
 #include "common/core/FileFields.h"
 #include "designframe/core/DesignFileHead.h"
 #include "designframe/core/LoadsDigestLine.h"
+#include "designframe/core/RunDigestLine.h"
 #include "loads/core/ZoneFile.h"
 #include "surfacewater/core/SurfaceWaterDesign.h"
 #include "surfacewater/core/SurfaceWaterInputRules.h"
@@ -20,8 +21,9 @@ namespace cvn {
 
 inline const QString kSurfaceWaterDesignKind = QStringLiteral("Surface Water Design");
 // The version a surface water design file is written in (10.1 added the
-// digest of the carried loads after the results record).
-inline const QString kSurfaceWaterDesignFileVersion = QStringLiteral("10.1");
+// digest of the carried loads after the results record, 10.2 the digest of
+// the inputs of the record's run after it, RunDigestLine.h).
+inline const QString kSurfaceWaterDesignFileVersion = QStringLiteral("10.2");
 inline const QString kSurfaceWaterSettingsFileName = QStringLiteral("cvnsw.ini");
 
 // ---- Design file ----

@@ -8,6 +8,7 @@
 #include "common/tests/FileFieldTable.h"
 #include "common/tests/LineKinds.h"
 #include "common/tests/RecordStates.h"
+#include "designframe/tests/OlderDesignFile.h"
 #include "designframe/tests/TextFieldTable.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
 #include "surfacewater/tests/SurfaceWaterFixture.h"
@@ -38,12 +39,14 @@ test::FieldRead readDesignLines(const QStringList& lines, const QString& file) {
 TEST(SurfaceWaterDesignFile, EveryValueComesBack) {
     const SurfaceWaterDesign d = test::everyValueSet();
     const QStringList lines = surfaceWaterDesignFileLines(d);
-    EXPECT_EQ(lines[0], QStringLiteral("Corvane Data File Version 10.1"));
+    EXPECT_EQ(lines[0], QStringLiteral("Corvane Data File Version 10.2"));
     EXPECT_EQ(lines[1], QStringLiteral("Surface Water Design"));
     EXPECT_EQ(lines[16], QStringLiteral("3")); // three comment lines
-    // The results record (state, 15 pairs, 4 lines), then the digest of the loads.
-    EXPECT_EQ(lines.size(), kHeadLines + 3 + 94 + 20 + 1);
+    // The results record (state, 15 pairs, 4 lines), then the digest of the
+    // loads and that of the inputs of the record's run.
+    EXPECT_EQ(lines.size(), kHeadLines + 3 + 94 + 20 + 1 + 1);
     EXPECT_EQ(lines[kHeadLines + 3 + 94], QStringLiteral("current"));
+    EXPECT_EQ(lines.last(), QString::fromLatin1(d.results.runInputs()));
     SurfaceWaterDesign back;
     initializeDesign(back, QDir::tempPath());
     const DesignFileResult r = readSurfaceWaterDesignLines(lines, back, QDir::tempPath());
@@ -59,9 +62,11 @@ TEST(SurfaceWaterDesignFile, EmptyCommentsWriteOneEmptyLine) {
     const QStringList lines = surfaceWaterDesignFileLines(d);
     EXPECT_EQ(lines[16], QStringLiteral("1"));
     EXPECT_EQ(lines[17], QString());
-    EXPECT_EQ(lines.size(), kHeadLines + 1 + 94 + 1 + 1); // no results: the state line alone, the digest
-    EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("none"));
-    EXPECT_TRUE(loadsDigestLineAccepted(lines.last()));
+    // No results: the state line alone, the two digests (of the inputs of no run: zeros).
+    EXPECT_EQ(lines.size(), kHeadLines + 1 + 94 + 1 + 1 + 1);
+    EXPECT_EQ(lines[lines.size() - 3], QStringLiteral("none"));
+    EXPECT_TRUE(loadsDigestLineAccepted(lines[lines.size() - 2]));
+    EXPECT_EQ(lines.last(), QString(128, u'0'));
     SurfaceWaterDesign back;
     ASSERT_TRUE(readSurfaceWaterDesignLines(lines, back, QDir::tempPath()).ok);
     EXPECT_TRUE(back.project.comments.isEmpty());
@@ -467,10 +472,13 @@ TEST(SurfaceWaterDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasN
     SurfaceWaterDesign d = test::everyValueSet();
     d.loadsDigest = QByteArray(64, 'c');
     const QStringList lines = surfaceWaterDesignFileLines(d);
-    EXPECT_EQ(lines.last(), QString(64, u'c'));
+    // Before the last line, the digest of the inputs of the record's run.
+    EXPECT_EQ(lines[lines.size() - 2], QString(64, u'c'));
     const SurfaceWaterFileFields fields = surfaceWaterDesignFileFields(lines);
-    ASSERT_EQ(fields.texts.size(), 1u);
-    EXPECT_EQ(fields.texts[0].line, int(lines.size()));
+    ASSERT_EQ(fields.texts.size(), 2u);
+    EXPECT_EQ(fields.texts[0].line, int(lines.size()) - 1);
+    EXPECT_EQ(fields.texts[1].line, int(lines.size()));
+    EXPECT_EQ(fields.texts[1].name, runDigestName());
     const QString file = QStringLiteral("Digest.cvn");
     auto read = [&](const QStringList& l) {
         SurfaceWaterDesign back;
@@ -481,10 +489,9 @@ TEST(SurfaceWaterDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasN
         return test::FieldRead{r.ok, refused, r.message,
                                r.ok ? surfaceWaterDesignFileLines(back) : QStringList()};
     };
-    EXPECT_EQ(test::walkTextFields(fields.texts, lines, file, read), 1);
+    EXPECT_EQ(test::walkTextFields(fields.texts, lines, file, read), 2);
 
-    QStringList older = lines;
-    older[0] = QStringLiteral("Corvane Data File Version 10.0");
+    QStringList older = test::asOlderDesignFile(lines, QStringLiteral("10.0"));
     older.removeLast();
     SurfaceWaterDesign opened;
     opened.loadsDigest = QByteArray(64, 'b');

@@ -5,6 +5,7 @@
 // drawing 7 / 6 kW (one unit); the ground at header depth fixed at 77 F (summer) and
 // 45 F (winter).
 #include "common/tests/RecordStates.h"
+#include "designframe/core/RunDigestLine.h"
 #include "loads/core/Zone.h"
 #include "surfacewater/core/SurfaceWaterDesign.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
@@ -185,9 +186,11 @@ inline void expectSameStoredValues(const SurfaceWaterDesign& a, const SurfaceWat
     expectSameNumbers(a.approachTemp, b.approachTemp, "approachTemp");
     expectSameNumbers(a.circuitLoss, b.circuitLoss, "circuitLoss");
     expectSameNumbers(a.headerLoss, b.headerLoss, "headerLoss");
-    // The results record and its state: the state written (a's, as its
-    // inputs give it) is the state read.
-    EXPECT_EQ(resultsStateOf(a), cvn::test::stateAsRead(b.results));
+    // The results record comes back with the digest of the inputs of its
+    // run, against which the inputs read (and the loads the window gives
+    // them at opening) are judged.
+    EXPECT_EQ(a.results.hasResults(), b.results.hasResults()) << "results";
+    EXPECT_EQ(runDigestLine(a.results), runDigestLine(b.results)) << "the digest of the run's inputs";
     const SurfaceWaterResults& ra = a.results.value();
     const SurfaceWaterResults& rb = b.results.value();
     for (auto member :

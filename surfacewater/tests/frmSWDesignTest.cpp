@@ -457,15 +457,17 @@ TEST_F(SurfaceWaterWindow, DesignFileRoundTripThroughWindows) {
     EXPECT_EQ(text(back, QStringLiteral("CATotalLengthLabel_0")),
               Format(values.totalCircuitLength[0], u"###0.0"));
     // The file written again by the reopened window is the same file, but
-    // for its last line: the digest of the loads the window holds (none here,
-    // its zone file is not there).
+    // for the line before the last: the digest of the loads the window holds
+    // (none here, its zone file is not there).
     const QString again = dir.filePath(QStringLiteral("again.cvn"));
     ASSERT_TRUE(back->saveCVNFile(again));
     const QStringList written = readTextLines(again);
     const QStringList first = readTextLines(path);
     ASSERT_EQ(written.size(), first.size());
-    EXPECT_EQ(written.mid(17, written.size() - 18), first.mid(17, first.size() - 18));
-    EXPECT_EQ(written.last().toLatin1(), loadsDigest(back->design(), surfaceWaterLoadsRules(back->design())));
+    EXPECT_EQ(written.mid(17, written.size() - 19), first.mid(17, first.size() - 19));
+    EXPECT_EQ(written.last(), first.last());
+    EXPECT_EQ(written[written.size() - 2].toLatin1(),
+              loadsDigest(back->design(), surfaceWaterLoadsRules(back->design())));
 }
 
 // The defaults file handed to the next window (and one cut short) is tested
