@@ -7,6 +7,7 @@
 
 #include "DesignWindowsFixture.h"
 
+#include "borehole/core/BoreholeDesignFile.h"
 #include "common/core/TextFile.h"
 #include "common/tests/FaultyDisk.h"
 #include "common/tests/InputChanges.h"
@@ -789,6 +790,63 @@ TEST_P(DesignFrameFiles, AReopenedDesignShowsWhatItShowedWhenSaved) {
         trigger("English");
         ASSERT_EQ(w->registry().windowCounter, 0);
     }
+}
+
+// A design file whose input lines were edited by hand, its results kept
+// beside them: it opens them out of date, and says nothing more; the file as
+// saved opens them current. Calculate makes them current again. The line
+// edited is found in the reader's own table of fields (every field of each
+// kind is walked by the design frame's RunDigest test); the horizontal
+// design's arrangement from one column (0) to a slinky at depth (3).
+TEST_P(DesignFrameFiles, AFileWhoseInputsWereEditedOpensOutOfDate) {
+    struct Edit {
+        QString field; // the input's name in the reader's table
+        QString value;
+        std::function<FileFields(const QStringList&)> fields;
+    };
+    const std::map<std::string, Edit> edits = {
+        {"frmBHDesign",
+         {boreholeRule(BhInput::GroutConductivity).name, QStringLiteral("1.5"),
+          [](const QStringList& l) { return boreholeDesignFileFields(l); }}},
+        {"frmHZDesign",
+         {GetResourceText(18096), QStringLiteral("3"),
+          [](const QStringList& l) { return hz::horizontalDesignFileFields(l); }}},
+        {"frmSWDesign",
+         {surfaceWaterRule(SwInput::WinterWaterTemperature).name, QStringLiteral("45"),
+          [](const QStringList& l) { return surfaceWaterDesignFileFields(l).numbers; }}},
+    };
+    const Edit& edit = edits.at(kind().windowName);
+    auto [design, block] = calculatedLinkedDesign();
+    ASSERT_TRUE(closeWindow(block)); // No to its zones: the design keeps them
+    const QString path = documentsFolder() + QStringLiteral("/edited %1.cvn").arg(kind().newItem);
+    saveDesignAs(design, path);
+    closeAll();
+    messages.clear();
+    EXPECT_EQ(D(openDesignFile(path))->resultsState(), ResultsState::Current);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    closeAll();
+
+    QStringList lines = readTextLines(path);
+    bool edited = false;
+    for (const FileField& f : edit.fields(lines))
+        if (f.rule.name == edit.field && !edited) {
+            QStringList items = lines[f.line - 1].split(u',');
+            ASSERT_NE(items[f.item], edit.value);
+            items[f.item] = edit.value;
+            lines[f.line - 1] = items.join(u',');
+            edited = true;
+        }
+    ASSERT_TRUE(edited) << edit.field.toStdString();
+    ASSERT_TRUE(
+        writeFileAtomically(path, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()));
+    messages.clear();
+    QWidget* reopened = openDesignFile(path);
+    ASSERT_NE(D(reopened), nullptr);
+    EXPECT_EQ(D(reopened)->resultsState(), ResultsState::Stale);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    calculate(reopened);
+    EXPECT_EQ(D(reopened)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    closeAll();
 }
 
 // ---- Closing with a save ----------------------------------------------------------------------
