@@ -31,6 +31,7 @@
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "engineering/core/GFunction.h"
+#include "engineering/core/Water.h"
 #include "loads/core/Zone.h"
 
 #include <QDir>
@@ -208,8 +209,8 @@ void design(BoreholeDesign& d, int bores, const QString& documents, const QStrin
     }
     d.flowRate = 3.0;
     d.inletTemp = {90, 35};
-    d.fluidDensity = 62.4;
-    d.specificHeat = 1.0;
+    d.fluidDensity = water::Density;
+    d.specificHeat = water::SpecificHeat;
     d.boreholeResistance = 0.2;
     d.parallelLoop = 1;
     d.groundTemp = 55;

@@ -7,6 +7,7 @@
 #include "borehole/core/HourlySimulation.h"
 #include "borehole/core/ResultDataFiles.h"
 #include "common/core/Units.h"
+#include "engineering/core/Water.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -40,8 +41,8 @@ HourlyRunInputs inputs(const std::vector<std::array<double, 2>>& loads, double y
     in.groundTemperature = 52.0;
     in.soilConductivity = 1.2;
     in.boreholeResistance = 0.25;
-    in.fluidDensity = 62.4;
-    in.specificHeat = 1.0;
+    in.fluidDensity = water::Density;
+    in.specificHeat = water::SpecificHeat;
     in.hourlyLoads = loads;
     in.gTable.resize(51);
     for (int r = 0; r <= 40; ++r) {

@@ -12,6 +12,7 @@
 #include "designframe/core/DesignInputs.h"
 #include "engineering/core/ExtraPower.h"
 #include "engineering/core/PipeDiameterList.h"
+#include "engineering/core/Water.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -212,7 +213,7 @@ void setSecondPipeSeriesDefaults(BoreholeDesign& d) {
     d.pipeType[1] = 1;
     d.flowRegime[1] = 0;
     d.borePipeDiameter[1] = {4.5, 3.67};
-    d.viscosity = 3.73849E-05;
+    d.viscosity = water::Viscosity;
     d.boreFlowRate = 3;
     d.chkAutoAdjustFlow = 1;
 }

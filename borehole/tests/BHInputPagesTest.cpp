@@ -611,7 +611,7 @@ TEST_F(InputPagesTest, FluidAutomaticEntry) {
     EXPECT_EQ(w.des.fluidType, 1);
     EXPECT_EQ(w.des.freezingTemp, 5.0);
     EXPECT_NE(w.des.percentAntifreeze, 100.0);
-    EXPECT_DOUBLE_EQ(w.des.antifreezeSpecificGravity, 0.7913);
+    EXPECT_DOUBLE_EQ(w.des.antifreezeSpecificGravity, 0.791); // pure methanol at 20 C
     // Choosing 32 F makes the fluid water again.
     find<QComboBox>("FLFreezePointCombo")->setCurrentIndex(0);
     EXPECT_EQ(w.des.fluidType, 0);

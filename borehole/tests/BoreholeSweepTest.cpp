@@ -484,11 +484,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BoreKindSweep, ::testing::ValuesIn(kindsAndMetho
 // soundly, or says that the tables hold nothing for that choice.
 TEST(BoreholeSweepFluids, EveryFluidOfTheTablesGivesASoundResultOrSaysTheTablesHoldNone) {
     ASSERT_NE(loadResourceLibrary(1033), 0);
-    // The tables as the window fills them when it opens.
-    modFluidsList::InitializeAntifreezePercentList();
-    modFluidsList::InitializeViscosityList();
-    modFluidsList::InitializeDensityList();
-    modFluidsList::InitializeSpecificHeatList();
     const InputRule heat = boreholeRule(BhInput::SpecificHeat), density = boreholeRule(BhInput::FluidDensity),
                     viscosity = boreholeRule(BhInput::Viscosity);
     int found = 0;
@@ -509,7 +504,7 @@ TEST(BoreholeSweepFluids, EveryFluidOfTheTablesGivesASoundResultOrSaysTheTablesH
                 d.fluidType = fluid;
                 d.freezingTemp = kFreezingPointsF[size_t(fe)];
                 d.designTemp = kDesignTemperaturesF[size_t(de)];
-                d.percentAntifreeze = fluid == 0 ? 0.0 : tablePercentByWeight(fluid, fe);
+                d.percentAntifreeze = fluid == 0 ? 0.0 : automaticPercent(fluid, fe, true);
                 d.specificHeat = st.specificHeat;
                 d.fluidDensity = st.density;
                 d.viscosity = st.viscosity;

@@ -5,7 +5,7 @@
 using namespace cvn::bh;
 
 namespace {
-const TowerInputs water{62.4, 1.0, 5733.333, 20};
+const TowerInputs waterTower{62.4, 1.0, 5733.333, 20};
 }
 
 TEST(HybridSystem, TowerRelations) {
@@ -22,24 +22,24 @@ TEST(HybridSystem, TowerRelations) {
 TEST(HybridSystem, StepsOfTheTowerControls) {
     TowerState t{20, 20, towerFlowFromCapacity(20, 10, 62.4, 1), 10, 0};
     // A wider range at the same flow raises the capacity.
-    setCoolingRange(t, 12, water);
+    setCoolingRange(t, 12, waterTower);
     EXPECT_NEAR(t.condenserCapacity, 24, 1e-9);
     // A range so small that the capacity would drop below the minimum keeps the
     // minimum and raises the flow instead.
     const double flowBefore = t.coolingTowerFlowRate;
-    setCoolingRange(t, 5, water);
+    setCoolingRange(t, 5, waterTower);
     EXPECT_DOUBLE_EQ(t.condenserCapacity, 20);
     EXPECT_GT(t.coolingTowerFlowRate, flowBefore);
     // Lowering the flow below what the minimum needs is refused.
     const double flow = t.coolingTowerFlowRate;
-    setTowerFlow(t, flow / 2, water);
+    setTowerFlow(t, flow / 2, waterTower);
     EXPECT_DOUBLE_EQ(t.coolingTowerFlowRate, flow);
     EXPECT_DOUBLE_EQ(t.condenserCapacity, 20);
     EXPECT_NEAR(t.coolingTowerHours, 12 * 5733.333 * 0.2 / 20, 1e-9);
     // No tower sized: a range change sets capacity and flow to 0; the capacity
     // control can raise it, with hours for the current range.
     TowerState none{0, 0, 0, 10, 0};
-    setCoolingRange(none, 12, water);
+    setCoolingRange(none, 12, waterTower);
     EXPECT_EQ(none.condenserCapacity, 0);
     EXPECT_EQ(none.coolingTowerFlowRate, 0);
     setCondenserCapacity(none, 10, TowerInputs{62.4, 1.0, 5733.333, 0});

@@ -16,8 +16,7 @@ int lookUpAntifreezePercent(BuilderModel& b) {
     if (const auto g = antifreezeSpecificGravity(b.fluidType)) b.antifreezeSpecificGravity = *g;
     const int entry = freezingPointEntry(b.freezingTemp);
     if (entry < 0) return -1;
-    const double byWeight = tablePercentByWeight(b.fluidType, entry);
-    b.percentAntifreeze = b.byWeightOn ? byWeight : percentByVolume(byWeight, b.antifreezeSpecificGravity);
+    b.percentAntifreeze = automaticPercent(b.fluidType, entry, b.byWeightOn);
     return entry;
 }
 

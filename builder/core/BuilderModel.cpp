@@ -50,10 +50,6 @@ void BuilderModel::InitializeVariables() {
     byWeightOn = true;
     autoFluidEntryOn = true;
     fluidDataAvailable = true;
-    modFluidsList::InitializeAntifreezePercentList();
-    modFluidsList::InitializeViscosityList();
-    modFluidsList::InitializeDensityList();
-    modFluidsList::InitializeSpecificHeatList();
 
     installationUnitTripsPerCircuit = 1;
     pipingConfiguration = 0;

@@ -61,16 +61,15 @@ TEST(BuilderFluidChoices, ReverseReturnWantsThreeCircuits) {
     }
 }
 
-// The builder's freezing point list and the fluid tables are one table: the
-// concentration the builder takes for an entry freezes, by the tables' own
-// freezing point of a fluid at its concentration (what the design runs are
-// held to), at that entry's temperature, by weight and by volume.
-TEST(BuilderFluidChoices, EachEntrysConcentrationFreezesAtItsEntry) {
-    cvn::modFluidsList::InitializeAntifreezePercentList();
+// The builder's freezing point list and the fluid model are one: the
+// strength the builder takes for an entry protects to that entry's
+// temperature by the published freezing point (what the design runs are
+// held to), and a tenth of a percent less would not, by weight and by
+// volume.
+TEST(BuilderFluidChoices, EachEntrysConcentrationProtectsToItsEntry) {
     for (int fluid = 1; fluid <= 6; ++fluid)
         for (int entry = 1; entry < kFluidChoiceCount; ++entry)
             for (const bool byWeight : {true, false}) {
-                if (!byWeight && fluid > 4) continue; // a brine's volume basis has no gravity of its own
                 SCOPED_TRACE(testing::Message()
                              << "fluid " << fluid << ", entry " << entry << ", by weight " << byWeight);
                 BuilderModel b;
@@ -82,6 +81,9 @@ TEST(BuilderFluidChoices, EachEntrysConcentrationFreezesAtItsEntry) {
                                                   b.antifreezeSpecificGravity};
                 const std::optional<double> freezing = cvn::freezingPointF(f);
                 ASSERT_TRUE(freezing.has_value());
-                EXPECT_NEAR(*freezing, freezingPointOfEntry(entry), 1e-9);
+                EXPECT_LE(*freezing, freezingPointOfEntry(entry));
+                cvn::FluidAtConcentration weaker = f;
+                weaker.percent -= 0.1;
+                EXPECT_GT(*cvn::freezingPointF(weaker), freezingPointOfEntry(entry));
             }
 }

@@ -277,25 +277,28 @@ TEST_F(BuilderWindowTest, TheFluidPageTakesConcentrationsAndPropertiesFromTheTab
     EXPECT_EQ(m().fluidType, 3);
     EXPECT_EQ(m().freezingTemp, 5.0) << "a new antifreeze starts at the lowest freezing point";
     EXPECT_TRUE(c<QComboBox>("FLFreezePointCombo")->isEnabled());
-    c<QComboBox>("FLFreezePointCombo")->setCurrentIndex(4); // 15 F: level 2 of the tables
-    const double w = modFluidsList::GetAntifreezePercent(3, 2);
+    // 15 F: level 2 of the tables, and the weakest strength whose published
+    // freezing point is at or below it (ethylene glycol 22.6 % by weight
+    // freezes at 15.0 F, 22.5 % at 15.1 F; gravity 1.113 at 20 C).
+    c<QComboBox>("FLFreezePointCombo")->setCurrentIndex(4);
+    const double w = 22.6;
     EXPECT_EQ(m().freezingTemp, 15.0);
-    EXPECT_EQ(m().percentAntifreeze, w);
-    EXPECT_EQ(m().antifreezeSpecificGravity, 1.09678);
+    EXPECT_NEAR(m().percentAntifreeze, w, 1e-9);
+    EXPECT_EQ(m().antifreezeSpecificGravity, 1.113);
     // Design temperature 30 F: the table's properties at level 2.
     c<QComboBox>("PIDesignTemperatureCombo")->setCurrentIndex(3);
     EXPECT_EQ(m().designTemp, 30.0);
     EXPECT_EQ(m().viscosity, modFluidsList::GetFluidViscosity(3, 2, 3));
     EXPECT_EQ(m().fluidDensity, modFluidsList::GetFluidDensity(3, 2, 3));
 
-    // By volume: the volume share of w lb of glycol (gravity 1.09678) in 100 lb of solution.
+    // By volume: the weakest share by volume that protects to 15 F, 20.8 %
+    // (20.8 / 100 x 1.113 / (20.8 / 100 x 1.113 + 0.792) = 22.62 % by weight).
     c<QCheckBox>("FLAutoEntryCheck")->setChecked(false);
     EXPECT_FALSE(m().autoFluidEntryOn);
     c<QRadioButton>("optPercent_1")->setChecked(true);
-    const double glycol = w / (1.09678 * 62.4), water = (100 - w) / 62.4;
-    EXPECT_NEAR(m().percentAntifreeze, glycol / (glycol + water) * 100, 1e-9);
+    EXPECT_NEAR(m().percentAntifreeze, 20.8, 1e-9);
     c<QRadioButton>("optPercent_0")->setChecked(true);
-    EXPECT_EQ(m().percentAntifreeze, w) << "back by weight, not converted twice";
+    EXPECT_NEAR(m().percentAntifreeze, w, 1e-9) << "back by weight, not converted twice";
 
     // Water below 32 F has no data: the properties keep their values, no -99.
     c<QCheckBox>("FLAutoEntryCheck")->setChecked(true);

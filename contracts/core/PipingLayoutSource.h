@@ -6,6 +6,8 @@
 // lbf s/ft2, percent. Members that a kind does not have stay at their defaults:
 // B borehole, H horizontal, S surface water.
 
+#include "engineering/core/Water.h"
+
 #include <array>
 
 namespace cvn {
@@ -14,12 +16,12 @@ struct PipingLayoutSource {
     bool available = false; // the window offers its layout
 
     // Fluid (B H S).
-    double designTemp = 32.0;         // F
-    double freezingTemp = 32.0;       // F
-    int fluidType = 0;                // 0 water .. 6 calcium chloride, 7 a fluid named by the designer
-    double specificHeat = 1.0;        // Btu/(lb F)
-    double fluidDensity = 62.4;       // lb/ft3
-    double viscosity = 3.7384927e-05; // lbf s/ft2
+    double designTemp = 32.0;   // F
+    double freezingTemp = 32.0; // F
+    int fluidType = 0;          // 0 water .. 6 calcium chloride, 7 a fluid named by the designer
+    double specificHeat = water::SpecificHeat; // Btu/(lb F)
+    double fluidDensity = water::Density;      // lb/ft3
+    double viscosity = water::Viscosity;       // lbf s/ft2
     bool byWeightOn = true;
     bool autoFluidEntryOn = true;
     double percentAntifreeze = 100.0; // %

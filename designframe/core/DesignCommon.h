@@ -101,8 +101,8 @@ struct DesignCommon {
 template <class Design> void chooseWater(Design& d) {
     d.fluidType = 0;
     d.percentAntifreeze = 100;
-    d.specificHeat = 1.0;
-    d.fluidDensity = modFluidsList::WaterDensity;
+    d.specificHeat = water::SpecificHeat;
+    d.fluidDensity = water::Density;
 }
 
 // The fluid a new design of any kind starts with: water at 3 gpm per ton,
@@ -115,7 +115,7 @@ template <class Design> void startWithWater(Design& d) {
     d.freezingTemp = 32;
     d.minflowRate = {2.8, 4.2};
     d.designTemp = 32;
-    d.viscosity = 3.73849e-05;
+    d.viscosity = water::Viscosity;
     d.byWeightOn = true;
 }
 

@@ -1,6 +1,6 @@
 #include "engineering/core/FluidEntry.h"
 
-#include "engineering/core/FluidsList.h"
+#include "common/core/VbError.h"
 
 namespace cvn {
 
@@ -53,50 +53,16 @@ int designTemperatureBandEntry(double designTempF) {
     return 6;
 }
 
-std::optional<double> antifreezeSpecificGravity(int fluidType) {
-    switch (fluidType) {
-    case 0:
-        return 1.0;
-    case 1:
-        return 0.7913;
-    case 2:
-        return 0.7892;
-    case 3:
-        return 1.09678;
-    case 4:
-        return 0.96527;
-    default:
-        return std::nullopt;
-    }
-}
-
-double percentByVolume(double percentByWeight, double specificGravity) {
-    // A gravity not known (0: a fluid not looked up yet, or properties typed
-    // by hand) is taken as water's.
-    const double g = specificGravity > 0 ? specificGravity : 1.0;
-    const double a = percentByWeight / (g * modFluidsList::WaterDensity);
-    const double b = (100.0 - percentByWeight) / modFluidsList::WaterDensity;
-    return a / (a + b) * 100.0;
-}
-
 std::optional<WaterAtTemperature> builtInWater(int designEntry) {
-    switch (designEntry) {
-    case 0:
-        return WaterAtTemperature{2.7369047552e-05, 1.003};
-    case 1:
-        return WaterAtTemperature{3.2345238016e-05, 1.005};
-    case 2:
-        return WaterAtTemperature{3.732142848e-05, 1.007};
-    default:
-        return std::nullopt;
-    }
+    if (designEntry < 0 || designEntry >= int(water::ByDesignEntry.size())) return std::nullopt;
+    return water::ByDesignEntry[size_t(designEntry)];
 }
 
 FluidState lookUpFluidProperties(int fluidType, int freezingEntry, int designEntry, FluidState s) {
     const int level = freezingEntry < 0 ? 5 : 6 - freezingEntry;
     s.dataFound = true;
     if (fluidType == 0) {
-        s.density = kBuiltInWaterDensity;
+        s.density = water::LookedUpDensity;
         if (designEntry >= 0) {
             if (const auto w = builtInWater(designEntry)) {
                 s.viscosity = w->viscosity;
@@ -108,9 +74,9 @@ FluidState lookUpFluidProperties(int fluidType, int freezingEntry, int designEnt
         return s;
     }
     if (level == 6) {
-        s.density = kBuiltInWaterDensity;
-        s.viscosity = 3.732142848e-05;
-        s.specificHeat = 1.007;
+        s.density = water::LookedUpDensity;
+        s.viscosity = water::AtFreezing.viscosity;
+        s.specificHeat = water::AtFreezing.specificHeat;
         return s;
     }
     const double mu = modFluidsList::GetFluidViscosity(fluidType, level, designEntry);
@@ -124,9 +90,10 @@ FluidState lookUpFluidProperties(int fluidType, int freezingEntry, int designEnt
     return s;
 }
 
-double tablePercentByWeight(int fluidType, int freezingEntry) {
-    if (freezingEntry == 0) return modFluidsList::GetAntifreezePercent(0, 0);
-    return modFluidsList::GetAntifreezePercent(fluidType, 6 - freezingEntry);
+double automaticPercent(int fluidType, int freezingEntry, bool byWeight) {
+    if (fluidType == 0 || freezingEntry == 0) return 100.0;
+    if (freezingEntry < 0 || freezingEntry >= int(kFreezingPointsF.size())) raise(ErrSubscript);
+    return protectingPercent(fluidType, kFreezingPointsF[size_t(freezingEntry)], byWeight);
 }
 
 } // namespace cvn

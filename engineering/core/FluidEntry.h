@@ -1,8 +1,12 @@
 #pragma once
 // Automatic fluid property entry of the fluid page: the freezing point and
-// design temperature lists, the antifreeze concentration from the fluid
-// tables (by weight, or converted to volume), and the specific heat, density
-// and viscosity at a design temperature, with built-in values for water.
+// design temperature lists, the antifreeze concentration that protects to
+// the freezing point chosen (by the fluid model, by weight or by volume), and
+// the specific heat, density and viscosity at a design temperature, with
+// water's own values.
+
+#include "engineering/core/FluidFreezing.h"
+#include "engineering/core/FluidsList.h"
 
 #include <QStringList>
 #include <array>
@@ -36,19 +40,9 @@ int designTemperatureEntry(double designTempF);
 // (above 45 entry 0, above 38 entry 1, above 28 entry 2, above 22.5 entry 4,
 // above 17.5 entry 5, else entry 6).
 int designTemperatureBandEntry(double designTempF);
-// Specific gravity of the antifreeze of fluids 1..4 and of water; none for brines and named fluids.
-std::optional<double> antifreezeSpecificGravity(int fluidType);
-// Percent by volume of a solution w percent by weight of an antifreeze of specific gravity g
-// (a gravity of 0 or less, not known, counts as water's).
-double percentByVolume(double percentByWeight, double specificGravity);
-
-// Built-in water properties at design temperature entries 0..2 (none below 32 F).
-struct WaterAtTemperature {
-    double viscosity = 0;    // lbf s/ft2
-    double specificHeat = 0; // Btu/(lb F)
-};
+// Water's looked-up properties at design temperature entries 0..2 (none below 32 F).
+using WaterAtTemperature = water::AtTemperature;
 std::optional<WaterAtTemperature> builtInWater(int designEntry);
-inline constexpr double kBuiltInWaterDensity = 62.42; // lb/ft3
 
 struct FluidState {
     double specificHeat = 0; // Btu/(lb F)
@@ -62,8 +56,10 @@ struct FluidState {
 // a combination the fluid tables do not index (a named fluid or an antifreeze
 // below 32 F without a design temperature entry).
 FluidState lookUpFluidProperties(int fluidType, int freezingEntry, int designEntry, FluidState current);
-// Percent by weight of a fluid 0..6 at a freezing point entry 0..6 (entry 0:
-// the water value of the tables, 100).
-double tablePercentByWeight(int fluidType, int freezingEntry);
+// The percent, in the basis asked, of a fluid 0..6 at a freezing point
+// entry 0..6: the weakest strength whose published freezing point is at or
+// below the entry's (protectingPercent); water, and the 32 F entry of any
+// fluid, 100.
+double automaticPercent(int fluidType, int freezingEntry, bool byWeight);
 
 } // namespace cvn

@@ -3,10 +3,11 @@
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
-#include "engineering/core/FluidEntry.h"
+#include "common/core/Units.h"
 #include "engineering/core/FluidsList.h"
 
 #include <cmath>
+#include <span>
 
 namespace cvn {
 
@@ -15,59 +16,226 @@ namespace {
 constexpr double kWaterFreezingF = 32.0;
 
 enum : int {
-    TextFluidFreezes = 20140, // %1 freezes at %2, and the %3 would be %4 ...
-    TextByWeight = 12506,     // "% by Weight"
-    TextByVolume = 12507,     // "% by Volume"
-    TextFluidPage = 2003,     // "Fluid"
+    TextFluidFreezes = 20140,  // %1 freezes at %2, and the %3 would be %4 ...
+    TextStrengthRange = 20260, // %1 must be between 0 and %2 for %3: ...
+    TextUnprotected = 20261,   // %1 freezes at %2, above the %3 ...
+    TextByWeight = 12506,      // "% by Weight"
+    TextByVolume = 12507,      // "% by Volume"
+    TextFluidPage = 2003,      // "Fluid"
+    TextFirstFluidName = 2224, // "Water" .. "Calcium Chloride"
 };
+
+// One point of a published freezing curve: percent by weight, freezing point C.
+struct FreezingPoint {
+    double percent;
+    double celsius;
+};
+
+// Freezing points of aqueous solutions by mass fraction, from Melinder,
+// "Properties of Secondary Working Fluids for Indirect Systems", 2nd ed.,
+// International Institute of Refrigeration, 2010: the book's freezing-point
+// curve of each solution (its fitted polynomial in the mass fraction, the
+// curve behind its property tables), evaluated at these strengths, from
+// water up to the strongest solution the book tabulates. The same curves
+// stand in the ASHRAE Handbook - Fundamentals, chapter 31, Physical
+// Properties of Secondary Coolants (Brines); the sodium chloride points agree
+// with the International Salt Co. table of Lange's Handbook of Chemistry
+// within 0.1 C. Between two points the freezing point lies on the straight
+// line between them (each curve falls monotonically over its range, and the
+// line stays within 0.07 C of the curve).
+constexpr FreezingPoint kMethanol[] = {{0, 0.00},    {2.5, -1.42},   {5, -3.00},   {7.5, -4.71},
+                                       {10, -6.54},  {12.5, -8.49},  {15, -10.57}, {17.5, -12.76},
+                                       {20, -15.08}, {22.5, -17.53}, {25, -20.10}, {27.5, -22.82},
+                                       {30, -25.68}, {32.5, -28.70}, {35, -31.87}, {37.5, -35.20},
+                                       {40, -38.70}, {42.5, -42.38}, {45, -46.23}, {47.4, -50.09}};
+constexpr FreezingPoint kEthanol[] = {
+    {0, 0.00},      {2.5, -1.02},   {5, -2.03},     {7.5, -3.14},   {10, -4.38},
+    {12.5, -5.80},  {15, -7.40},    {17.5, -9.17},  {20, -11.12},   {22.5, -13.23},
+    {25, -15.45},   {27.5, -17.77}, {30, -20.14},   {32.5, -22.54}, {35, -24.93},
+    {37.5, -27.27}, {40, -29.54},   {42.5, -31.71}, {45, -33.78},   {47.5, -35.75},
+    {50, -37.61},   {52.5, -39.41}, {55, -41.18},   {57.5, -42.99}, {60, -44.91}};
+constexpr FreezingPoint kEthyleneGlycol[] = {
+    {0, 0.00},    {2.5, -0.78},   {5, -1.58},   {7.5, -2.44},   {10, -3.36},  {12.5, -4.35},
+    {15, -5.44},  {17.5, -6.64},  {20, -7.95},  {22.5, -9.39},  {25, -10.97}, {27.5, -12.69},
+    {30, -14.58}, {32.5, -16.62}, {35, -18.84}, {37.5, -21.24}, {40, -23.81}, {42.5, -26.57},
+    {45, -29.52}, {47.5, -32.66}, {50, -35.99}, {52.5, -39.51}, {55, -43.22}, {56, -44.76}};
+constexpr FreezingPoint kPropyleneGlycol[] = {
+    {0, 0.00},    {2.5, -0.55},   {5, -1.21},   {7.5, -1.99},   {10, -2.87},  {12.5, -3.83},
+    {15, -4.87},  {17.5, -5.99},  {20, -7.17},  {22.5, -8.44},  {25, -9.79},  {27.5, -11.23},
+    {30, -12.79}, {32.5, -14.48}, {35, -16.32}, {37.5, -18.34}, {40, -20.57}, {42.5, -23.03},
+    {45, -25.77}, {47.5, -28.81}, {50, -32.19}, {52.5, -35.96}, {55, -40.16}, {57, -43.85}};
+constexpr FreezingPoint kSodiumChloride[] = {
+    {0, 0.00},    {1, -0.60},   {2, -1.20},   {3, -1.80},   {4, -2.42},   {5, -3.05},
+    {6, -3.71},   {7, -4.38},   {8, -5.07},   {9, -5.80},   {10, -6.55},  {11, -7.34},
+    {12, -8.17},  {13, -9.03},  {14, -9.94},  {15, -10.90}, {16, -11.90}, {17, -12.96},
+    {18, -14.06}, {19, -15.23}, {20, -16.46}, {21, -17.74}, {22, -19.10}, {23, -20.51}};
+constexpr FreezingPoint kCalciumChloride[] = {
+    {0, 0.00},    {1, -0.47},   {2, -0.92},    {3, -1.37},   {4, -1.85},   {5, -2.36},   {6, -2.93},
+    {7, -3.56},   {8, -4.25},   {9, -5.01},    {10, -5.84},  {11, -6.74},  {12, -7.72},  {13, -8.76},
+    {14, -9.87},  {15, -11.06}, {16, -12.32},  {17, -13.66}, {18, -15.09}, {19, -16.62}, {20, -18.26},
+    {21, -20.04}, {22, -21.97}, {23, -24.09},  {24, -26.44}, {25, -29.05}, {26, -31.97}, {27, -35.25},
+    {28, -38.97}, {29, -43.20}, {29.4, -45.05}};
+
+// The curve of fluid 1..6; empty for water and a named fluid.
+std::span<const FreezingPoint> curveOf(int fluidType) {
+    switch (fluidType) {
+    case 1:
+        return kMethanol;
+    case 2:
+        return kEthanol;
+    case 3:
+        return kEthyleneGlycol;
+    case 4:
+        return kPropyleneGlycol;
+    case 5:
+        return kSodiumChloride;
+    case 6:
+        return kCalciumChloride;
+    default:
+        return {};
+    }
+}
+
+// The published freezing point (F) at a percent by weight within the curve's range.
+std::optional<double> curveFreezingF(std::span<const FreezingPoint> curve, double w) {
+    if (curve.empty() || !std::isfinite(w) || w > curve.back().percent) return std::nullopt;
+    if (w <= 0) return kWaterFreezingF;
+    for (size_t i = 1; i < curve.size(); ++i) {
+        const FreezingPoint& a = curve[i - 1];
+        const FreezingPoint& b = curve[i];
+        if (w > b.percent) continue;
+        const double c = a.celsius + (b.celsius - a.celsius) * (w - a.percent) / (b.percent - a.percent);
+        return units::cToF(c);
+    }
+    return std::nullopt;
+}
+
+QString fluidName(const FluidAtConcentration& f) {
+    return f.fluidType >= 0 && f.fluidType < modFluidsList::FluidTypeCount
+               ? ResourceTextOr(TextFirstFluidName + f.fluidType, f.name)
+               : f.name;
+}
+
+QString basisText(bool byWeight) {
+    return ResourceTextOr(byWeight ? TextByWeight : TextByVolume,
+                          byWeight ? QStringLiteral("% by Weight") : QStringLiteral("% by Volume"));
+}
 
 } // namespace
 
+std::optional<double> antifreezeSpecificGravity(int fluidType) {
+    // Pure methanol, ethanol, ethylene glycol and propylene glycol at 20 C
+    // (CRC Handbook of Chemistry and Physics, physical constants of organic
+    // compounds); anhydrous sodium and calcium chloride (its inorganic table).
+    switch (fluidType) {
+    case 0:
+        return 1.0;
+    case 1:
+        return 0.791;
+    case 2:
+        return 0.789;
+    case 3:
+        return 1.113;
+    case 4:
+        return 1.036;
+    case 5:
+        return 2.17;
+    case 6:
+        return 2.15;
+    default:
+        return std::nullopt;
+    }
+}
+
+double percentByVolume(double percentByWeight, double specificGravity) {
+    // A gravity not known (0: a fluid not looked up yet, or properties typed
+    // by hand) is taken as water's. The volume of the antifreeze, w / g, over
+    // that of the two liquids, w / g + (100 - w), each per unit of water's
+    // density.
+    const double g = specificGravity > 0 ? specificGravity : 1.0;
+    const double a = percentByWeight / g;
+    const double b = 100.0 - percentByWeight;
+    return a / (a + b) * 100.0;
+}
+
+double percentByWeightFromVolume(double percentByVolume, double specificGravity) {
+    const double g = specificGravity > 0 ? specificGravity : 1.0;
+    const double r = percentByVolume / 100.0;
+    return 100.0 * r * g / (r * g + (1.0 - r));
+}
+
 std::optional<double> percentByWeightOf(const FluidAtConcentration& f) {
     if (f.byWeight) return f.percent;
-    // Percent by volume v of an antifreeze of specific gravity g: the inverse
-    // of the fluid page's weight-to-volume conversion,
-    // w = 100 r / ((1 - r) / g + r) with r = v / 100.
     const std::optional<double> own = antifreezeSpecificGravity(f.fluidType);
     const double g = own ? *own : f.specificGravity;
     if (!(g > 0)) return std::nullopt;
-    const double r = f.percent / 100.0;
-    const double denominator = (1.0 - r) / g + r;
-    if (!(denominator > 0)) return std::nullopt;
-    return 100.0 * r / denominator;
+    const double w = percentByWeightFromVolume(f.percent, g);
+    if (!std::isfinite(w)) return std::nullopt;
+    return w;
+}
+
+std::optional<double> strongestPublishedPercent(int fluidType, bool byWeight) {
+    const std::span<const FreezingPoint> curve = curveOf(fluidType);
+    if (curve.empty()) return std::nullopt;
+    const double w = curve.back().percent;
+    if (byWeight) return w;
+    // Rounded down to the tenth the boxes show: what they show is within.
+    const double v = percentByVolume(w, *antifreezeSpecificGravity(fluidType));
+    return std::floor(v * 10.0 + 1e-9) / 10.0;
 }
 
 std::optional<double> freezingPointF(const FluidAtConcentration& f) {
     if (f.fluidType == 0) return kWaterFreezingF;
-    if (f.fluidType < 0 || f.fluidType >= modFluidsList::FluidTypeCount) return std::nullopt;
+    const std::span<const FreezingPoint> curve = curveOf(f.fluidType);
+    if (curve.empty()) return std::nullopt;
+    if (!f.byWeight && f.percent > *strongestPublishedPercent(f.fluidType, false)) return std::nullopt;
     const std::optional<double> w = percentByWeightOf(f);
-    if (!w || !std::isfinite(*w)) return std::nullopt;
-    if (*w <= 0) return kWaterFreezingF;
-    // The list's entries from water (entry 0, 0 %) to the strongest solution
-    // (entry 6, level 0): entry e > 0 is level 6 - e of the tables.
-    double lowerPercent = 0, lowerFreezing = kFreezingPointsF[0];
-    for (size_t e = 1; e < kFreezingPointsF.size(); ++e) {
-        const double p = modFluidsList::tableAntifreezePercent(f.fluidType, int(6 - e));
-        const double t = kFreezingPointsF[e];
-        if (*w <= p) {
-            if (p == lowerPercent) return t;
-            return lowerFreezing + (t - lowerFreezing) * (*w - lowerPercent) / (p - lowerPercent);
-        }
-        lowerPercent = p;
-        lowerFreezing = t;
+    if (!w) return std::nullopt;
+    // The tenth a volume limit was rounded down to lies within the range.
+    return curveFreezingF(curve, f.byWeight ? *w : std::min(*w, curve.back().percent));
+}
+
+double protectingPercent(int fluidType, double freezingF, bool byWeight) {
+    const std::optional<double> strongest = strongestPublishedPercent(fluidType, byWeight);
+    if (!strongest) return 0;
+    const int tenths = int(std::lround(*strongest * 10.0));
+    for (int t = 0; t <= tenths; ++t) {
+        const double p = t / 10.0;
+        const std::optional<double> point = freezingPointF({fluidType, QString(), p, byWeight, 0});
+        if (point && *point <= freezingF) return p;
     }
-    return std::nullopt; // stronger than the tables' strongest solution
+    return *strongest;
+}
+
+std::optional<QString> strengthRangeRefusal(const FluidAtConcentration& f, const QString& inputName) {
+    const std::optional<double> strongest = strongestPublishedPercent(f.fluidType, f.byWeight);
+    if (!strongest || f.percent <= *strongest) return std::nullopt;
+    return ProgramText(TextStrengthRange,
+                       QStringLiteral("%1 must be between 0 and %2 for %3: its freezing point is published "
+                                      "up to that strength."))
+        .arg(inputName, Format(*strongest, u"##0.0") + basisText(f.byWeight), fluidName(f));
+}
+
+std::optional<QString> unprotectedStrengthNotice(const FluidAtConcentration& f, double chosenFreezingF,
+                                                 const InputRule& temperature, bool metric) {
+    if (f.fluidType < 1 || f.fluidType >= modFluidsList::FluidTypeCount) return std::nullopt;
+    if (!(chosenFreezingF < kWaterFreezingF)) return std::nullopt;
+    const std::optional<double> freezing = freezingPointF(f);
+    // A strength past the range is refused by its own rule, not here.
+    if (!freezing || *freezing <= chosenFreezingF + 0.05) return std::nullopt;
+    return ProgramText(
+               TextUnprotected,
+               QStringLiteral("%1 freezes at %2, above the %3 it was chosen to protect to. Choose the "
+                              "freezing point again on the %4 page, or give a stronger solution."))
+        .arg(fluidWithConcentration(f), fluidTemperatureText(*freezing, temperature, metric),
+             fluidTemperatureText(chosenFreezingF, temperature, metric),
+             ResourceTextOr(TextFluidPage, QStringLiteral("Fluid")));
 }
 
 QString fluidWithConcentration(const FluidAtConcentration& f) {
-    constexpr int TextFirstFluidName = 2224; // "Water" .. "Calcium Chloride"
-    const QString name = f.fluidType >= 0 && f.fluidType < modFluidsList::FluidTypeCount
-                             ? ResourceTextOr(TextFirstFluidName + f.fluidType, f.name)
-                             : f.name;
+    const QString name = fluidName(f);
     if (f.fluidType == 0) return name;
-    return name + QLatin1Char(' ') + Format(f.percent, u"##0.0") +
-           ResourceTextOr(f.byWeight ? TextByWeight : TextByVolume,
-                          f.byWeight ? QStringLiteral("% by Weight") : QStringLiteral("% by Volume"));
+    return name + QLatin1Char(' ') + Format(f.percent, u"##0.0") + basisText(f.byWeight);
 }
 
 QString fluidTemperatureText(double valueF, const InputRule& temperature, bool metric) {
@@ -112,6 +280,9 @@ QString fluidTemperatureName(FluidPoint point, int side, bool lowestOfRun) {
         break;
     case FluidPoint::CircuitOutlet:
         name = ProgramText(20147, QStringLiteral("fluid leaving the circuits in %1")).arg(mode);
+        break;
+    case FluidPoint::MeanFluid:
+        name = ProgramText(20262, QStringLiteral("mean fluid temperature in the bores"));
         break;
     }
     return lowestOfRun ? ProgramText(20148, QStringLiteral("%1 at its lowest over the run")).arg(name) : name;

@@ -1,12 +1,11 @@
 #pragma once
-// Whether a run keeps its fluid liquid. The freezing point of a design's
-// fluid at its concentration comes from the fluid tables (the freezing points
-// of the fluid page's list and the antifreeze percent the tables give each of
-// them), the same table the fluid pages and the piping system builder choose
-// a concentration from. A run whose fluid temperatures go below it says so,
-// naming the fluid, its freezing point and what to change: the designs these
-// numbers are worked out for keep to the sizing's equations, and the fluid
-// that cannot carry them is told at once, as the run ends.
+// The fluid model: for water and each antifreeze and brine of the fluid
+// lists, its freezing point over its whole range of strength, by weight or
+// by volume, from published data (see FluidFreezing.cpp for the source);
+// the specific gravities that turn one basis into the other; the strength
+// that protects to a freezing point; and what a run whose fluid would freeze
+// is told. The fluid's density, specific heat and viscosity are those of the
+// fluid tables (FluidsList.h), water's own among them.
 
 #include <QString>
 #include <optional>
@@ -23,26 +22,59 @@ struct FluidAtConcentration {
     double percent = 0;   // antifreeze concentration, percent
     bool byWeight = true; // else by volume
     // The antifreeze's specific gravity as the page last set it: the basis
-    // of a brine's percent by volume (the glycols and alcohols have their own).
+    // of a named fluid's percent by volume (the fluids of the lists have
+    // their own, antifreezeSpecificGravity).
     double specificGravity = 0;
 };
+
+// The specific gravity at 20 C of the pure antifreeze of fluid 1..4 (water
+// 1.0; the brines' salts, anhydrous, for a brine given by volume): the one
+// basis of every conversion between percent by weight and by volume. None
+// for a fluid named by the designer.
+std::optional<double> antifreezeSpecificGravity(int fluidType);
+// Percent by volume of a solution w percent by weight of an antifreeze of
+// specific gravity g, and back (the volumes of the two liquids added); a
+// gravity of 0 or less, not known, counts as water's.
+double percentByVolume(double percentByWeight, double specificGravity);
+double percentByWeightFromVolume(double percentByVolume, double specificGravity);
 
 // The antifreeze's percent by weight; none where a percent by volume has no
 // specific gravity to convert with.
 std::optional<double> percentByWeightOf(const FluidAtConcentration& f);
 
-// The freezing point (F) of the fluid by the tables: 32 for water and for an
-// antifreeze at 0 %; else straight between the neighbouring entries of the
-// freezing point list by concentration. None where the tables cannot tell: a
-// fluid named by the designer, or a solution stronger than the table's
-// strongest, whose freezing point lies below the list's lowest (5 F) by an
-// amount the tables do not give.
+// The strongest solution whose freezing point is published, percent in the
+// basis asked; none for water and for a fluid named by the designer.
+std::optional<double> strongestPublishedPercent(int fluidType, bool byWeight);
+
+// The freezing point (F) of the fluid: 32 for water and for an antifreeze at
+// 0 %; else the published freezing point at its strength. None where no
+// published point can tell: a fluid named by the designer, or a strength past
+// the published range.
 std::optional<double> freezingPointF(const FluidAtConcentration& f);
+
+// The weakest strength, in tenths of a percent in the basis asked, whose
+// published freezing point is at or below freezingF (0 at 32 F and above);
+// the strongest published one where no strength reaches that low. Fluids
+// 1..6.
+double protectingPercent(int fluidType, double freezingF, bool byWeight);
+
+// Why a strength past the published range is refused: the input (the name
+// of its rule), the range in the fluid's basis and the fluid. None within
+// the range, for water and for a fluid named by the designer.
+std::optional<QString> strengthRangeRefusal(const FluidAtConcentration& f, const QString& inputName);
+
+// What a design whose automatic entry chose a freezing point is told when its
+// strength no longer protects to it (a file written with the strengths an
+// earlier table gave): the fluid, its freezing point and the one chosen. None
+// while the strength protects, or where no freezing point was chosen.
+std::optional<QString> unprotectedStrengthNotice(const FluidAtConcentration& f, double chosenFreezingF,
+                                                 const InputRule& temperature, bool metric);
 
 // A fluid temperature a run shows or uses.
 struct FluidTemperature {
     QString what;  // its name in the message ("Heat pump outlet temperature (heating)")
     double valueF; // F
+    int side = 1;  // the side (0 cooling, 1 heating) whose inputs raise it
 };
 
 // What a run that takes the fluid below its freezing point is told: the
@@ -64,8 +96,9 @@ QString fluidWithConcentration(const FluidAtConcentration& f);
 QString fluidTemperatureText(double valueF, const InputRule& temperature, bool metric);
 
 // The temperatures the kinds hold to the freezing point, named for side 0
-// (cooling) or 1 (heating); `lowestOfRun` for a time-step run's lowest.
-enum class FluidPoint { HeatPumpInlet, HeatPumpOutlet, CircuitOutlet };
+// (cooling) or 1 (heating); `lowestOfRun` for a time-step run's lowest. The
+// mean fluid temperature in the bores is named without a side.
+enum class FluidPoint { HeatPumpInlet, HeatPumpOutlet, CircuitOutlet, MeanFluid };
 QString fluidTemperatureName(FluidPoint point, int side, bool lowestOfRun = false);
 
 // What to change, as the refusal says it: "Raise the %1." or "Raise the %1 or

@@ -12,51 +12,12 @@ constexpr double D = NoData;
 
 using LevelRow = std::array<double, DesignTemperatureCount>;
 using FluidTable = std::array<LevelRow, LevelCount>;
-using PropertyTable = std::array<FluidTable, FluidTypeCount>;
 
-std::array<std::array<double, LevelCount>, FluidTypeCount>& antifreezePercentList() {
-    static std::array<std::array<double, LevelCount>, FluidTypeCount> t{};
-    return t;
-}
-PropertyTable& viscosityList() {
-    static PropertyTable t{};
-    return t;
-}
-PropertyTable& densityList() {
-    static PropertyTable t{};
-    return t;
-}
-PropertyTable& specificHeatList() {
-    static PropertyTable t{};
-    return t;
-}
-
-void check(int fluidType, int level) {
-    if (fluidType < 0 || fluidType >= FluidTypeCount || level < 0 || level >= LevelCount) raise(ErrSubscript);
-}
 void check(int fluidType, int level, int designTemperature) {
-    check(fluidType, level);
-    if (designTemperature < 0 || designTemperature >= DesignTemperatureCount) raise(ErrSubscript);
+    if (fluidType < 0 || fluidType >= FluidTypeCount || level < 0 || level >= LevelCount ||
+        designTemperature < 0 || designTemperature >= DesignTemperatureCount)
+        raise(ErrSubscript);
 }
-double& entry(PropertyTable& t, int f, int l, int d) {
-    check(f, l, d);
-    return t[static_cast<size_t>(f)][static_cast<size_t>(l)][static_cast<size_t>(d)];
-}
-
-// Percent by weight, fluid types 0..6 by level 0..5 (freezing points 5..30 F).
-constexpr std::array<std::array<double, LevelCount>, FluidTypeCount> percentData = {{
-    {100.0, 100.0, 100.0, 100.0, 100.0, 100.0},
-    {13.2, 11.0, 8.7, 6.3, 3.7, 1.3},
-    {34.2, 30.7, 26.7, 22.1, 16.0, 5.0},
-    {28.1, 24.4, 20.2, 15.6, 9.7, 2.7},
-    {32.0, 28.0, 23.3, 17.7, 11.3, 3.3},
-    {17.1, 15.2, 13.3, 10.1, 6.4, 2.0},
-    {18.1, 16.2, 14.1, 11.3, 7.4, 2.3},
-}};
-
-// Water rows hold the same value at every level and design temperature.
-constexpr double WaterViscosity = 3.738492e-05;
-constexpr double WaterSpecificHeat = 1.0;
 
 // Property rows of fluid types 1..6, design temperatures 50, 40, 32, 30, 25, 20, 15 F.
 // Two viscosities are not given by the source tables and continue their runs:
@@ -191,64 +152,29 @@ constexpr std::array<FluidTable, 6> specificHeatData = {{
       {0.971, 0.971, D, D, D, D, D}}},
 }};
 
-using Setter = void (*)(int, int, int, double);
-void fill(Setter set, double water, const std::array<FluidTable, 6>& data) {
-    for (int f = 0; f < FluidTypeCount; ++f)
-        for (int l = 0; l < LevelCount; ++l)
-            for (int d = 0; d < DesignTemperatureCount; ++d)
-                set(f, l, d,
-                    f == 0
-                        ? water
-                        : data[static_cast<size_t>(f - 1)][static_cast<size_t>(l)][static_cast<size_t>(d)]);
+// A property of a fluid type at a level and design temperature: water's
+// own value for fluid type 0, the rows above for the others.
+double entry(const std::array<FluidTable, 6>& data, double waterValue, int f, int l, int d) {
+    check(f, l, d);
+    if (f == 0) return waterValue;
+    return data[static_cast<size_t>(f - 1)][static_cast<size_t>(l)][static_cast<size_t>(d)];
 }
 
 } // namespace
 
-double tableAntifreezePercent(int fluidType, int level) {
-    check(fluidType, level);
-    return percentData[static_cast<size_t>(fluidType)][static_cast<size_t>(level)];
+double levelFreezingPointF(int level) {
+    if (level < 0 || level >= LevelCount) raise(ErrSubscript);
+    return 5.0 + 5.0 * level;
 }
 
-void SetAntifreezePercent(int fluidType, int level, double value) {
-    check(fluidType, level);
-    antifreezePercentList()[static_cast<size_t>(fluidType)][static_cast<size_t>(level)] = value;
-}
-double GetAntifreezePercent(int fluidType, int level) {
-    check(fluidType, level);
-    return antifreezePercentList()[static_cast<size_t>(fluidType)][static_cast<size_t>(level)];
-}
-void SetFluidViscosity(int f, int l, int d, double value) {
-    entry(viscosityList(), f, l, d) = value;
-}
 double GetFluidViscosity(int f, int l, int d) {
-    return entry(viscosityList(), f, l, d);
-}
-void SetFluidDensity(int f, int l, int d, double value) {
-    entry(densityList(), f, l, d) = value;
+    return entry(viscosityData, water::Viscosity, f, l, d);
 }
 double GetFluidDensity(int f, int l, int d) {
-    return entry(densityList(), f, l, d);
-}
-void SetFluidSpecificHeat(int f, int l, int d, double value) {
-    entry(specificHeatList(), f, l, d) = value;
+    return entry(densityData, water::Density, f, l, d);
 }
 double GetFluidSpecificHeat(int f, int l, int d) {
-    return entry(specificHeatList(), f, l, d);
-}
-
-void InitializeAntifreezePercentList() {
-    for (int f = 0; f < FluidTypeCount; ++f)
-        for (int l = 0; l < LevelCount; ++l)
-            SetAntifreezePercent(f, l, tableAntifreezePercent(f, l));
-}
-void InitializeViscosityList() {
-    fill(&SetFluidViscosity, WaterViscosity, viscosityData);
-}
-void InitializeDensityList() {
-    fill(&SetFluidDensity, WaterDensity, densityData);
-}
-void InitializeSpecificHeatList() {
-    fill(&SetFluidSpecificHeat, WaterSpecificHeat, specificHeatData);
+    return entry(specificHeatData, water::SpecificHeat, f, l, d);
 }
 
 } // namespace cvn::modFluidsList

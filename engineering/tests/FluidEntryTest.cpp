@@ -34,8 +34,12 @@ TEST(FluidEntryTest, WeightToVolume) {
     EXPECT_NEAR(percentByVolume(20, 0.7913), 24.0, 0.05);
     EXPECT_NEAR(percentByVolume(20, 0.7913), 100.0 * (20 / 0.7913) / (20 / 0.7913 + 80), 1e-12);
     EXPECT_DOUBLE_EQ(percentByVolume(100, 1.0), 100);
-    EXPECT_EQ(*antifreezeSpecificGravity(3), 1.09678);
-    EXPECT_FALSE(antifreezeSpecificGravity(5).has_value());
+    // The pure antifreezes at 20 C: ethylene glycol 1.113 (CRC Handbook);
+    // a brine by its anhydrous salt, sodium chloride 2.17; none for a fluid
+    // named by the designer.
+    EXPECT_EQ(*antifreezeSpecificGravity(3), 1.113);
+    EXPECT_EQ(*antifreezeSpecificGravity(5), 2.17);
+    EXPECT_FALSE(antifreezeSpecificGravity(kNamedFluid).has_value());
 }
 
 // The share by volume worked out as w/g over (w/g + 100 - w), the water's

@@ -4,14 +4,19 @@
 #include "common/core/InputRules.h"
 #include "engineering/core/FluidEntry.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace cvn;
 
 namespace {
 
+// A fluid as the fluid list names it.
 FluidAtConcentration fluid(int type, double percent, bool byWeight = true) {
-    return FluidAtConcentration{type, QStringLiteral("Fluid %1").arg(type), percent, byWeight, 0};
+    static const char* const names[] = {
+        "Water",           "Methanol",         "Ethanol", "Ethylene Glycol", "Propylene Glycol",
+        "Sodium Chloride", "Calcium Chloride", "Brine X"};
+    return FluidAtConcentration{type, QString::fromLatin1(names[type]), percent, byWeight, 0};
 }
 
 InputRule fahrenheit() {
@@ -23,79 +28,190 @@ InputRule fahrenheit() {
     return r;
 }
 
-double celsiusToF(double c) {
-    return c * 9.0 / 5.0 + 32.0;
-}
-
 } // namespace
 
-// The freezing points by the fluid tables, worked out by hand from the
-// propylene glycol column (percent by weight 3.3, 11.3, 17.7, 23.3, 28.0,
-// 32.0 at 30, 25, 20, 15, 10, 5 F): each entry's own percentage gives its
-// freezing point, a percentage between two entries lies on the straight line
-// between them, 0 % is water.
-TEST(FluidFreezing, PointsOfTheTablesByConcentration) {
+// The freezing points against published values, by weight and by volume,
+// each within 0.5 F. By weight: Melinder's tabulated points (Properties of
+// Secondary Working Fluids for Indirect Systems, IIR 2010, the freezing
+// point tables of methanol, ethanol, ethylene and propylene glycol and
+// calcium chloride, converted from C; of ethanol and propylene glycol the
+// points the book's curve meets that closely), and for sodium chloride the
+// International Salt Co. table of Lange's Handbook of Chemistry. By volume:
+// the published points at the strength by weight that the pure
+// antifreeze's gravity at 20 C gives (methanol 0.791, ethanol 0.789,
+// ethylene glycol 1.113, propylene glycol 1.036), among them the methanol
+// and ethanol values the ASHRAE Handbook's curves give at 5 to 15 % and 20 %
+// by volume.
+TEST(FluidFreezing, PublishedPointsByWeightAndByVolume) {
     struct Case {
-        const char* regime;
         int type;
         double percent;
-        std::optional<double> freezingF;
+        bool byWeight;
+        double publishedF;
     };
     const Case cases[] = {
-        {"water, whatever its percent field holds", 0, 100, 32.0},
-        {"water at 0", 0, 0, 32.0},
-        {"an antifreeze at 0 %: water", 4, 0, 32.0},
-        {"the weakest entry", 4, 3.3, 30.0},
-        {"half the weakest entry: halfway to water", 4, 1.65, 31.0},
-        {"an entry", 4, 17.7, 20.0},
-        {"20 %: 20 - 5 x 2.3 / 5.6", 4, 20.0, 20.0 - 5.0 * 2.3 / 5.6},
-        {"the strongest entry", 4, 32.0, 5.0},
-        {"stronger than the strongest: the tables cannot tell", 4, 33.0, std::nullopt},
-        {"methanol's 25 F entry", 1, 3.7, 25.0},
-        {"calcium chloride halfway between 15 and 10 F", 6, (14.1 + 16.2) / 2, 12.5},
-        {"a fluid named by the designer", kNamedFluid, 20, std::nullopt},
+        // Methanol by weight: 7.8 % -5.00 C, 12.8 % -8.86 C, 13.2 % 15.7 F,
+        // 17.8 % -13.08 C, 20 % 4.9 F, 22.8 % -17.78 C, 27.8 % -23.02 C.
+        {1, 7.8, true, 22.99},
+        {1, 12.8, true, 16.05},
+        {1, 13.2, true, 15.7},
+        {1, 17.8, true, 8.45},
+        {1, 20, true, 4.9},
+        {1, 22.8, true, 0.0},
+        {1, 27.8, true, -9.44},
+        {1, 5, false, 27.8},
+        {1, 7.5, false, 25.4},
+        {1, 10, false, 22.8},
+        {1, 12.5, false, 20.0},
+        {1, 15, false, 17.0},
+        {1, 20, false, 10.6},
+        // Ethanol: 11 % -5.00 C, 21 % -11.84 C, 26 % -16.58 C, 31 % -21.34 C, 36 % -25.88 C.
+        {2, 11, true, 22.99},
+        {2, 21, true, 10.68},
+        {2, 26, true, 2.15},
+        {2, 31, true, -6.41},
+        {2, 36, true, -14.58},
+        {2, 5, false, 29.1},
+        {2, 10, false, 25.9},
+        {2, 15, false, 21.9},
+        {2, 20, false, 16.8},
+        {2, 25, false, 10.8},
+        // Ethylene glycol: 5 % -1.65 C, 10 % -3.40 C, 15 % -5.45 C, 20 % -7.93 C,
+        // 25 % -10.96 C, 35 % -18.89 C.
+        {3, 5, true, 29.02},
+        {3, 10, true, 25.88},
+        {3, 15, true, 22.2},
+        {3, 20, true, 17.72},
+        {3, 25, true, 12.27},
+        {3, 35, true, -2.0},
+        {3, 10, false, 25.3},
+        {3, 15, false, 21.0},
+        {3, 20, false, 15.9},
+        {3, 25, false, 9.7},
+        {3, 30, false, 2.4},
+        // Propylene glycol: 15 % -5.00 C, 20 % -7.16 C, 25 % -9.97 C, 35 % -16.58 C, 40 % -20.79 C.
+        {4, 15, true, 22.99},
+        {4, 20, true, 19.11},
+        {4, 25, true, 14.05},
+        {4, 35, true, 2.16},
+        {4, 40, true, -5.43},
+        {4, 10, false, 26.6},
+        {4, 15, false, 22.9},
+        {4, 20, false, 18.6},
+        {4, 25, false, 13.7},
+        {4, 30, false, 8.1},
+        // Sodium chloride: 2 % -1.13 C, 5 % -2.97 C, 9 % -5.77 C, 15 % -10.88 C,
+        // 20 % -16.46 C, 23 % -20.69 C.
+        {5, 2, true, 29.97},
+        {5, 5, true, 26.65},
+        {5, 9, true, 21.61},
+        {5, 15, true, 12.42},
+        {5, 20, true, 2.37},
+        {5, 23, true, -5.24},
+        // Calcium chloride: 9 % -4.99 C, 14 % -9.77 C, 19 % -16.66 C, 24 % -26.35 C, 29 % -43.08 C.
+        {6, 9, true, 23.01},
+        {6, 14, true, 14.41},
+        {6, 19, true, 2.02},
+        {6, 24, true, -15.42},
+        {6, 29, true, -45.55},
     };
     for (const Case& c : cases) {
-        const std::optional<double> t = freezingPointF(fluid(c.type, c.percent));
-        ASSERT_EQ(t.has_value(), c.freezingF.has_value()) << c.regime;
-        if (t) {
-            EXPECT_NEAR(*t, *c.freezingF, 1e-9) << c.regime;
-        }
+        const std::optional<double> t = freezingPointF(fluid(c.type, c.percent, c.byWeight));
+        ASSERT_TRUE(t) << c.type << " " << c.percent << (c.byWeight ? " wt" : " vol");
+        EXPECT_NEAR(*t, c.publishedF, 0.5) << c.type << " " << c.percent << (c.byWeight ? " wt" : " vol");
     }
+    // Water, and an antifreeze at 0 %, freeze at 32 F; a fluid named by the
+    // designer has no published point.
+    EXPECT_EQ(freezingPointF(fluid(0, 100)), 32.0);
+    EXPECT_EQ(freezingPointF(fluid(4, 0)), 32.0);
+    EXPECT_FALSE(freezingPointF(fluid(kNamedFluid, 20)).has_value());
+}
+
+// Past the strongest published strength there is no point, and the strength
+// is refused naming the range in its basis: methanol's published curve ends
+// at 47.4 % by weight, which is 47.4 / 0.791 / (47.4 / 0.791 + 52.6) =
+// 53.25 % by volume, shown 53.2.
+TEST(FluidFreezing, PastThePublishedRangeIsNoPointAndIsRefused) {
+    test::loadEngineeringTestTexts();
+    EXPECT_TRUE(freezingPointF(fluid(1, 47.4)).has_value());
+    EXPECT_FALSE(freezingPointF(fluid(1, 47.5)).has_value());
+    EXPECT_NEAR(*strongestPublishedPercent(1, false), 53.2, 1e-9);
+    EXPECT_TRUE(freezingPointF(fluid(1, 53.2, false)).has_value());
+    EXPECT_FALSE(freezingPointF(fluid(1, 53.3, false)).has_value());
+    const QString name = QStringLiteral("Antifreeze percentage");
+    EXPECT_FALSE(strengthRangeRefusal(fluid(1, 47.4), name));
+    const std::optional<QString> why = strengthRangeRefusal(fluid(1, 50), name);
+    ASSERT_TRUE(why);
+    for (const char* part : {"Antifreeze percentage", "0 and 47.4% by Weight", "Methanol"})
+        EXPECT_TRUE(why->contains(QString::fromUtf8(part))) << part << ": " << why->toStdString();
+    const std::optional<QString> byVolume = strengthRangeRefusal(fluid(1, 60, false), name);
+    ASSERT_TRUE(byVolume);
+    EXPECT_TRUE(byVolume->contains(QStringLiteral("53.2% by Volume"))) << byVolume->toStdString();
+    // Water and a fluid named by the designer have no range to keep to.
+    EXPECT_FALSE(strengthRangeRefusal(fluid(0, 100), name));
+    EXPECT_FALSE(strengthRangeRefusal(fluid(kNamedFluid, 90), name));
 }
 
 // Percent by volume: 20 % by weight of propylene glycol (specific gravity
-// 0.96527) is 20 / 0.96527 / (20 / 0.96527 + 80) = 20.5716 % by volume; read
-// back, it freezes where 20 % by weight does. A brine's volume basis needs
-// the specific gravity its page last set.
+// 1.036) is 20 / 1.036 / (20 / 1.036 + 80) = 19.4401 % by volume, and reads
+// back to 20 % by weight. A brine by volume counts with its salt's gravity
+// (sodium chloride 2.17: 10 % by volume is 21.7 / (21.7 + 90) = 19.43 % by
+// weight); a fluid named by the designer, with the gravity its page set, or
+// none.
 TEST(FluidFreezing, VolumeBasisReadsBackToWeight) {
-    const double byVolume = 100.0 * (20 / 0.96527) / (20 / 0.96527 + 80);
-    ASSERT_NEAR(byVolume, 20.5716, 1e-4);
+    const double byVolume = 100.0 * (20 / 1.036) / (20 / 1.036 + 80);
+    ASSERT_NEAR(byVolume, 19.4401, 1e-4);
+    EXPECT_NEAR(percentByVolume(20, 1.036), byVolume, 1e-9);
     EXPECT_NEAR(*percentByWeightOf(fluid(4, byVolume, false)), 20.0, 1e-9);
-    EXPECT_NEAR(*freezingPointF(fluid(4, byVolume, false)), 20.0 - 5.0 * 2.3 / 5.6, 1e-9);
-    FluidAtConcentration brine = fluid(5, 10, false);
-    EXPECT_FALSE(percentByWeightOf(brine).has_value());
-    EXPECT_FALSE(freezingPointF(brine).has_value());
-    brine.specificGravity = 1.0; // by volume and by weight alike
-    EXPECT_NEAR(*percentByWeightOf(brine), 10.0, 1e-12);
+    EXPECT_NEAR(*percentByWeightOf(fluid(5, 10, false)), 100.0 * 21.7 / 111.7, 1e-9);
+    FluidAtConcentration named = fluid(kNamedFluid, 10, false);
+    EXPECT_FALSE(percentByWeightOf(named).has_value());
+    named.specificGravity = 1.0; // by volume and by weight alike
+    EXPECT_NEAR(*percentByWeightOf(named), 10.0, 1e-12);
 }
 
-// The glycols against a published table (ASHRAE Handbook, Fundamentals,
-// aqueous glycol solutions, percent by mass): propylene glycol 10 % -3.3 C,
-// 20 % -7.1 C, 30 % -12.7 C; ethylene glycol 10 % -3.2 C, 20 % -7.9 C. The
-// program's tables stay within 3 F of them.
-TEST(FluidFreezing, GlycolsNearThePublishedTable) {
-    struct Case {
-        int type;
-        double percent;
-        double publishedC;
-    };
-    for (const Case& c :
-         {Case{4, 10, -3.3}, Case{4, 20, -7.1}, Case{4, 30, -12.7}, Case{3, 10, -3.2}, Case{3, 20, -7.9}}) {
-        const std::optional<double> t = freezingPointF(fluid(c.type, c.percent));
-        ASSERT_TRUE(t) << c.type << " " << c.percent;
-        EXPECT_NEAR(*t, celsiusToF(c.publishedC), 3.0) << c.type << " " << c.percent;
-    }
+// The strength the automatic entry gives a freezing point protects to it:
+// its freezing point is at or below the level, a tenth less is above it, in
+// either basis, for every fluid and level. Against the published curves:
+// methanol protected to 5 F takes 20.0 % by weight (20 % freezes at 4.9 F),
+// propylene glycol 33.3 %, ethylene glycol protected to 15 F 20.8 % by
+// volume, ethanol to 20 F 13.9 % by weight, sodium chloride to 10 F 16.4 %
+// and calcium chloride to 5 F 18.0 %.
+TEST(FluidFreezing, TheAutomaticStrengthProtectsToItsLevel) {
+    for (int type = 1; type <= 6; ++type)
+        for (double level : {30.0, 25.0, 20.0, 15.0, 10.0, 5.0})
+            for (bool byWeight : {true, false}) {
+                const double p = protectingPercent(type, level, byWeight);
+                EXPECT_NEAR(p * 10, std::round(p * 10), 1e-9) << "a tenth of a percent";
+                const std::optional<double> t = freezingPointF(fluid(type, p, byWeight));
+                ASSERT_TRUE(t) << type << " " << level;
+                EXPECT_LE(*t, level) << type << " " << level << " " << p;
+                EXPECT_GT(*freezingPointF(fluid(type, p - 0.1, byWeight)), level) << type << " " << level;
+            }
+    EXPECT_NEAR(protectingPercent(1, 5, true), 20.0, 1e-9);
+    EXPECT_NEAR(protectingPercent(4, 5, true), 33.3, 1e-9);
+    EXPECT_NEAR(protectingPercent(3, 15, false), 20.8, 1e-9);
+    EXPECT_NEAR(protectingPercent(2, 20, true), 13.9, 1e-9);
+    EXPECT_NEAR(protectingPercent(5, 10, true), 16.4, 1e-9);
+    EXPECT_NEAR(protectingPercent(6, 5, true), 18.0, 1e-9);
+    EXPECT_EQ(protectingPercent(1, 32, true), 0.0);
+}
+
+// A design whose freezing point was chosen by the automatic entry and whose
+// strength no longer protects to it (methanol 13.2 % by weight, the 5 F
+// strength of an earlier table, freezes at 15.7 F) is told so, naming the
+// fluid, both temperatures and the page; the strength the entry gives now
+// is not.
+TEST(FluidFreezing, AStrengthThatNoLongerProtectsIsTold) {
+    test::loadEngineeringTestTexts();
+    const InputRule t = fahrenheit();
+    const std::optional<QString> why = unprotectedStrengthNotice(fluid(1, 13.2), 5, t, false);
+    ASSERT_TRUE(why);
+    for (const char* part : {"Methanol 13.2% by Weight", "15.7 °F", "5.0 °F", "Fluid"})
+        EXPECT_TRUE(why->contains(QString::fromUtf8(part))) << part << ": " << why->toStdString();
+    EXPECT_FALSE(unprotectedStrengthNotice(fluid(1, 20.0), 5, t, false));
+    EXPECT_FALSE(unprotectedStrengthNotice(fluid(1, 13.2), 32, t, false)) << "no freezing point chosen";
+    EXPECT_FALSE(unprotectedStrengthNotice(fluid(kNamedFluid, 1), 5, t, false));
 }
 
 // A run is told of the lowest temperature below the freezing point, naming
@@ -125,17 +241,19 @@ TEST(FluidFreezing, NoticeNamesTheFluidItsFreezingPointAndTheChange) {
     EXPECT_TRUE(metric->contains(QStringLiteral("-20.3 °C")) && metric->contains(QStringLiteral("0.0 °C")))
         << metric->toStdString();
 
-    // Propylene glycol at 32 % by weight freezes at 5 F: -4.5 F is below, 1.2 F too.
+    // Propylene glycol at 32 % by weight freezes at 6.6 F (Melinder's curve):
+    // -4.5 F is below, 1.2 F too.
     FluidAtConcentration glycol = fluid(4, 32.0);
     glycol.name = QStringLiteral("Propylene Glycol");
     const std::optional<QString> g = freezingFluidNotice(glycol, temps, QString(), t, false);
     ASSERT_TRUE(g);
-    EXPECT_TRUE(g->contains(QStringLiteral("Propylene Glycol 32.0")) && g->contains(QStringLiteral("5.0 °F")))
+    EXPECT_TRUE(g->contains(QStringLiteral("Propylene Glycol 32.0")) && g->contains(QStringLiteral("6.5 °F")))
         << g->toStdString();
     // Every temperature at or above the freezing point: nothing to say.
-    EXPECT_FALSE(freezingFluidNotice(glycol, {{QStringLiteral("x"), 5.0}, {QStringLiteral("y"), 40}},
+    EXPECT_FALSE(freezingFluidNotice(glycol, {{QStringLiteral("x"), 6.6}, {QStringLiteral("y"), 40}},
                                      QString(), t, false));
-    // A fluid named by the designer, or stronger than the tables: not told.
+    // A fluid named by the designer, or past the published range (refused
+    // by its own rule): not told.
     EXPECT_FALSE(freezingFluidNotice(fluid(kNamedFluid, 20), temps, QString(), t, false));
-    EXPECT_FALSE(freezingFluidNotice(fluid(4, 40), temps, QString(), t, false));
+    EXPECT_FALSE(freezingFluidNotice(fluid(4, 60), temps, QString(), t, false));
 }

@@ -11,32 +11,26 @@ using namespace cvn;
 using namespace cvn::modFluidsList;
 using cvn::test::errorOf;
 
-namespace {
-void fillAll() {
-    InitializeAntifreezePercentList();
-    InitializeViscosityList();
-    InitializeDensityList();
-    InitializeSpecificHeatList();
-}
-} // namespace
-
-// The lists are the process's, and other tests fill them: the check runs in
-// a process started afresh for it, where nothing has filled them yet.
-TEST(FluidsList, ZeroBeforeFilling) {
+// The tables are whole from the program's start, whatever ran before: the
+// check runs in a process started afresh for it, where no window has opened,
+// and finds the tables' own values.
+TEST(FluidsList, WholeInAFreshProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::exit(GetAntifreezePercent(3, 2) == 0.0 && GetFluidViscosity(3, 0, 6) == 0.0 &&
-                                  GetFluidDensity(5, 5, 3) == 0.0 && GetFluidSpecificHeat(1, 1, 1) == 0.0
+    EXPECT_EXIT(std::exit(GetFluidViscosity(3, 0, 6) == 0.000130002975872 &&
+                                  GetFluidDensity(5, 5, 3) == 64.75 &&
+                                  GetFluidSpecificHeat(4, 0, 0) == 0.904 && GetFluidDensity(0, 2, 2) == 62.4
                               ? 0
                               : 1),
                 ::testing::ExitedWithCode(0), "");
 }
 
+// Water's rows: 3.73849e-05 lbf s/ft2 (the viscosity every new design
+// starts with, to which the rows' 3.738492e-05 gave way, one water), 62.4
+// lb/ft3 and 1 Btu/(lb F) at every level and design temperature.
 TEST(FluidsList, WaterRows) {
-    fillAll();
     for (int l = 0; l < LevelCount; ++l) {
-        EXPECT_EQ(GetAntifreezePercent(0, l), 100.0);
         for (int d = 0; d < DesignTemperatureCount; ++d) {
-            EXPECT_EQ(GetFluidViscosity(0, l, d), 3.738492e-05);
+            EXPECT_EQ(GetFluidViscosity(0, l, d), 3.73849e-05);
             EXPECT_EQ(GetFluidDensity(0, l, d), 62.4);
             EXPECT_EQ(GetFluidSpecificHeat(0, l, d), 1.0);
         }
@@ -44,10 +38,6 @@ TEST(FluidsList, WaterRows) {
 }
 
 TEST(FluidsList, SpotChecks) {
-    fillAll();
-    EXPECT_EQ(GetAntifreezePercent(1, 0), 13.2);
-    EXPECT_EQ(GetAntifreezePercent(4, 5), 3.3);
-    EXPECT_EQ(GetAntifreezePercent(6, 2), 14.1);
     EXPECT_EQ(GetFluidViscosity(3, 0, 6), 0.000130002975872);
     EXPECT_EQ(GetFluidViscosity(3, 1, 6), NoData);
     EXPECT_EQ(GetFluidViscosity(4, 0, 6), 0.000302614582592);
@@ -68,7 +58,6 @@ TEST(FluidsList, SpotChecks) {
 
 // The last design temperature index with data, by fluid 1..6 and level 0..5.
 TEST(FluidsList, RowsEndWhereTheSolutionFreezes) {
-    fillAll();
     const int last[6][6] = {{5, 5, 5, 1, 1, 1}, {5, 5, 3, 3, 3, 1}, {6, 5, 5, 3, 3, 1},
                             {6, 5, 5, 3, 3, 1}, {3, 3, 3, 3, 3, 1}, {3, 3, 3, 3, 1, 1}};
     for (int f = 1; f < FluidTypeCount; ++f)
@@ -90,7 +79,6 @@ TEST(FluidsList, RowsEndWhereTheSolutionFreezes) {
 
 // The two viscosities the source tables leave open continue their runs.
 TEST(FluidsList, OpenEntriesContinueTheirRuns) {
-    fillAll();
     const double methanol = GetFluidViscosity(1, 3, 1);
     EXPECT_LT(methanol, GetFluidViscosity(1, 2, 1));
     EXPECT_GT(methanol, GetFluidViscosity(1, 4, 1));
@@ -102,11 +90,9 @@ TEST(FluidsList, OpenEntriesContinueTheirRuns) {
 }
 
 TEST(FluidsList, IndexesOutOfRange) {
-    fillAll();
     EXPECT_EQ(errorOf([] { GetFluidViscosity(7, 0, 0); }), 9);
     EXPECT_EQ(errorOf([] { GetFluidDensity(0, 6, 0); }), 9);
     EXPECT_EQ(errorOf([] { GetFluidSpecificHeat(0, 0, 7); }), 9);
-    EXPECT_EQ(errorOf([] { GetAntifreezePercent(-1, 0); }), 9);
-    EXPECT_EQ(errorOf([] { SetFluidViscosity(0, 0, -1, 1.0); }), 9);
-    EXPECT_EQ(GetFluidViscosity(0, 0, 0), 3.738492e-05) << "nothing written by the failed Set";
+    EXPECT_EQ(errorOf([] { GetFluidViscosity(-1, 0, 0); }), 9);
+    EXPECT_EQ(errorOf([] { levelFreezingPointF(6); }), 9);
 }

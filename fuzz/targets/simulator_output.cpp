@@ -4,6 +4,7 @@
 // Fuzz target libraries: borehole_core
 #include "borehole/core/QuendraFiles.h"
 #include "common/core/TextFile.h"
+#include "engineering/core/Water.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/LineMutation.h"
 
@@ -24,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // line-aware mutation.
     fuzz::setLineRulesOnce([&] { return quendraOutputFields(TextLines::fromFile(path), 240); });
     QuendraFluid fluid;
-    fluid.fluidDensity = 62.4;
-    fluid.specificHeat = 1.0;
+    fluid.fluidDensity = water::Density;
+    fluid.specificHeat = water::SpecificHeat;
     fluid.systemFlowRate[0] = fluid.systemFlowRate[1] = 30;
     fluid.numberOfBoreholes = 4;
     const double peaks[2] = {96, 72};

@@ -37,14 +37,11 @@ void LookUpAntifreezePercent(HorizontalDesign& d) {
     if (const auto g = antifreezeSpecificGravity(d.fluidType)) d.antifreezeSpecificGravity = *g;
     const int entry = freezingPointEntry(d.freezingTemp);
     if (entry < 0) return;
-    double percent;
-    if (entry == 0) // pure water freezes at 32 F; propylene glycol keeps its most concentrated level
-        percent = d.fluidType == 4 ? modFluidsList::GetAntifreezePercent(4, 0)
-                                   : modFluidsList::GetAntifreezePercent(0, 0);
-    else
-        percent = modFluidsList::GetAntifreezePercent(d.fluidType, 6 - entry);
-    if (!d.byWeightOn && d.fluidType <= 4) percent = percentByVolume(percent, d.antifreezeSpecificGravity);
-    d.percentAntifreeze = percent;
+    // A brine is given by weight whatever the basis shown.
+    const bool byWeight = d.byWeightOn || d.fluidType > 4;
+    // Pure water freezes at 32 F; propylene glycol keeps its strongest level.
+    const int lookedUp = entry == 0 && d.fluidType == 4 ? 6 : entry;
+    d.percentAntifreeze = automaticPercent(d.fluidType, lookedUp, byWeight);
 }
 
 void LookUpFluidProperties(HorizontalDesign& d) {
@@ -53,7 +50,7 @@ void LookUpFluidProperties(HorizontalDesign& d) {
     const int level = entry < 0 ? 5 : 6 - entry;
     const int t = designTemperatureEntry(d.designTemp);
     if (d.fluidType == 0) {
-        d.fluidDensity = kBuiltInWaterDensity;
+        d.fluidDensity = water::LookedUpDensity;
         if (const auto water = builtInWater(t)) {
             d.viscosity = water->viscosity;
             d.specificHeat = water->specificHeat;
@@ -64,7 +61,7 @@ void LookUpFluidProperties(HorizontalDesign& d) {
     }
     if (level == 6) { // no antifreeze: water at 32 F
         const WaterAtTemperature water = *builtInWater(2);
-        d.fluidDensity = kBuiltInWaterDensity;
+        d.fluidDensity = water::LookedUpDensity;
         d.viscosity = water.viscosity;
         d.specificHeat = water.specificHeat;
         return;

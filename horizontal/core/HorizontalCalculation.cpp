@@ -456,8 +456,8 @@ std::optional<QString> freezingFluidText(const HorizontalDesign& d, bool metric)
     for (int m = 0; m < 2; ++m) {
         if (!(d.peakLoad[m] > 0)) continue;
         for (const FluidTemperature& t :
-             {FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpInlet, m), d.inletTemp[m]},
-              FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpOutlet, m), d.outletTemp[m]}}) {
+             {FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpInlet, m), d.inletTemp[m], m},
+              FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpOutlet, m), d.outletTemp[m], m}}) {
             temperatures.push_back(t);
             if (t.valueF < coldest) {
                 coldest = t.valueF;

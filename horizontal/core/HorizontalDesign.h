@@ -91,8 +91,8 @@ struct HorizontalDesign : DesignCommon {
     ExtraPowerItems extraKW{}; // kW, the extra power page's items 0..6
 
     // ---- fluid ----
-    double fluidDensity = modFluidsList::WaterDensity; // lb/ft3
-    double specificHeat = 1.0;                         // Btu/(lb F)
+    double fluidDensity = water::Density;      // lb/ft3
+    double specificHeat = water::SpecificHeat; // Btu/(lb F)
     int fluidType = 0; // 0 water .. 6 calcium chloride, 7 a fluid known only by customFluidName
     QString customFluidName;
     double freezingTemp = 32; // F, one of 32, 30, 25, 20, 15, 10, 5
@@ -100,7 +100,7 @@ struct HorizontalDesign : DesignCommon {
     double percentAntifreeze = 100;
     bool byWeightOn = true;
     bool autoFluidEntryOn = false;
-    double viscosity = 3.732142848e-05; // lbf s/ft2
+    double viscosity = water::AtFreezing.viscosity; // lbf s/ft2
     double antifreezeSpecificGravity = 1.0;
     bool fluidDataAvailable = true;
 

@@ -39,8 +39,8 @@ constexpr InputRuleRow<HzInput> kRows[] = {
     // strong brines about 80 (the borehole design's ranges).
     {HzInput::SpecificHeat, 16214, 0.3, 1.5, 1.0,
      UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "Btu/(lb·°F)", "kJ/(kg·K)"},
-    {HzInput::FluidDensity, 16215, 40, 100, modFluidsList::WaterDensity,
-     UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³", "kg/m³"},
+    {HzInput::FluidDensity, 16215, 40, 100, water::Density, UnitConversion::scale(units::KgM3PerLbFt3),
+     "lb/ft³", "kg/m³"},
     {HzInput::DesignTemperature, 16206, 0, 212, 32, temperature(), "°F", "°C"},
     {HzInput::GroundTemperature, 16216, 0, 212, 62, temperature(), "°F", "°C"},
     // Dry peat about 0.1, quartzite about 4: a conductivity of 1e-7 gave a

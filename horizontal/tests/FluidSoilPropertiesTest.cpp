@@ -12,14 +12,7 @@ using cvn::hz::test::standardDesign;
 
 namespace {
 
-struct FluidTables : ::testing::Test {
-    void SetUp() override {
-        modFluidsList::InitializeAntifreezePercentList();
-        modFluidsList::InitializeViscosityList();
-        modFluidsList::InitializeDensityList();
-        modFluidsList::InitializeSpecificHeatList();
-    }
-};
+struct FluidTables : ::testing::Test {};
 
 } // namespace
 
@@ -72,23 +65,23 @@ TEST_F(FluidTables, AntifreezeByWeightAndByVolume) {
     d.fluidType = 1; // methanol
     d.freezingTemp = 20;
     d.byWeightOn = true;
+    // Methanol protected to 20 F: 10.2 % by weight, 12.6 % by volume, the
+    // weakest strengths whose published freezing points (Melinder: 10.2 %
+    // -6.7 C) are at or below it; gravity 0.791 at 20 C.
     LookUpAntifreezePercent(d);
-    const double byWeight = modFluidsList::GetAntifreezePercent(1, 3);
-    ASSERT_GT(byWeight, 0);
-    EXPECT_EQ(d.percentAntifreeze, byWeight);
-    EXPECT_EQ(d.antifreezeSpecificGravity, 0.7913);
-    // by volume: the same mass of methanol takes 1 / 0.7913 the room of water
+    const double byWeight = 10.2;
+    EXPECT_NEAR(d.percentAntifreeze, byWeight, 1e-9);
+    EXPECT_EQ(d.antifreezeSpecificGravity, 0.791);
     d.byWeightOn = false;
     LookUpAntifreezePercent(d);
-    const double va = byWeight / 0.7913, vw = 100 - byWeight;
-    EXPECT_NEAR(d.percentAntifreeze, va / (va + vw) * 100, 1e-9);
+    EXPECT_NEAR(d.percentAntifreeze, 12.6, 1e-9);
     EXPECT_GT(d.percentAntifreeze, byWeight);
 
     d.byWeightOn = true;
     d.fluidType = 4; // propylene glycol takes its most concentrated level at 32 F
     d.freezingTemp = 32;
     LookUpAntifreezePercent(d);
-    EXPECT_EQ(d.percentAntifreeze, modFluidsList::GetAntifreezePercent(4, 0));
+    EXPECT_NEAR(d.percentAntifreeze, 33.3, 1e-9) << "the strength that protects to 5 F";
     d.fluidType = 3; // the other fluids are water at 32 F
     LookUpAntifreezePercent(d);
     EXPECT_EQ(d.percentAntifreeze, 100);

@@ -36,7 +36,7 @@ AntifreezeLookup LookUpAntifreezePercent(PipingFluid& fluid) {
         fluid.antifreezeSpecificGravity = 1.0;
         result.percentSet = true;
         break;
-    default: // the glycols and alcohols; brines and named fluids have none
+    default: // the glycols, alcohols and brines; named fluids have none
         if (const auto g = cvn::antifreezeSpecificGravity(fluid.fluidType))
             fluid.antifreezeSpecificGravity = *g;
         break;
@@ -46,22 +46,18 @@ AntifreezeLookup LookUpAntifreezePercent(PipingFluid& fluid) {
             if (fluid.freezingTemp != kFreezingPoints[static_cast<size_t>(entry)]) continue;
             result.freezingPointEntry = entry;
             // 32 F is water, whatever the fluid.
-            fluid.percentAntifreeze = entry == 0
-                                          ? modFluidsList::GetAntifreezePercent(0, 0)
-                                          : modFluidsList::GetAntifreezePercent(fluid.fluidType, 6 - entry);
+            fluid.percentAntifreeze = automaticPercent(fluid.fluidType, entry, fluid.byWeightOn);
             result.percentSet = true;
             break;
         }
     }
-    if (!fluid.byWeightOn && result.percentSet)
-        fluid.percentAntifreeze = percentByVolume(fluid.percentAntifreeze, fluid.antifreezeSpecificGravity);
     return result;
 }
 
 bool LookUpFluidProperties(PipingFluid& fluid, int freezingEntry, int designEntry, bool available) {
     const int level = freezingEntry < 0 ? 5 : 6 - freezingEntry;
     if (fluid.fluidType == WaterFluid) {
-        fluid.fluidDensity = kBuiltInWaterDensity;
+        fluid.fluidDensity = water::LookedUpDensity;
         if (designEntry < 0) return true;
         const auto water = builtInWater(designEntry);
         if (!water) return false;
@@ -71,7 +67,7 @@ bool LookUpFluidProperties(PipingFluid& fluid, int freezingEntry, int designEntr
     }
     if (level == 6) { // no antifreeze: water at 32 F
         const WaterAtTemperature water = *builtInWater(2);
-        fluid.fluidDensity = kBuiltInWaterDensity;
+        fluid.fluidDensity = water::LookedUpDensity;
         fluid.viscosity = water.viscosity;
         fluid.specificHeat = water.specificHeat;
         return available;

@@ -13,6 +13,7 @@
 // 1/sqrt(K) = sum of 1/sqrt(Ki).
 
 #include "common/core/Units.h"
+#include "engineering/core/Water.h"
 
 #include <cmath>
 #include <span>
@@ -31,8 +32,8 @@ constexpr double LaminarReynoldsLimit = 2000.0;
 // friction factor is interpolated (transition zone).
 constexpr double TurbulentReynoldsLimit = 4000.0;
 // Water of the purge mode, whatever the loop fluid.
-constexpr double PurgeWaterDensity = 62.42;            // lb/ft3
-constexpr double PurgeWaterViscosity = 0.000037384927; // lbf s/ft2
+constexpr double PurgeWaterDensity = water::LookedUpDensity; // lb/ft3
+constexpr double PurgeWaterViscosity = water::Viscosity;     // lbf s/ft2
 // gpm x ft of head of water per hp.
 constexpr double GpmFeetPerHorsepower = 3960.0;
 

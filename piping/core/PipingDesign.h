@@ -30,13 +30,13 @@ constexpr int16_t kDirectReturn = 1;
 
 // The fluid of the piping window.
 struct PipingFluid {
-    VbArray<double> purgingTargetVelocity{0, 1};       // ft/s: 0 minimum, 1 maximum
-    int16_t fluidType = 0;                             // 0 water .. 6 calcium chloride
-    double freezingTemp = 32;                          // F
-    double percentAntifreeze = 100;                    // percent
-    double fluidDensity = modFluidsList::WaterDensity; // lb/ft3
-    double specificHeat = 1;                           // Btu/(lb F)
-    double viscosity = 3.73849E-05;                    // lbf s/ft2
+    VbArray<double> purgingTargetVelocity{0, 1}; // ft/s: 0 minimum, 1 maximum
+    int16_t fluidType = 0;                       // 0 water .. 6 calcium chloride
+    double freezingTemp = 32;                    // F
+    double percentAntifreeze = 100;              // percent
+    double fluidDensity = water::Density;        // lb/ft3
+    double specificHeat = water::SpecificHeat;   // Btu/(lb F)
+    double viscosity = water::Viscosity;         // lbf s/ft2
     double antifreezeSpecificGravity = 1;
     bool byWeightOn = true;
     bool autoFluidEntryOn = true; // state of the Automatic Entry Mode check box

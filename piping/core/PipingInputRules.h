@@ -24,13 +24,13 @@ constexpr int kLastPipeType = 38;
 constexpr int kLastUnitType = ReverseReturnPipePairUnit;
 
 // The fluid's start values, which also replace a refused entry in its box.
-constexpr double kStartFlowRate = 3;                          // gpm
-constexpr double kStartTargetVelocity = 3;                    // ft/s
-constexpr double kStartPercentAntifreeze = 20;                // percent
-constexpr double kStartDesignTemp = 32;                       // F
-constexpr double kStartSpecificHeat = 1;                      // Btu/(lb F)
-constexpr double kStartDensity = modFluidsList::WaterDensity; // lb/ft3
-constexpr double kStartViscosity = 3.73849e-05;               // lbf s/ft2
+constexpr double kStartFlowRate = 3;                       // gpm
+constexpr double kStartTargetVelocity = 3;                 // ft/s
+constexpr double kStartPercentAntifreeze = 20;             // percent
+constexpr double kStartDesignTemp = 32;                    // F
+constexpr double kStartSpecificHeat = water::SpecificHeat; // Btu/(lb F)
+constexpr double kStartDensity = water::Density;           // lb/ft3
+constexpr double kStartViscosity = water::Viscosity;       // lbf s/ft2
 // L/s per gpm: the flow boxes' metric unit.
 constexpr double kLitresPerSecondPerGpm = units::LitrePerGallon / 60.0;
 

@@ -8,15 +8,6 @@
 using namespace cvn;
 using namespace cvn::piping;
 
-namespace {
-void fillTables() {
-    modFluidsList::InitializeAntifreezePercentList();
-    modFluidsList::InitializeViscosityList();
-    modFluidsList::InitializeDensityList();
-    modFluidsList::InitializeSpecificHeatList();
-}
-} // namespace
-
 TEST(FluidInformation, ListEntries) {
     EXPECT_EQ(freezingPointEntry(25), 2);
     EXPECT_EQ(freezingPointEntry(-3.89), 2) << "the metric list's text";
@@ -31,20 +22,20 @@ TEST(FluidInformation, ListEntries) {
 }
 
 TEST(FluidInformation, AntifreezePercentOfAFreezingPoint) {
-    fillTables();
     PipingFluid f;
     f.fluidType = MethanolFluid;
     f.freezingTemp = 5;
     AntifreezeLookup r = LookUpAntifreezePercent(f);
     EXPECT_EQ(r.freezingPointEntry, 6);
     EXPECT_TRUE(r.percentSet);
-    EXPECT_EQ(f.percentAntifreeze, modFluidsList::GetAntifreezePercent(MethanolFluid, 0));
-    EXPECT_DOUBLE_EQ(f.antifreezeSpecificGravity, 0.7913);
-    // By volume: the same percent turned.
-    const double byWeight = f.percentAntifreeze;
+    // Methanol protected to 5 F: 20.0 % by weight (published 4.9 F), 24.0 %
+    // by volume (24 / 100 x 0.791 / (24 / 100 x 0.791 + 0.76) = 19.99 % by
+    // weight); gravity 0.791 at 20 C.
+    EXPECT_NEAR(f.percentAntifreeze, 20.0, 1e-9);
+    EXPECT_DOUBLE_EQ(f.antifreezeSpecificGravity, 0.791);
     f.byWeightOn = false;
     LookUpAntifreezePercent(f);
-    EXPECT_DOUBLE_EQ(f.percentAntifreeze, percentByVolume(byWeight, 0.7913));
+    EXPECT_NEAR(f.percentAntifreeze, 24.0, 1e-9);
     // 32 F is water for every fluid; a freezing point off the list changes nothing.
     f.byWeightOn = true;
     f.freezingTemp = 32;
@@ -64,7 +55,6 @@ TEST(FluidInformation, AntifreezePercentOfAFreezingPoint) {
 }
 
 TEST(FluidInformation, PropertiesFromTheTables) {
-    fillTables();
     struct Case {
         int fluid, freezing, design;
         bool available;

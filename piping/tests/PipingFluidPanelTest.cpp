@@ -31,10 +31,6 @@ protected:
         static const bool loaded = loadResourceLibraryFile(QStringLiteral(PIPING_TEST_TEXTS));
         ASSERT_TRUE(loaded);
 #endif
-        modFluidsList::InitializeAntifreezePercentList();
-        modFluidsList::InitializeViscosityList();
-        modFluidsList::InitializeDensityList();
-        modFluidsList::InitializeSpecificHeatList();
         clearMsgBoxLog();
         setMsgBoxAnswerer([](const MsgBoxCall&) { return 1; });
         panel = std::make_unique<PipingFluidPanel>(design, options);
@@ -101,7 +97,7 @@ TEST_F(FluidPanelTest, AntifreezeFromTheTables) {
     EXPECT_EQ(design.fluid.fluidType, MethanolFluid);
     EXPECT_EQ(design.fluid.freezingTemp, 5.0);
     EXPECT_EQ(child<QComboBox>("FLFreezePointCombo")->currentIndex(), 6);
-    const double percent = modFluidsList::GetAntifreezePercent(MethanolFluid, 0);
+    const double percent = 20.0; // methanol protected to 5 F by its published freezing point
     EXPECT_EQ(child<QLabel>("FLFreezingPointLabel_2")->text(),
               Format(percent, u"##0.0") + QStringLiteral("% by Weight"));
     EXPECT_NEAR(design.fluid.percentAntifreeze, percent, 0.05);

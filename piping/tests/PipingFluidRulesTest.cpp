@@ -136,10 +136,6 @@ protected:
         static const bool loaded = loadResourceLibraryFile(QStringLiteral(PIPING_TEST_TEXTS));
         ASSERT_TRUE(loaded);
 #endif
-        modFluidsList::InitializeAntifreezePercentList();
-        modFluidsList::InitializeViscosityList();
-        modFluidsList::InitializeDensityList();
-        modFluidsList::InitializeSpecificHeatList();
         ASSERT_TRUE(dir.isValid());
         setMsgBoxAnswerer([this](const MsgBoxCall& call) {
             messages << call.text;

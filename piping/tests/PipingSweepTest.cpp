@@ -412,10 +412,6 @@ protected:
     static void SetUpTestSuite() {
         cvn::piping::test::loadTexts();
         QLocale::setDefault(QLocale::c());
-        modFluidsList::InitializeAntifreezePercentList();
-        modFluidsList::InitializeViscosityList();
-        modFluidsList::InitializeDensityList();
-        modFluidsList::InitializeSpecificHeatList();
     }
 
     // The standard inputs and two random designs of their own rules.

@@ -552,9 +552,9 @@ void PipingFluidPanel::FLFluidTypeCombo_Click() {
     case WaterFluid:
         m_percent->setTextQuietly(QStringLiteral("100"));
         FLPercentAntifreezeText->setEnabled(false);
-        f.fluidDensity = modFluidsList::WaterDensity;
+        f.fluidDensity = water::Density;
         f.percentAntifreeze = 100;
-        f.specificHeat = 1.0;
+        f.specificHeat = water::SpecificHeat;
         break;
     case SodiumChlorideFluid:
     case CalciumChlorideFluid:

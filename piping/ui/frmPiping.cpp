@@ -380,10 +380,6 @@ void frmPiping::InitializePipingDefaults() {
     design.network.showMessage = [this](const QString& text) { MsgBox(this, text); };
     options = HydraulicOptions();
     modPipeDiameterList::InitializePipeDiameterList();
-    modFluidsList::InitializeAntifreezePercentList();
-    modFluidsList::InitializeViscosityList();
-    modFluidsList::InitializeDensityList();
-    modFluidsList::InitializeSpecificHeatList();
     systemImportType = 0;
     treeViewPaneWidthRatio = 0.75;
     treeViewPaneHeightRatio = 0.25;

@@ -68,12 +68,12 @@ struct SurfaceWaterDesign : DesignCommon {
     QString fluidName = QStringLiteral("Water"); // text of the fluid type list entry
     double percentAntifreeze = 100;              // percent
     bool byWeightOn = true;
-    bool autoFluidEntryOn = false; // Automatic Entry Mode (the files keep the box's state)
-    double freezingTemp = 32;      // F
-    double designTemp = 32;        // F
-    double specificHeat = 1.0;     // Btu/(lb F)
-    double fluidDensity = modFluidsList::WaterDensity; // lb/ft3
-    double viscosity = 3.73849e-05;                    // lbf s/ft2
+    bool autoFluidEntryOn = false;             // Automatic Entry Mode (the files keep the box's state)
+    double freezingTemp = 32;                  // F
+    double designTemp = 32;                    // F
+    double specificHeat = water::SpecificHeat; // Btu/(lb F)
+    double fluidDensity = water::Density;      // lb/ft3
+    double viscosity = water::Viscosity;       // lbf s/ft2
     bool fluidDataAvailable = true;
 
     // ---- Soil ----

@@ -377,10 +377,11 @@ std::optional<QString> freezingFluidNotice(const SurfaceWaterDesign& work, bool 
     for (int m = 0; m < 2; ++m) {
         if (!(work.peakLoad[m] > 0)) continue;
         for (const FluidTemperature& t :
-             {FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpInlet, m), work.inletTemp[m]},
-              FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpOutlet, m), work.unitOutletTemp[m]},
+             {FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpInlet, m), work.inletTemp[m], m},
+              FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpOutlet, m), work.unitOutletTemp[m],
+                               m},
               FluidTemperature{fluidTemperatureName(FluidPoint::CircuitOutlet, m),
-                               work.loopWaterTemp[m] + work.approachTemp[m]}}) {
+                               work.loopWaterTemp[m] + work.approachTemp[m], m}}) {
             temperatures.push_back(t);
             if (t.valueF < coldest) {
                 coldest = t.valueF;

@@ -414,8 +414,8 @@ TEST(SurfaceWaterDesignGetters, EqualLengthsPickAsThePipingBuilderExpects) {
 // inputs that raise it. The standard design's heating side drops the fluid
 // by (50 - 3.412 x 6 x 50 / 72) x 1000 / (12.5 x 0.1337 x 62.4 x 60) =
 // 5.719 F across its heat pump: an inlet of 1.2 F leaves at -4.5 F; water
-// freezes at 32 F, propylene glycol at 32 % by weight at 5 F (the fluid
-// tables' strongest entry).
+// freezes at 32 F, propylene glycol at 32 % by weight at 6.5 F (Melinder's
+// published curve: 30 % -12.79 C, 32.5 % -14.48 C).
 TEST(SurfaceWaterEngine, FluidBelowItsFreezingPointIsTold) {
     ASSERT_NE(loadResourceLibrary(1033), 0);
     const double drop = (50 - 3.412 * 6.0 * 50 / 72) * 1000 / (12.5 * 0.1337 * 62.4 * 60);
@@ -444,8 +444,13 @@ TEST(SurfaceWaterEngine, FluidBelowItsFreezingPointIsTold) {
          4,
          32,
          1.2,
-         {"Propylene Glycol 32.0% by Weight freezes at 5.0 °F", "is -4.5 °F"}},
-        {"propylene glycol at 12 F in: leaves at 6.3 F", 4, 32, 12, {}},
+         {"Propylene Glycol 32.0% by Weight freezes at 6.5 °F", "is -4.5 °F"}},
+        {"propylene glycol at 12 F in: leaves at 6.3 F, below its 6.5 F",
+         4,
+         32,
+         12,
+         {"freezes at 6.5 °F", "heat pump outlet temperature in heating is 6.3 °F"}},
+        {"propylene glycol at 13 F in: leaves at 7.3 F", 4, 32, 13, {}},
         {"a fluid named by the designer: no freezing point to hold it to", 7, 20, 1.2, {}},
     };
     for (const Case& c : cases) {

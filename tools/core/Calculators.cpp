@@ -15,7 +15,7 @@ double moistSpecificHeat(const SoilSample& s) {
 }
 
 double moistDensity(const SoilSample& s) {
-    return (modFluidsList::WaterDensity * s.moisture + s.dryDensity * (100.0 - s.moisture)) / 100.0;
+    return (water::Density * s.moisture + s.dryDensity * (100.0 - s.moisture)) / 100.0;
 }
 
 double thermalDiffusivity(const SoilSample& s) {

@@ -13,10 +13,6 @@ namespace cvn::tools {
 CoaxialBore defaultCoaxialBore() {
     // The catalogue and fluid tables the calculator reads (filling them again writes the same values).
     modPipeDiameterList::InitializePipeDiameterList();
-    modFluidsList::InitializeAntifreezePercentList();
-    modFluidsList::InitializeViscosityList();
-    modFluidsList::InitializeDensityList();
-    modFluidsList::InitializeSpecificHeatList();
     CoaxialBore b;
     for (int p = 0; p < 2; ++p) {
         lookUpPipeDiameters(b, p);

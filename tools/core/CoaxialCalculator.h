@@ -25,9 +25,9 @@ struct CoaxialBore {
     double gapWidth = 0.75;                              // in, grout ring between the outer pipe and the wall
     double singleBoreFlowRate = 2.5;                     // gpm
     double designTemp = 32;                              // F
-    double specificHeat = 1.0;                           // Btu/(lb F)
-    double fluidDensity = modFluidsList::WaterDensity;   // lb/ft3
-    double viscosity = 3.73849e-05;                      // lbf s/ft2
+    double specificHeat = water::SpecificHeat;           // Btu/(lb F)
+    double fluidDensity = water::Density;                // lb/ft3
+    double viscosity = water::Viscosity;                 // lbf s/ft2
 };
 
 // The calculator's starting bore: 2 in. SDR11 inside 4 in. SDR11 in a 6 in

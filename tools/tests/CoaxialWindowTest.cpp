@@ -157,14 +157,17 @@ TEST_F(CoaxialWindow, AntifreezeConcentrationAndMissingData) {
     choose(w, "FLFluidTypeCombo", QStringLiteral("Methanol"));
     EXPECT_EQ(w.fluidType(), 1);
     EXPECT_EQ(w.freezingTemp(), 5.0);
-    EXPECT_EQ(text(w, "FLFreezingPointLabel_2"), QStringLiteral("13.2% by Weight"));
+    // Protected to 5 F: 20.0 % by weight, whose published freezing point is
+    // 4.9 F (19.9 % freezes above 5 F).
+    EXPECT_EQ(text(w, "FLFreezingPointLabel_2"), QStringLiteral("20.0% by Weight"));
     EXPECT_NE(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("--"));
-    // Manual entry allows the volume basis: 13.2 % by weight of a 0.7913
-    // specific gravity antifreeze is (13.2 / 0.7913) / (13.2 / 0.7913 + 86.8) = 16.1 % by volume.
+    // Manual entry allows the volume basis: the weakest share by volume that
+    // protects to 5 F, 24.0 % (24 / 100 x 0.791 / (24 / 100 x 0.791 + 0.76) =
+    // 19.99 % by weight of methanol of gravity 0.791).
     find<QCheckBox>(w, "FLAutoEntryCheck")->click();
     find<QRadioButton>(w, "optPercent_1")->click();
     EXPECT_FALSE(w.byWeightOn());
-    EXPECT_NEAR(w.percentAntifreeze(), 16.12, 0.01);
+    EXPECT_NEAR(w.percentAntifreeze(), 24.0, 1e-9);
     find<QCheckBox>(w, "FLAutoEntryCheck")->click();
     EXPECT_TRUE(w.byWeightOn());
 

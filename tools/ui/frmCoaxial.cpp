@@ -212,11 +212,10 @@ void frmCoaxial::makeBoxes() {
     m_specificHeatBox =
         property(FLSpecificHeatText, UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry),
                  "###0.000", "###0.000", 1.0, &m_bore.specificHeat, ToolInput::FluidSpecificHeat);
-    m_densityBox =
-        property(FLFluidDensityText, UnitConversion::scale(units::KgM3PerLbFt3), "###0.00", "###0.00",
-                 modFluidsList::WaterDensity, &m_bore.fluidDensity, ToolInput::FluidDensity);
+    m_densityBox = property(FLFluidDensityText, UnitConversion::scale(units::KgM3PerLbFt3), "###0.00",
+                            "###0.00", water::Density, &m_bore.fluidDensity, ToolInput::FluidDensity);
     m_viscosityBox = property(FLViscosityText, UnitConversion::scale(CentipoisePerLbfSFt2), "0.00#E-#",
-                              "###0.000", 3.73849e-05, &m_bore.viscosity, ToolInput::FluidViscosity);
+                              "###0.000", water::Viscosity, &m_bore.viscosity, ToolInput::FluidViscosity);
 
     // Depth, flow and antifreeze keep the window's own steps (a refused
     // depth or flow becomes 0, which the calculation then names); their
@@ -542,8 +541,8 @@ void frmCoaxial::FLFluidTypeCombo_Click() {
         FLPercentAntifreezeText->setEnabled(false);
         FLPercentAntifreezeUpDown->setEnabled(false);
         m_percentAntifreeze = 100;
-        m_bore.specificHeat = 1.0;
-        m_bore.fluidDensity = modFluidsList::WaterDensity;
+        m_bore.specificHeat = water::SpecificHeat;
+        m_bore.fluidDensity = water::Density;
     } else {
         int type = kNamedFluid;
         for (int t = 1; t <= 4; ++t)
@@ -576,9 +575,9 @@ void frmCoaxial::FLFluidTypeCombo_Change() {
         FLPercentAntifreezeText->setText(QStringLiteral("100"));
         FLPercentAntifreezeText->setEnabled(false);
         FLPercentAntifreezeUpDown->setEnabled(false);
-        m_bore.specificHeat = 1.0;
-        m_bore.fluidDensity = modFluidsList::WaterDensity;
-        m_bore.viscosity = 3.7384927e-05;
+        m_bore.specificHeat = water::SpecificHeat;
+        m_bore.fluidDensity = water::Density;
+        m_bore.viscosity = water::Viscosity;
     } else {
         int type = kNamedFluid;
         for (int t = 1; t <= 4; ++t)
@@ -647,24 +646,19 @@ void frmCoaxial::optPercent_Click(int index) {
 void frmCoaxial::LookUpAntifreezePercent() {
     FLFreezePointCombo->setEnabled(m_fluidType != 0);
     PIDesignTemperatureCombo->setEnabled(true);
-    bool looked = false;
     if (m_fluidType == 0) {
         const QSignalBlocker block(FLFreezePointCombo);
         FLFreezePointCombo->setCurrentIndex(0);
         m_percentAntifreeze = 100;
         m_antifreezeSpecificGravity = 1.0;
-        looked = true;
     } else if ((m_fluidType >= 1 && m_fluidType <= 4) || m_fluidType == 6) {
         if (const auto g = antifreezeSpecificGravity(m_fluidType)) m_antifreezeSpecificGravity = *g;
         const int entry = freezingPointEntry(m_freezingTemp);
         if (entry >= 0) {
             SelectFreezingPoint();
-            m_percentAntifreeze = tablePercentByWeight(m_fluidType, entry);
-            looked = true;
+            m_percentAntifreeze = automaticPercent(m_fluidType, entry, m_byWeightOn);
         }
     }
-    if (!m_byWeightOn && looked)
-        m_percentAntifreeze = percentByVolume(m_percentAntifreeze, m_antifreezeSpecificGravity);
     if (!FLFrameNDA->isHidden()) {
         FLFreezingPointLabel[2]->setText(QStringLiteral("--") + basisText());
     } else {

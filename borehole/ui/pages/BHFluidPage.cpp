@@ -223,7 +223,7 @@ void BHFluidPage::makeBoxes() {
     rho.pattern = QStringLiteral("###0.0");
     rho.minValue = 0;
     rho.maxValue = 10000;
-    rho.zeroDefault = modFluidsList::WaterDensity;
+    rho.zeroDefault = water::Density;
     m_density =
         told(new NumericBox(
                  FLFluidDensityText, ruled(rho, BhInput::FluidDensity), boxContext(m_v),
@@ -559,7 +559,6 @@ void BHFluidPage::showPercent(double value, const QString& pattern) {
 
 void BHFluidPage::LookUpAntifreezePercent() {
     FLFreezePointCombo->setEnabled(d().fluidType != 0);
-    bool fromTable = false;
     const int f = d().fluidType;
     if (f == 0) {
         FLFreezePointCombo->setCurrentIndex(0);
@@ -571,15 +570,12 @@ void BHFluidPage::LookUpAntifreezePercent() {
         if (e >= 0) {
             FLFreezePointCombo->setCurrentIndex(e);
             try {
-                d().percentAntifreeze = tablePercentByWeight(f, e);
-                fromTable = true;
+                d().percentAntifreeze = automaticPercent(f, e, d().byWeightOn);
             } catch (const VbError& err) {
                 MsgBox(m_hooks.messageParent(), err.description(), vbOKOnly);
             }
         }
     }
-    if (!d().byWeightOn && fromTable && d().antifreezeSpecificGravity > 0)
-        d().percentAntifreeze = percentByVolume(d().percentAntifreeze, d().antifreezeSpecificGravity);
     if (m_noDataShown) {
         FLFreezingPointLabel[2]->setText(QStringLiteral("--"));
         return;

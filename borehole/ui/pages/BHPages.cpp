@@ -16,10 +16,6 @@ void loadPages(BHPageSet& p, const BoreholeDesign& design) {
         p.fluid->SetFluidTabCaptions();
         p.fluid->SetFluidTabUnits();
     }
-    modFluidsList::InitializeAntifreezePercentList();
-    modFluidsList::InitializeViscosityList();
-    modFluidsList::InitializeDensityList();
-    modFluidsList::InitializeSpecificHeatList();
     if (p.fluid) {
         p.fluid->FillFreezingPointList();
         p.fluid->FillDesignTemperatureList();

@@ -229,7 +229,7 @@ void SWFluidPage::bindBoxes() {
     box(
         FLFluidDensityText,
         ruled(cfg(ReadRule::Locale, UnitConversion::scale(units::KgM3PerLbFt3), "###0.00", 0.0, 10000.0,
-                  modFluidsList::WaterDensity, 0),
+                  water::Density, 0),
               SwInput::FluidDensity),
         [this] { return d().fluidDensity; }, [this](double v) { d().fluidDensity = v; });
     box(
@@ -409,8 +409,8 @@ void SWFluidPage::FLFluidTypeCombo_Click(int index) {
     if (index == 0) {
         d().percentAntifreeze = 100;
         d().freezingTemp = 32;
-        d().specificHeat = 1.0;
-        d().fluidDensity = modFluidsList::WaterDensity;
+        d().specificHeat = water::SpecificHeat;
+        d().fluidDensity = water::Density;
         setPercentBoxEnabled(false);
     } else {
         d().freezingTemp = kFreezingPointsF[6];
@@ -418,9 +418,7 @@ void SWFluidPage::FLFluidTypeCombo_Click(int index) {
             d().byWeightOn = true;
             if (d().autoFluidEntryOn) optPercent[1]->setEnabled(false);
         }
-        const double byWeight = tablePercentByWeight(index, 6);
-        const std::optional<double> g = antifreezeSpecificGravity(index);
-        d().percentAntifreeze = d().byWeightOn || !g ? byWeight : percentByVolume(byWeight, *g);
+        d().percentAntifreeze = automaticPercent(index, 6, d().byWeightOn);
     }
     lookUpFluidProperties();
     SetFluidTabUnits();
@@ -437,9 +435,7 @@ void SWFluidPage::FLFreezePointCombo_Click(int entry) {
         return;
     }
     if (d().fluidType >= 1 && d().fluidType <= 6) {
-        const double byWeight = tablePercentByWeight(d().fluidType, entry);
-        const std::optional<double> g = antifreezeSpecificGravity(d().fluidType);
-        d().percentAntifreeze = d().byWeightOn || !g ? byWeight : percentByVolume(byWeight, *g);
+        d().percentAntifreeze = automaticPercent(d().fluidType, entry, d().byWeightOn);
     }
     lookUpFluidProperties();
     SetFluidTabUnits();
