@@ -4,6 +4,7 @@
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeResistance.h"
+#include "borehole/core/FluidTemperaturesShown.h"
 #include "borehole/core/HourlySimulation.h"
 #include "borehole/core/MonthlySimulation.h"
 #include "borehole/core/PatternLayout.h"
@@ -560,7 +561,7 @@ void BoreholeCalculation::completeRun() {
 // A completed run whose fluid would freeze at the temperatures it found is
 // told so: the fluid, its freezing point and what raises the temperature.
 void BoreholeCalculation::tellFreezingFluid() {
-    if (const std::optional<QString> freezes = freezingFluidText(d, m_view.metric()))
+    if (const std::optional<QString> freezes = freezingFluidText(d, m_view.metric(), m_sim.seriesMetric == 1))
         m_host.message(*freezes, Exclamation);
 }
 

@@ -290,36 +290,6 @@ QString tooManyBoresText(double rowsAcross, double rowsDown) {
         .arg(roundHalfEven(rowsAcross) * roundHalfEven(rowsDown), 0, 'f', 0);
 }
 
-std::optional<QString> freezingFluidText(const BoreholeDesign& d, bool metric) {
-    const bool timeStep = d.timeModeValue != 0;
-    std::vector<FluidTemperature> temperatures;
-    int coldestSide = 1;
-    double coldest = std::numeric_limits<double>::infinity();
-    for (int m = 0; m < 2; ++m) {
-        if (!(d.peakLoad[m] > 0)) continue;
-        // A time-step run's extremes: the coldest fluid entering the heat
-        // pumps (the minimum of the mode's peak steps) and the fluid leaving
-        // them then; the hottest of the cooling side.
-        const size_t side = size_t(m);
-        const double inlet = timeStep ? d.inletPkMaxMin[side][0] : d.inletTemp[side];
-        const double outlet = timeStep ? d.outletPkMaxMin[side] : d.unitOutletTemp[side];
-        for (const FluidTemperature& t :
-             {FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpInlet, m, timeStep), inlet},
-              FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpOutlet, m, timeStep), outlet}}) {
-            temperatures.push_back(t);
-            if (t.valueF < coldest) {
-                coldest = t.valueF;
-                coldestSide = m;
-            }
-        }
-    }
-    const InputRule inlet = boreholeRule(coldestSide == 0 ? BhInput::CoolingInlet : BhInput::HeatingInlet);
-    const QString change = boreholeLoadsRules(d).inletIsInput
-                               ? raiseInputsText(inlet.name, boreholeRule(BhInput::FlowRate).name)
-                               : addBoresText(boreholeRule(BhInput::GroundTemperature).name);
-    return freezingFluidNotice(fluidOf(d), temperatures, change, inlet, metric);
-}
-
 QString fieldCannotCarryLoadsText() {
     constexpr int TextCheckToo = 19402; // Check the %1 as well.
     return ProgramText(16100,

@@ -126,14 +126,6 @@ std::optional<QString> inletGroundRefusal(const BoreholeDesign& d, bool metric =
 // count they make.
 QString tooManyBoresText(double rowsAcross, double rowsDown);
 
-// What a completed run is told when its fluid would freeze: the fluid
-// entering and leaving the heat pumps, on each side with a load (Design Day),
-// or at the run's coldest step (the Monthly and Hourly methods), below the
-// freezing point the fluid tables give the design's fluid at its
-// concentration. What raises it: the heating inlet or the flow where the
-// inlets are inputs, else more bores or bore length.
-std::optional<QString> freezingFluidText(const BoreholeDesign& d, bool metric = false);
-
 // Why a run stopped where the field could not carry the loads: the heat pump
 // inlet would leave the range a heat pump takes. Names what to change: the
 // field, and the ground temperature it exchanges heat with.

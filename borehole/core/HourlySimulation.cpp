@@ -204,12 +204,12 @@ void runHourlySimulation(const HourlyRunInputs& in, HourlyRunResult& result) {
         if (r.EWTpkmax[at] >= e.inletPkMaxMin[0][0]) {
             e.inletPkMaxMin[0][0] = r.EWTpkmax[at];
             e.inletPkMaxMin[0][1] = i;
-            e.outletPkMaxMin[0] = r.EWTpkmax[at];
+            e.outletPkMaxMin[0] = exwt; // the units' outlet in that hour
         }
         if (r.EWTpkmin[at] <= e.inletPkMaxMin[1][0]) {
             e.inletPkMaxMin[1][0] = r.EWTpkmin[at];
             e.inletPkMaxMin[1][1] = i;
-            e.outletPkMaxMin[1] = r.EWTpkmin[at];
+            e.outletPkMaxMin[1] = exwt;
         }
         r.Tf[at] = tf;
         r.Tb[at] = tb;

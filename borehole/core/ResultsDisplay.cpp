@@ -1,5 +1,6 @@
 #include "borehole/core/ResultsDisplay.h"
 
+#include "borehole/core/FluidTemperaturesShown.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Units.h"
@@ -157,14 +158,9 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
     if (d.quendraOption[0] == 1) coaxialFlow = d.systemFlow[1];
     for (int m = 0; m < 2; ++m) {
         ModeResultTexts& v = t.mode[m];
-        const double inlet = method == 1   ? d.inletPkMaxMin[m][0]
-                             : method == 2 ? d.inletAvgMaxMin[m][0]
-                                           : d.inletTemp[m];
-        const double outlet = method == 1   ? d.outletPkMaxMin[m]
-                              : method == 2 ? d.outletAvgMaxMin[m]
-                                            : d.unitOutletTemp[m];
-        v.unitInlet = f1(temp(inlet));
-        v.unitOutlet = f1(temp(outlet));
+        const UnitTemperatures shown = shownUnitTemperatures(d, m);
+        v.unitInlet = f1(temp(shown.inlet));
+        v.unitOutlet = f1(temp(shown.outlet));
         if (d.fixedLengthMode) {
             v.totalLength = lengthText(length(resultTotalLength(d, m)));
             v.boreLength = lengthText(length(d.fixedBoreLength));
