@@ -17,7 +17,9 @@ TEST(BoreholeDefaults, NewDesignTakesTheBuiltInInputs) {
     EXPECT_EQ(d.percentAntifreeze, 100);
     EXPECT_EQ(d.specificHeat, 1.0);
     EXPECT_EQ(d.fluidDensity, 62.4);
-    EXPECT_EQ(d.viscosity, 3.73849E-05);
+    // Water's viscosity, 3.7384927e-05 lbf s/ft2 (of which the 3.73849e-05
+    // a new borehole design held was a rounding: one water in every window).
+    EXPECT_EQ(d.viscosity, 3.7384927E-05);
     EXPECT_TRUE(d.byWeightOn);
     EXPECT_EQ(d.groundTemp, 62);
     EXPECT_EQ(d.soilConductivity, 1.3);

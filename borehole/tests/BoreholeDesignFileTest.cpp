@@ -168,7 +168,7 @@ TEST(BoreholeDesignFile, Version2FileEndsWithTheLinkLineAndGetsTheOlderValues) {
     EXPECT_EQ(d.pipeType[1], 1);
     EXPECT_EQ(d.borePipeDiameter[1][0], 4.5);
     EXPECT_EQ(d.borePipeDiameter[1][1], 3.67);
-    EXPECT_EQ(d.viscosity, 3.73849E-05);
+    EXPECT_EQ(d.viscosity, 3.7384927E-05); // water's
     EXPECT_EQ(d.boreFlowRate, 3);
     EXPECT_EQ(d.chkAutoAdjustFlow, 1);
     EXPECT_EQ(d.pipeWallConductivity[0], 0.225);

@@ -74,11 +74,11 @@ TEST(BoreholeSettingsFile, WrittenFileHas74LinesAndTheProgramVersion) {
     ASSERT_EQ(lines.size(), 74);
     EXPECT_EQ(lines[0], "Corvane Initialization File Version 10.0");
     EXPECT_EQ(lines[1], "Borehole Design");
-    EXPECT_EQ(lines[2], "90");           // line 3, cooling inlet temperature
-    EXPECT_EQ(lines[6], "1.9");          // line 7, first pipe outside diameter
-    EXPECT_EQ(lines[15], "1.55");        // line 16, first pipe inside diameter
-    EXPECT_EQ(lines[71], "3.73849E-05"); // line 72, viscosity
-    EXPECT_EQ(lines[73], "1");           // line 74, automatic flow adjustment checked
+    EXPECT_EQ(lines[2], "90");             // line 3, cooling inlet temperature
+    EXPECT_EQ(lines[6], "1.9");            // line 7, first pipe outside diameter
+    EXPECT_EQ(lines[15], "1.55");          // line 16, first pipe inside diameter
+    EXPECT_EQ(lines[71], "3.7384927E-05"); // line 72, viscosity: water's
+    EXPECT_EQ(lines[73], "1");             // line 74, automatic flow adjustment checked
 }
 
 TEST(BoreholeSettingsFile, EveryLineLandsOnItsValue) {
@@ -216,7 +216,7 @@ TEST(BoreholeSettingsFile, OlderVersionsGetTheirFallbacks) {
     EXPECT_EQ(d.borePipeDiameter[1][0], 4.5);
     EXPECT_EQ(d.borePipeDiameter[1][1], 3.67);
     EXPECT_EQ(d.pipeResistance[1], 0);
-    EXPECT_EQ(d.viscosity, 3.73849E-05);
+    EXPECT_EQ(d.viscosity, 3.7384927E-05); // water's
     EXPECT_EQ(d.boreFlowRate, 3);
     EXPECT_EQ(d.chkAutoAdjustFlow, 1);
 

@@ -29,7 +29,7 @@ namespace cvn::psb {
 
 namespace {
 
-constexpr double kDefaultViscosity = 3.7384927e-05; // water, lbf s/ft2
+constexpr double kDefaultViscosity = water::Viscosity; // lbf s/ft2
 
 // The pre-manifold's flags are written in the "#TRUE#" / "#FALSE#" form that
 // older files hold; the reader takes that form and numbers alike.

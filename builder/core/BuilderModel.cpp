@@ -43,10 +43,10 @@ void BuilderModel::InitializeVariables() {
     designTemp = 32.0;
     otherFluidName.clear();
     percentAntifreeze = 100.0;
-    specificHeat = 1.0;
+    specificHeat = water::SpecificHeat;
     antifreezeSpecificGravity = 1.0;
-    fluidDensity = 62.4;
-    viscosity = 3.7384927e-05;
+    fluidDensity = water::Density;
+    viscosity = water::Viscosity;
     byWeightOn = true;
     autoFluidEntryOn = true;
     fluidDataAvailable = true;

@@ -6,6 +6,7 @@
 // lbf s/ft2). The window shows it and turns user events into the calls below.
 
 #include "builder/core/BuilderRecords.h"
+#include "engineering/core/Water.h"
 
 #include <QString>
 #include <memory>
@@ -72,9 +73,9 @@ public:
     double freezingTemp = 32.0; // F
     int fluidType = 0;          // 0..6 the fluid list, 7 otherFluidName
     QString otherFluidName;
-    double specificHeat = 1.0;
-    double fluidDensity = 62.4;
-    double viscosity = 3.7384927e-05;
+    double specificHeat = water::SpecificHeat;
+    double fluidDensity = water::Density;
+    double viscosity = water::Viscosity;
     double antifreezeSpecificGravity = 1.0;
     bool fluidDataAvailable = true;
     double maxLoads = 0.0; // kBtu/h, from the last design import

@@ -163,7 +163,7 @@ void BuilderFluidPage::makeBoxes() {
         c.pattern = QStringLiteral("###0.000");
         c.minValue = 0.0;
         c.maxValue = 10000.0;
-        c.rangeDefault = c.zeroDefault = 1.0;
+        c.rangeDefault = c.zeroDefault = water::SpecificHeat;
         bindRule(box(m_specificHeat, c, &m_b.specificHeat), rules::specificHeat());
     }
     {
@@ -172,7 +172,7 @@ void BuilderFluidPage::makeBoxes() {
         c.pattern = QStringLiteral("###0.00");
         c.minValue = 0.0;
         c.maxValue = 10000.0;
-        c.rangeDefault = c.zeroDefault = 62.4;
+        c.rangeDefault = c.zeroDefault = water::Density;
         bindRule(box(m_density, c, &m_b.fluidDensity), rules::density());
     }
     {
@@ -182,7 +182,7 @@ void BuilderFluidPage::makeBoxes() {
         c.metricPattern = QStringLiteral("###0.000");
         c.minValue = 0.0;
         c.maxValue = 10000.0;
-        c.rangeDefault = c.zeroDefault = 3.73849e-05;
+        c.rangeDefault = c.zeroDefault = water::Viscosity;
         // A zero viscosity is no fluid: it takes the water value on leaving.
         bindRule(box(m_viscosity, c, &m_b.viscosity), rules::fluidValue());
     }
@@ -213,8 +213,8 @@ void BuilderFluidPage::fluidTypeChosen(int) {
         m_percent->setText(QStringLiteral("100"));
         m_percent->setEnabled(false);
         m_b.percentAntifreeze = 100.0;
-        m_b.specificHeat = 1.0;
-        m_b.fluidDensity = 62.4;
+        m_b.specificHeat = water::SpecificHeat;
+        m_b.fluidDensity = water::Density;
     } else {
         if (m_b.fluidType == 7) m_b.otherFluidName = text;
         if (m_b.fluidType == 5 || m_b.fluidType == 6) {
@@ -249,9 +249,9 @@ void BuilderFluidPage::fluidTypeEdited(const QString& text) {
         m_b.fluidType = 0;
         m_percent->setText(QStringLiteral("100"));
         m_percent->setEnabled(false);
-        m_b.specificHeat = 1.0;
-        m_b.fluidDensity = 62.4;
-        m_b.viscosity = 3.7384927e-05;
+        m_b.specificHeat = water::SpecificHeat;
+        m_b.fluidDensity = water::Density;
+        m_b.viscosity = water::Viscosity;
         return;
     }
     for (int t = 1; t <= 6; ++t)

@@ -11,9 +11,9 @@ namespace cvn::water {
 // Plain water as a new design, a box's replacement value and the tables'
 // water rows hold it (the tables give it at every level and design
 // temperature).
-inline constexpr double Density = 62.4;          // lb/ft3
-inline constexpr double Viscosity = 3.73849e-05; // lbf s/ft2
-inline constexpr double SpecificHeat = 1.0;      // Btu/(lb F)
+inline constexpr double Density = 62.4;            // lb/ft3
+inline constexpr double Viscosity = 3.7384927e-05; // lbf s/ft2
+inline constexpr double SpecificHeat = 1.0;        // Btu/(lb F)
 
 // Water as the automatic entry looks it up, by design temperature entry
 // 0..2 (50, 40, 32 F); below 32 F water has no data. Its density there is

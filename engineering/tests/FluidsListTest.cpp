@@ -24,13 +24,13 @@ TEST(FluidsList, WholeInAFreshProcess) {
                 ::testing::ExitedWithCode(0), "");
 }
 
-// Water's rows: 3.73849e-05 lbf s/ft2 (the viscosity every new design
-// starts with, to which the rows' 3.738492e-05 gave way, one water), 62.4
-// lb/ft3 and 1 Btu/(lb F) at every level and design temperature.
+// Water's rows: 3.7384927e-05 lbf s/ft2 (water's one viscosity, of which
+// the rows' 3.738492e-05 was a rounding), 62.4 lb/ft3 and 1 Btu/(lb F) at
+// every level and design temperature.
 TEST(FluidsList, WaterRows) {
     for (int l = 0; l < LevelCount; ++l) {
         for (int d = 0; d < DesignTemperatureCount; ++d) {
-            EXPECT_EQ(GetFluidViscosity(0, l, d), 3.73849e-05);
+            EXPECT_EQ(GetFluidViscosity(0, l, d), 3.7384927e-05);
             EXPECT_EQ(GetFluidDensity(0, l, d), 62.4);
             EXPECT_EQ(GetFluidSpecificHeat(0, l, d), 1.0);
         }

@@ -69,16 +69,16 @@ TEST(BuilderExportFile, CalculatedLayoutsWriteTheSameBytes) {
     };
     const Case cases[] = {
         {"one reverse-return module", Layout::Module, 200,
-         "ec01e70a2cf1d97289ba86aa0f220f7ce9fa1d98c9e5db8b57f95fdc67245fa5",
+         "eb9e3e30a2c6d863e7b3d3e0d06502ec6d356e142be4ddc04670b4329af6f506",
          "a66efccf4e2fafc8e50d0c49672b2a3537dd85e2bef78adc15274f87b86489a4"},
         {"reverse-return modules on two manifolds", Layout::Manifolds, 400,
-         "265964c4baf2c2d045431e4ac619b797f0e27b88808c92e642f80f06ac49d3d7",
+         "27fad8ec67478f10560ed1bbf00c75b7c1c47cfbfc93715a2a312275abe55c60",
          "d0519037735f9b92083854d4b46d595f90a24ee5e59006b4924971b7df1d0285"},
         {"reverse-return modules all on one manifold", Layout::OneManifold, 400,
-         "2b45cae1206cf06ae5804c5f00d57ff3ee754b68341a214d5dc6ad01c3b5ca26",
+         "e4a89f3e6e8d4bf526bdf861a9636fa4ed2cff7907ae7811fde1b0f347dab108",
          "645582650fcd899ae01ed584df17054549d8a133c9c8b3fabeba216672a25e76"},
         {"direct-return modules on two manifolds", Layout::Direct, 400,
-         "272690c873b5ebf62927441d9901119514640c62f23b759ffd43e8f094a86a3c",
+         "021bf3ee2a04b5f9fbdbe347600808e0f1087d0f515780748c55b1df0709a171",
          "0240fd20f94f1628fdaffe3bb3e5a1cf38ce658a4696ca611e35679dd90a0b89"},
     };
     test::loadPipingTexts();

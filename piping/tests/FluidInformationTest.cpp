@@ -40,7 +40,7 @@ TEST(FluidInformation, AntifreezePercentOfAFreezingPoint) {
     f.byWeightOn = true;
     f.freezingTemp = 32;
     LookUpAntifreezePercent(f);
-    EXPECT_EQ(f.percentAntifreeze, 100.0);
+    EXPECT_EQ(f.percentAntifreeze, 0.0) << "plain water protects to 32 F: no methanol, not all methanol";
     f.percentAntifreeze = 17;
     f.freezingTemp = 12;
     r = LookUpAntifreezePercent(f);
@@ -60,16 +60,17 @@ TEST(FluidInformation, PropertiesFromTheTables) {
         bool available;
         double viscosity, density, cp;
     };
+    // A new piping fluid starts as water: 3.7384927e-05 lbf s/ft2, 62.4 lb/ft3, 1 Btu/(lb F).
     const double v = modFluidsList::GetFluidViscosity(EthyleneGlycolFluid, 2, 1);
     const std::vector<Case> cases = {
         {WaterFluid, 0, 0, true, 2.7369047552e-05, 62.42, 1.003},
         {WaterFluid, 0, 2, true, 3.732142848e-05, 62.42, 1.007},
-        {WaterFluid, 0, 3, false, 3.73849e-05, 62.42, 1.0},         // 30 F: no water data, values kept
+        {WaterFluid, 0, 3, false, 3.7384927e-05, 62.42, 1.0},       // 30 F: no water data, values kept
         {MethanolFluid, 0, 5, true, 3.732142848e-05, 62.42, 1.007}, // no antifreeze: water at 32 F
-        {EthyleneGlycolFluid, 4, 1, v != -99.0, v != -99.0 ? v : 3.73849e-05,
+        {EthyleneGlycolFluid, 4, 1, v != -99.0, v != -99.0 ? v : 3.7384927e-05,
          v != -99.0 ? modFluidsList::GetFluidDensity(EthyleneGlycolFluid, 2, 1) : 62.4,
          v != -99.0 ? modFluidsList::GetFluidSpecificHeat(EthyleneGlycolFluid, 2, 1) : 1.0},
-        {CustomFluid, 4, 1, true, 3.73849e-05, 62.4, 1.0}, // nothing in the tables: kept
+        {CustomFluid, 4, 1, true, 3.7384927e-05, 62.4, 1.0}, // nothing in the tables: kept
     };
     for (const Case& c : cases) {
         PipingFluid f;
@@ -89,7 +90,7 @@ TEST(FluidInformation, PropertiesFromTheTables) {
                 PipingFluid f;
                 f.fluidType = static_cast<int16_t>(fluid);
                 EXPECT_FALSE(LookUpFluidProperties(f, 6 - level, design, true));
-                EXPECT_DOUBLE_EQ(f.viscosity, 3.73849e-05);
+                EXPECT_DOUBLE_EQ(f.viscosity, 3.7384927e-05);
                 return;
             }
 }

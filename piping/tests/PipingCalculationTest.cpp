@@ -1516,8 +1516,7 @@ PipingDesign importedManifolds(int modules, int perManifold, int returnType) {
 // Calculate All: the network's totals are the sums of what each unit holds
 // (fluid volume, equivalent and pipe-only lengths), and the flows and
 // pressure drops are those this engine gave on the same layouts before its
-// walks were rearranged for speed (to 1e-9 of each; the purge flows since
-// with water's one viscosity, 3.73849e-05 lbf s/ft2).
+// walks were rearranged for speed (to 1e-9 of each).
 TEST(PipingCalculation, ManifoldsOfModulesTotalTheirUnitsAndKeepTheirFlows) {
     loadTexts();
     struct Case {
@@ -1529,11 +1528,11 @@ TEST(PipingCalculation, ManifoldsOfModulesTotalTheirUnitsAndKeepTheirFlows) {
         double flowSum, purgeSum, dropSum, systemDrop;
     };
     const Case cases[] = {
-        {"3 manifolds of 4 reverse-return modules", 12, 4, 0, 7528643.6239536079, 6912370.1525177918,
+        {"3 manifolds of 4 reverse-return modules", 12, 4, 0, 7528643.6239536079, 6912370.0661332868,
          10127653.629429333, 136.06402275773445},
-        {"2 manifolds of 5 direct-return modules", 10, 5, 1, 2834471.5248186877, 5202896.705778094,
+        {"2 manifolds of 5 direct-return modules", 10, 5, 1, 2834471.5248186877, 5202896.6853841599,
          1533759.7176897631, 54.426910493877699},
-        {"one manifold of 8 reverse-return modules", 8, 8, 0, 1092483.2106192447, 3030928.5193935209,
+        {"one manifold of 8 reverse-return modules", 8, 8, 0, 1092483.2106192447, 3030928.4821002698,
          641492.57267653605, 20.268270012902413},
     };
     for (const Case& c : cases) {

@@ -262,10 +262,11 @@ TEST_F(PipingFilesTest, DataFileLayout) {
     const int automation = static_cast<int>(empty.indexOf("Automation Tab"));
     EXPECT_EQ(empty[automation + 37], "22");
     EXPECT_EQ(empty[automation + 38], "1");
-    // Fluid defaults in file form: 2 and 100 ft/s, viscosity in exponent form.
+    // Fluid defaults in file form: 2 and 100 ft/s, viscosity in exponent form
+    // (water's, 3.7384927e-05 lbf s/ft2, as every window holds it).
     const int fluids = static_cast<int>(empty.indexOf("Fluids Tab"));
     EXPECT_EQ(empty.mid(fluids + 4, 10),
-              QStringList({"2", "100", "1", "0", "32", "100", "62.4", "1", "3.73849E-05", "1"}));
+              QStringList({"2", "100", "1", "0", "32", "100", "62.4", "1", "3.7384927E-05", "1"}));
     EXPECT_EQ(empty[fluids + 14], "1");
 
     // One pipe pair of a tree command takes 166 lines; reals below 1 lose their leading zero.
@@ -1190,7 +1191,8 @@ TEST_F(PipingFilesTest, EverySettingsNumberReadByItsRule) {
 // SHA-256 of the data file (its date line left out) and of the tree file,
 // taken then for this same design. The data file then held fifteen
 // significant digits; it now holds every digit a number needs, so its numbers
-// are hashed in the fifteen-digit form they had.
+// are hashed in the fifteen-digit form they had. (Since taken again with the
+// design's water at water's one viscosity, 3.7384927e-05 lbf s/ft2.)
 TEST_F(NetworkTest, LargeFieldFilesKeepTheirBytes) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -1245,7 +1247,7 @@ TEST_F(NetworkTest, LargeFieldFilesKeepTheirBytes) {
     savePipingDesign(design, path);
     const QString data = dataDigest();
     const QString tree = digest(readBytes(pipingTreeFilePath(path)));
-    EXPECT_EQ(data.toStdString(), "1ec1d37f302b0dd312b2b8a8bd492d26de1688ba63c58a2f4f2e7be98de0bb64");
+    EXPECT_EQ(data.toStdString(), "e2186225336ec06c12ead3c4b3c9e1e59ddaa93105107a9e3689f159f8af13f1");
     EXPECT_EQ(tree.toStdString(), "ae9da3cd8cbef3fb5eab40c3806302225e8f06ff86e48b41b47d1a28a4f93771");
     // Read and saved again: the same bytes.
     const PipingDesign read = readPipingDesign(path, PipingDesign{});

@@ -42,7 +42,7 @@ const InputRuleRow<ToolInput> kRows[] = {
     {ToolInput::BoreholeDiameter, 2423, 0, 100, 0, inchesAsMm(), "in", "mm"},
     {ToolInput::GroutConductivity, 2426, 0, 10, 2.0, conductivity(), "Btu/(h ft °F)", "W/(m K)"},
     {ToolInput::DesignTemperature, 12054, 0, 212, 32, temperature(), "°F", "°C"},
-    {ToolInput::FluidSpecificHeat, 2216, 0, 10000, 1.0,
+    {ToolInput::FluidSpecificHeat, 2216, 0, 10000, water::SpecificHeat,
      UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "Btu/(lb °F)", "kJ/(kg K)"},
     {ToolInput::FluidDensity, 12057, 0, 10000, water::Density, UnitConversion::scale(units::KgM3PerLbFt3),
      "lb/ft³", "kg/m³"},
