@@ -166,6 +166,21 @@ void applyResults(const BoreholeResults& r, BoreholeDesign& d, DesignDayState& s
     });
 }
 
+std::optional<QString> openedFluidText(const BoreholeDesign& d, bool resultsShown, bool metric) {
+    const std::optional<double> chosen =
+        d.FLAutoEntryCheck == 1 ? std::optional<double>(d.freezingTemp) : std::nullopt;
+    std::optional<QString> results;
+    if (resultsShown) {
+        BoreholeDesign shown = d;
+        DesignDayState state;
+        SimulationResults sim;
+        applyResults(d.results.value(), shown, state, sim);
+        results = freezingFluidText(shown, metric);
+    }
+    return openedFluidNotice(fluidOf(d), boreholeRule(BhInput::PercentAntifreeze).name, chosen, results,
+                             boreholeRule(BhInput::HeatingInlet), metric);
+}
+
 DesignAsCalculated designAsCalculated(const BoreholeDesign& d, const DesignDayState& s,
                                       const SimulationResults& sim) {
     DesignAsCalculated c{d, s, sim};

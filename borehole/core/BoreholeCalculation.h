@@ -51,6 +51,11 @@ BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s,
 // formed from (the results panel forms them from a copy; a reopened design
 // from its own members).
 void applyResults(const BoreholeResults& r, BoreholeDesign& d, DesignDayState& s, SimulationResults& sim);
+
+// What the design, as opened from its file, is told of its fluid
+// (openedFluidNotice of FluidFreezing.h): its results, when shown, taken
+// from the record it opened with.
+std::optional<QString> openedFluidText(const BoreholeDesign& d, bool resultsShown, bool metric);
 // The design as its last completed run left it: d with the record's values
 // (d itself when there is no record).
 struct DesignAsCalculated {

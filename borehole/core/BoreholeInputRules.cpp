@@ -276,6 +276,9 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
                                     : BhInput::InputPower,
                   d.extraKW[size_t(i)]);
     if (auto refused = check.firstRefusal(metric)) return refused;
+    // A strength whose freezing point no published curve gives.
+    if (auto refused = strengthRangeRefusal(fluidOf(d), boreholeRule(BhInput::PercentAntifreeze).name))
+        return refused;
     if (auto refused = quendraProbeRefusal(d, metric)) return refused;
     // Inlets on the wrong side of the ground are refused once the peaks are
     // found (inletGroundRefusal), each side with its values and the pages:

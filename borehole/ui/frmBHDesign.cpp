@@ -6,6 +6,7 @@
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeSettingsFile.h"
 #include "borehole/core/EnergyPlusFile.h"
+#include "borehole/core/FluidTemperaturesShown.h"
 #include "borehole/core/TimeGraphs.h"
 #include "borehole/ui/BHCalculationSide.h"
 #include "borehole/ui/BHGraphs.h"
@@ -548,6 +549,10 @@ void frmBHDesign::afterRead() {
         HighlightControllingSide(1);
     else if (m_d.totalLength[1] > m_d.totalLength[0])
         HighlightControllingSide(0);
+}
+
+std::optional<QString> frmBHDesign::openedFluidNotice(bool resultsShown) const {
+    return bh::openedFluidText(m_d, resultsShown, MetricCheck() == 1);
 }
 
 std::optional<QString> frmBHDesign::designLinesRefusal(const QStringList& lines) const {

@@ -223,6 +223,7 @@ protected:
     void colourResultInlets() override;
     DesignFileResult readDesignFile(const QString& path) override;
     void afterRead() override;
+    std::optional<QString> openedFluidNotice(bool resultsShown) const override;
     DesignFileResult writeDesignFile(const QString& path) override;
     std::optional<QString> designLinesRefusal(const QStringList& lines) const override;
     QString settingsFileName() const override;

@@ -68,7 +68,7 @@ const QStringList& DesignFrame::hookNames() {
         QStringLiteral("readDesignFile"),     QStringLiteral("afterRead"),
         QStringLiteral("writeDesignFile"),    QStringLiteral("writeSettingsFile"),
         QStringLiteral("saveRefusal"),        QStringLiteral("resultsStateShown"),
-        QStringLiteral("kindFiles")};
+        QStringLiteral("kindFiles"),          QStringLiteral("openedFluidNotice")};
     return names;
 }
 
@@ -898,6 +898,13 @@ bool DesignFrame::loadCVNFile(const QString& path) {
     m_openedState = resultsState();
     if (!r.notice.isEmpty() && m_openedState == ResultsState::Stale)
         MsgBox(this, r.notice, vbInformation | vbOKOnly);
+    // Its fluid as opened: a strength past its published range, one that
+    // no longer protects to the freezing point chosen, or results shown
+    // below its freezing point (said once, here).
+    const bool resultsShown = m_openedState == ResultsState::Current;
+    if (const std::optional<QString> why =
+            inHook("openedFluidNotice", [&] { return openedFluidNotice(resultsShown); }))
+        MsgBox(this, *why, vbExclamation | vbOKOnly);
     return true;
 }
 

@@ -327,6 +327,10 @@ protected:
     // The first value of a design file's lines that the kind's reader
     // refuses (its message, naming the value); none when it reads them all.
     virtual std::optional<QString> designLinesRefusal(const QStringList& lines) const = 0;
+    // What the kind's design, as opened from its file, is told of its fluid
+    // (openedFluidNotice of FluidFreezing.h), its results taken as shown when
+    // resultsShown; none while all is sound.
+    virtual std::optional<QString> openedFluidNotice(bool resultsShown) const = 0;
     // What the kind's design holds that its files would not read back, or
     // its engine would not take from them, beyond what the writer checks
     // itself (naming the input); none when the design can be saved.

@@ -91,7 +91,7 @@ FluidState lookUpFluidProperties(int fluidType, int freezingEntry, int designEnt
 }
 
 double automaticPercent(int fluidType, int freezingEntry, bool byWeight) {
-    if (fluidType == 0 || freezingEntry == 0) return 100.0;
+    if (fluidType == 0) return 100.0;
     if (freezingEntry < 0 || freezingEntry >= int(kFreezingPointsF.size())) raise(ErrSubscript);
     return protectingPercent(fluidType, kFreezingPointsF[size_t(freezingEntry)], byWeight);
 }

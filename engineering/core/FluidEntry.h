@@ -58,8 +58,9 @@ struct FluidState {
 FluidState lookUpFluidProperties(int fluidType, int freezingEntry, int designEntry, FluidState current);
 // The percent, in the basis asked, of a fluid 0..6 at a freezing point
 // entry 0..6: the weakest strength whose published freezing point is at or
-// below the entry's (protectingPercent); water, and the 32 F entry of any
-// fluid, 100.
+// below the entry's (protectingPercent); water 100. At the 32 F entry an
+// antifreeze or brine takes none (0 %): plain water protects to 32 F, where
+// the tables' own water value of 100 would make it the pure antifreeze.
 double automaticPercent(int fluidType, int freezingEntry, bool byWeight);
 
 } // namespace cvn

@@ -111,9 +111,13 @@ std::optional<double> curveFreezingF(std::span<const FreezingPoint> curve, doubl
 }
 
 QString fluidName(const FluidAtConcentration& f) {
-    return f.fluidType >= 0 && f.fluidType < modFluidsList::FluidTypeCount
-               ? ResourceTextOr(TextFirstFluidName + f.fluidType, f.name)
-               : f.name;
+    // The fluid list's names where no language library is loaded.
+    static const char* const english[] = {"Water",           "Methanol",         "Ethanol",
+                                          "Ethylene Glycol", "Propylene Glycol", "Sodium Chloride",
+                                          "Calcium Chloride"};
+    if (f.fluidType < 0 || f.fluidType >= modFluidsList::FluidTypeCount) return f.name;
+    const QString fallback = f.name.isEmpty() ? QString::fromLatin1(english[f.fluidType]) : f.name;
+    return ResourceTextOr(TextFirstFluidName + f.fluidType, fallback);
 }
 
 QString basisText(bool byWeight) {
@@ -207,13 +211,23 @@ double protectingPercent(int fluidType, double freezingF, bool byWeight) {
     return *strongest;
 }
 
-std::optional<QString> strengthRangeRefusal(const FluidAtConcentration& f, const QString& inputName) {
-    const std::optional<double> strongest = strongestPublishedPercent(f.fluidType, f.byWeight);
-    if (!strongest || f.percent <= *strongest) return std::nullopt;
+bool withinPublishedStrength(int fluidType, double percent, bool byWeight) {
+    const std::optional<double> strongest = strongestPublishedPercent(fluidType, byWeight);
+    return !strongest || percent <= *strongest;
+}
+
+QString strengthRangeText(int fluidType, bool byWeight, const QString& inputName) {
+    const std::optional<double> strongest = strongestPublishedPercent(fluidType, byWeight);
     return ProgramText(TextStrengthRange,
                        QStringLiteral("%1 must be between 0 and %2 for %3: its freezing point is published "
                                       "up to that strength."))
-        .arg(inputName, Format(*strongest, u"##0.0") + basisText(f.byWeight), fluidName(f));
+        .arg(inputName, Format(strongest.value_or(100.0), u"##0.0") + basisText(byWeight),
+             fluidName({fluidType, QString(), 0, byWeight, 0}));
+}
+
+std::optional<QString> strengthRangeRefusal(const FluidAtConcentration& f, const QString& inputName) {
+    if (withinPublishedStrength(f.fluidType, f.percent, f.byWeight)) return std::nullopt;
+    return strengthRangeText(f.fluidType, f.byWeight, inputName);
 }
 
 std::optional<QString> unprotectedStrengthNotice(const FluidAtConcentration& f, double chosenFreezingF,
@@ -230,6 +244,18 @@ std::optional<QString> unprotectedStrengthNotice(const FluidAtConcentration& f, 
         .arg(fluidWithConcentration(f), fluidTemperatureText(*freezing, temperature, metric),
              fluidTemperatureText(chosenFreezingF, temperature, metric),
              ResourceTextOr(TextFluidPage, QStringLiteral("Fluid")));
+}
+
+std::optional<QString> openedFluidNotice(const FluidAtConcentration& f, const QString& percentName,
+                                         std::optional<double> chosenFreezingF,
+                                         const std::optional<QString>& resultsNotice,
+                                         const InputRule& temperature, bool metric) {
+    if (std::optional<QString> refused = strengthRangeRefusal(f, percentName)) return refused;
+    if (chosenFreezingF)
+        if (std::optional<QString> weak = unprotectedStrengthNotice(f, *chosenFreezingF, temperature, metric))
+            return weak;
+    if (f.fluidType == 0) return std::nullopt;
+    return resultsNotice;
 }
 
 QString fluidWithConcentration(const FluidAtConcentration& f) {

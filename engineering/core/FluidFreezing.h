@@ -58,9 +58,14 @@ std::optional<double> freezingPointF(const FluidAtConcentration& f);
 // 1..6.
 double protectingPercent(int fluidType, double freezingF, bool byWeight);
 
-// Why a strength past the published range is refused: the input (the name
-// of its rule), the range in the fluid's basis and the fluid. None within
-// the range, for water and for a fluid named by the designer.
+// Whether a strength lies within the published range of the fluid, in its
+// basis (water and a fluid named by the designer have no range to keep to),
+// and why a strength past it is refused: the input (the name of its rule),
+// the range in the fluid's basis and the fluid. The percentage boxes, the
+// checks before a run and a design opened from its file say it alike.
+bool withinPublishedStrength(int fluidType, double percent, bool byWeight);
+QString strengthRangeText(int fluidType, bool byWeight, const QString& inputName);
+// The refusal of the fluid's own strength; none within the range.
 std::optional<QString> strengthRangeRefusal(const FluidAtConcentration& f, const QString& inputName);
 
 // What a design whose automatic entry chose a freezing point is told when its
@@ -69,6 +74,20 @@ std::optional<QString> strengthRangeRefusal(const FluidAtConcentration& f, const
 // while the strength protects, or where no freezing point was chosen.
 std::optional<QString> unprotectedStrengthNotice(const FluidAtConcentration& f, double chosenFreezingF,
                                                  const InputRule& temperature, bool metric);
+
+// What a design opened from its file is told of its fluid, once: the first
+// of a strength past the published range (percentName names the
+// percentage), a strength that no longer protects to the freezing point its
+// automatic entry chose (chosenFreezingF; none in manual entry), and, for an
+// antifreeze or a brine, what the results it opened with are told
+// (resultsNotice: the kind's check of the temperatures they show), as the
+// run that gave them may have held them to another freezing point than the
+// published one. Water has frozen at 32 F in every run: what its results
+// show was told by the run itself. None while all is sound.
+std::optional<QString> openedFluidNotice(const FluidAtConcentration& f, const QString& percentName,
+                                         std::optional<double> chosenFreezingF,
+                                         const std::optional<QString>& resultsNotice,
+                                         const InputRule& temperature, bool metric);
 
 // A fluid temperature a run shows or uses.
 struct FluidTemperature {

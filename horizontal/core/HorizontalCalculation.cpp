@@ -835,6 +835,23 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
 
 } // namespace
 
+std::optional<QString> freezingFluidNotice(const HorizontalDesign& d, bool metric) {
+    return freezingFluidText(d, metric);
+}
+
+std::optional<QString> openedFluidText(const HorizontalDesign& d, bool resultsShown, bool metric) {
+    const std::optional<double> chosen =
+        d.autoFluidEntryOn ? std::optional<double>(d.freezingTemp) : std::nullopt;
+    std::optional<QString> results;
+    if (resultsShown) {
+        HorizontalDesign shown = d;
+        applyResults(shown, d.results.value());
+        results = freezingFluidText(shown, metric);
+    }
+    return openedFluidNotice(fluidOf(d), horizontalRule(HzInput::PercentAntifreeze).name, chosen, results,
+                             horizontalRule(HzInput::HeatingInlet), metric);
+}
+
 CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& h) {
     // Pulling the loads is an input change of its own, kept whatever the run gives.
     if (!d.skipLoadsTransfer && linkedOpen(h) && h.transferLoadsVariablesIn) h.transferLoadsVariablesIn();

@@ -101,6 +101,15 @@ std::vector<CalcMessage> ValidateDesign(const HorizontalDesign& d);
 // exactly as they were.
 CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& hooks = {});
 
+// What a run is told when a fluid temperature it shows (the fluid entering
+// and leaving the heat pumps, each side with a load) lies below the freezing
+// point of the design's fluid: the lowest, the fluid and what raises it.
+std::optional<QString> freezingFluidNotice(const HorizontalDesign& d, bool metric);
+// What the design, as opened from its file, is told of its fluid
+// (openedFluidNotice of FluidFreezing.h): its results, when shown, taken
+// from the record it opened with.
+std::optional<QString> openedFluidText(const HorizontalDesign& d, bool resultsShown, bool metric);
+
 // The steps, for the window's handlers and for tests.
 void findPeakLoads(HorizontalDesign& d);
 void calculatePartLoadRatios(HorizontalDesign& d);

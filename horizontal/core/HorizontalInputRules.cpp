@@ -8,6 +8,7 @@
 #include "common/core/Units.h"
 #include "designframe/core/DesignFileHead.h"
 #include "engineering/core/ExtraPower.h"
+#include "engineering/core/FluidFreezing.h"
 #include "engineering/core/FluidsList.h"
 #include "horizontal/core/EnergySlabSlinky.h"
 #include "horizontal/core/TrenchLengths.h"
@@ -37,7 +38,7 @@ constexpr InputRuleRow<HzInput> kRows[] = {
     {HzInput::PercentAntifreeze, 16213, 0, 100, 20, UnitConversion::none(), "%", "%"},
     // Water 1.0, the pure antifreezes about 0.55; methanol about 49 lb/ft3,
     // strong brines about 80 (the borehole design's ranges).
-    {HzInput::SpecificHeat, 16214, 0.3, 1.5, 1.0,
+    {HzInput::SpecificHeat, 16214, 0.3, 1.5, water::SpecificHeat,
      UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "Btu/(lb·°F)", "kJ/(kg·K)"},
     {HzInput::FluidDensity, 16215, 40, 100, water::Density, UnitConversion::scale(units::KgM3PerLbFt3),
      "lb/ft³", "kg/m³"},
@@ -528,7 +529,9 @@ std::optional<QString> ruleRefusal(const HorizontalDesign& d, bool metric) {
         check.add(HzInput::FieldWidth, d.fixedAreaDimensions[0]);
         if (d.fixedLengthModeOn) check.add(HzInput::FieldLength, d.fixedAreaDimensions[1]);
     }
-    return check.firstRefusal(metric);
+    if (auto refused = check.firstRefusal(metric)) return refused;
+    // A strength whose freezing point no published curve gives.
+    return strengthRangeRefusal(fluidOf(d), horizontalRule(HzInput::PercentAntifreeze).name);
 }
 
 std::optional<QString> pipesPerTrenchRefusal(const HorizontalDesign& d) {

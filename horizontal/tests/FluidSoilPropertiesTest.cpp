@@ -82,9 +82,9 @@ TEST_F(FluidTables, AntifreezeByWeightAndByVolume) {
     d.freezingTemp = 32;
     LookUpAntifreezePercent(d);
     EXPECT_NEAR(d.percentAntifreeze, 33.3, 1e-9) << "the strength that protects to 5 F";
-    d.fluidType = 3; // the other fluids are water at 32 F
+    d.fluidType = 3; // the other fluids are plain water at 32 F: none of the glycol, not all of it
     LookUpAntifreezePercent(d);
-    EXPECT_EQ(d.percentAntifreeze, 100);
+    EXPECT_EQ(d.percentAntifreeze, 0);
 
     d.fluidType = 7; // a named fluid: nothing looked up
     d.percentAntifreeze = 22;

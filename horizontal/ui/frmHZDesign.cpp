@@ -18,9 +18,11 @@
 #include "contracts/core/LoadsModule.h"
 #include "designframe/core/DesignFileHead.h"
 #include "designframe/core/LinkedLoads.h"
+#include "engineering/core/FluidFreezing.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "horizontal/core/EnergySlabSlinky.h"
 #include "horizontal/core/FluidSoilProperties.h"
+#include "horizontal/core/HorizontalCalculation.h"
 #include "horizontal/core/HorizontalDesignFile.h"
 #include "horizontal/core/HorizontalInputRules.h"
 #include "horizontal/core/HorizontalResults.h"
@@ -494,6 +496,10 @@ void frmHZDesign::afterRead() {
         HighlightControllingSide(1);
     else if (lengths[1] > lengths[0])
         HighlightControllingSide(0);
+}
+
+std::optional<QString> frmHZDesign::openedFluidNotice(bool resultsShown) const {
+    return openedFluidText(m_d, resultsShown, MetricCheck() == 1);
 }
 
 ZoneFileConditions frmHZDesign::zoneFileConditions() const {

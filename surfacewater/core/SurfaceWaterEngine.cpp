@@ -397,6 +397,19 @@ std::optional<QString> freezingFluidNotice(const SurfaceWaterDesign& work, bool 
     return cvn::freezingFluidNotice(fluidOf(work), temperatures, change, inlet, metric);
 }
 
+std::optional<QString> openedFluidText(const SurfaceWaterDesign& d, bool resultsShown, bool metric) {
+    const std::optional<double> chosen =
+        d.autoFluidEntryOn ? std::optional<double>(d.freezingTemp) : std::nullopt;
+    std::optional<QString> results;
+    if (resultsShown) {
+        SurfaceWaterDesign shown = d;
+        applyResults(shown, d.results.value());
+        results = freezingFluidNotice(shown, metric);
+    }
+    return openedFluidNotice(fluidOf(d), surfaceWaterRule(SwInput::PercentAntifreeze).name, chosen, results,
+                             surfaceWaterRule(SwInput::HeatingInlet), metric);
+}
+
 namespace {
 
 // No zones, or no peak on either side of the zones' loads: the design

@@ -106,6 +106,10 @@ std::optional<QString> unsoundRunRefusal(const SurfaceWaterDesign& work, bool me
 // concentration. Names the fluid, its freezing point, the temperature and
 // the inputs that raise it (the side's inlet, the flow).
 std::optional<QString> freezingFluidNotice(const SurfaceWaterDesign& d, bool metric = false);
+// What the design, as opened from its file, is told of its fluid
+// (openedFluidNotice of FluidFreezing.h): its results, when shown, taken
+// from the record it opened with.
+std::optional<QString> openedFluidText(const SurfaceWaterDesign& d, bool resultsShown, bool metric);
 
 // ---- Soil page ----
 

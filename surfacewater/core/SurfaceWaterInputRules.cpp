@@ -4,6 +4,7 @@
 #include "common/core/Units.h"
 #include "designframe/core/CalculateChecks.h"
 #include "designframe/core/RelatedInputs.h"
+#include "engineering/core/FluidFreezing.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/ZoneFile.h"
 
@@ -133,7 +134,9 @@ std::optional<QString> surfaceWaterRuleRefusal(const SurfaceWaterDesign& d, bool
     check.add(SwInput::PumpMotorEfficiency, d.pumpMotorEfficiency);
     check.add(SwInput::CorrectedGroundTemperature, d.correctedGroundTemp[0]);
     check.add(SwInput::CorrectedGroundTemperature, d.correctedGroundTemp[1]);
-    return check.firstRefusal(metric);
+    if (auto refused = check.firstRefusal(metric)) return refused;
+    // A strength whose freezing point no published curve gives.
+    return strengthRangeRefusal(fluidOf(d), surfaceWaterRule(SwInput::PercentAntifreeze).name);
 }
 
 std::optional<QString> surfaceWaterSideRefusal(const SurfaceWaterDesign& d, bool metric) {

@@ -406,6 +406,10 @@ void frmSWDesign::afterRead() {
         HighlightGoverningMode(0);
 }
 
+std::optional<QString> frmSWDesign::openedFluidNotice(bool resultsShown) const {
+    return openedFluidText(m_d, resultsShown, MetricCheck() == 1);
+}
+
 std::optional<QString> frmSWDesign::saveRefusal() {
     return surfaceWaterSaveRefusal(m_d, MetricCheck() == 1);
 }

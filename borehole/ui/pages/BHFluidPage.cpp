@@ -159,7 +159,15 @@ void BHFluidPage::makeBoxes() {
 
     BoxConfig pct;
     pct.pattern = QStringLiteral("###0");
-    pct.accepts = [this](double v) { return d().fluidType == 0 || (v >= 0 && v <= 100); };
+    // Within 0..100, and within the strengths whose freezing point is published.
+    pct.accepts = [this](double v) {
+        return d().fluidType == 0 ||
+               (v >= 0 && v <= 100 && withinPublishedStrength(d().fluidType, v, d().byWeightOn));
+    };
+    pct.refusedWhy = [this](double, bool) {
+        return strengthRangeText(d().fluidType, d().byWeightOn,
+                                 boreholeRule(BhInput::PercentAntifreeze).name);
+    };
     pct.variants = VariantU | VariantZ | VariantG;
     m_percent = new NumericBox(
         FLPercentAntifreezeText, ruled(pct, BhInput::PercentAntifreeze), boxContext(m_v),
@@ -210,7 +218,7 @@ void BHFluidPage::makeBoxes() {
     cp.metricPattern = QStringLiteral("###0.000");
     cp.minValue = 0;
     cp.maxValue = 10000;
-    cp.zeroDefault = 1.0;
+    cp.zeroDefault = water::SpecificHeat;
     m_specificHeat =
         told(new NumericBox(
                  FLSpecificHeatText, ruled(cp, BhInput::SpecificHeat), boxContext(m_v),

@@ -5,6 +5,7 @@
 #include "common/core/Format.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
+#include "engineering/core/FluidFreezing.h"
 #include "horizontal/core/FluidSoilProperties.h"
 #include "horizontal/core/HorizontalDesign.h"
 #include "horizontal/ui/HZDesignHost.h"
@@ -79,9 +80,16 @@ void HZFluidPage::buildControls() {
     addRow(g, r, "FLFreezingPointLabel", 0, FLFreezePointCombo, "FLFreezingPointLabel", 1)
         .into(FLFreezingPointLabel[0], FLFreezingPointLabel[1]);
     FLPercentAntifreezeText = named(new QLineEdit(this), "FLPercentAntifreezeText");
+    BoxConfig percent = ruled(horizontalRule(HzInput::PercentAntifreeze), "###0");
+    // Within the strengths whose freezing point is published.
+    percent.accepts = [this](double v) { return withinPublishedStrength(m_d.fluidType, v, m_d.byWeightOn); };
+    percent.refusedWhy = [this](double, bool) {
+        return strengthRangeText(m_d.fluidType, m_d.byWeightOn,
+                                 horizontalRule(HzInput::PercentAntifreeze).name);
+    };
     m_ctx.box(
-        FLPercentAntifreezeText, ruled(horizontalRule(HzInput::PercentAntifreeze), "###0"),
-        [this] { return m_d.percentAntifreeze; }, [this](double v) { m_d.percentAntifreeze = v; });
+        FLPercentAntifreezeText, percent, [this] { return m_d.percentAntifreeze; },
+        [this](double v) { m_d.percentAntifreeze = v; });
     FLPercentAntifreezeLabel = addRow(g, r, "FLPercentAntifreezeLabel", -1, FLPercentAntifreezeText).caption;
     auto* opts = new QHBoxLayout;
     for (int k = 0; k < 2; ++k) {

@@ -223,7 +223,7 @@ void SWFluidPage::bindBoxes() {
     box(
         FLSpecificHeatText,
         ruled(cfg(ReadRule::Locale, UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry),
-                  "###0.000", 0.0, 10000.0, 1.0, 0),
+                  "###0.000", 0.0, 10000.0, water::SpecificHeat, 0),
               SwInput::SpecificHeat),
         [this] { return d().specificHeat; }, [this](double v) { d().specificHeat = v; });
     box(
@@ -232,11 +232,18 @@ void SWFluidPage::bindBoxes() {
                   water::Density, 0),
               SwInput::FluidDensity),
         [this] { return d().fluidDensity; }, [this](double v) { d().fluidDensity = v; });
-    box(
-        FLPercentAntifreezeText,
+    BoxConfig percent =
         ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0", 0.0, 100.0, 0, VariantZ | VariantG),
-              SwInput::PercentAntifreeze),
-        [this] { return d().percentAntifreeze; }, [this](double v) { d().percentAntifreeze = v; });
+              SwInput::PercentAntifreeze);
+    // Within the strengths whose freezing point is published.
+    percent.accepts = [this](double v) { return withinPublishedStrength(d().fluidType, v, d().byWeightOn); };
+    percent.refusedWhy = [this](double, bool) {
+        return strengthRangeText(d().fluidType, d().byWeightOn,
+                                 surfaceWaterRule(SwInput::PercentAntifreeze).name);
+    };
+    box(
+        FLPercentAntifreezeText, percent, [this] { return d().percentAntifreeze; },
+        [this](double v) { d().percentAntifreeze = v; });
     // A step of the up-down control is typed into the box.
     connect(FLPercentAntifreezeUpDown, &QSpinBox::valueChanged, this,
             [this](int v) { FLPercentAntifreezeText->setText(QString::number(v)); });
