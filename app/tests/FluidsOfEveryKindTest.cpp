@@ -1,0 +1,252 @@
+// The fluid of every design kind and method, through the real windows: a
+// run whose lowest shown fluid temperature lies below the fluid's freezing
+// point says so, whichever kind and method ran it; a strength past the
+// published range is refused at its box; and each kind opened first in a
+// program just started finds the fluid tables whole. The kinds are the File
+// menu's items that open a design window, the methods those its method list
+// offers, so that a kind or method added without the check fails here.
+
+#include "DesignWindowsFixture.h"
+
+#include "common/tests/RuleCoverage.h"
+#include "engineering/core/FluidFreezing.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <cstdlib>
+
+using namespace cvn;
+using namespace cvn::app::test;
+
+namespace {
+
+// A number as the English display writes it.
+std::optional<double> shownNumber(const QString& text) {
+    bool ok = false;
+    const double v = QString(text).remove(u',').trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// The lowest unit inlet or outlet the results panel shows, F.
+std::optional<double> lowestShownUnitTemperature(QWidget* design) {
+    static const QRegularExpression field(QStringLiteral("^CAUnit(Inlet|Outlet)Label_\\d+$"));
+    std::optional<double> lowest;
+    for (QLabel* l : design->findChildren<QLabel*>(field))
+        if (const std::optional<double> v = shownNumber(l->text()); v && (!lowest || *v < *lowest))
+            lowest = v;
+    return lowest;
+}
+
+// The value a freezing message gives the temperature it names ("... is 25.3 °F").
+std::optional<double> toldTemperature(const QString& message) {
+    static const QRegularExpression told(QStringLiteral(" is (-?[0-9.]+) °F: the fluid would freeze"));
+    const QRegularExpressionMatch m = told.match(message);
+    if (!m.hasMatch()) return std::nullopt;
+    return m.captured(1).toDouble();
+}
+
+struct FluidsOfEveryKind : DesignWindows {
+    // The File menu's "New ..." items, none of them run.
+    QStringList newItems() const {
+        QStringList items;
+        for (QAction* a : w->findChildren<QAction*>())
+            if (a->objectName().startsWith(QLatin1String("New")) && !items.contains(a->objectName()))
+                items << a->objectName();
+        items.sort();
+        return items;
+    }
+    // Those that open a design window, each tried on a program with no
+    // window open.
+    QStringList designItems() {
+        QStringList items;
+        for (const QString& name : newItems()) {
+            trigger(name.toLatin1().constData());
+            if (D(w->ActiveForm())) items << name;
+            closeAll();
+        }
+        return items;
+    }
+    // The methods a design window's method list offers; one (-1) without a list.
+    static QList<int> methodsOf(QWidget* design) {
+        auto* list = design->findChild<QComboBox*>(QStringLiteral("CATimeModeCbox_1"));
+        if (!list) return {-1};
+        QList<int> methods;
+        for (int i = 0; i < list->count(); ++i)
+            methods << i;
+        return methods;
+    }
+    void chooseMethod(QWidget* design, int method) {
+        if (method < 0) return;
+        if (method == 2) {
+            yesTo << GetResourceText(11805).left(30); // whether to run a long hourly calculation
+            if (auto* years = design->findChild<QLineEdit*>(QStringLiteral("SOTimeText_0")))
+                coverage::typeAsUser(years, QStringLiteral("1"));
+        }
+        auto* list = design->findChild<QComboBox*>(QStringLiteral("CATimeModeCbox_1"));
+        ASSERT_NE(list, nullptr);
+        list->setCurrentIndex(method);
+        emit list->activated(method);
+        QApplication::processEvents();
+    }
+    void chooseFluid(QWidget* design, const QString& name) {
+        auto* list = in<QComboBox>(design, QStringLiteral("FLFluidTypeCombo"));
+        const int i = list->findText(name);
+        ASSERT_GE(i, 0) << name.toStdString();
+        list->setCurrentIndex(i);
+        emit list->activated(i);
+        QApplication::processEvents();
+    }
+    void chooseFreezingPoint(QWidget* design, const QString& text) {
+        auto* list = in<QComboBox>(design, QStringLiteral("FLFreezePointCombo"));
+        const int i = list->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        list->setCurrentIndex(i);
+        emit list->activated(i);
+        QApplication::processEvents();
+    }
+    void automaticEntry(QWidget* design, bool on) {
+        auto* check = in<QCheckBox>(design, QStringLiteral("FLAutoEntryCheck"));
+        if (check->isChecked() != on) check->click();
+        QApplication::processEvents();
+    }
+    void typePercent(QWidget* design, double percent) {
+        coverage::typeAsUser(in<QLineEdit>(design, QStringLiteral("FLPercentAntifreezeText")),
+                             QString::number(percent, 'f', 1));
+        QApplication::processEvents();
+    }
+    QStringList freezingMessages() const {
+        QStringList out;
+        for (const QString& m : messages)
+            if (m.contains(QLatin1String("would freeze"))) out << m;
+        return out;
+    }
+};
+
+} // namespace
+
+// Every kind and method: a design calculated with methanol of a freezing
+// point far below its temperatures says nothing of it; the weakest methanol
+// whose published freezing point lies within 0.3 F above the lowest unit
+// temperature the panel shows is told, naming a temperature at or below it.
+// A freezing point between the heat pumps' outlet and inlet (about 5 F
+// apart) is met by the outlet alone, as a check of another temperature than
+// the one shown would miss.
+TEST_F(FluidsOfEveryKind, TheLowestShownTemperatureBelowTheFreezingPointIsTold) {
+    const QStringList items = designItems();
+    ASSERT_GE(items.size(), 3) << items.join(u' ').toStdString();
+    int runs = 0;
+    for (const QString& item : items) {
+        trigger(item.toLatin1().constData());
+        const QList<int> methods = methodsOf(w->ActiveForm());
+        closeAll();
+        for (const int method : methods) {
+            SCOPED_TRACE(item.toStdString() + ", method " + std::to_string(method));
+            messages.clear();
+            if (method == 2) {
+                blockWithHourlyLoads(*this);
+            } else {
+                blockWithLoads();
+            }
+            trigger(item.toLatin1().constData());
+            QWidget* design = w->ActiveForm();
+            ASSERT_NE(D(design), nullptr);
+            link(design);
+            // A heating inlet that leaves the heat pumps near 25 F.
+            type(design, "FLInletTempText_1", "30");
+            automaticEntry(design, false);
+            chooseFluid(design, QStringLiteral("Methanol"));
+            automaticEntry(design, false);
+            typePercent(design, 40); // freezes at -37 F
+            if (method > 0) {
+                // A cold ground, so that the heating side sizes the field
+                // the time-step method then runs near its heating inlet.
+                type(design, "SOGroundTempText", "40");
+                ASSERT_NO_FATAL_FAILURE(chooseMethod(design, 0));
+                calculate(design); // the field the time-step method runs
+                ASSERT_NO_FATAL_FAILURE(chooseMethod(design, method));
+            }
+            calculate(design);
+            ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join(u'|').toStdString();
+            EXPECT_TRUE(freezingMessages().isEmpty()) << freezingMessages().join(u'|').toStdString();
+            const std::optional<double> lowest = lowestShownUnitTemperature(design);
+            ASSERT_TRUE(lowest.has_value());
+            ASSERT_LT(*lowest, 31.0) << "the run shows no temperature an antifreeze protects above";
+
+            const double percent = protectingPercent(1, *lowest + 0.3, true);
+            const std::optional<double> freezing = freezingPointF({1, QString(), percent, true, 0});
+            ASSERT_TRUE(freezing && *freezing > *lowest) << percent;
+            messages.clear();
+            typePercent(design, percent);
+            calculate(design);
+            const QStringList told = freezingMessages();
+            ASSERT_EQ(told.size(), 1) << messages.join(u'|').toStdString();
+            EXPECT_TRUE(told[0].startsWith(
+                QStringLiteral("Methanol %1% by Weight freezes at").arg(percent, 0, 'f', 1)))
+                << told[0].toStdString();
+            const std::optional<double> at = toldTemperature(told[0]);
+            ASSERT_TRUE(at.has_value()) << told[0].toStdString();
+            EXPECT_LE(*at, *lowest + 0.05) << told[0].toStdString();
+            ++runs;
+            closeAll();
+        }
+    }
+    EXPECT_GE(runs, 6) << "borehole's three methods, horizontal, energy slab and surface water";
+}
+
+// A strength past the published range is refused at its box, naming the
+// range, in every kind: methanol is published up to 47.4 % by weight, and
+// 50 % leaves the 40 % held.
+TEST_F(FluidsOfEveryKind, AStrengthPastThePublishedRangeIsRefusedAtItsBox) {
+    for (const QString& item : designItems()) {
+        SCOPED_TRACE(item.toStdString());
+        trigger(item.toLatin1().constData());
+        QWidget* design = w->ActiveForm();
+        automaticEntry(design, false);
+        chooseFluid(design, QStringLiteral("Methanol"));
+        automaticEntry(design, false);
+        typePercent(design, 40);
+        messages.clear();
+        typePercent(design, 50);
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("between 0 and 47.4% by Weight for Methanol")))
+            << messages[0].toStdString();
+        EXPECT_EQ(D(design)->pipingLayout().percentAntifreeze, 40.0);
+        closeAll();
+    }
+}
+
+// Each kind opened first in a program just started, before any other
+// window: propylene glycol protected to 5 F in automatic entry takes the
+// weakest strength published to freeze at or below 5 F (33.3 % by weight)
+// and, at the 32 F design temperature, the tables' density 64.91 lb/ft3 and
+// specific heat 0.897 Btu/(lb F). The check runs in a process started
+// afresh for each "New" item of the File menu (one that opens no design
+// window has nothing to find), whatever ran before it in this one.
+TEST_F(FluidsOfEveryKind, EachKindOpenedFirstInAProgramJustStartedFindsItsFluids) {
+    const QStringList items = newItems();
+    ASSERT_GE(items.size(), 3);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const QString& item : items) {
+        SCOPED_TRACE(item.toStdString());
+        EXPECT_EXIT(
+            {
+                trigger(item.toLatin1().constData());
+                QWidget* design = w->ActiveForm();
+                if (!D(design)) std::_Exit(0);
+                automaticEntry(design, true);
+                chooseFluid(design, QStringLiteral("Propylene Glycol"));
+                chooseFreezingPoint(design, QStringLiteral("5"));
+                const PipingLayoutSource f = D(design)->pipingLayout();
+                const bool found = f.freezingTemp == 5.0 && std::abs(f.percentAntifreeze - 33.3) < 1e-9 &&
+                                   f.fluidDensity == 64.91 && f.specificHeat == 0.897;
+                if (!found)
+                    std::fprintf(stderr, "%.4f %% %.4f lb/ft3 %.4f Btu/(lb F) at %.1f F\n",
+                                 f.percentAntifreeze, f.fluidDensity, f.specificHeat, f.freezingTemp);
+                std::_Exit(found ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+}
