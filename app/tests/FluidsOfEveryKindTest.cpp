@@ -6,6 +6,7 @@
 // menu's items that open a design window, the methods those its method list
 // offers, so that a kind or method added without the check fails here.
 
+#include "AppFixtures.h"
 #include "DesignWindowsFixture.h"
 
 #include "common/tests/RuleCoverage.h"
@@ -248,5 +249,49 @@ TEST_F(FluidsOfEveryKind, EachKindOpenedFirstInAProgramJustStartedFindsItsFluids
                 std::_Exit(found ? 0 : 1);
             },
             ::testing::ExitedWithCode(0), "");
+    }
+}
+
+// A design file holding a strength that its automatic entry's freezing
+// point no longer protects to (methanol 13.2 % by weight at 5 F, the
+// strength of an earlier table, which freezes at 15.7 F) opens with a
+// message saying so, in every kind; the same design at the strength the
+// entry gives now (20.0 %) opens with nothing said.
+TEST_F(FluidsOfEveryKind, AStrengthThatNoLongerProtectsIsToldAtOpen) {
+    for (const QString& item : designItems()) {
+        SCOPED_TRACE(item.toStdString());
+        trigger(item.toLatin1().constData());
+        QWidget* design = w->ActiveForm();
+        automaticEntry(design, true);
+        chooseFluid(design, QStringLiteral("Water")); // whatever the defaults saved hold
+        chooseFluid(design, QStringLiteral("Methanol"));
+        chooseFreezingPoint(design, QStringLiteral("5"));
+        ASSERT_EQ(D(design)->pipingLayout().percentAntifreeze, 20.0);
+        const QString path = documentsFolder() + QStringLiteral("/%1.cvn").arg(item);
+        saveDesignAs(design, path);
+        closeAll();
+        messages.clear();
+        openDesignFile(path);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        closeAll();
+        // The file as the earlier table wrote it: the percentage, written
+        // between the flow per ton (3) and the fluid's type (1), 13.2.
+        QStringList lines = QString::fromLatin1(readFile(path)).split(QStringLiteral("\r\n"));
+        qsizetype percent = 1;
+        while (percent + 1 < lines.size() &&
+               !(lines[percent - 1] == QLatin1String("3") && lines[percent] == QLatin1String("20") &&
+                 lines[percent + 1] == QLatin1String("1")))
+            ++percent;
+        ASSERT_LT(percent + 1, lines.size()) << "the fluid lines of the file";
+        lines[percent] = QStringLiteral("13.2");
+        writeFile(path, lines.join(QStringLiteral("\r\n")).toLatin1());
+        messages.clear();
+        openDesignFile(path);
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(messages[0].startsWith(
+            QStringLiteral("Methanol 13.2% by Weight freezes at 15.7 °F, above the 5.0 °F")))
+            << messages[0].toStdString();
+        EXPECT_EQ(D(w->ActiveForm())->pipingLayout().percentAntifreeze, 13.2) << "the file's strength kept";
+        closeAll();
     }
 }
