@@ -50,6 +50,8 @@ public:
     // The warning the window shows over its results ("Design Invalid: ..."),
     // or "" when it shows none; the report prints it too.
     virtual QString designWarning() const { return {}; }
+    // The date a report prints in its title: today's.
+    virtual QDate reportDate() const { return QDate::currentDate(); }
 
     // ---- Information page ----
     // The project information as its boxes show it (INProjectNameText,

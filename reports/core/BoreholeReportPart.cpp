@@ -127,7 +127,7 @@ std::optional<QString> headingText(const QString& name, BoreholeReportSource& w)
 
     if (name == QLatin1String("TitleLabel"))
         return GetResourceText(2001) + QLatin1Char(' ') + GetResourceText(9101) + QStringLiteral(" - ") +
-               reportDateText(QDate::currentDate());
+               reportDateText(w.reportDate());
     if (name == QLatin1String("BoreholeNumberCoolingTextLabel")) return w.CABoreholeNumberLabel(0);
     if (name == QLatin1String("BoreholeNumberHeatingTextLabel")) return w.CABoreholeNumberLabel(1);
     if (name == QLatin1String("BoreholeLengthCoolingTextLabel")) return w.CABoreholeLengthLabel(0);

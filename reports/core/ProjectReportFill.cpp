@@ -394,13 +394,13 @@ void FillDesignReport(ReportLayout& report, ProjectReportSource& window, const R
     if (isSurfaceWaterReport(report.name)) {
         auto* sw = dynamic_cast<SurfaceWaterReportSource*>(&window);
         if (!sw) throw missingMemberError();
-        FillSurfaceWaterReportPart(report, *sw);
+        FillSurfaceWaterReportPart(report, *sw, window.reportDate());
     }
     // 8. The horizontal pass.
     if (isHorizontalReport(report.name)) {
         auto* hz = dynamic_cast<HorizontalReportSource*>(&window);
         if (!hz) throw missingMemberError();
-        FillHorizontalReportPass(report, *hz);
+        FillHorizontalReportPass(report, *hz, window.reportDate());
     }
     // 9. A design the window marks as invalid is marked so on paper.
     insertReportWarning(report, window.designWarning());

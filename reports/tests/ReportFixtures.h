@@ -117,6 +117,7 @@ public:
     int MetricCheck() const override { return metric; }
     QString comments() const override { return commentText; }
     QString designWarning() const override { return warning; }
+    QDate reportDate() const override { return printDate; }
     ProjectInfo reportProjectInformation() const override { return info; }
 
     QString CATotalLengthLabel(int i) const override {
@@ -293,6 +294,7 @@ public:
     int metric = 0;
     QString commentText;
     QString warning; // what the window shows over its results, "" for none
+    QDate printDate = QDate::currentDate(); // the date its reports print
     ProjectInfo info;
     int16_t timeMode = 0;
     bool stale = false;

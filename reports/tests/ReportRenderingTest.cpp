@@ -1490,11 +1490,11 @@ TEST(RenderedReports, APdfTextLayerIsMendedWithItsObjectsInPlace) {
 
 namespace {
 
-// The texts of every page, top to bottom as laid out, with today's date
-// (which the title block prints) put as "<today>".
-QString pageTexts(ReportDocument& doc) {
+// The texts of every page, top to bottom as laid out, with the date the
+// title block prints put as "<today>".
+QString pageTexts(ReportDocument& doc, const QDate& printed) {
     QStringList out;
-    const QString today = reportDateText(QDate::currentDate());
+    const QString today = reportDateText(printed);
     const auto& bands = doc.bands();
     for (int p = 0; p < doc.pageCount(); ++p) {
         out << QStringLiteral("-- page %1 of %2").arg(p + 1).arg(doc.pageCount());
@@ -1511,9 +1511,11 @@ QString pageTexts(ReportDocument& doc) {
 }
 
 // A short hourly run of the standard design: whole and halfway values,
-// negatives, zeros and wide numbers.
+// negatives, zeros and wide numbers. Its reports print one fixed date, so
+// that what a page draws is the same on every day.
 void shortHourlyRun(FakeBoreholeWindow& window) {
     standardDesign(window, false);
+    window.printDate = QDate(2026, 12, 29);
     for (int h = 1; h <= 130; ++h) {
         FakeBoreholeWindow::Step s = step(h, 0.0);
         for (int k = 0; k < 8; ++k)
@@ -1690,7 +1692,7 @@ QStringList pageMarks(const QByteArray& stream) {
 // page by page, as the program drew them before its rows were drawn from
 // glyphs shaped once and their fields filled into their section's shape: the
 // same glyphs, fonts, colours and places, the same rules and frames, mark
-// for mark (pageMarks). The title pages print today's date and are left out.
+// for mark (pageMarks). The title pages, which print the date, are left out.
 // (CORVANE_WRITE_PAGE_DRAWINGS names a file to write this run's digests to.)
 TEST(RenderedReports, HourlyTemperatureReportsDrawThePagesTheyDrewBefore) {
     Language language(1033);
@@ -1710,7 +1712,7 @@ TEST(RenderedReports, HourlyTemperatureReportsDrawThePagesTheyDrewBefore) {
         ASSERT_TRUE(doc.exportPdf(pdf, &error)) << error.toStdString();
         const QList<QByteArray> drawings = pageDrawings(pdf);
         ASSERT_EQ(drawings.size(), doc.pageCount()) << doc.layout().layoutName.toStdString();
-        const QStringList texts = pageTexts(doc).split(QStringLiteral("-- page "));
+        const QStringList texts = pageTexts(doc, window.printDate).split(QStringLiteral("-- page "));
         for (int p = 0; p < doc.pageCount(); ++p) {
             if (texts.value(p + 1).contains(QStringLiteral("<today>"))) continue;
             ASSERT_FALSE(drawings[p].isEmpty()) << "page " << p + 1;
@@ -1758,7 +1760,7 @@ TEST(RenderedReports, HourlyTemperatureReportsPrintTheTextsTheyPrintedBefore) {
         ReportPreparation prepared = prepareBoreholeReport(kind, window, ReportLogo{}, 12000);
         ASSERT_TRUE(prepared.document) << prepared.databaseError.toStdString();
         texts += QStringLiteral("== ") + prepared.document->layout().layoutName + QLatin1Char('\n') +
-                 pageTexts(*prepared.document);
+                 pageTexts(*prepared.document, window.printDate);
     }
     if (const QString out = qEnvironmentVariable("CORVANE_WRITE_PAGE_TEXTS"); !out.isEmpty()) {
         QFile f(out);
