@@ -49,10 +49,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DesignFrameLink, ::testing::ValuesIn(kDesignKind
 // own (every block load and full-load hours), and hands the design's project
 // to the loads window; an activation while the loads window shows the design
 // pulls again and changes nothing. Once another design took the loads window
-// over, the design's activation pushes its own loads and project back, takes
-// the link without taking the focus, and leaves the other design the edit
-// made for it.
-TEST_P(DesignFrameLink, AnActivationPullsItsOwnLoadsAndPushesThemOverAnothers) {
+// over, and took the edit typed for it, the design's activation pushes its
+// own loads and project back, takes the link without taking the focus, and
+// leaves the other design the edit made for it; an edit the other design
+// never took stays in the loads window, and both designs take it.
+TEST_P(DesignFrameLink, AnActivationPushesItsLoadsOnlyOverLoadsAnotherDesignTook) {
     QWidget* block = blockWithLoads(30000);
     QWidget* a = newDesign();
     ProjectInfo info = project(a).projectInformation();
@@ -83,7 +84,8 @@ TEST_P(DesignFrameLink, AnActivationPullsItsOwnLoadsAndPushesThemOverAnothers) {
     QWidget* b = newDesign();
     link(b);
     ASSERT_EQ(L(block)->designLinkID(), D(b)->myID());
-    typePeak(block, 55); // B's edit, unsaved
+    typePeak(block, 55); // B's edit
+    activate(b);         // taken by B
     activate(a);
     EXPECT_EQ(w->ActiveForm(), a) << "the loads window takes the link, not the focus";
     EXPECT_EQ(L(block)->designLinkID(), D(a)->myID());
@@ -102,6 +104,13 @@ TEST_P(DesignFrameLink, AnActivationPullsItsOwnLoadsAndPushesThemOverAnothers) {
     activate(b);
     EXPECT_EQ(L(block)->designLinkID(), D(b)->myID());
     EXPECT_EQ(coolingPeak(block), 55);
+
+    typePeak(block, 66); // typed while B is shown, and never taken by it
+    activate(a);
+    EXPECT_EQ(coolingPeak(block), 66) << "what was typed stays in the loads window";
+    EXPECT_EQ(coolingPeak(a), 66);
+    EXPECT_EQ(coolingPeak(b), 66);
+    EXPECT_EQ(L(block)->designLinkID(), D(a)->myID());
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);
 }

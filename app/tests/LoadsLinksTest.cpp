@@ -1110,9 +1110,11 @@ TEST_P(LoadsLinksKinds, SavedWithUnwrittenZonesNamesAFileThatHoldsThem) {
     ASSERT_EQ(w->registry().windowCounter, 0);
 }
 
-// Activating another design and then the first never moves the other's
-// unsaved loads into the first, whatever kind the other is.
-TEST_P(LoadsLinksKinds, ActivationNeverMovesAnotherDesignsLoadsIn) {
+// Two designs of one zone file, whatever kind the other is: an edit the
+// other took and did not save is what the loads window holds for that file,
+// so the first takes it when it is brought forward; the loads window keeps
+// it, unsaved, and the first still names the zone file.
+TEST_P(LoadsLinksKinds, ADesignOfTheSameZoneFileTakesItsUnsavedEdit) {
     for (const DesignKindItem& first : kDesignKindItems) {
         SCOPED_TRACE(std::string("first design: ") + first.what);
         QWidget* block = blockWithLoads(30000);
@@ -1128,7 +1130,9 @@ TEST_P(LoadsLinksKinds, ActivationNeverMovesAnotherDesignsLoadsIn) {
         typePeak(block, 45); // B's edit, unsaved
         activate(b);
         activate(a);
-        EXPECT_EQ(coolingPeak(a), 52) << "A keeps its own loads";
+        EXPECT_EQ(coolingPeak(a), 45);
+        EXPECT_EQ(coolingPeak(block), 45);
+        EXPECT_TRUE(L(block)->LOSaveCommandEnabled());
         EXPECT_EQ(D(a)->workingZoneFile(), "a.zon");
         closeAll();
         ASSERT_EQ(w->registry().windowCounter, 0);

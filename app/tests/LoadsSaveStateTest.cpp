@@ -128,30 +128,34 @@ TEST_P(LoadsSaveStateKinds, TheMonthlyTableIsAskedAboutAtCloseUntilTypedBack) {
     closeAll();
 }
 
-// Two designs share the Average Block Loads window, which shows the loads of
-// the design last activated: its Save state is what the loads it shows hold
-// against the zone file they name, however often the windows are switched,
-// and the closing question follows it.
-TEST_P(LoadsSaveStateKinds, EachDesignsLoadsShowTheirOwnSaveState) {
+// Two designs share the Average Block Loads window and its zone file: an
+// edit typed while the second is in front stays in the loads window
+// whichever design is brought forward, unsaved against the zone file, and
+// each design takes it; its Save state and the closing question follow the
+// loads against their zone file, however often the windows are switched.
+TEST_P(LoadsSaveStateKinds, AnEditStaysUnsavedWhicheverDesignIsInFront) {
     const QString name = QStringLiteral("switch %1").arg(QString::fromLatin1(kind().newItem));
     auto [first, block] = designLinkedToSavedZones(name);
     ASSERT_NE(D(first), nullptr);
     QWidget* second = newDesign();
     link(second);
     ASSERT_EQ(L(block)->designLinkID(), D(second)->myID());
-    typePeak(block, 120); // the second design's loads, edited
+    typePeak(block, 120); // typed while the second design is in front
     ASSERT_TRUE(saveShown(block));
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        activate(first);
-        EXPECT_EQ(coolingPeak(block), 100) << "the first design's loads, as their zone file holds them";
-        EXPECT_FALSE(saveShown(block));
-        EXPECT_FALSE(L(block)->holdsUnsavedZones());
-        activate(second);
-        EXPECT_EQ(coolingPeak(block), 120);
-        EXPECT_TRUE(saveShown(block));
-        EXPECT_TRUE(L(block)->holdsUnsavedZones());
+        for (QWidget* design : {first, second}) {
+            activate(design);
+            EXPECT_EQ(coolingPeak(block), 120) << "the edit stays where it was typed";
+            EXPECT_EQ(coolingPeak(design), 120);
+            EXPECT_TRUE(saveShown(block));
+            EXPECT_TRUE(L(block)->holdsUnsavedZones());
+        }
     }
+    typePeak(block, 100); // back to what the zone file holds
+    activate(first);
+    EXPECT_FALSE(saveShown(block));
+    EXPECT_EQ(coolingPeak(first), 100);
     closeAll();
 }
 

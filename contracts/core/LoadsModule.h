@@ -8,8 +8,10 @@
 #include "contracts/core/ProjectInformation.h"
 #include "contracts/core/WindowKind.h"
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -112,6 +114,11 @@ public:
     // (an edit, a transfer, a pump update, a split) and whatever another
     // window's save did, nothing else decides it.
     virtual bool LOSaveCommandEnabled() const = 0;
+    // The digest of the loads the window held when a design last took them
+    // or gave it its own (LinkedLoads' loadsWindowDigest): loads that differ
+    // from it were entered in the window since. None: not kept.
+    virtual std::optional<QByteArray> loadsAtLastTransfer() const { return std::nullopt; }
+    virtual void setLoadsAtLastTransfer(const QByteArray& /*digest*/) {}
     // Loads a close would lose (every close and quit question asks this):
     // the unsaved loads above, unless the program's close was told not to
     // save them as they are (noToSavingOnClose).

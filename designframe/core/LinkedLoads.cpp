@@ -1,5 +1,6 @@
 #include "designframe/core/LinkedLoads.h"
 
+#include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -9,6 +10,8 @@
 #include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace cvn {
@@ -687,6 +690,7 @@ void pullLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, Lin
         }
     }
     handProjectOver(d, loads);
+    loads.setLoadsAtLastTransfer(loadsWindowDigest(loads));
     if (affectsCalculation(before, d, rules)) {
         host.calculatedLoadsChanged();
         // Whatever state its results are in, what the design shows of its loads changed.
@@ -777,6 +781,70 @@ void pushLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, Lin
     }
     showHoursAndDays(loads, rules, host);
     handProjectOver(d, loads);
+    loads.setLoadsAtLastTransfer(loadsWindowDigest(loads));
+}
+
+QString namedZoneFilePath(bool workingFileCheck, const QString& directory, const QString& file) {
+    if (!workingFileCheck || file.isEmpty()) return QString();
+    const QString folder = QDir::isAbsolutePath(directory) ? directory : joinPath(documentsPath(), directory);
+    const QString path = joinPath(folder, file);
+    // One file by two spellings (a link, "..") is one file.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+}
+
+QByteArray loadsWindowDigest(const LoadsModule& loads) {
+    Sha256 h;
+    h.add("Corvane loads window 1\n");
+    const int count = loads.LOZoneListCount();
+    addNumber(h, count);
+    forEachCarriedQuantity([&](const CarriedQuantity& q) {
+        if (q.carrier != Carrier::Design || q.enters == Enters::Never || !q.ofLoads) return;
+        h.add(QByteArrayView(q.name));
+        h.add("\n");
+        for (int i = 0; i < q.count; ++i)
+            if (const std::optional<CarriedValue> v = q.ofLoads(loads, i))
+                addValue(h, *v);
+            else
+                h.add("-\n");
+    });
+    for (int z = 0; z < count; ++z) {
+        h.add("zone\n");
+        const std::shared_ptr<Zone> zone = loads.ZoneList(z);
+        if (!zone) {
+            h.add("none\n");
+            continue;
+        }
+        const bool hourly = z == 0 && loads.includesHourlyData();
+        forEachCarriedQuantity([&](const CarriedQuantity& q) {
+            if (q.carrier == Carrier::Design || q.enters == Enters::Never) return;
+            if (q.carrier == Carrier::FirstZoneHourly && !hourly) return;
+            h.add(QByteArrayView(q.name));
+            h.add("\n");
+            for (int i = 0; i < q.count; ++i)
+                addValue(h, q.ofZone(*zone, i));
+        });
+    }
+    return h.result().toHex();
+}
+
+bool enteredSinceTransfer(const LoadsModule& loads) {
+    const std::optional<QByteArray> last = loads.loadsAtLastTransfer();
+    return last && *last != loadsWindowDigest(loads);
+}
+
+LoadsOnActivation loadsOnActivation(const DesignCommon& d, const LoadsModule& loads,
+                                    bool pushesWithoutZones) {
+    const QString named =
+        namedZoneFilePath(loads.workingFileCheck(), loads.workingZoneDirectory(), loads.workingZoneFile());
+    const bool sameFile = !named.isEmpty() && namedZoneFilePath(d.workingFileCheck, d.workingZoneDirectory,
+                                                                d.workingZoneFile) == named;
+    // Loads a design holds that their zone file does not: its save keeps them
+    // only while the loads window shows them.
+    const bool keptNowhereElse = loads.LOSaveCommandEnabled() && !named.isEmpty();
+    if (loads.LOZoneListCount() > 0 && (enteredSinceTransfer(loads) || sameFile || keptNowhereElse))
+        return LoadsOnActivation::Take;
+    return d.zoneNumber != 0 || pushesWithoutZones ? LoadsOnActivation::Give : LoadsOnActivation::Nothing;
 }
 
 std::optional<QString> noLoadsRefusal(const DesignCommon& d) {

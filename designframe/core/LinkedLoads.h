@@ -186,6 +186,41 @@ void pullLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, Lin
 // The push. Precondition: loads is the linked, open loads window.
 void pushLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, LinkedLoadsHost& host);
 
+// ---- A design brought forward -------------------------------------------------------
+
+// What the activation of a design does with its loads window, when the loads
+// window shows another design's loads (it first gives them back to that
+// design, which takes them as the user left them).
+enum class LoadsOnActivation {
+    Take,    // the design takes the loads window's loads (a pull)
+    Give,    // the design gives the loads window its own (a push)
+    Nothing, // the design holds no zones to give
+};
+
+// The loads window keeps what the user entered there: a design brought
+// forward takes its loads when the user entered them since a design last
+// took them (enteredSinceTransfer), when the design names the zone file the
+// loads window names (they are that file's loads, as the loads window holds
+// them now), and when they are a design's loads that their zone file does
+// not hold (that design's save would not keep them). It gives its own to a
+// loads window without zones, or to one that shows another design's loads
+// of another zone file (or of none) that are kept: in their zone file, or,
+// naming none, by the design itself. A design without zones gives them only
+// where its kind pushes without zones.
+LoadsOnActivation loadsOnActivation(const DesignCommon& d, const LoadsModule& loads, bool pushesWithoutZones);
+
+// The digest of every quantity the transfers carry as the loads window holds
+// it now (what enters no calculation left out, every kind's quantities in):
+// the pull and the push keep it in the loads window (setLoadsAtLastTransfer).
+QByteArray loadsWindowDigest(const LoadsModule& loads);
+// The loads window holds loads entered since a design last took them or gave
+// it its own (typed, pasted, imported, read from a file, cleared).
+bool enteredSinceTransfer(const LoadsModule& loads);
+
+// The zone file a design or a loads window names, by its path (empty when
+// it names none), with its folder below the documents folder when relative.
+QString namedZoneFilePath(bool workingFileCheck, const QString& directory, const QString& file);
+
 // ---- Calculate without loads -----------------------------------------------------
 
 // Calculate's check of the loads, the same for every kind: a design that

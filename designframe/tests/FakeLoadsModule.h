@@ -122,6 +122,10 @@ public:
     bool outOfRangeErrorCool() const override { return rangeCool; }
     bool outOfRangeErrorHeat() const override { return rangeHeat; }
 
+    std::optional<QByteArray> lastTransfer; // the loads as a design last took them or gave them
+    std::optional<QByteArray> loadsAtLastTransfer() const override { return lastTransfer; }
+    void setLoadsAtLastTransfer(const QByteArray& digest) override { lastTransfer = digest; }
+
     bool LOSaveCommandEnabled() const override { return saveEnabled; }
     void setCommandEnabled(LoadsCommand c, bool on) override {
         commands[c] = on;

@@ -590,6 +590,88 @@ TEST(LinkedLoads, AReopenedDesignKeepsItsConditionsAndComparesItsDigest) {
     }
 }
 
+// Every quantity the transfers carry into a calculation is seen by the
+// digest the loads window keeps of its loads at a transfer: a value entered
+// there since (through the table's own setters) makes it differ; a name, a
+// title or a file does not.
+TEST(LinkedLoads, TheLoadsWindowsDigestSeesEveryLoadEnteredThere) {
+    forEachCarriedQuantity([&](const CarriedQuantity& q) {
+        SCOPED_TRACE(q.name);
+        if (q.carrier == Carrier::Design && (!q.setLoads || !q.ofLoads)) return;
+        if (QLatin1String(q.name) == QLatin1String("number of zones")) return; // the list's lines
+        const bool hourly = q.carrier == Carrier::FirstZoneHourly;
+        for (int i : elements(q)) {
+            SCOPED_TRACE(i);
+            FakeLoadsModule loads = filledLoads(hourly ? 1 : 2, hourly);
+            const QByteArray before = loadsWindowDigest(loads);
+            loads.setLoadsAtLastTransfer(before);
+            EXPECT_FALSE(enteredSinceTransfer(loads));
+            if (q.carrier == Carrier::Design)
+                q.setLoads(loads, i, changed(*q.ofLoads(loads, i)));
+            else
+                q.setZone(*loads.zones[0], i, changed(q.ofZone(*loads.zones[0], i)));
+            EXPECT_EQ(enteredSinceTransfer(loads), q.enters != Enters::Never);
+        }
+    });
+}
+
+// A design brought forward beside a loads window that shows another
+// design's loads takes them where the user entered them since a design last
+// took them, where they are its zone file's (one file by two spellings
+// included), and where they are another zone file's loads their file does
+// not hold; it gives its own only where what the loads window holds is kept
+// (in its zone file, or by the design that gave it, naming none), or to a
+// loads window without zones.
+TEST(LinkedLoads, ADesignBroughtForwardNeverGivesItsLoadsOverWhatWasEntered) {
+    const QString docs = QDir::tempPath();
+    struct Case {
+        const char* what;
+        int zones;         // of the loads window
+        bool entered;      // a load changed there since the last transfer
+        bool unsaved;      // its loads differ from its zone file
+        const char* named; // its zone file, "" for none
+        const char* mine;  // the design's zone file, "" for none
+        int designZones;   // of the design
+        bool pushesWithoutZones;
+        LoadsOnActivation expected;
+    };
+    using A = LoadsOnActivation;
+    const Case cases[] = {
+        {"another file's loads, kept in it", 1, false, false, "a.zon", "b.zon", 1, false, A::Give},
+        {"entered since, then saved", 1, true, false, "a.zon", "b.zon", 1, false, A::Take},
+        {"entered since, unsaved", 1, true, true, "a.zon", "b.zon", 1, false, A::Take},
+        {"the design's own zone file", 1, false, false, "a.zon", "a.zon", 1, false, A::Take},
+        {"its own file by another spelling", 1, false, false, "a.zon", "./x/../a.zon", 1, false, A::Take},
+        {"another design's loads its file lacks", 1, false, true, "a.zon", "b.zon", 1, false, A::Take},
+        {"another design's loads of no file", 1, false, true, "", "b.zon", 1, false, A::Give},
+        {"untitled beside untitled", 1, false, true, "", "", 1, false, A::Give},
+        {"entered, untitled beside untitled", 1, true, true, "", "", 1, false, A::Take},
+        {"no zones to keep", 0, false, false, "a.zon", "a.zon", 1, false, A::Give},
+        {"no zones on either side", 0, false, false, "", "", 0, false, A::Nothing},
+        {"no zones, a kind that pushes without", 0, false, false, "", "", 0, true, A::Give},
+        {"a design without zones takes", 1, false, false, "a.zon", "a.zon", 0, false, A::Take},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeLoadsModule loads = filledLoads(2, false);
+        if (c.zones == 0) loads.listLines.clear();
+        loads.zoneDir = docs;
+        loads.zoneFile = QLatin1String(c.named);
+        loads.fileCheck = !loads.zoneFile.isEmpty();
+        loads.saveEnabled = c.unsaved;
+        loads.setLoadsAtLastTransfer(loadsWindowDigest(loads));
+        if (c.entered && c.zones > 0) loads.zones[0]->setGains(1, 0, 77);
+        BoreholeDesign d;
+        d.zoneNumber = c.designZones;
+        const QString mine = QLatin1String(c.mine);
+        d.workingZoneDirectory =
+            mine.contains(u'/') ? docs + QStringLiteral("/") + mine.section(u'/', 0, -2) : docs;
+        d.workingZoneFile = mine.section(u'/', -1);
+        d.workingFileCheck = !mine.isEmpty();
+        EXPECT_EQ(loadsOnActivation(d, loads, c.pushesWithoutZones), c.expected);
+    }
+}
+
 // A loads window with unsaved zones is asked about before anything changes:
 // Cancel opens nothing and leaves the loads window as it was; Yes saves its
 // zones (a save that does not complete opens nothing); No lets the design's

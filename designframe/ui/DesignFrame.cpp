@@ -131,7 +131,22 @@ void DesignFrame::takeLoadsWindowOnActivation() {
         // The loads window takes the link without taking the focus: the
         // window the user activated keeps it.
         lw->setImgLinkLight(loadsLightOnTakeover(), true);
-        if (d.zoneNumber != 0 || pushesWithoutZones()) TransferLoadsVariablesOut();
+        // What the loads window holds stays there (loadsOnActivation), and
+        // what the user left in it goes first to the design it showed.
+        const LoadsOnActivation step = loadsOnActivation(d, *lw, pushesWithoutZones());
+        if (lw->designLinkID() != 0 && (enteredSinceTransfer(*lw) || lw->LOSaveCommandEnabled()))
+            lw->TransferCall(d.myID);
+        switch (step) {
+        case LoadsOnActivation::Take:
+            lw->setDesignLinkID(d.myID);
+            TransferLoadsVariablesIn();
+            break;
+        case LoadsOnActivation::Give:
+            TransferLoadsVariablesOut();
+            break;
+        case LoadsOnActivation::Nothing:
+            break;
+        }
         lw->setDesignLinkID(d.myID);
     }
     lw->setCaption(expected);

@@ -12,6 +12,7 @@
 #include "common/core/KnownFiles.h"
 #include "common/core/VbArray.h"
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -65,6 +66,8 @@ struct LoadsWindowData {
     // The file name while the window holds hourly loads, else empty.
     QString hourlyFileInUse() const { return includesHourlyData ? hourlyDataFileName : QString(); }
     bool hybridModeOn = false; // loads split into ground and supplemental shares
+    // The loads as a design last took them or gave them (see LoadsModule).
+    QByteArray loadsAtLastTransfer;
     // Raised while the window writes converted values into its boxes, so that
     // their change handlers store nothing.
     bool settingUnits = false;

@@ -51,6 +51,11 @@ public:
     double inletTemp(int mode) const override { return values().inletTemp[checkedMode(mode)]; }
     void setInletTemp(int mode, double f) override { values().inletTemp[checkedMode(mode)] = f; }
     bool hybridModeOn() const override { return values().hybridModeOn; }
+    std::optional<QByteArray> loadsAtLastTransfer() const override {
+        const QByteArray& d = values().loadsAtLastTransfer;
+        return d.isEmpty() ? std::nullopt : std::optional<QByteArray>(d);
+    }
+    void setLoadsAtLastTransfer(const QByteArray& digest) override { values().loadsAtLastTransfer = digest; }
 
 protected:
     // model: the window's loads, a member of the window made after this
