@@ -36,6 +36,7 @@ NumericBox::NumericBox(QLineEdit* edit, BoxConfig config, BoxContext context, st
                        std::function<void(double)> set, QObject* parent)
     : QObject(parent ? parent : edit), m_edit(edit), m_watched(edit), m_config(std::move(config)),
       m_context(std::move(context)), m_get(std::move(get)), m_set(std::move(set)) {
+    m_lastText = edit->text();
     connect(edit, &QLineEdit::textChanged, this, &NumericBox::textChanged);
     edit->installEventFilter(this);
     // So that the input enumeration finds the box (and its rule) from the edit.
@@ -55,6 +56,7 @@ NumericBox* NumericBox::twin(QLineEdit* edit, QObject* parent) {
     t->afterLeave = afterLeave;
     t->onEnter = onEnter;
     t->afterRefused = afterRefused;
+    t->afterChange = afterChange;
     makeTwins(this, t);
     return t;
 }
@@ -181,12 +183,44 @@ void NumericBox::showEvery(const QWidget* root) {
             box->setTextQuietly(box->displayText());
 }
 
+bool NumericBox::typedBack(const QString& text) const {
+    const QString typed = text.trimmed();
+    if (typed.isEmpty()) return false;
+    // Texts that say the same: alike, or read as the same number.
+    const auto same = [this](const QString& a, const QString& b) {
+        if (a == b) return true;
+        try {
+            const std::optional<double> x = read(a), y = read(b);
+            return x && y && *x == *y;
+        } catch (const VbError&) {
+            return false; // a number beyond a double is not what was shown
+        }
+    };
+    // What the box showed, when it showed the value held (not a text typed
+    // before and left as typed, nor one written behind the box's back).
+    const QString shown = m_shownAtEntry.trimmed();
+    return !shown.isEmpty() && same(typed, shown) && same(shown, m_displayAtEntry.trimmed());
+}
+
 void NumericBox::textChanged(const QString& text) {
+    const QString before = std::exchange(m_lastText, text);
     if (m_quiet) return;
     if (guarded() && !(m_config.variants & VariantG)) return;
-    if (!m_editedSinceLeft) m_beforeEntry = m_get();
+    if (!m_editedSinceLeft) {
+        m_beforeEntry = m_get();
+        m_shownAtEntry = before;
+        m_displayAtEntry = displayText();
+    }
     m_editedSinceLeft = true;
     if (m_twin && m_twin->m_edit && m_twin->m_edit->text() != text) m_twin->setTextQuietly(text);
+    // The shown text typed back: the value held when the entry began, to
+    // every digit, whatever the keys before it stored on the way.
+    if (m_beforeEntry && typedBack(text)) {
+        if (m_get() != *m_beforeEntry) m_set(*m_beforeEntry);
+        if (afterStore) afterStore();
+        if (!(m_config.variants & VariantS) && m_context.markStale) m_context.markStale();
+        return;
+    }
     try {
         const auto v = read(text);
         // A box held by a rule applies it on leaving (as VariantL says).
@@ -228,8 +262,16 @@ void NumericBox::leave() {
     }
     // Leaving marks the design changed only when the user edited the box or
     // leaving replaced its value: focus passing through is no change.
-    const bool edited = std::exchange(m_editedSinceLeft, false);
-    const std::optional<double> beforeEntry = std::exchange(m_beforeEntry, std::nullopt);
+    bool edited = std::exchange(m_editedSinceLeft, false);
+    std::optional<double> beforeEntry = std::exchange(m_beforeEntry, std::nullopt);
+    // The shown text typed back is no entry: the box holds what it held, as
+    // when the focus only passed through.
+    if (edited && beforeEntry && m_edit && typedBack(m_edit->text())) {
+        if (m_get() != *beforeEntry) m_set(*beforeEntry);
+        edited = false;
+        beforeEntry.reset();
+        if (m_edit->text().trimmed() != displayText().trimmed()) show();
+    }
     const double entered = m_get();
     // An empty box the focus only passed through holds no entry: there is
     // nothing to judge, replace or say (what its member holds is judged where
@@ -272,6 +314,7 @@ void NumericBox::leave() {
     if (afterLeave) afterLeave();
     m_leftEntryStart.reset();
     if (edited && beforeEntry && m_get() != *beforeEntry) judgeEntry(*beforeEntry);
+    if (edited && beforeEntry && m_get() != *beforeEntry && afterChange) afterChange();
     // An entry may change what other boxes show (a twin, a count or a power
     // worked out of it): every box of the window that follows its design
     // shows its member again.
@@ -373,6 +416,7 @@ bool NumericBox::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusIn) {
             m_editedSinceLeft = false; // a visit starts: what was written before is no edit
             m_beforeEntry.reset();
+            if (m_edit) m_lastText = m_edit->text();
             m_inFocus = true;
             m_showWhenLeft = false;
         } else if (event->type() == QEvent::FocusOut) {

@@ -9,7 +9,11 @@
 // value the member held before the entry, said naming the input, and what
 // the box shows always comes from its member through its configuration
 // (displayText). Values the program writes into the box for display are
-// never stored back from their rounded text.
+// never stored back from their rounded text, and the text a box showed for
+// the value it held, typed back (key by key, or as the same number in
+// other digits: "138.80" for "138.8"), is no entry: the box holds the exact value it held before
+// (138.79049... stays 138.79049...), nothing is marked and afterChange does
+// not run.
 
 #include "common/core/InputRules.h"
 #include "common/core/Units.h"
@@ -171,6 +175,10 @@ public:
     // Further effects: after a value is stored, and at the end of leaving.
     std::function<void()> afterStore;
     std::function<void()> afterLeave;
+    // After leaving an entry that changed the value held (what a window
+    // does for a new value, not for each key: a typed capacity makes the
+    // heat pump a custom one; its shown text typed back does not).
+    std::function<void()> afterChange;
     // While the user's entry is under way (until the box is left): the value
     // held when it began, none before the first change; for a step of the
     // window that judges the entry before the box does.
@@ -210,6 +218,10 @@ private:
     // Stores a value as an entry would, with the effects an entry runs.
     void storeWithEffects(double v);
     std::optional<double> read(const QString& text) const;
+    // The text says what the box showed when the user's entry began (alike,
+    // or read as the same number), and that was its display of the value it
+    // held: the shown text typed back.
+    bool typedBack(const QString& text) const;
     double toShown(double held, bool metric) const;
     double toHeld(double shown, bool metric) const;
 
@@ -225,6 +237,9 @@ private:
     // The value held when the user began the entry: what a refused entry
     // leaves, whatever its first characters stored on the way.
     std::optional<double> m_beforeEntry;
+    // What the box showed as the entry began (its text, the text it last
+    // had), and its display of the value then held.
+    QString m_shownAtEntry, m_displayAtEntry, m_lastText;
     std::optional<double> m_leftEntryStart;
     bool m_inFocus = false;      // between the focus coming in and leaving
     bool m_showWhenLeft = false; // a value was shown while the user typed: shown on leaving

@@ -348,12 +348,15 @@ TEST_F(FinanceWindow, UtilitiesPage) {
     EXPECT_EQ(text(QStringLiteral("txtSummerRate_3")), QStringLiteral("0.925"));
     EXPECT_EQ(text(QStringLiteral("txtWinterRate_7")), QStringLiteral("0.0004"));
     EXPECT_EQ(text(QStringLiteral("lblSummerRateUnit_2")), QStringLiteral("$ / kWh"));
+    // The rate shown (0.05 for 1.50 $/therm) typed back is no change; another is.
     type(QStringLiteral("txtSummerRate_2"), QStringLiteral("0.05"));
-    EXPECT_NEAR(m().utility[2].cost[0], 0.05 * 1e5 * 1055.05585262 / 3.6e6, 1e-12); // 1.4653554 $/therm
+    EXPECT_EQ(m().utility[2].cost[0], 1.5);
+    type(QStringLiteral("txtSummerRate_2"), QStringLiteral("0.04"));
+    EXPECT_NEAR(m().utility[2].cost[0], 0.04 * 1e5 * 1055.05585262 / 3.6e6, 1e-12); // 1.1722843 $/therm
     setMetric(false);
-    EXPECT_EQ(text(QStringLiteral("txtSummerRate_2")), QStringLiteral("1.47"));
+    EXPECT_EQ(text(QStringLiteral("txtSummerRate_2")), QStringLiteral("1.17"));
     setMetric(true);
-    EXPECT_EQ(text(QStringLiteral("txtSummerRate_2")), QStringLiteral("0.05"));
+    EXPECT_EQ(text(QStringLiteral("txtSummerRate_2")), QStringLiteral("0.04"));
     // An emptied box holds no number: refused, the rate held stays.
     const double winterRate = m().utility[0].cost[1];
     type(QStringLiteral("txtWinterRate_0"), QString());
@@ -424,8 +427,12 @@ TEST_F(FinanceWindow, IncentivesPage) {
     setMetric(true);
     EXPECT_EQ(text(QStringLiteral("txtTaxCredit_6")), QStringLiteral("0.17"));
     EXPECT_EQ(text(QStringLiteral("lblTaxCreditUnits_6")), QStringLiteral("$ / kWh"));
+    // The incentive shown typed back is no change; another value is stored.
+    const double incentive = m().taxData.renewableHeatIncentive;
     type(QStringLiteral("txtTaxCredit_6"), QStringLiteral("0.17"));
-    EXPECT_NEAR(m().taxData.renewableHeatIncentive, 0.049827, 1e-12);
+    EXPECT_EQ(m().taxData.renewableHeatIncentive, incentive);
+    type(QStringLiteral("txtTaxCredit_6"), QStringLiteral("0.18"));
+    EXPECT_NEAR(m().taxData.renewableHeatIncentive, 0.18 * 0.2931, 1e-12);
     c<QCheckBox>(QStringLiteral("macrsCheck"))->click();
     EXPECT_FALSE(c<QLineEdit>(QStringLiteral("txtTaxCredit_3"))->isEnabled());
     EXPECT_TRUE(m().macrsCheck);

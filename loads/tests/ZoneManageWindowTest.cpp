@@ -14,8 +14,11 @@
 #include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/StandaloneLoadsHost.h"
+
 #include "loads/ui/ZoneManageHost.h"
 #include "loads/ui/ZoneManagePaste.h"
+#include <QApplication>
+#include <QFocusEvent>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -535,8 +538,9 @@ TEST_F(ZoneManageWindowTest, DetailsCustomPumpsClearAndUpdate) {
     EXPECT_EQ(cvn::msgBoxLog()[0].text,
               QString::fromUtf8("Zone 1: The heat pump \"NV-048\" × 1 was replaced by \"NV-036\" × 1."));
 
-    // Typing a capacity makes it a custom pump, which the update leaves alone.
+    // A capacity entered makes it a custom pump, which the update leaves alone.
     type(QStringLiteral("LOCapacityText_0"), QStringLiteral("50"));
+    leave(control(QStringLiteral("LOCapacityText_0")));
     EXPECT_EQ(zone->pump()->customPump, 1);
     EXPECT_TRUE(zone->pump()->mfgName.isEmpty());
     EXPECT_EQ(zone->pump()->name, QStringLiteral("NV-036"));

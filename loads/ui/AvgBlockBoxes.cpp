@@ -198,7 +198,7 @@ void AvgBlockBoxes::makeLoadTempBoxes() {
     }
 }
 
-// A typed capacity, power, COP or flow makes the selected zone's pump a custom pump.
+// A capacity, power, COP or flow entered makes the selected zone's pump a custom pump.
 void AvgBlockBoxes::markCustomPump() {
     if (!selectedZone()) return;
     if (m_c.customPumpCheck && !m_c.customPumpCheck->isChecked())
@@ -223,7 +223,8 @@ NumericBox* AvgBlockBoxes::makeSpecBox(QLineEdit* e, UnitConversion unit, const 
         [this, field, englishFactor](double v) {
             if (Zone* z = selectedZone()) field(*z->pump()) = v / englishFactor(metric());
         });
-    b->afterStore = [this] { markCustomPump(); };
+    // A new value makes it so, not each key typed (nor its shown text typed back).
+    b->afterChange = [this] { markCustomPump(); };
     return b;
 }
 

@@ -287,16 +287,17 @@ void ZoneManageBoxes::makePumpBoxes() {
         plfBox[m] = new NumericBox(m_c.plfText[m], plf, specContext, pumpValue(&MiniPump::plf, m),
                                    pumpStore(&MiniPump::plf, m), m_window);
 
+        // A new value makes the pump a custom one, not each key typed (nor
+        // its shown text typed back).
         for (NumericBox* b : {capacityBox[m], powerBox[m], copBox[m], sourceFlowBox[m], plfBox[m]})
-            b->afterStore = custom;
+            b->afterChange = custom;
         // Part-load factors above 1 become 1.
-        plfBox[m]->afterStore = [this, m, custom] {
+        plfBox[m]->afterStore = [this, m] {
             Zone* z = selectedZone();
             if (z && z->pump()->plf[m] > 1) {
                 z->pump()->plf[m] = 1;
                 plfBox[m]->setTextQuietly(QStringLiteral("1.0"));
             }
-            custom();
         };
         // Power and part-load factor show two decimals when left at 0.
         const std::pair<NumericBox*, VbArray<double> MiniPump::*> twoDecimals[] = {
@@ -316,7 +317,7 @@ void ZoneManageBoxes::makePumpBoxes() {
             new NumericBox(m_c.unitsText[k], c, plainContext(),
                            zoneValue([](const Zone& z) { return double(z.pump()->number); }),
                            zoneStore([](Zone& z, double v) { z.pump()->number = CInt(v); }), m_window);
-        if (k == 0) unitsBox[k]->afterStore = custom;
+        if (k == 0) unitsBox[k]->afterChange = custom;
     }
 }
 

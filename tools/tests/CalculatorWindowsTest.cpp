@@ -66,9 +66,12 @@ TEST_F(CalculatorWindows, DiffusivityOpensWithDrySoilInBothUnitSystems) {
     EXPECT_EQ(unit(w, "lblDiffCalcUnits", 3), QStringLiteral("kg/m^3"));
     // Switching shows; it stores nothing.
     EXPECT_DOUBLE_EQ(w.sample().drySpecificHeat, 0.2);
-    // Typing 0.837 kJ/(kg K) stores 0.837 / 4.1868.
-    type(box(w, t, 2), QStringLiteral("0.83"));
-    type(box(w, t, 2), QStringLiteral("0.837"));
+    // The 0.837 shown typed back is no change; typed after another entry
+    // it stores 0.837 / 4.1868.
+    enter(box(w, t, 2), QStringLiteral("0.837"));
+    EXPECT_DOUBLE_EQ(w.sample().drySpecificHeat, 0.2);
+    enter(box(w, t, 2), QStringLiteral("0.83"));
+    enter(box(w, t, 2), QStringLiteral("0.837"));
     EXPECT_NEAR(w.sample().drySpecificHeat, 0.19991402, 1e-8);
 }
 
