@@ -344,8 +344,9 @@ TEST(NumericBoxTest, RuleOnLeavingReplacesOnlyWhenTheBoxIsLeft) {
         {"10000", 62.4, 10000, false},
         {"0", 62.4, 62.4, true},
         {"10000.5", 62.4, 62.4, true},
-        {"abc", 62.4, 62.4, true},
-        {"", 62.4, 62.4, true},
+        // Text that is no number takes nothing's place: the value held stays.
+        {"abc", 62.4, 50, true},
+        {"", 62.4, 50, true},
         {"-3", std::nullopt, 50, true}, // no replacement: the value held stays
         // ... the value held before the entry was typed, not what its first
         // characters ("1e3", "1234") stored on the way
@@ -388,7 +389,7 @@ TEST(NumericBoxTest, RuleOnLeavingReplacesOnlyWhenTheBoxIsLeft) {
 // A box left empty by its window (nothing to show yet) that the focus only
 // passes through holds no entry: leaving it judges, replaces and says
 // nothing, and the member keeps its value. Emptied by the user, the same box
-// is refused on leaving, in one message, and shows the rule's replacement.
+// is refused on leaving, in one message, and shows the value it kept.
 TEST(NumericBoxTest, AnEmptyBoxThePassingFocusLeavesSaysNothing) {
     InputRule rule;
     rule.name = QStringLiteral("Density");
@@ -416,7 +417,7 @@ TEST(NumericBoxTest, AnEmptyBoxThePassingFocusLeavesSaysNothing) {
         clearMsgBoxLog();
         QApplication::sendEvent(e, &out);
         EXPECT_TRUE(left) << "the window's own step runs";
-        EXPECT_DOUBLE_EQ(win.member, emptied ? 62.4 : 50);
+        EXPECT_DOUBLE_EQ(win.member, 50);
         ASSERT_EQ(msgBoxLog().size(), emptied ? 1 : 0);
         EXPECT_EQ(e->text(), emptied ? box->displayText() : QString());
     }

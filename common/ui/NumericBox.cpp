@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <cmath>
 #include <utility>
 
@@ -61,10 +62,13 @@ NumericBox* NumericBox::twin(QLineEdit* edit, QObject* parent) {
     return t;
 }
 
-double NumericBox::refusedLeaves(double heldBefore) const {
+double NumericBox::refusedLeaves(double heldBefore, bool noNumber) const {
     // A box that follows its design leaves the value the design held: no
-    // default of the box's or of its rule takes its place.
-    if (m_config.followsDesign) return heldBefore;
+    // default of the box's or of its rule takes its place. Nor does text
+    // that is no number take anything's place, in any box held by a rule.
+    if (m_config.followsDesign || (m_config.inputRule && noNumber)) return heldBefore;
+    // Elsewhere a number the rule refuses becomes the rule's replacement
+    // where it names one (said, with what it became).
     if (m_config.inputRule) return m_config.inputRule->replacement.value_or(heldBefore);
     return m_config.rangeDefault;
 }
@@ -87,10 +91,16 @@ bool NumericBox::inRange(double v) const {
 
 std::optional<double> NumericBox::read(const QString& text) const {
     switch (m_config.rule) {
-    // Held by a rule, text without a number is no number (not Val's 0); an
-    // emptied box still reads 0, which the zero rules on leaving replace and say.
-    case ReadRule::LeadingNumber:
-        return m_config.inputRule && !text.trimmed().isEmpty() ? leadingNumber(text) : Val(text);
+    // Held by a rule, text that is not all one number is no number (not
+    // Val's 0, nor the 12 of "12abc": a box never takes part of what was
+    // typed); an emptied box still reads 0, which the zero rules on leaving
+    // replace and say.
+    case ReadRule::LeadingNumber: {
+        if (!m_config.inputRule || text.trimmed().isEmpty()) return Val(text);
+        static const QRegularExpression whole(
+            QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
+        return whole.match(text).hasMatch() ? leadingNumber(text) : std::nullopt;
+    }
     case ReadRule::TwoDecimals: {
         auto v = parseTypedNumber(text, displayLocale());
         if (v) v = roundHalfAway(*v, 2);
@@ -244,7 +254,7 @@ void NumericBox::textChanged(const QString& text) {
             }
         }
         if (refused) {
-            m_set(refusedLeaves(m_config.followsDesign ? m_beforeEntry.value_or(held) : held));
+            m_set(refusedLeaves(m_config.followsDesign ? m_beforeEntry.value_or(held) : held, false));
             show();
             if (m_config.inputRule) announce(refusalOf(us, metric));
         }
@@ -392,20 +402,24 @@ void NumericBox::applyRuleOnLeaving(std::optional<double> beforeEntry) {
     constexpr int TextNotANumber = 16001; // %1: "%2" is not a number.
     const QString entry = text.trimmed();
     const double held = m_get();
-    double replacement = refusedLeaves(beforeEntry.value_or(held));
-    if (!us && !(m_config.variants & VariantL)) {
-        // A box whose window gives text that is no number a value of its
-        // own keeps it (NaN: its setter decides), where the rule takes it.
-        const double own = m_config.mismatchValue;
-        if (std::isnan(own) || rule.accepts(own, metric)) replacement = own;
-    }
-    if (replacement != held) {
-        m_set(replacement);
+    const double before = beforeEntry.value_or(held);
+    // Nothing of what was typed is taken: the value held before the entry
+    // stays, or becomes the rule's replacement where the window's rule
+    // names one.
+    const double left = refusedLeaves(before, !us);
+    if (left != held) {
+        m_set(left);
         if (m_context.markStale) m_context.markStale();
     }
     show();
-    announce(us || entry.isEmpty() ? refusalOf(us.value_or(std::nan("")), metric)
-                                   : GetResourceText(TextNotANumber).arg(rule.name, entry));
+    const QString why = us || entry.isEmpty() ? refusalOf(us.value_or(std::nan("")), metric)
+                                              : GetResourceText(TextNotANumber).arg(rule.name, entry);
+    // Said with the reason: what the input keeps, or what it became.
+    constexpr int TextKept = 21300;  // %1 is kept at %2.
+    constexpr int TextSetTo = 21302; // %1 was set to %2.
+    const QString what = m_get() == before ? ProgramText(TextKept, QStringLiteral("%1 is kept at %2."))
+                                           : ProgramText(TextSetTo, QStringLiteral("%1 was set to %2."));
+    announce(why + QLatin1Char('\n') + what.arg(rule.name, displayText().trimmed()));
 }
 
 bool NumericBox::eventFilter(QObject* watched, QEvent* event) {

@@ -67,8 +67,8 @@ struct BoxConfig {
     // replacement here). A box that follows its design never reads it.
     double rangeDefault = 0;
     double zeroDefault = 0; // what a 0 left in the box becomes (said when it replaces the 0)
-    // What text that is no number stores in a box whose rule does not judge
-    // it on leaving (no VariantL); NaN with a rule: the setter decides.
+    // What text that is no number stores in a box without a rule (a box
+    // held by a rule keeps what it held).
     double mismatchValue = 0;
     unsigned variants = VariantNone;
     bool enterMovesFocus = false; // Enter moves to the next input, then leaving runs
@@ -81,8 +81,10 @@ struct BoxConfig {
     std::function<double(double shown, bool metric)> heldFromShown;
     // The design's rule for this input. When set it decides what is accepted
     // (with `accepts`, when both are set), in place of min/max. A refused
-    // entry leaves the value held before it; in a box that does not follow
-    // a design, the rule's replacement where it names one.
+    // entry leaves the value held before it (text that is no number, in
+    // every window); in a box that does not follow a design, a number the
+    // rule refuses becomes the rule's replacement where it names one. The
+    // box says why, and what the input keeps or became, naming it.
     std::optional<InputRule> inputRule;
     // A quantity whose 0 means none of it (a length): a value other than 0
     // is never shown as 0, however small (FormatNonZero), so that leaving
@@ -199,7 +201,8 @@ protected:
 private:
     bool guarded() const;
     // What a refused entry leaves in the member, given the value held before it.
-    double refusedLeaves(double heldBefore) const;
+    // noNumber: the entry was text that is no number.
+    double refusedLeaves(double heldBefore, bool noNumber) const;
     bool inRange(double v) const;
     // VariantL: what the rule does with the text left in the box, given the
     // value held before the entry was typed (the value a refusal leaves).

@@ -40,43 +40,67 @@ QString RuleGuard::inputName() const {
     return m_ruleName;
 }
 
+std::optional<double> RuleGuard::readHeld(const QString& entry, bool metric) const {
+    try {
+        auto v = m_b.read ? m_b.read(entry) : parseTypedNumber(entry, displayLocale());
+        // A reader that gives 0 for text without a number (the leading
+        // number rule) has read no number.
+        if (v && *v == 0 && !leadingNumber(entry)) v.reset();
+        if (v) return m_b.rule.unit.fromDisplay(*v, metric);
+    } catch (const VbError&) {
+        // a number beyond a double: no number
+    }
+    return std::nullopt;
+}
+
 void RuleGuard::leave() {
     const std::optional<QString> typed = std::exchange(m_typed, std::nullopt);
+    const std::optional<double> heldBefore = std::exchange(m_heldBefore, std::nullopt);
     const bool metric = m_b.metric && m_b.metric();
     m_b.rule.name = inputName();
     std::optional<QString> why;
+    bool putBack = false;
     if (typed) {
         const QString entry = typed->trimmed();
-        std::optional<double> held;
-        try {
-            auto v = m_b.read ? m_b.read(entry) : parseTypedNumber(entry, displayLocale());
-            // A reader that gives 0 for text without a number (the leading
-            // number rule) has read no number.
-            if (v && *v == 0 && !leadingNumber(entry)) v.reset();
-            if (v) held = m_b.rule.unit.fromDisplay(*v, metric);
-        } catch (const VbError&) {
-            // a number beyond a double: no number
-        }
-        if (held && !m_b.rule.accepts(*held, metric))
+        const std::optional<double> held = readHeld(entry, metric);
+        const std::optional<double> shown = readHeld(m_textBefore.trimmed(), metric);
+        if (!entry.isEmpty() && (entry == m_textBefore.trimmed() || (held && shown && *held == *shown))) {
+            // The text shown typed back is no entry: the value held stays.
+            putBack = true;
+        } else if (held && !m_b.rule.accepts(*held, metric)) {
             why = m_b.rule.refusal(*held, metric);
-        else if (!held)
+            putBack = true;
+        } else if (!held) {
+            // No number: nothing of it is taken.
             why = entry.isEmpty()
                       ? m_b.rule.refusal(std::nan(""), metric)
                       : GetResourceText(16001).arg(m_b.rule.name, entry); // %1: "%2" is not a number.
-        if (why) {
-            // Refused (a number outside the rule, or no number): the box shows
-            // again what it showed before the entry, so the window's own steps
-            // read back the value it held, and what the typing stored on the
-            // way ("3276" of "32768") is put back.
-            if (m_edit) m_edit->setText(m_textBefore);
-            if (m_heldBefore && m_b.get && m_b.set && m_b.get() != *m_heldBefore) m_b.set(*m_heldBefore);
+            putBack = true;
         }
     }
+    // What the edit showed and the exact value it held then come back,
+    // whatever the window's steps read from the text on the way.
+    if (putBack) {
+        if (m_edit && m_edit->text() != m_textBefore) m_edit->setText(m_textBefore);
+        if (heldBefore && m_b.set && m_b.get && m_b.get() != *heldBefore) m_b.set(*heldBefore);
+    }
+    // A value the window's steps left outside the rule is put back under
+    // it (the rule's replacement), said with what it became.
+    bool replaced = false;
     if (m_b.get && m_b.set && !m_b.rule.accepts(m_b.get(), metric) && m_b.rule.replacement) {
         m_b.set(*m_b.rule.replacement);
         if (!why) why = m_b.rule.refusal(m_b.get(), metric);
+        replaced = true;
     }
     if (!why) return;
+    constexpr int TextKept = 21300;  // %1 is kept at %2.
+    constexpr int TextSetTo = 21302; // %1 was set to %2.
+    if (putBack && !replaced)
+        *why += QLatin1Char('\n') + ProgramText(TextKept, QStringLiteral("%1 is kept at %2."))
+                                        .arg(m_b.rule.name, m_textBefore.trimmed());
+    else if (m_b.get)
+        *why += QLatin1Char('\n') + ProgramText(TextSetTo, QStringLiteral("%1 was set to %2."))
+                                        .arg(m_b.rule.name, m_b.rule.valueText(m_b.get(), metric));
     MsgBox(m_edit ? m_edit->window() : nullptr, *why, vbExclamation);
     if (m_b.afterRefused) m_b.afterRefused(*why);
 }
@@ -87,8 +111,7 @@ bool RuleGuard::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_watched && qobject_cast<QLineEdit*>(watched)) {
         if (event->type() == QEvent::FocusIn) {
             m_textBefore = static_cast<QLineEdit*>(watched)->text();
-            m_heldBefore.reset();
-            if (m_b.get) m_heldBefore = m_b.get();
+            m_heldBefore = m_b.get ? std::optional<double>(m_b.get()) : std::nullopt;
         }
         if (event->type() == QEvent::FocusOut) leave();
     }

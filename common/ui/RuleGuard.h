@@ -3,12 +3,12 @@
 // (replacements the box mechanism does not make, kept as the window's users
 // know them). When the user leaves the edit, what was typed is judged by the
 // rule: a number it refuses, or text that is no number, is said, naming the
-// input, and gives way to what the edit showed before, which the window's
-// steps then read back (with the value held before, where the binding can
-// set it: what the typing stored on the way is not kept); and a value the
-// window's steps left outside the rule is put back under it (the rule's
-// replacement). What the window writes into the edit is
-// never judged. The walk of a window's inputs finds the rule through
+// input and what it keeps or became; for text that is no number the edit
+// shows again what it showed before and the value it held then is put back
+// exactly (as when the text shown is typed back, which is no entry); a
+// value the window's steps left outside the rule is put back under it (the
+// rule's replacement). What the window writes into the edit is never
+// judged. The walk of a window's inputs finds the rule through
 // boundRule, as it finds a numeric box's.
 
 #include "common/core/InputRules.h"
@@ -29,11 +29,9 @@ class RuleGuard : public QObject {
 public:
     struct Binding {
         InputRule rule;
-        std::function<bool()> metric; // the window's unit system
-        std::function<double()> get;  // the value held, in the rule's units
-        // Puts a value back: the one held before a refused entry, or the
-        // rule's replacement for one the window's steps left outside it.
-        std::function<void(double)> set;
+        std::function<bool()> metric;    // the window's unit system
+        std::function<double()> get;     // the value held, in the rule's units
+        std::function<void(double)> set; // puts a value back under the rule
         // Further effects after the guard has said why (it tells the user
         // itself, naming the input, in a message box).
         std::function<void(const QString&)> afterRefused;
@@ -66,7 +64,9 @@ private:
     Binding m_b;
     std::optional<QString> m_typed;     // the text the user last typed, until the edit is left
     QString m_textBefore;               // what the edit showed when the user came in
-    std::optional<double> m_heldBefore; // the value held then (with `get`)
+    std::optional<double> m_heldBefore; // the value held then (get)
+    // The entry's value in the rule's units, none when it is no number.
+    std::optional<double> readHeld(const QString& entry, bool metric) const;
 };
 
 } // namespace cvn

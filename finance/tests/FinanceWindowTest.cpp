@@ -225,7 +225,9 @@ TEST_F(FinanceWindow, GeothermalEntriesAreStoredInUsUnits) {
     messages.clear();
     type(QStringLiteral("txtHybridUnitEfficiency_1"), QStringLiteral("1110"));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QStringLiteral("Unit efficiency must be 0 (no equipment) or from 1 % to 100 %."));
+    EXPECT_TRUE(messages[0].startsWith(
+        QStringLiteral("Unit efficiency must be 0 (no equipment) or from 1 % to 100 %.\n")))
+        << messages[0].toStdString();
     // The subsurface equipment cost follows the pipe length and its cost:
     // 328.084 ft at 3.048 $/ft.
     EXPECT_NEAR(m().geoLifecycleCosts.SubsurfaceEquipmentCost, 100 / 0.3048 * 3.048, 1e-9);

@@ -365,7 +365,8 @@ TEST_F(HeatPumpEditor, EntriesStoreTypedValuesAndRepairOnLeaving) {
     EXPECT_EQ(p.eat[2].capacityCorrection[0], 1);
     EXPECT_EQ(factor->text(), "1.000");
     ASSERT_EQ(msgBoxLog().size(), 1);
-    EXPECT_EQ(msgBoxLog()[0].text, "Capacity correction factor: \"abc\" is not a number.");
+    EXPECT_EQ(msgBoxLog()[0].text, "Capacity correction factor: \"abc\" is not a number.\n"
+                                   "Capacity correction factor is kept at 1.000.");
     EXPECT_TRUE(frmHPEdit::isMarkedOutOfDate(button(w, "CoefficientsCalculateCommand", 0)));
     EXPECT_FALSE(frmHPEdit::isMarkedOutOfDate(button(w, "CoefficientsCalculateCommand", 1)));
     // The refused entry changed no number of the pump: nothing to save.

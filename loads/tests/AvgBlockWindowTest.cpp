@@ -243,17 +243,23 @@ TEST_F(AvgBlockWindowTest, DesignDayEntryRules) {
     type(QStringLiteral("LODaysperWeekText"), QStringLiteral("five"));
     EXPECT_EQ(zone().days(), 7);
     EXPECT_EQ(c<QLineEdit>(QStringLiteral("LODaysperWeekText"))->text(), QStringLiteral("7.0"));
-    type(QStringLiteral("LOHoursText_1"), QStringLiteral("12abc"));
+    type(QStringLiteral("LOHoursText_1"), QStringLiteral("12"));
     EXPECT_EQ(zone().hours(1), 12);
-    // Text without a number is refused, said naming the input, and the box
-    // shows the hours it then holds: the rule's 0, not 12 shown over 0.
-    clearMsgBoxLog();
-    type(QStringLiteral("LOHoursText_1"), QStringLiteral("abc"));
-    EXPECT_EQ(zone().hours(1), 0);
-    EXPECT_EQ(c<QLineEdit>(QStringLiteral("LOHoursText_1"))->text(), QStringLiteral("0"));
-    ASSERT_EQ(msgBoxLog().size(), 1);
-    EXPECT_TRUE(msgBoxLog().front().text.startsWith(loadsRule(LoadsInput::FullLoadHours).name))
-        << msgBoxLog().front().text.toStdString();
+    // Text that is no number, or not all one ("12abc"), is refused, said
+    // naming the input and what it keeps, and the box shows the hours it
+    // held: nothing of what was typed is taken.
+    for (const char* typed : {"abc", "34abc"}) {
+        SCOPED_TRACE(typed);
+        clearMsgBoxLog();
+        type(QStringLiteral("LOHoursText_1"), QString::fromLatin1(typed));
+        EXPECT_EQ(zone().hours(1), 12);
+        EXPECT_EQ(c<QLineEdit>(QStringLiteral("LOHoursText_1"))->text(), QStringLiteral("12"));
+        ASSERT_EQ(msgBoxLog().size(), 1);
+        const QString name = loadsRule(LoadsInput::FullLoadHours).name;
+        EXPECT_TRUE(msgBoxLog().front().text.startsWith(name)) << msgBoxLog().front().text.toStdString();
+        EXPECT_TRUE(msgBoxLog().front().text.endsWith(name + QStringLiteral(" is kept at 12.")))
+            << msgBoxLog().front().text.toStdString();
+    }
 }
 
 // A catalogue model picked in the selection panel becomes the block's pump,

@@ -218,7 +218,8 @@ TEST_F(ZoneManageWindowTest, OutOfRangeEntriesTakeTheirDefaults) {
         {"FLFlowRateText", "213", [&] { return window->flowRate(); }, 3, "3.0"},
         {"LOGainsText_2", "-5", [&] { return zone()->gains(2, 0); }, 0, "0.0"},
         {"LOHoursText_0", "8761", [&] { return zone()->hours(0); }, 0, "0"},
-        {"LOHoursText_1", "12abc", [&] { return zone()->hours(1); }, 12, nullptr},
+        // Not all one number: nothing of it is taken, the hours held stay.
+        {"LOHoursText_1", "12abc", [&] { return zone()->hours(1); }, 0, "0"},
         {"LODaysperWeekText", "8", [&] { return zone()->days(); }, 7, "7.0"},
         {"LOPLFText_0", "1.5", [&] { return zone()->pump()->plf[0]; }, 1, "1.0"},
         {"LOCOPText_0", "12", [&] { return zone()->pump()->efficiency[0]; }, 12 / 3.412, nullptr},
@@ -235,7 +236,8 @@ TEST_F(ZoneManageWindowTest, OutOfRangeEntriesTakeTheirDefaults) {
         // A value replaced by its default says so, naming the input.
         if (c.shows) {
             ASSERT_EQ(cvn::msgBoxLog().size(), 1);
-            EXPECT_TRUE(cvn::msgBoxLog().front().text.contains(QStringLiteral(" must be ")))
+            EXPECT_TRUE(cvn::msgBoxLog().front().text.contains(QStringLiteral(" must be ")) ||
+                        cvn::msgBoxLog().front().text.contains(QStringLiteral(" is not a number.")))
                 << cvn::msgBoxLog().front().text.toStdString();
         }
         if (c.shows) {
@@ -247,7 +249,9 @@ TEST_F(ZoneManageWindowTest, OutOfRangeEntriesTakeTheirDefaults) {
     type(QStringLiteral("LONumberOfUnitsText_0"), QStringLiteral("0"));
     leave(control(QStringLiteral("LONumberOfUnitsText_0")));
     ASSERT_EQ(cvn::msgBoxLog().size(), 1);
-    EXPECT_EQ(cvn::msgBoxLog().front().text, QStringLiteral("Number of units must be between 1 and 10000."));
+    EXPECT_TRUE(cvn::msgBoxLog().front().text.startsWith(
+        QStringLiteral("Number of units must be between 1 and 10000.\n")))
+        << cvn::msgBoxLog().front().text.toStdString();
     EXPECT_EQ(zone()->pump()->number, 1);
     // Typed pump data made the pump a custom pump.
     EXPECT_EQ(zone()->pump()->customPump, 1);

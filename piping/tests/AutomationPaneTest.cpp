@@ -176,6 +176,7 @@ TEST_F(AutomationPaneTest, EntriesAreStoredInUSUnitsWithTheirRanges) {
     design.analytic.balancingValveThreshold = 50;
     design.analytic.balancingValveFittingRate = 2000;
     design.analytic.balancingValveIterationLimit = 500;
+    const double fittingRate = design.analytic.balancingValveFittingRate;
     type(QStringLiteral("txtBalancingValve_1"), QStringLiteral("x"));
     EXPECT_EQ(design.analytic.balancingValveThreshold, 50);
     EXPECT_EQ(design.analytic.balancingValveFittingRate, 2000);

@@ -63,6 +63,7 @@ TEST_F(FluidPanelTest, ShowsValuesInEitherUnitSystem) {
 
 TEST_F(FluidPanelTest, FlowAndVelocityBoxes) {
     QLineEdit* flow = child<QLineEdit>("FLFlowRateText_1");
+    const double held = design.flowRate[1];
     flow->setText(QStringLiteral("45.678"));
     EXPECT_DOUBLE_EQ(design.flowRate[1], 45.68) << "read to two decimals";
     // An emptied box stores nothing while it is edited; left empty, the

@@ -214,9 +214,18 @@ TEST_F(PipingFluidRules, TheBoxTakesWhatTheRuleTakesAndSaysWhyElse) {
             edit->setText(QLatin1String(e.text));
             box->leave();
             const double held = input.member(design);
+            // Text that is not all one number takes nothing's place.
+            bool number = false;
+            number = std::isfinite(QLocale::c().toDouble(QString::fromLatin1(e.text).trimmed(), &number)) &&
+                     number;
             if (e.taken) {
                 EXPECT_EQ(held, e.us);
                 EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+            } else if (!number) {
+                // The value held stays, and the reason.
+                EXPECT_EQ(held, before);
+                ASSERT_EQ(messages.size(), 1);
+                EXPECT_TRUE(messages[0].contains(input.rule(rules).name)) << messages[0].toStdString();
             } else {
                 // The value the design held (never the rule's replacement), and the reason.
                 EXPECT_EQ(held, before);

@@ -204,8 +204,9 @@ TEST(PipingCircuitMonitorView, RequiredValuesAndCounts) {
     monitor.lengthBox->leave();
     EXPECT_EQ(monitor.PITotalCircuitLengthText->text(), QStringLiteral("304.8"));
 
-    // A negative count is refused: the count held stays.
-    const std::pair<const char*, int> numbers[] = {{"12.5", 12}, {"13.5", 14}, {"7 words", 7}, {"-3", 7}};
+    // "7 words" is not all one number and a negative count is refused:
+    // the 14 held stays.
+    const std::pair<const char*, int> numbers[] = {{"12.5", 12}, {"13.5", 14}, {"7 words", 14}, {"-3", 14}};
     for (const auto& [text, stored] : numbers) {
         monitor.PITotalCircuitNumberText->setText(QLatin1String(text));
         monitor.numberBox->leave();

@@ -201,13 +201,20 @@ TEST_F(SurfaceWaterWindow, MinimumCircuitFlowRefusalsSayWhatIsTaken) {
         const char* typed;
         const char* told;
     } cases[] = {
-        {false, "0", "Minimum circuit flow rate must be greater than 0 gpm."},
-        {false, "-1", "Minimum circuit flow rate must be greater than 0 gpm."},
-        {false, "213", "Minimum circuit flow rate must be at most 212 gpm."},
+        {false, "0",
+         "Minimum circuit flow rate must be greater than 0 gpm.\nMinimum circuit flow rate is kept at 2.8."},
+        {false, "-1",
+         "Minimum circuit flow rate must be greater than 0 gpm.\nMinimum circuit flow rate is kept at 2.8."},
+        {false, "213",
+         "Minimum circuit flow rate must be at most 212 gpm.\nMinimum circuit flow rate is kept at 2.8."},
         // 212 gpm x 3.785412 L/gal = 802.507 L/min, said and held at the
-        // box's one decimal, inward: 802.5.
-        {true, "803", "Minimum circuit flow rate must be at most 802.5 L/min."},
-        {true, "0", "Minimum circuit flow rate must be greater than 0 L/min."},
+        // box's one decimal, inward: 802.5. The 2.8 gpm held show as 10.6 L/min.
+        {true, "803",
+         "Minimum circuit flow rate must be at most 802.5 L/min.\nMinimum circuit flow rate is kept at "
+         "10.6."},
+        {true, "0",
+         "Minimum circuit flow rate must be greater than 0 L/min.\nMinimum circuit flow rate is kept at "
+         "10.6."},
     };
     for (const auto& c : cases) {
         frmSWDesign* w = newWindow();

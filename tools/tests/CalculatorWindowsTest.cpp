@@ -230,7 +230,8 @@ TEST_F(CalculatorWindows, RefusedEntriesAreReplacedNamingTheInput) {
         {diffusivity, "txtDiffCalc", 2, "-1", "0.200", "Soil/Rock Specific Heat - Dry"},
         {diffusivity, "txtDiffCalc", 3, "10001", "165.0", "Soil/Rock Density - Dry"},
         {diffusivity, "txtDiffCalc", 4, "101", "0", "Moisture"},
-        // Text that is no number: the box shows again what it holds.
+        // Text that is no number: the box keeps what it held and shows it
+        // again (the shown column is not read).
         {diffusivity, "txtDiffCalc", 1, "abc", "1.30", "Thermal Conductivity"},
         {diffusivity, "txtDiffCalc", 2, "abc", "0.200", "Soil/Rock Specific Heat - Dry"},
         {diffusivity, "txtDiffCalc", 3, "abc", "165.0", "Soil/Rock Density - Dry"},
@@ -250,8 +251,14 @@ TEST_F(CalculatorWindows, RefusedEntriesAreReplacedNamingTheInput) {
         SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
         std::unique_ptr<QWidget> w(c.open());
         clearMsgBoxLog();
+        const QString before = box(*w, c.box, c.index)->text();
         enter(box(*w, c.box, c.index), QString::fromLatin1(c.typed));
-        EXPECT_EQ(box(*w, c.box, c.index)->text(), QString::fromLatin1(c.shown));
+        const bool noNumber = QLatin1String(c.typed) == QLatin1String("abc");
+        if (noNumber)
+            EXPECT_TRUE(coverage::showsTheSame(box(*w, c.box, c.index)->text(), before))
+                << before.toStdString();
+        else
+            EXPECT_EQ(box(*w, c.box, c.index)->text(), QString::fromLatin1(c.shown));
         const QString wrong = coverage::saidOtherThan(c.named);
         EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
         // Said once: no second message about the value put in its place.

@@ -282,32 +282,31 @@ TEST_F(CoaxialWindow, RefusedEntriesNameTheInputAndItsPipe) {
 }
 
 // Text that is no number is refused and said once, naming the input, and
-// the box then shows the value the window holds and calculates with: the
-// rule's replacement, or for a pipe's wall the conductivity of its type
-// (0.225 for the SDR11 pipes the window opens with).
+// the box keeps the value it held and shows it again: the value the window
+// calculates with.
 TEST_F(CoaxialWindow, TextThatIsNoNumberIsSaidAndTheBoxShowsWhatItHolds) {
     struct Case {
         const char* box;
-        const char* shown;
         const char* named;
     };
     const Case cases[] = {
-        {"txtOuterDiameter_0", "0.00", "Inner Pipe: Outer Diameter"},
-        {"txtInnerDiameter_1", "0.00", "Outer Pipe: Inner Diameter"},
-        {"txtPipeThermalConductivity_0", "0.225", "Inner Pipe: Thermal Conductivity"},
-        {"txtPipeThermalConductivity_1", "0.225", "Outer Pipe: Thermal Conductivity"},
-        {"PIBoreholeDiameterText", "0.00", "Borehole Diameter"},
-        {"PIGroutConductivityText", "2.00", "Grout Thermal Conductivity"},
-        {"FLDesignTemperatureText", "32.0", "Design Temperature"},
-        {"FLSpecificHeatText", "1.000", "Specific Heat (Cp)"},
-        {"FLFluidDensityText", "62.40", "Density"},
+        {"txtOuterDiameter_0", "Inner Pipe: Outer Diameter"},
+        {"txtInnerDiameter_1", "Outer Pipe: Inner Diameter"},
+        {"txtPipeThermalConductivity_0", "Inner Pipe: Thermal Conductivity"},
+        {"txtPipeThermalConductivity_1", "Outer Pipe: Thermal Conductivity"},
+        {"PIBoreholeDiameterText", "Borehole Diameter"},
+        {"PIGroutConductivityText", "Grout Thermal Conductivity"},
+        {"FLDesignTemperatureText", "Design Temperature"},
+        {"FLSpecificHeatText", "Specific Heat (Cp)"},
+        {"FLFluidDensityText", "Density"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
         frmCoaxial w;
         clearMsgBoxLog();
+        const QString held = text(w, c.box);
         enter(w, c.box, QStringLiteral("abc"));
-        EXPECT_EQ(text(w, c.box), QString::fromLatin1(c.shown));
+        EXPECT_TRUE(coverage::showsTheSame(text(w, c.box), held)) << held.toStdString();
         const QString wrong = coverage::saidOtherThan(c.named);
         EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
         EXPECT_EQ(msgBoxLog().size(), 1);
