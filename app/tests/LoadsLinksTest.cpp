@@ -529,13 +529,18 @@ TEST_F(LoadsLinks, LoadsCommandsChangeOnlyWhatTheyAreAskedTo) {
          [](LoadsLinks& t) {
              QWidget* zm = t.openLoads("mnuZoneManage");
              t.click(zm, "LONewCommand");
-             // A negative cooling load and a running time of 150 % are out of range.
+             // A negative cooling load and a running time of 150 % are out of
+             // range: the paste is refused, and the zone keeps its loads.
+             const cvn::Zone& z = zone(zm, 0);
+             const cvn::Zone before = z;
              QGuiApplication::clipboard()->setText("-40\t35\r\n150\t25\r\n");
              t.click(zm, "cmdImport_0");
-             const cvn::Zone& z = zone(zm, 0);
-             EXPECT_EQ(z.gains(1, 0), 0);
+             EXPECT_TRUE(z.sameValues(before));
+             QGuiApplication::clipboard()->setText("40\t35\r\n50\t25\r\n");
+             t.click(zm, "cmdImport_0");
+             EXPECT_EQ(z.gains(1, 0), 40);
              EXPECT_EQ(z.gains(1, 1), 35);
-             EXPECT_EQ(z.hours(0), 0);
+             EXPECT_DOUBLE_EQ(z.hours(0), 50 * 87.6);
              EXPECT_DOUBLE_EQ(z.hours(1), 25 * 87.6);
          }},
         {"Ctrl+V of a row into one table cell spreads it over the row's cells",
@@ -543,12 +548,12 @@ TEST_F(LoadsLinks, LoadsCommandsChangeOnlyWhatTheyAreAskedTo) {
              QWidget* block = t.blockWithLoads(30000);
              t.click(block, "LOEqvHoursCommand_2"); // the table, its editor on January's cooling total
              QLineEdit* editor = t.in<QLineEdit>(block, "txtImport1");
-             QGuiApplication::clipboard()->setText("5000\t100\t-12\t300\n");
+             QGuiApplication::clipboard()->setText("5000\t100\t12\t300\n");
              QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
              const cvn::Zone& z = zone(block, 0);
              EXPECT_EQ(z.totalLoads(0, 0), 5000);
              EXPECT_EQ(z.peakLoads(0, 0), 100000);
-             EXPECT_EQ(z.totalLoads(0, 1), 0) << "a negative total is kept as 0, as typed";
+             EXPECT_EQ(z.totalLoads(0, 1), 12);
              EXPECT_EQ(z.peakLoads(0, 1), 300000);
              EXPECT_EQ(z.totalLoads(6, 0), 30000) << "other months are not touched";
 

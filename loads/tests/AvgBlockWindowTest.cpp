@@ -204,12 +204,34 @@ TEST_F(AvgBlockWindowTest, KeyboardEntryOfTheMonthlyTable) {
     w->lblPeak_Click(24); // heating peak, December
     key(editor, Qt::Key_Return);
     EXPECT_EQ(editor->pos(), c<QLabel>(QStringLiteral("lblPeak_13"))->pos());
+    const double januaryPeak = zone().peakLoads(0, 1);
+    const QString januaryShown = editor->text();
     editor->setText(QStringLiteral("12.5"));
     EXPECT_EQ(zone().peakLoads(0, 1), 12500);
-    editor->setText(QStringLiteral("-3")); // held until the editor is left, then 0
+    // A load below 0 or text that is no number is refused when the editor
+    // is left: the cell keeps what it held when the entry began, said.
+    for (const char* refused : {"-3", "ten"}) {
+        SCOPED_TRACE(refused);
+        editor->setText(QStringLiteral("12.5"));
+        editor->setText(QString::fromLatin1(refused));
+        clearMsgBoxLog();
+        leave(editor);
+        EXPECT_EQ(zone().peakLoads(0, 1), januaryPeak);
+        EXPECT_EQ(editor->text(), januaryShown);
+        ASSERT_EQ(msgBoxLog().size(), 1);
+        EXPECT_TRUE(msgBoxLog().front().text.startsWith(loadsRule(LoadsInput::MonthlyLoad).name))
+            << msgBoxLog().front().text.toStdString();
+        w->lblPeak_Click(13);
+    }
+    // Its shown text typed back keeps every digit of the value held.
+    zone().setPeakLoads(0, 1, 12345.678);
+    w->lblPeak_Click(0);
+    w->lblPeak_Click(13);
+    ASSERT_EQ(editor->text(), QStringLiteral("12"));
+    editor->setText(QStringLiteral("1"));
+    editor->setText(QStringLiteral("12"));
     leave(editor);
-    EXPECT_EQ(zone().peakLoads(0, 1), 0);
-    EXPECT_EQ(editor->text(), QStringLiteral("0"));
+    EXPECT_EQ(zone().peakLoads(0, 1), 12345.678);
 
     w->lblPeak_Click(10); // cooling peak, November
     QGuiApplication::clipboard()->setText(QStringLiteral("7\n8\n9\n"));

@@ -114,9 +114,11 @@ TEST_F(LoadsWindowRules, EveryNumericInputOfBothWindowsHasItsRule) {
 }
 
 // What a rule refuses never reaches the loads: a text that is no number, NaN,
-// a load no engine can size for. Leaving the box puts the rule's replacement
-// in its place and says why, naming the input; both windows alike.
-TEST_F(LoadsWindowRules, RefusedEntriesAreReplacedNamingTheInput) {
+// a load no engine can size for. Leaving the box keeps the value held for
+// text that is no number and puts the rule's replacement in place of a
+// number it refuses, and says why and what the input keeps or became,
+// naming it; both windows alike.
+TEST_F(LoadsWindowRules, RefusedEntriesKeepWhatWasHeldOrSayWhatItBecame) {
     struct Case {
         const char* box;
         const char* typed;
@@ -137,6 +139,10 @@ TEST_F(LoadsWindowRules, RefusedEntriesAreReplacedNamingTheInput) {
         {"FLFlowRateText", "0.5", flow, 3, "Loop flow rate"},
         {"FLFlowRateText", "1", flow, 1, nullptr},
         {"FLFlowRateText", "51", flow, 3, "Loop flow rate"},
+        // A block load of 30 kBtu/h keeps it for text that is no number.
+        {"LOGainsText_0", "30", block0, 30, nullptr},
+        {"LOGainsText_0", "abc", block0, 30, "Block load"},
+        {"LOGainsText_0", "30abc", block0, 30, "Block load"},
         // 100 000 kBtu/h is the largest block load; beyond it the block is 0.
         {"LOGainsText_0", "100000", block0, 1e5, nullptr},
         {"LOGainsText_0", "1e308", block0, 0, "Block load"},
@@ -158,14 +164,20 @@ TEST_F(LoadsWindowRules, RefusedEntriesAreReplacedNamingTheInput) {
                 continue;
             }
             ASSERT_EQ(msgBoxLog().size(), 1);
-            EXPECT_TRUE(msgBoxLog().front().text.contains(QString::fromUtf8(c.named)))
-                << msgBoxLog().front().text.toStdString();
+            const QString said = msgBoxLog().front().text;
+            EXPECT_TRUE(said.contains(QString::fromUtf8(c.named))) << said.toStdString();
+            // What the box shows now, said: kept, or what it became.
+            const QString shown = w->findChild<QLineEdit*>(QString::fromLatin1(c.box))->text().trimmed();
+            EXPECT_TRUE(said.endsWith(QStringLiteral(" is kept at %1.").arg(shown)) ||
+                        said.endsWith(QStringLiteral(" was set to %1.").arg(shown)))
+                << said.toStdString();
         }
     }
 }
 
 // Pasted loads pass the rules of the boxes and cells they fill: a value its
-// rule refuses takes the rule's replacement, and the window says why.
+// rule refuses refuses the paste (nothing of it is taken; the loads held
+// stay), and the window says why, naming the input.
 TEST_F(LoadsWindowRules, PastedLoadsPassTheRulesOfTheirBoxes) {
     windows();
     const auto click = [](QWidget* w, const char* name) {
@@ -176,14 +188,17 @@ TEST_F(LoadsWindowRules, PastedLoadsPassTheRulesOfTheirBoxes) {
     zones->Form_Activate();
     QGuiApplication::clipboard()->setText(QStringLiteral("1e308\t-5\r\n50\t120\r\n"));
     clearMsgBoxLog();
+    Zone& z = *zones->ZoneList(0);
+    z.setGains(1, 0, 20);
+    const Zone before = z;
     click(zones, "cmdImport_0");
-    const Zone& z = *zones->ZoneList(0);
-    EXPECT_EQ(z.gains(1, 0), 0);
-    EXPECT_EQ(z.gains(1, 1), 0);
-    EXPECT_DOUBLE_EQ(z.hours(0), 50 * 87.6);
-    EXPECT_EQ(z.hours(1), 0);
+    EXPECT_TRUE(z.sameValues(before)) << "a refused value refuses the paste: the zone keeps its loads";
+    EXPECT_EQ(z.gains(1, 0), 20);
     ASSERT_EQ(msgBoxLog().size(), 1);
     EXPECT_TRUE(msgBoxLog().front().text.startsWith(QStringLiteral("Block load")))
+        << msgBoxLog().front().text.toStdString();
+    EXPECT_TRUE(
+        msgBoxLog().front().text.endsWith(QStringLiteral("Nothing was pasted: the loads stay as they were.")))
         << msgBoxLog().front().text.toStdString();
     host.m_residential = false;
 
@@ -195,11 +210,10 @@ TEST_F(LoadsWindowRules, PastedLoadsPassTheRulesOfTheirBoxes) {
     rows[6] = QStringLiteral("20000\t200000");
     QGuiApplication::clipboard()->setText(rows.join(u'\n') + u'\n');
     clearMsgBoxLog();
+    const Zone heldBlock = *block->ZoneList(0);
     click(block, "cmdImport_3");
     const Zone& b = *block->ZoneList(0);
-    EXPECT_EQ(b.peakLoads(0, 0), 100000);
-    EXPECT_EQ(b.peakLoads(6, 0), 0);
-    EXPECT_EQ(b.totalLoads(6, 0), 20000);
+    EXPECT_TRUE(b.sameValues(heldBlock)) << "a refused cell refuses the paste: the table keeps its loads";
     ASSERT_EQ(msgBoxLog().size(), 1);
     EXPECT_TRUE(msgBoxLog().front().text.startsWith(QStringLiteral("Monthly load")))
         << msgBoxLog().front().text.toStdString();

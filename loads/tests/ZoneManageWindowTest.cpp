@@ -652,33 +652,45 @@ TEST(ZoneManagePlacementTest, WindowsStepByTheWindowCount) {
 }
 
 TEST(ZoneManagePasteTest, RowsAndCellsOfPastedLoads) {
+    using Cell = std::optional<double>;
     struct Case {
         const char* what;
         QString text;
         bool present;
-        double load0, load1, hours0, hours1;
+        Cell load0, load1, hours0, hours1;
+        bool refused = false;
     };
+    const Cell none;
     const Case cases[] = {
         // 25 % and 30 % of 8760 hours: 2190 and 2628.
         {"two rows", QStringLiteral("40\t35\r\n25\t30\r\n"), true, 40, 35, 2190, 2628},
         {"line feeds alone", QStringLiteral("40\t35\n25\t30\n"), true, 40, 35, 2190, 2628},
-        {"one row", QStringLiteral("40\t35\r\n"), true, 40, 35, 0, 0},
+        // A missing row or cell pastes nothing there: the zone keeps it.
+        {"one row", QStringLiteral("40\t35\r\n"), true, 40, 35, none, none},
         {"third row and column ignored", QStringLiteral("40\t35\t9\r\n25\t30\t9\r\n7\t7\r\n"), true, 40, 35,
          2190, 2628},
         // A row copied without its line end is pasted all the same.
         {"unended last row", QStringLiteral("40\t35\r\n25\t30"), true, 40, 35, 2190, 2628},
-        {"no line end", QStringLiteral("40\t35"), true, 40, 35, 0, 0},
-        {"nothing", QString(), false, 0, 0, 0, 0},
-        {"letters and missing cell", QStringLiteral("x\r\n50kw\r\n"), true, 0, 0, 4380, 0},
+        {"no line end", QStringLiteral("40\t35"), true, 40, 35, none, none},
+        {"an empty cell", QStringLiteral("\t35\r\n"), true, none, 35, none, none},
+        {"nothing", QString(), false, none, none, none, none},
+        // Text where a number belongs, or a number with text after it, takes nothing.
+        {"letters", QStringLiteral("x\r\n50\r\n"), true, none, none, none, none, true},
+        {"a number with its unit", QStringLiteral("40\t35\r\n50kw\t30\r\n"), true, none, none, none, none,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const cvn::PastedZoneLoads p = cvn::parsePastedZoneLoads(c.text);
         EXPECT_EQ(p.present, c.present);
+        EXPECT_EQ(p.refusal.has_value(), c.refused);
+        if (c.refused) continue;
         EXPECT_EQ(p.maximumLoad[0], c.load0);
         EXPECT_EQ(p.maximumLoad[1], c.load1);
-        EXPECT_NEAR(p.hours[0], c.hours0, 1e-9);
-        EXPECT_NEAR(p.hours[1], c.hours1, 1e-9);
+        EXPECT_EQ(p.hours[0].has_value(), c.hours0.has_value());
+        EXPECT_EQ(p.hours[1].has_value(), c.hours1.has_value());
+        if (p.hours[0] && c.hours0) EXPECT_NEAR(*p.hours[0], *c.hours0, 1e-9);
+        if (p.hours[1] && c.hours1) EXPECT_NEAR(*p.hours[1], *c.hours1, 1e-9);
     }
 }
 

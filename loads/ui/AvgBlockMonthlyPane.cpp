@@ -100,6 +100,28 @@ void AvgBlockMonthlyPane::setEditorTextQuietly(const QString& text) {
     --m_editorQuiet;
 }
 
+double AvgBlockMonthlyPane::cellValue(const Zone& z, const EditorCell& c) const {
+    return c.column == EditorCell::Total ? z.totalLoads(c.row, c.mode) : z.peakLoads(c.row, c.mode);
+}
+
+void AvgBlockMonthlyPane::setCellValue(Zone& z, const EditorCell& c, double v) {
+    if (c.column == EditorCell::Total)
+        z.setTotalLoads(c.row, c.mode, v);
+    else
+        z.setPeakLoads(c.row, c.mode, v);
+}
+
+AvgBlockMonthlyPane::EditorEntry& AvgBlockMonthlyPane::entryOf(const EditorCell& c, Zone& z) {
+    const bool same = m_entry && m_entry->cell.column == c.column && m_entry->cell.mode == c.mode &&
+                      m_entry->cell.row == c.row;
+    if (!same) {
+        QLabel* cell = c.column == EditorCell::Total ? m_c.totalCell[c.row + 13 * c.mode]
+                                                     : m_c.peakCell[c.row + 13 * c.mode];
+        m_entry = EditorEntry{c, cellValue(z, c), cell ? cell->text() : QString()};
+    }
+    return *m_entry;
+}
+
 void AvgBlockMonthlyPane::txtImport1_Change(const QString& text) {
     if (m_editorQuiet) return;
     const EditorCell c = findEditorCell();
@@ -108,47 +130,55 @@ void AvgBlockMonthlyPane::txtImport1_Change(const QString& text) {
     if (c.column == EditorCell::Total && c.row == 12) return;
     QLabel* cell = c.column == EditorCell::Total ? m_c.totalCell[c.row + 13 * c.mode]
                                                  : m_c.peakCell[c.row + 13 * c.mode];
+    const EditorEntry& entry = entryOf(c, *z);
     const std::optional<double> v = parseLocaleNumber(text);
-    double stored = 0;
-    QString shown = text;
-    if (!v || !std::isfinite(*v)) {
-        // No number (or beyond a double): the cell becomes 0.
-        shown = QStringLiteral("0");
-        setEditorTextQuietly(shown);
-    } else {
-        stored = monthlyEntryToStored(*v, c.column == EditorCell::Peak, metric());
+    const std::optional<double> shown = parseLocaleNumber(entry.shown);
+    if (text.trimmed() == entry.shown.trimmed() || (v && shown && *v == *shown)) {
+        // What the cell showed, typed back: the value it held, every digit.
+        setCellValue(*z, c, entry.held);
+        setText(cell, entry.shown);
+        return;
     }
-    if (c.column == EditorCell::Total)
-        z->setTotalLoads(c.row, c.mode, stored);
-    else
-        z->setPeakLoads(c.row, c.mode, stored);
-    setText(cell, shown);
+    // Text that is no number (or beyond a double) stores nothing: the cell
+    // keeps its value until the editor is left, which says why.
+    if (!v || !std::isfinite(*v)) return;
+    const double stored = monthlyEntryToStored(*v, c.column == EditorCell::Peak, metric());
+    setCellValue(*z, c, stored == 0 ? 0.0 : stored); // "-0" is 0
+    setText(cell, text);
 }
 
 void AvgBlockMonthlyPane::txtImport1_LostFocus() {
     Zone* z = m_hooks.zone(0);
     if (!z) return;
     const EditorCell c = findEditorCell();
-    // A cell beyond what a month can hold is refused, saying why.
-    if (c.column != EditorCell::None && c.row < 12) {
-        const bool total = c.column == EditorCell::Total;
-        const double v = total ? z->totalLoads(c.row, c.mode) : z->peakLoads(c.row, c.mode);
+    // A cell left with text that is no number, or with a load a month
+    // cannot hold, keeps the value it held, said naming the input.
+    const bool entered = m_entry && m_entry->cell.column == c.column && m_entry->cell.mode == c.mode &&
+                         m_entry->cell.row == c.row;
+    if (entered && c.row < 12 && m_c.editor && !m_c.editor->isHidden()) {
+        const EditorEntry entry = *m_entry;
+        const QString typed = m_c.editor->text().trimmed();
+        const std::optional<double> v = parseLocaleNumber(typed);
         const InputRule rule = loadsRule(LoadsInput::MonthlyLoad);
-        if (v > 0 && !rule.accepts(v)) {
-            if (total)
-                z->setTotalLoads(c.row, c.mode, 0);
-            else
-                z->setPeakLoads(c.row, c.mode, 0);
-            MsgBox(m_window, rule.refusal(v), vbExclamation);
+        std::optional<QString> why;
+        if (!v || !std::isfinite(*v))
+            why = GetResourceText(16001).arg(rule.name, typed); // %1: "%2" is not a number.
+        else if (const double stored = cellValue(*z, c); !rule.accepts(stored))
+            why = rule.refusal(stored);
+        if (why) {
+            setCellValue(*z, c, entry.held);
+            setEditorTextQuietly(entry.shown);
+            setText(c.column == EditorCell::Total ? m_c.totalCell[c.row + 13 * c.mode]
+                                                  : m_c.peakCell[c.row + 13 * c.mode],
+                    entry.shown);
+            constexpr int TextKept = 21300; // %1 is kept at %2.
+            MsgBox(m_window,
+                   *why + QLatin1Char('\n') +
+                       ProgramText(TextKept, QStringLiteral("%1 is kept at %2.")).arg(rule.name, entry.shown),
+                   vbExclamation);
         }
     }
-    if (c.column == EditorCell::Total && c.row < 12 && !(z->totalLoads(c.row, c.mode) > 0)) {
-        z->setTotalLoads(c.row, c.mode, 0);
-        setEditorTextQuietly(QStringLiteral("0"));
-    } else if (c.column == EditorCell::Peak && c.row < 12 && !(z->peakLoads(c.row, c.mode) > 0)) {
-        z->setPeakLoads(c.row, c.mode, 0);
-        setEditorTextQuietly(QStringLiteral("0"));
-    }
+    m_entry.reset();
     calculateTotalsAndPeakMax();
     m_hooks.displayZone(0);
 }
@@ -162,6 +192,7 @@ void AvgBlockMonthlyPane::placeEditor(QLabel* cell) {
     e->move(cell->x(), cell->y());
     // The cell's shown value is not stored back: only typing stores.
     setEditorTextQuietly(cell->text());
+    m_entry.reset();
     e->resize(e->width(), cell->height());
     e->setFont(cell->font());
     e->setVisible(true);
@@ -203,31 +234,27 @@ void AvgBlockMonthlyPane::txtImport1_KeyPress(int key) {
     }
 }
 
-// A pasted value is kept as a typed one is: a value that is not above 0 (or
-// no number at all) becomes 0.
-static double asTyped(double stored) {
-    return std::isfinite(stored) && stored > 0 ? stored : 0.0;
+// The cells of the table in the order of a pasted row: cooling total,
+// cooling peak, heating total, heating peak. A cell is judged as a typed one
+// is: a load the monthly-load rule refuses (below 0, beyond what a month can
+// hold) is refused.
+AvgBlockMonthlyPane::PastedCell AvgBlockMonthlyPane::pastedCell(int column, double entry, bool metric) {
+    PastedCell c;
+    c.stored = monthlyEntryToStored(entry, column % 2 == 1, metric);
+    if (c.stored == 0) c.stored = 0.0; // "-0" is 0
+    const InputRule rule = loadsRule(LoadsInput::MonthlyLoad);
+    if (!std::isfinite(c.stored) || !rule.accepts(c.stored)) c.refusal = rule.refusal(c.stored);
+    return c;
 }
 
-// The cells of the table in the order of a pasted row: cooling total,
-// cooling peak, heating total, heating peak.
-std::optional<QString> AvgBlockMonthlyPane::storePastedCell(cvn::Zone& z, int month, int column, double entry,
-                                                            bool metric) {
-    const int mode = column / 2;
-    const bool peak = column % 2 == 1;
-    double v = asTyped(monthlyEntryToStored(entry, peak, metric));
-    // Beyond what a month can hold the cell becomes 0, saying why.
-    std::optional<QString> refused;
-    const InputRule rule = loadsRule(LoadsInput::MonthlyLoad);
-    if (!rule.accepts(v)) {
-        refused = rule.refusal(v);
-        v = 0;
-    }
-    if (peak)
-        z.setPeakLoads(month, mode, v);
-    else
-        z.setTotalLoads(month, mode, v);
-    return refused;
+bool AvgBlockMonthlyPane::refusePaste(const std::optional<QString>& why, bool saysNothingPasted) {
+    if (!why) return false;
+    // Nothing is taken of a paste with a cell refused: the table keeps its loads.
+    constexpr int TextNothingPasted = 21301; // Nothing was pasted: the loads stay as they were.
+    const QString nothing =
+        ProgramText(TextNothingPasted, QStringLiteral("Nothing was pasted: the loads stay as they were."));
+    MsgBox(m_window, saysNothingPasted ? *why : *why + QLatin1Char('\n') + nothing, vbExclamation);
+    return true;
 }
 
 void AvgBlockMonthlyPane::PasteMonthlyColumn() {
@@ -238,30 +265,30 @@ void AvgBlockMonthlyPane::PasteMonthlyColumn() {
     // Each row fills the editor's month and the ones after it; a row of
     // several cells (tab-separated) spreads to the cells on the right, in
     // the order of the table paste, never into one number. A header row and
-    // a label column (the months) are left out; text where a number belongs
-    // takes nothing, saying where.
+    // a label column (the months) are left out; text where a number belongs,
+    // or a load the rule refuses, takes nothing, saying where.
     const int first = 2 * c.mode + (c.column == EditorCell::Peak ? 1 : 0);
     const PastedTable table =
         readPastedTable(clip ? clip->text() : QString(), 12 - c.row, 4 - first, c.row + 1);
-    if (table.refusal) {
-        MsgBox(m_window, *table.refusal, vbExclamation);
-        return;
+    if (refusePaste(table.refusal, true) || table.rows.empty()) return;
+    std::vector<std::pair<std::pair<int, int>, double>> cells; // (month, column) -> stored
+    for (size_t k = 0; k < table.rows.size() && c.row + int(k) <= 11; ++k)
+        for (size_t j = 0; j < table.rows[k].size() && first + int(j) < 4; ++j) {
+            const PastedCell p = pastedCell(first + int(j), table.rows[k][j], metric());
+            if (refusePaste(p.refusal, false)) return;
+            cells.push_back({{c.row + int(k), first + int(j)}, p.stored});
+        }
+    for (const auto& [at, v] : cells) {
+        const auto [month, column] = at;
+        if (column % 2 == 1)
+            z->setPeakLoads(month, column / 2, v);
+        else
+            z->setTotalLoads(month, column / 2, v);
     }
-    if (table.rows.empty()) return;
-    QString refused; // the first cell refused
-    for (size_t k = 0; k < table.rows.size(); ++k) {
-        const int month = c.row + int(k);
-        if (month > 11) break;
-        const std::vector<double>& cells = table.rows[k];
-        for (size_t j = 0; j < cells.size() && first + int(j) < 4; ++j)
-            if (auto why = storePastedCell(*z, month, first + int(j), cells[j], metric());
-                why && refused.isEmpty())
-                refused = *why;
-    }
+    m_entry.reset();
     calculateTotalsAndPeakMax();
     m_hooks.displayZone(0);
     cvn::setVisible(m_c.editor, false);
-    if (!refused.isEmpty()) MsgBox(m_window, refused, vbExclamation);
 }
 
 bool AvgBlockMonthlyPane::PasteMonthlyTable() {
@@ -269,26 +296,29 @@ bool AvgBlockMonthlyPane::PasteMonthlyTable() {
     Zone* z = m_hooks.zone(0);
     if (!z) return false;
     const PastedTable table = readPastedTable(clip ? clip->text() : QString(), 12, 4);
-    if (table.refusal) {
-        MsgBox(m_window, *table.refusal, vbExclamation);
-        return false;
-    }
-    if (table.rows.empty()) return false;
+    if (refusePaste(table.refusal, true) || table.rows.empty()) return false;
     const bool metric = this->metric();
-    QString refused; // the first cell refused
-    for (size_t month = 0; month < table.rows.size(); ++month) {
+    double stored[12][4] = {};
+    for (size_t month = 0; month < table.rows.size() && month < 12; ++month) {
         const std::vector<double>& cells = table.rows[month];
-        for (int k = 0; k < 4; ++k)
-            if (auto why = storePastedCell(*z, int(month), k,
-                                           size_t(k) < cells.size() ? cells[size_t(k)] : 0.0, metric);
-                why && refused.isEmpty())
-                refused = *why;
+        for (int k = 0; k < 4; ++k) {
+            const PastedCell p = pastedCell(k, size_t(k) < cells.size() ? cells[size_t(k)] : 0.0, metric);
+            if (refusePaste(p.refusal, false)) return false;
+            stored[month][k] = p.stored;
+        }
     }
+    for (size_t month = 0; month < table.rows.size() && month < 12; ++month)
+        for (int k = 0; k < 4; ++k) {
+            if (k % 2 == 1)
+                z->setPeakLoads(int(month), k / 2, stored[month][k]);
+            else
+                z->setTotalLoads(int(month), k / 2, stored[month][k]);
+        }
+    m_entry.reset();
     calculateTotalsAndPeakMax();
     m_hooks.displayZone(0);
     cvn::setVisible(m_c.editor, false);
     cvn::setEnabled(m_c.cmdImport[1], true);
-    if (!refused.isEmpty()) MsgBox(m_window, refused, vbExclamation);
     return true;
 }
 

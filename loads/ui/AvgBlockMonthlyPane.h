@@ -85,11 +85,22 @@ private:
         int row = 0;
     };
     EditorCell findEditorCell() const;
+    // The value a cell holds (a total in kBtu, a peak in Btu/h), and setting it.
+    double cellValue(const Zone& z, const EditorCell& c) const;
+    void setCellValue(Zone& z, const EditorCell& c, double v);
     void placeEditor(QLabel* cell);
     void setEditorTextQuietly(const QString& text);
     void PasteMonthlyColumn();
-    // The cell's value; the refusal when its rule refused it (the cell is then 0).
-    std::optional<QString> storePastedCell(Zone& z, int month, int column, double entry, bool metric);
+    // The value a pasted cell stores, or why its rule refuses it.
+    struct PastedCell {
+        double stored = 0;
+        std::optional<QString> refusal;
+    };
+    static PastedCell pastedCell(int column, double entry, bool metric);
+    // A refused cell refuses the whole paste: said, naming the input, and
+    // nothing is taken (true); false when every cell is taken.
+    // saysNothingPasted: the reason says so already.
+    bool refusePaste(const std::optional<QString>& why, bool saysNothingPasted);
     bool PasteMonthlyTable(); // false: nothing taken
     void deriveDesignDayFromTable();
 
@@ -107,6 +118,16 @@ private:
     double m_savedPeakLoads[13][2] = {};
     double m_savedHours[2] = {0, 0};
     int m_editorQuiet = 0;
+    // The cell the editor edits, as it was when the entry began: the value
+    // it held and the text it showed for it (a text that reads as the same
+    // number is that value typed back, no entry).
+    struct EditorEntry {
+        EditorCell cell;
+        double held = 0;
+        QString shown;
+    };
+    std::optional<EditorEntry> m_entry;
+    EditorEntry& entryOf(const EditorCell& c, Zone& z);
 };
 
 } // namespace cvn

@@ -106,36 +106,45 @@ void ZoneManageImport::PasteZoneLoads() {
     const int i = selectedIndex();
     if (i < 0) return;
     if (refusedWhileSplit()) return;
+    // Text where a number belongs takes nothing, saying where.
+    if (pasted.refusal) {
+        MsgBox(m_window, *pasted.refusal, vbExclamation);
+        return;
+    }
     Zone& z = *m_data.ZoneList[i];
     // Pasted values pass the rules of the boxes they would have been typed
-    // into: a value a rule refuses becomes the rule's replacement, and the
-    // window says why (the first value refused).
-    QString refused;
+    // into; one the rules refuse refuses the paste: the zone keeps what it
+    // held, and the window says why, naming the input.
+    std::optional<QString> refused;
     const auto accepted = [&refused](const BoxConfig& c, double v) {
         bool ok = std::isfinite(v) && (!c.accepts || c.accepts(v));
         if (c.inputRule) ok = ok && c.inputRule->accepts(v);
-        if (!ok && refused.isEmpty() && c.inputRule) refused = c.inputRule->refusal(v);
+        if (!ok && !refused) refused = c.inputRule ? c.inputRule->refusal(v) : QString::number(v);
         return ok;
-    };
-    const auto replacement = [](const BoxConfig& c) {
-        return c.inputRule ? c.inputRule->replacement.value_or(0.0) : c.rangeDefault;
     };
     const bool residential = loadsHost().residentialView();
     for (int m = 0; m < 2; ++m) {
-        const BoxConfig& gains = m_c.peakGainsBox[m]->config();
-        const double load = pasted.maximumLoad[m];
-        z.setGains(1, m, accepted(gains, load) ? load : replacement(gains));
+        if (pasted.maximumLoad[m]) accepted(m_c.peakGainsBox[m]->config(), *pasted.maximumLoad[m]);
         // The hours box takes what it shows: the running time in percent in
         // the residential view, hours otherwise.
-        const BoxConfig& hoursBox = m_c.hoursBox[m]->config();
-        const double hours = pasted.hours[m];
-        const double shown = residential ? hours / kHoursPerPercent : hours;
-        const double fallback =
-            residential ? replacement(hoursBox) * kHoursPerPercent : replacement(hoursBox);
-        z.setHours(m, accepted(hoursBox, shown) ? hours : fallback);
+        if (pasted.hours[m])
+            accepted(m_c.hoursBox[m]->config(),
+                     residential ? *pasted.hours[m] / kHoursPerPercent : *pasted.hours[m]);
+    }
+    if (refused) {
+        constexpr int TextNothingPasted = 21301; // Nothing was pasted: the loads stay as they were.
+        MsgBox(m_window,
+               *refused + QLatin1Char('\n') +
+                   ProgramText(TextNothingPasted,
+                               QStringLiteral("Nothing was pasted: the loads stay as they were.")),
+               vbExclamation);
+        return;
+    }
+    for (int m = 0; m < 2; ++m) {
+        if (pasted.maximumLoad[m]) z.setGains(1, m, *pasted.maximumLoad[m]);
+        if (pasted.hours[m]) z.setHours(m, *pasted.hours[m]);
     }
     m_hooks.showZone(i);
-    if (!refused.isEmpty()) MsgBox(m_window, refused, vbExclamation);
 }
 
 } // namespace cvn

@@ -6,18 +6,23 @@
 // (CR LF, LF or CR).
 
 #include <QString>
+#include <optional>
 
 namespace cvn {
 
 struct PastedZoneLoads {
-    bool present = false;           // the text held at least one ended row
-    double maximumLoad[2] = {0, 0}; // block-1 load per mode, kBtu/h
-    double hours[2] = {0, 0};       // running time x 87.6, h
+    bool present = false; // the text held at least one row
+    // Each cell that holds a number; an empty or missing cell holds none
+    // (the zone keeps what it holds there).
+    std::optional<double> maximumLoad[2]; // block-1 load per mode, kBtu/h
+    std::optional<double> hours[2];       // running time x 87.6, h
+    // Why nothing is to be taken: a cell with text that is not all one
+    // number, with its row and column (counted from 1).
+    std::optional<QString> refusal;
 };
 
-// Cells are read by their leading number (0 without one); a missing second
-// row gives hours of 0; further rows and columns, and a last row without a
-// line end, are ignored. Nothing is range-checked.
+// Each cell must be all one number (in the user's locale or the C locale);
+// further rows and columns are ignored. Nothing is range-checked.
 PastedZoneLoads parsePastedZoneLoads(const QString& text);
 
 } // namespace cvn
