@@ -33,6 +33,18 @@ void focusNextInput(QWidget* from) {
     }
 }
 
+QString refusalKeeps(const QString& why, const QString& name, const QString& shown) {
+    constexpr int TextKept = 21300; // %1 is kept at %2.
+    return why + QLatin1Char('\n') +
+           ProgramText(TextKept, QStringLiteral("%1 is kept at %2.")).arg(name, shown.trimmed());
+}
+
+QString refusalSetTo(const QString& why, const QString& name, const QString& shown) {
+    constexpr int TextSetTo = 21302; // %1 was set to %2.
+    return why + QLatin1Char('\n') +
+           ProgramText(TextSetTo, QStringLiteral("%1 was set to %2.")).arg(name, shown.trimmed());
+}
+
 NumericBox::NumericBox(QLineEdit* edit, BoxConfig config, BoxContext context, std::function<double()> get,
                        std::function<void(double)> set, QObject* parent)
     : QObject(parent ? parent : edit), m_edit(edit), m_watched(edit), m_config(std::move(config)),
@@ -149,7 +161,11 @@ bool NumericBox::textReadsZero() const {
     if (!m_edit) return false;
     try {
         const std::optional<double> v = read(m_edit->text());
-        return !v || *v == 0.0;
+        // Text that is no number reads zero only in a box without a rule
+        // (a box held by a rule refuses it, and keeps what it held); an
+        // emptied box reads zero either way.
+        if (!v) return !m_config.inputRule || m_edit->text().trimmed().isEmpty();
+        return *v == 0.0;
     } catch (const VbError&) {
         return false; // a number beyond a double is no zero
     }
@@ -207,9 +223,28 @@ bool NumericBox::typedBack(const QString& text) const {
         }
     };
     // What the box showed, when it showed the value held (not a text typed
-    // before and left as typed, nor one written behind the box's back).
+    // before and left as typed, nor one written behind the box's back): its
+    // display, or the value held rounded to the decimals the text shows (a
+    // window that shows it by a pattern of its own).
     const QString shown = m_shownAtEntry.trimmed();
-    return !shown.isEmpty() && same(typed, shown) && same(shown, m_displayAtEntry.trimmed());
+    if (shown.isEmpty() || !same(typed, shown)) return false;
+    if (same(shown, m_displayAtEntry.trimmed())) return true;
+    return m_beforeEntry && showsRounded(shown, *m_beforeEntry);
+}
+
+bool NumericBox::showsRounded(const QString& text, double held) const {
+    try {
+        const std::optional<double> v = read(text);
+        if (!v || !std::isfinite(held)) return false;
+        const QString digits = text.section(displayLocale().decimalPoint(), 1);
+        const qsizetype decimals = text.contains(displayLocale().decimalPoint()) ? digits.size() : 0;
+        if (decimals > 15 || digits.contains(QLatin1Char('E'), Qt::CaseInsensitive)) return false;
+        const bool metric = m_context.metric && m_context.metric();
+        const double shownHeld = toShown(held, metric);
+        return std::fabs(shownHeld - *v) <= 0.5 * std::pow(10.0, -double(decimals)) * (1 + 1e-9);
+    } catch (const VbError&) {
+        return false;
+    }
 }
 
 void NumericBox::textChanged(const QString& text) {
@@ -295,9 +330,12 @@ void NumericBox::leave() {
         if (afterLeave) afterLeave();
         return;
     }
-    if (m_config.inputRule && m_edit) applyRuleOnLeaving(beforeEntry);
+    // A refused entry leaves what it said: no zero rule puts another value
+    // in place of the one kept.
+    const bool refused = m_config.inputRule && m_edit && applyRuleOnLeaving(beforeEntry);
     const double v = m_get();
-    if (m_config.variants & VariantT) {
+    if (refused) {
+    } else if (m_config.variants & VariantT) {
         if (v == 0.0 || v == 32.0) {
             const bool zero = v == 0.0 && textReadsZero();
             if (textReadsZero()) m_set(32.0);
@@ -388,7 +426,7 @@ void NumericBox::announce(const QString& why) {
     if (afterRefused) afterRefused(why);
 }
 
-void NumericBox::applyRuleOnLeaving(std::optional<double> beforeEntry) {
+bool NumericBox::applyRuleOnLeaving(std::optional<double> beforeEntry) {
     const QString text = m_edit->text();
     const bool metric = m_context.metric && m_context.metric();
     std::optional<double> us;
@@ -397,7 +435,7 @@ void NumericBox::applyRuleOnLeaving(std::optional<double> beforeEntry) {
     } catch (const VbError&) {
         // A number beyond a double: refused like text that is no number.
     }
-    if (us && inRange(*us)) return; // stored while typing
+    if (us && inRange(*us)) return false; // stored while typing
     const InputRule& rule = *m_config.inputRule;
     constexpr int TextNotANumber = 16001; // %1: "%2" is not a number.
     const QString entry = text.trimmed();
@@ -406,7 +444,12 @@ void NumericBox::applyRuleOnLeaving(std::optional<double> beforeEntry) {
     // Nothing of what was typed is taken: the value held before the entry
     // stays, or becomes the rule's replacement where the window's rule
     // names one.
-    const double left = refusedLeaves(before, !us);
+    double left = refusedLeaves(before, !us);
+    // A replacement of 0 goes on to what a 0 becomes in the box (its zero
+    // default), said as what the input became.
+    if (left != before && left == 0 && !(m_config.variants & (VariantZ | VariantT)) &&
+        m_config.zeroDefault != 0)
+        left = m_config.zeroDefault;
     if (left != held) {
         m_set(left);
         if (m_context.markStale) m_context.markStale();
@@ -415,11 +458,9 @@ void NumericBox::applyRuleOnLeaving(std::optional<double> beforeEntry) {
     const QString why = us || entry.isEmpty() ? refusalOf(us.value_or(std::nan("")), metric)
                                               : GetResourceText(TextNotANumber).arg(rule.name, entry);
     // Said with the reason: what the input keeps, or what it became.
-    constexpr int TextKept = 21300;  // %1 is kept at %2.
-    constexpr int TextSetTo = 21302; // %1 was set to %2.
-    const QString what = m_get() == before ? ProgramText(TextKept, QStringLiteral("%1 is kept at %2."))
-                                           : ProgramText(TextSetTo, QStringLiteral("%1 was set to %2."));
-    announce(why + QLatin1Char('\n') + what.arg(rule.name, displayText().trimmed()));
+    announce(m_get() == before ? refusalKeeps(why, rule.name, displayText())
+                               : refusalSetTo(why, rule.name, displayText()));
+    return true;
 }
 
 bool NumericBox::eventFilter(QObject* watched, QEvent* event) {

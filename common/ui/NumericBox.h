@@ -131,6 +131,11 @@ struct BoxContext {
 // Move the focus to the next enabled, visible input in the tab order.
 void focusNextInput(QWidget* from);
 
+// What a refused entry's message says after its reason: that the input
+// (by its name) keeps what its box shows, or that it was set to it.
+QString refusalKeeps(const QString& why, const QString& name, const QString& shown);
+QString refusalSetTo(const QString& why, const QString& name, const QString& shown);
+
 class NumericBox : public QObject {
     Q_OBJECT
 public:
@@ -166,8 +171,9 @@ public:
     // The text shows the value held exactly: read again, it gives the same
     // value (no digits rounded away, no unit conversion in between).
     bool showsHeldExactly() const;
-    // The box's text is no number by the box's read rule, or the number 0
-    // (what the zero rules on leaving test).
+    // The box's text is the number 0 by the box's read rule, or empty (what
+    // the zero rules on leaving test); text that is no number too, in a box
+    // without a rule.
     bool textReadsZero() const;
 
     // Handlers (public so that windows and tests can run them as the events would).
@@ -206,7 +212,8 @@ private:
     bool inRange(double v) const;
     // VariantL: what the rule does with the text left in the box, given the
     // value held before the entry was typed (the value a refusal leaves).
-    void applyRuleOnLeaving(std::optional<double> beforeEntry);
+    // True when it refused the text (said, the value kept or replaced).
+    bool applyRuleOnLeaving(std::optional<double> beforeEntry);
     void announceZeroReplaced();
     // Tells the user why an entry was refused or replaced (a rule's text),
     // then runs afterRefused.
@@ -225,6 +232,9 @@ private:
     // or read as the same number), and that was its display of the value it
     // held: the shown text typed back.
     bool typedBack(const QString& text) const;
+    // The text is the value held (in the units shown) rounded to the
+    // decimals the text shows.
+    bool showsRounded(const QString& text, double held) const;
     double toShown(double held, bool metric) const;
     double toHeld(double shown, bool metric) const;
 

@@ -6,6 +6,7 @@
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -84,23 +85,18 @@ void RuleGuard::leave() {
         if (m_edit && m_edit->text() != m_textBefore) m_edit->setText(m_textBefore);
         if (heldBefore && m_b.set && m_b.get && m_b.get() != *heldBefore) m_b.set(*heldBefore);
     }
-    // A value the window's steps left outside the rule is put back under
-    // it (the rule's replacement), said with what it became.
-    bool replaced = false;
-    if (m_b.get && m_b.set && !m_b.rule.accepts(m_b.get(), metric) && m_b.rule.replacement) {
+    // A value the window's steps left outside the rule, without an entry
+    // refused (one read from a file), is put back under it (the rule's
+    // replacement), said with what it became.
+    const bool kept = putBack && heldBefore;
+    if (!kept && m_b.get && m_b.set && !m_b.rule.accepts(m_b.get(), metric) && m_b.rule.replacement) {
         m_b.set(*m_b.rule.replacement);
-        if (!why) why = m_b.rule.refusal(m_b.get(), metric);
-        replaced = true;
+        why = refusalSetTo(why.value_or(m_b.rule.refusal(m_b.get(), metric)), m_b.rule.name,
+                           QString::number(m_b.rule.unit.toDisplay(m_b.get(), metric), 'g', 6));
+    } else if (why) {
+        why = refusalKeeps(*why, m_b.rule.name, m_textBefore);
     }
     if (!why) return;
-    constexpr int TextKept = 21300;  // %1 is kept at %2.
-    constexpr int TextSetTo = 21302; // %1 was set to %2.
-    if (putBack && !replaced)
-        *why += QLatin1Char('\n') + ProgramText(TextKept, QStringLiteral("%1 is kept at %2."))
-                                        .arg(m_b.rule.name, m_textBefore.trimmed());
-    else if (m_b.get)
-        *why += QLatin1Char('\n') + ProgramText(TextSetTo, QStringLiteral("%1 was set to %2."))
-                                        .arg(m_b.rule.name, m_b.rule.valueText(m_b.get(), metric));
     MsgBox(m_edit ? m_edit->window() : nullptr, *why, vbExclamation);
     if (m_b.afterRefused) m_b.afterRefused(*why);
 }

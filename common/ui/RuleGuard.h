@@ -3,13 +3,13 @@
 // (replacements the box mechanism does not make, kept as the window's users
 // know them). When the user leaves the edit, what was typed is judged by the
 // rule: a number it refuses, or text that is no number, is said, naming the
-// input and what it keeps or became; for text that is no number the edit
-// shows again what it showed before and the value it held then is put back
-// exactly (as when the text shown is typed back, which is no entry); a
-// value the window's steps left outside the rule is put back under it (the
-// rule's replacement). What the window writes into the edit is never
-// judged. The walk of a window's inputs finds the rule through
-// boundRule, as it finds a numeric box's.
+// input and what it keeps: the edit shows again what it showed before
+// (which the window's steps read back) and the value it held then is put
+// back exactly, as when the text shown is typed back, which is no entry. A
+// value the window's steps left outside the rule without an entry of the
+// user's is put back under it (the rule's replacement), said with what it
+// became. What the window writes into the edit is never judged. The walk of a window's inputs finds the rule
+// through boundRule, as it finds a numeric box's.
 
 #include "common/core/InputRules.h"
 

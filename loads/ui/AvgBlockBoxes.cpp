@@ -257,7 +257,9 @@ void AvgBlockBoxes::makePumpBoxes(int m) {
             if (Zone* z = selectedZone()) z->pump()->plf[m] = v;
         });
     plf->afterStore = [this, plf, m] {
-        MiniPump& p = *selectedZone()->pump();
+        Zone* z = selectedZone();
+        if (!z) return; // no zone: nothing was stored
+        MiniPump& p = *z->pump();
         if (p.plf[m] < 0 || p.plf[m] > 1) {
             p.plf[m] = p.plf[m] < 0 ? 0.0 : 1.0;
             plf->show();

@@ -10,6 +10,7 @@
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
 #include "loads/core/AvgBlockTotals.h"
 #include "loads/core/ImportedLoads.h"
 #include "loads/core/LoadsInputRules.h"
@@ -171,11 +172,7 @@ void AvgBlockMonthlyPane::txtImport1_LostFocus() {
             setText(c.column == EditorCell::Total ? m_c.totalCell[c.row + 13 * c.mode]
                                                   : m_c.peakCell[c.row + 13 * c.mode],
                     entry.shown);
-            constexpr int TextKept = 21300; // %1 is kept at %2.
-            MsgBox(m_window,
-                   *why + QLatin1Char('\n') +
-                       ProgramText(TextKept, QStringLiteral("%1 is kept at %2.")).arg(rule.name, entry.shown),
-                   vbExclamation);
+            MsgBox(m_window, refusalKeeps(*why, rule.name, entry.shown), vbExclamation);
         }
     }
     m_entry.reset();

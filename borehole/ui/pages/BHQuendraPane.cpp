@@ -112,7 +112,8 @@ void BHQuendraPane::makeBoxes() {
     // box shows anything: "0,5" is half a gallon, not a text that reads zero.
     new BeforeLeave(m_c.txtSingleBoreFlowRate, [this] { m_flowTextReadsZero = flowTextReadsZero(); });
     m_singleBoreFlow->afterLeave = [this] {
-        if (m_flowTextReadsZero) d().boreFlowRate = 3.0;
+        // A 0 the box took (never one its rule refused: the flow it held stays).
+        if (m_flowTextReadsZero && d().boreFlowRate == 0) d().boreFlowRate = 3.0;
         showText(m_singleBoreFlow, m_singleBoreFlow->displayText());
         m_h.calculateResistance();
     };

@@ -77,11 +77,6 @@ void HZPipePage::buildControls() {
         calculateEnergySlabThermalResistance(m_d);
         m_ctx.SetAllUnits();
     };
-    resistance->afterRefused = [this](const QString&) {
-        // A refused resistance gives way to the one the pipe data give.
-        UpdatePipeResistance(m_d);
-        if (!m_settingUnits) m_ctx.SetAllUnits();
-    };
     addRow(g, r, "PIPipeResistanceLabel", 0, rp, "PIPipeResistanceUnitsLabel", -1)
         .into(PIPipeResistanceLabel[0], PIPipeResistanceUnitsLabel);
     auto* slab = named(new QLineEdit(this), "PIEnergySlabThermalResistanceText");

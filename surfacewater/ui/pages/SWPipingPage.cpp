@@ -329,8 +329,10 @@ void SWPipingPage::storeHeaderNumber(int h) {
         }
         constexpr int TextNotAWholeNumber = 19421; // %1: "%2" is not a whole number from %3 to %4.
         MsgBox(m_ctx.messageParent(),
-               GetResourceText(TextNotAWholeNumber)
-                   .arg(rule.name, typed.trimmed(), Format(*rule.min, u"###0"), Format(*rule.max, u"###0")),
+               refusalKeeps(GetResourceText(TextNotAWholeNumber)
+                                .arg(rule.name, typed.trimmed(), Format(*rule.min, u"###0"),
+                                     Format(*rule.max, u"###0")),
+                            rule.name, Format(held, u"###0")),
                vbExclamation);
         return;
     }
@@ -339,7 +341,8 @@ void SWPipingPage::storeHeaderNumber(int h) {
     if (!rule.accepts(n)) {
         const double refused = n;
         n = rule.boxValue(n, held);
-        MsgBox(m_ctx.messageParent(), rule.refusal(refused, metric()), vbExclamation);
+        MsgBox(m_ctx.messageParent(),
+               refusalKeeps(rule.refusal(refused, metric()), rule.name, Format(n, u"###0")), vbExclamation);
     }
     // No branch headers leave the branches' lengths and head losses as they
     // are: their boxes are turned off, and the calculation reads them only
