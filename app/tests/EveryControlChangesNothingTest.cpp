@@ -7,7 +7,8 @@
 // linked zones keep their heat pumps and units, no message was shown and
 // quitting would ask nothing. A second pass types a different value into
 // every numeric box and then the value it held: the results are current
-// again and nothing asks to be saved.
+// again and nothing asks to be saved. A third types into every box held by
+// a rule the text it shows, as it shows it: nothing changes at all.
 //
 // The design windows are walked over every kind, every method of the
 // borehole window, linked to each kind of loads window and unlinked with the
@@ -787,7 +788,8 @@ struct EveryControl : DesignWindows {
         }
         std::cout << "[ walked   ] " << walkedControls << " controls (" << skippedControls
                   << " hidden or disabled), " << walkedEvents << " events, " << typedBoxes
-                  << " boxes typed back, " << snapshots << " checks, " << reopenings
+                  << " boxes typed back, " << shownTypedBack << " shown texts typed back, " << snapshots
+                  << " checks, " << reopenings
                   << " closes without a question, " << restores << " reopenings; " << findings.size()
                   << " findings" << std::endl;
         qsizetype knownCount = 0;
@@ -1137,6 +1139,39 @@ struct EveryControl : DesignWindows {
         }
     }
 
+    // ---- The text shown typed back ----
+    // Every box held by a rule (a numeric box, or a rule guard over an edit
+    // its window reads by steps of its own), its own text typed back key by
+    // key as it shows it and left: no value changes, to every digit (the
+    // zones' catalogue heat pumps stay the catalogue's), nothing is marked
+    // stale or unsaved, nothing is said or asked.
+    void walkShownTextBack(const QString& role) {
+        QWidget* window = windowOfRole(role);
+        ASSERT_NE(window, nullptr);
+        QStringList names;
+        for (QWidget* x : inputWidgets(window))
+            if (qobject_cast<QLineEdit*>(x) && boundRule(x)) names << x->objectName();
+        for (const QString& name : names) {
+            window = windowOfRole(role);
+            ASSERT_NE(window, nullptr);
+            activate(window);
+            makeActive();
+            auto* e = window->findChild<QLineEdit*>(name);
+            if (!e) continue;
+            QStringList pages;
+            if (!showPageOf(window, e, &pages) || !e->isVisibleTo(window) || !e->isEnabled() ||
+                e->isReadOnly())
+                continue;
+            settle();
+            const QString shown = e->text();
+            if (shown.trimmed().isEmpty()) continue;
+            ++shownTypedBack;
+            messageMark = messages.size();
+            typeInto(e, shown);
+            check(window, role, name, QStringLiteral("shown text typed back"));
+        }
+    }
+
     QLineEdit* sink = nullptr;
     std::unique_ptr<QWidget> otherProgram;
     QTimer* dialogGuard = nullptr;
@@ -1157,7 +1192,8 @@ struct EveryControl : DesignWindows {
     QList<Finding> lastFound; // what the last check found
     int walkedControls = 0, skippedControls = 0, walkedEvents = 0, typedBoxes = 0, restores = 0,
         snapshots = 0;
-    int reopenings = 0; // after a close that asked nothing
+    int reopenings = 0;     // after a close that asked nothing
+    int shownTypedBack = 0; // boxes whose shown text was typed back
 };
 
 // ---- The design windows ----------------------------------------------------------------------------
@@ -1292,6 +1328,8 @@ TEST_P(EveryDesignControl, EveryEventWithoutAChangeChangesNothing) {
     walkEvents(QStringLiteral("design"));
     if (loadsWindow()) walkEvents(QStringLiteral("loads"));
     walkTypedBack(QStringLiteral("design"));
+    walkShownTextBack(QStringLiteral("design"));
+    if (loadsWindow()) walkShownTextBack(QStringLiteral("loads"));
     report();
 }
 
@@ -1477,6 +1515,7 @@ TEST_P(EveryFileWindowControl, EveryEventWithoutAChangeChangesNothing) {
     walkEvents(QStringLiteral("file"));
     probeEachCheck = probing;
     walkTypedBack(QStringLiteral("file"));
+    walkShownTextBack(QStringLiteral("file"));
     probeEachCheck = false;
     report();
 }
@@ -1605,6 +1644,7 @@ TEST_F(EveryOtherWindowControl, EveryEventWithoutAChangeChangesNothing) {
         messageMark = messages.size();
         walkEvents(QStringLiteral("file"));
         walkTypedBack(QStringLiteral("file"));
+        walkShownTextBack(QStringLiteral("file"));
     }
     closeCaseWindow();
     report();

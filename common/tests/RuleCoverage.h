@@ -18,6 +18,7 @@
 // - a date box: none; it takes only valid dates;
 // - a text box (notes): none; any text is a note;
 // - any other spin box: a bound rule or an entry, like a line edit.
+#include "common/core/Resources.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
@@ -180,12 +181,40 @@ inline bool showsTheSame(const QString& a, const QString& b) {
 }
 
 // The boxes of a window that refuse or replace an entry without a message
-// naming their input, or that show afterwards another value than they hold.
-// Every enabled, editable box held by a rule (a numeric box or a rule guard)
-// is typed into with each entry its rule refuses and left; one of the
-// messages that follow must name the input.
+// naming their input and what it keeps or became, that take anything of
+// text that is no number, or that show afterwards another value than they
+// hold. Every enabled, editable box held by a rule (a numeric box or a rule
+// guard) is typed into with each entry its rule refuses and left; one of
+// the messages that follow must name the input, and say that it is kept at
+// what the box shows (the value it held, to every digit: no number takes
+// its place) or, for a number the rule refuses, that it was set to what the
+// box shows (a replacement its window's rule names).
+// A value inside the rule, other than its replacement, as the box shows it
+// in English units: so that a refused entry has a value of its own to keep
+// (a value held that is the replacement would hide one put in its place).
+inline QString insideEntry(QLineEdit* e, const InputRule& rule) {
+    const double lo = rule.min.value_or(0), hi = rule.max.value_or(lo + 100);
+    for (const double f : {0.5, 0.3, 0.7}) {
+        double v = lo >= 0 && hi > 1000 * std::max(lo, 1e-3)
+                       ? std::exp(std::log(std::max(lo, 1e-3)) * (1 - f) + std::log(hi) * f)
+                       : lo + (hi - lo) * f;
+        if (rule.integer) v = std::round(v);
+        if (!rule.accepts(v) || (rule.replacement && v == *rule.replacement)) continue;
+        double shown = rule.unit.toDisplay(v, false);
+        if (const NumericBox* box = numericBoxOf(e)) {
+            const BoxConfig& c = box->config();
+            shown =
+                c.shownFromHeld && c.heldFromShown ? c.shownFromHeld(v, false) : c.unit.toDisplay(v, false);
+        }
+        return QString::number(shown, 'g', 6);
+    }
+    return {};
+}
+
 inline QStringList boxesThatDoNotSayWhy(QWidget* window) {
     QStringList out;
+    constexpr int TextKept = 21300;  // %1 is kept at %2.
+    constexpr int TextSetTo = 21302; // %1 was set to %2.
     for (QWidget* w : inputWidgets(window)) {
         auto* e = qobject_cast<QLineEdit*>(w);
         const InputRule* rule = boundRule(w);
@@ -194,21 +223,53 @@ inline QStringList boxesThatDoNotSayWhy(QWidget* window) {
         for (const QString& entry : refusedEntries(held)) {
             const RuleGuard* guard = RuleGuard::of(e);
             const QString name = guard ? guard->inputName() : held.name;
+            NumericBox* box = numericBoxOf(e);
+            // A value of its own first, one the rule takes.
+            if (const QString inside = insideEntry(e, held); !inside.isEmpty()) typeAsUser(e, inside);
+            const std::optional<double> before = box ? std::optional<double>(box->value()) : std::nullopt;
+            const QString shownBefore = e->text().trimmed();
             clearMsgBoxLog();
             // An entry the edit's validator does not let the user type is none.
             if (typeAsUser(e, entry) != entry) continue;
             QApplication::processEvents();
             const QString where = e->objectName() + QStringLiteral(" \"") + entry + QStringLiteral("\": ");
-            bool named = false;
+            const QString shown = (box ? box->displayText() : e->text()).trimmed();
+            // "<name> is kept at <value>." (or "was set to"), the value as
+            // the box shows it, to the decimals of either pattern.
+            const auto says = [&](int textId, const char* english, const QString& text) {
+                const QString t =
+                    ProgramText(textId, QLatin1String(english)).arg(name, QStringLiteral("\u0001"));
+                const qsizetype mark = t.indexOf(u'\u0001');
+                const QString before = t.left(mark), after = t.mid(mark + 1);
+                for (const QString& line : text.split(u'\n')) {
+                    if (!line.startsWith(before) || !line.endsWith(after)) continue;
+                    const QString value = line.mid(before.size(), line.size() - before.size() - after.size());
+                    if (showsTheSame(value, shown)) return true;
+                }
+                return false;
+            };
+            const bool noNumber = entry == QLatin1String("abc");
+            bool named = false, keptSaid = false, setSaid = false;
             QStringList said;
             for (const MsgBoxCall& c : msgBoxLog()) {
                 said << c.text;
                 named = named || (!name.isEmpty() && c.text.contains(name));
+                keptSaid = keptSaid || says(TextKept, "%1 is kept at %2.", c.text);
+                setSaid = setSaid || says(TextSetTo, "%1 was set to %2.", c.text);
             }
             if (!named)
                 out << where + (said.isEmpty() ? QStringLiteral("nothing said")
                                                : QStringLiteral("said: ") + said.join(u'|'));
-            if (NumericBox* box = numericBoxOf(e); box && !showsTheSame(e->text(), box->displayText()))
+            const bool keptHeld = box ? box->value() == *before : showsTheSame(e->text(), shownBefore);
+            if (named && !(keptSaid && keptHeld) && !(setSaid && !noNumber))
+                out << where +
+                           (keptHeld ? QStringLiteral("does not say what it keeps: ")
+                                     : QStringLiteral("took another value (%1 -> %2) without saying what it "
+                                                      "became: ")
+                                           .arg(box ? QString::number(*before, 'g', 17) : shownBefore,
+                                                box ? QString::number(box->value(), 'g', 17) : e->text())) +
+                           said.join(u'|');
+            if (box && !showsTheSame(e->text(), box->displayText()))
                 out << where + QStringLiteral("shows \"") + e->text() + QStringLiteral("\", holds \"") +
                            box->displayText() + u'"';
         }

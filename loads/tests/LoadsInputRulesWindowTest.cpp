@@ -175,6 +175,19 @@ TEST_F(LoadsWindowRules, RefusedEntriesKeepWhatWasHeldOrSayWhatItBecame) {
     }
 }
 
+// Every box of both windows with a zone shown, from their control trees:
+// each entry its rule refuses keeps the value the box held (text that is no
+// number always) or becomes the rule's replacement, said naming the input
+// and what it keeps or became.
+TEST_F(LoadsWindowRules, EveryBoxKeepsWhatItHeldOrSaysWhatItBecame) {
+    for (QWidget* w : windows()) {
+        SCOPED_TRACE(w->metaObject()->className());
+        const QStringList problems = coverage::boxesThatDoNotSayWhy(w);
+        EXPECT_TRUE(problems.isEmpty())
+            << problems.size() << " entries:\n  " << problems.join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
 // Pasted loads pass the rules of the boxes and cells they fill: a value its
 // rule refuses refuses the paste (nothing of it is taken; the loads held
 // stay), and the window says why, naming the input.
