@@ -789,9 +789,8 @@ struct EveryControl : DesignWindows {
         std::cout << "[ walked   ] " << walkedControls << " controls (" << skippedControls
                   << " hidden or disabled), " << walkedEvents << " events, " << typedBoxes
                   << " boxes typed back, " << shownTypedBack << " shown texts typed back, " << snapshots
-                  << " checks, " << reopenings
-                  << " closes without a question, " << restores << " reopenings; " << findings.size()
-                  << " findings" << std::endl;
+                  << " checks, " << reopenings << " closes without a question, " << restores
+                  << " reopenings; " << findings.size() << " findings" << std::endl;
         qsizetype knownCount = 0;
         for (const auto& [k, lines] : known) {
             knownCount += lines.size();
