@@ -480,8 +480,7 @@ int fittedPipe(int configuration) {
     return configuration == 3 ? 1 : 0;
 }
 
-std::optional<QString> fitEntryRefusal(const BoreFit& withEntry, bool boreTyped, double keptValue,
-                                       bool metric) {
+std::optional<QString> fitEntryRefusal(const BoreFit& withEntry, bool boreTyped, bool metric) {
     const std::optional<QString> why = doNotFitText(withEntry, metric);
     if (!why) return std::nullopt;
     const InputRule bore = boreholeRule(BhInput::BoreholeDiameter);
@@ -490,8 +489,8 @@ std::optional<QString> fitEntryRefusal(const BoreFit& withEntry, bool boreTyped,
         fittedPipe(withEntry.configuration) == 1 ? withEntry.outerPipeOutside1 : withEntry.pipeOutside0;
     const ShownInput boreShown{bore.name, bore.valueText(withEntry.bore, metric)};
     const ShownInput pipeShown{pipe.name, pipe.valueText(outside, metric)};
-    return boreTyped ? relatedEntryRefusal(*why, boreShown, pipeShown, bore.valueText(keptValue, metric))
-                     : relatedEntryRefusal(*why, pipeShown, boreShown, pipe.valueText(keptValue, metric));
+    return boreTyped ? relatedEntryRefusal(*why, boreShown, pipeShown)
+                     : relatedEntryRefusal(*why, pipeShown, boreShown);
 }
 
 } // namespace
@@ -503,7 +502,7 @@ std::optional<QString> pipesDoNotFitText(const BoreholeDesign& d, bool metric) {
 std::optional<QString> boreDiameterEntryRefusal(const BoreholeDesign& d, double bore, bool metric) {
     BoreFit with = boreFitOf(d);
     with.bore = bore;
-    return fitEntryRefusal(with, true, d.boreholeDiameter, metric);
+    return fitEntryRefusal(with, true, metric);
 }
 
 std::optional<QString> pipeOutsideEntryRefusal(const BoreholeDesign& d, int pipe, double outside,
@@ -511,7 +510,7 @@ std::optional<QString> pipeOutsideEntryRefusal(const BoreholeDesign& d, int pipe
     if (pipe != fittedPipe(d.configuration)) return std::nullopt;
     BoreFit with = boreFitOf(d);
     (pipe == 1 ? with.outerPipeOutside1 : with.pipeOutside0) = outside;
-    return fitEntryRefusal(with, false, d.borePipeDiameter[size_t(pipe)][0], metric);
+    return fitEntryRefusal(with, false, metric);
 }
 
 } // namespace cvn

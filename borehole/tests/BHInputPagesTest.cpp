@@ -400,7 +400,7 @@ TEST_F(InputPagesTest, PipesThatDoNotFit) {
         msgBoxLog().front().text,
         "The selected pipes will not fit in a borehole of this diameter.\n\nBorehole Diameter:  3.70 in\n"
         "Diameter of Selected Pipe Configuration:  3.80 in\n\nBorehole Diameter was not set to 3.7 in, as "
-        "Pipe outer diameter is 1.9 in: it stays at 5.3 in.");
+        "Pipe outer diameter is 1.9 in.\nBorehole Diameter is kept at 5.30.");
     EXPECT_EQ(w.des.boreholeDiameter, 5.3);
     EXPECT_EQ(box("PIBoreholeDiameterText")->text(), "5.30");
     // 3.78 is within the tolerance: no message.

@@ -216,12 +216,14 @@ TEST_F(BuilderWindowTest, ARefusedEntryKeepsWhatTheSystemHeld) {
     EXPECT_EQ(box("txtTotalCircuitNumber")->text(), QStringLiteral("12"));
     // 12 circuits of 600 ft: 7200 ft, 2194.56 m.
     EXPECT_EQ(c<QLabel>("lblTotalCircuitPipeLength_0")->text(), QStringLiteral("2194.6"));
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Required Circuit Number must be between 0 and 32767.")});
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Required Circuit Number must be between 0 and 32767.\n"
+                                                   "Required Circuit Number is kept at 12.")});
     messages.clear();
     coverage::typeAsUser(box("txtSingleCircuitPipeLength"), QStringLiteral("5000"));
     EXPECT_NEAR(m().singleCircuitPipeLength, 600.0, 1e-9);
     EXPECT_EQ(box("txtSingleCircuitPipeLength")->text(), QStringLiteral("182.9"));
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Length must be between 0 m and 3048 m.")});
+    EXPECT_EQ(messages, QStringList{QStringLiteral(
+                            "Length must be between 0 m and 3048 m.\nLength is kept at 182.9.")});
 }
 
 TEST_F(BuilderWindowTest, TheReviewPaneFollowsTheCircuitLengthAndTheModuleCircuits) {

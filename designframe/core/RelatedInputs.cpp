@@ -4,12 +4,11 @@
 
 namespace cvn {
 
-QString relatedEntryRefusal(const QString& why, const ShownInput& typed, const ShownInput& other,
-                            const QString& kept) {
-    constexpr int TextRelatedEntryRefused = 20170; // %1 was not set to %2, as %3 is %4: it stays at %5.
-    const QString refused = ProgramText(TextRelatedEntryRefused,
-                                        QStringLiteral("%1 was not set to %2, as %3 is %4: it stays at %5."))
-                                .arg(typed.name, typed.value, other.name, other.value, kept);
+QString relatedEntryRefusal(const QString& why, const ShownInput& typed, const ShownInput& other) {
+    constexpr int TextRelatedEntryRefused = 20170; // %1 was not set to %2, as %3 is %4.
+    const QString refused =
+        ProgramText(TextRelatedEntryRefused, QStringLiteral("%1 was not set to %2, as %3 is %4."))
+            .arg(typed.name, typed.value, other.name, other.value);
     if (why.isEmpty()) return refused;
     return why + (why.contains(QLatin1Char('\n')) ? QStringLiteral("\n\n") : QStringLiteral(" ")) + refused;
 }

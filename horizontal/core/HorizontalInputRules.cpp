@@ -445,7 +445,7 @@ constexpr LayoutRule kLayoutRules[] = {LayoutRule::Depth, LayoutRule::Width, Lay
 } // namespace
 
 std::optional<QString> layoutEntryRefusal(const HorizontalDesign& withEntry, HzInput typed, double entry,
-                                          double kept, bool metric) {
+                                          bool metric) {
     for (const LayoutRule r : kLayoutRules) {
         const std::vector<HzInput> inputs = ruleInputs(r, withEntry);
         if (std::find(inputs.begin(), inputs.end(), typed) == inputs.end()) continue;
@@ -454,8 +454,7 @@ std::optional<QString> layoutEntryRefusal(const HorizontalDesign& withEntry, HzI
         const HzInput other = typed == inputs[0] ? inputs[1] : inputs[0];
         return relatedEntryRefusal(brokenRuleText(r, withEntry, metric),
                                    {typedRule.name, typedRule.valueText(entry, metric)},
-                                   {horizontalRule(other).name, heldText(other, withEntry, metric)},
-                                   typedRule.valueText(kept, metric));
+                                   {horizontalRule(other).name, heldText(other, withEntry, metric)});
     }
     return std::nullopt;
 }

@@ -55,13 +55,13 @@ bool applyWidthRules(HorizontalDesign& d);
 // their width and the horizontal pipe separation apart (the trench
 // separation, the trench width, the horizontal pipe separation); an energy
 // slab's two layers fit within its depth. An entry of `typed` (a value of
-// `entry`, the input held `kept` before it) that would break one, the
-// design with the entry given: why, naming the input typed, the other input
-// of the rule with the value it holds, and the value kept; none when the
+// `entry`) that would break one, the design with the entry given: why,
+// naming the input typed and the other input of the rule with the value it
+// holds (the box that refuses the entry says what it keeps); none when the
 // design with the entry keeps every rule that `typed` takes part in. The
 // other input is never moved to make room.
 std::optional<QString> layoutEntryRefusal(const HorizontalDesign& withEntry, HzInput typed, double entry,
-                                          double kept, bool metric = false);
+                                          bool metric = false);
 // A choice (an arrangement, the Offset: `choice` names it) that would
 // break one of them that the design `held` keeps, the design with the
 // choice given: why, naming the choice and the input of the rule with the

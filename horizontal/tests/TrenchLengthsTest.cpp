@@ -133,13 +133,13 @@ TEST(TrenchLengths, AnEntryThatBreaksALayoutRuleIsRefusedNamingBoth) {
     HorizontalDesign wide = d;
     wide.trenchDimension[2] = 987.78;
     EXPECT_EQ(
-        layoutEntryRefusal(wide, HzInput::TrenchWidth, 987.78, 8),
+        layoutEntryRefusal(wide, HzInput::TrenchWidth, 987.78),
         QStringLiteral("Trenches 987.8 in wide must lie at least 83.3 ft apart to keep the horizontal pipe "
                        "separation of 12.0 in between them; they are 20.0 ft apart. Trench width was not "
-                       "set to 987.78 in, as Trench separation is 20 ft: it stays at 8 in."));
+                       "set to 987.78 in, as Trench separation is 20 ft."));
     HorizontalDesign apart = wide;
     apart.trenchDimension[0] = 83.4;
-    EXPECT_FALSE(layoutEntryRefusal(apart, HzInput::TrenchWidth, 987.78, 8));
+    EXPECT_FALSE(layoutEntryRefusal(apart, HzInput::TrenchWidth, 987.78));
 
     HorizontalDesign deep = standardDesign();
     deep.configurationType = OneColumn;
@@ -147,11 +147,11 @@ TEST(TrenchLengths, AnEntryThatBreaksALayoutRuleIsRefusedNamingBoth) {
     deep.pipeSeparation[0] = 12;
     deep.pipeNumber = 20;
     EXPECT_EQ(
-        layoutEntryRefusal(deep, HzInput::PipesPerTrench, 20, 1),
+        layoutEntryRefusal(deep, HzInput::PipesPerTrench, 20),
         QStringLiteral("The trench must be at least 19.0 ft deep to hold its layers of pipe; it is 6.0 ft. "
-                       "Pipes per trench was not set to 20, as Trench depth is 6 ft: it stays at 1."));
+                       "Pipes per trench was not set to 20, as Trench depth is 6 ft."));
     deep.trenchDimension[1] = 19;
-    EXPECT_FALSE(layoutEntryRefusal(deep, HzInput::TrenchDepth, 19, 6));
+    EXPECT_FALSE(layoutEntryRefusal(deep, HzInput::TrenchDepth, 19));
 
     HorizontalDesign two = standardDesign();
     two.configurationType = TwoColumns;
@@ -171,8 +171,7 @@ TEST(TrenchLengths, AnEntryThatBreaksALayoutRuleIsRefusedNamingBoth) {
     slab.energySlabThickness = {2, 1};
     slab.energySlabDepth = 2;
     EXPECT_EQ(
-        layoutEntryRefusal(slab, HzInput::SlabDepth, 2, 6),
+        layoutEntryRefusal(slab, HzInput::SlabDepth, 2),
         QStringLiteral("The slab's two layers, 3.0 ft thick together, must fit within its depth of 2.0 ft. "
-                       "Energy slab depth was not set to 2 ft, as Layer thickness is 2 ft + 1 ft: it stays "
-                       "at 6 ft."));
+                       "Energy slab depth was not set to 2 ft, as Layer thickness is 2 ft + 1 ft."));
 }

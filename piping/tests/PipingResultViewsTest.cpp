@@ -212,10 +212,10 @@ TEST(PipingCircuitMonitorView, RequiredValuesAndCounts) {
         monitor.numberBox->leave();
         EXPECT_EQ(m.requiredCircuitNumber, stored) << text;
     }
-    EXPECT_EQ(monitor.PITotalCircuitNumberText->text(), QStringLiteral("7"));
+    EXPECT_EQ(monitor.PITotalCircuitNumberText->text(), QStringLiteral("14"));
     monitor.PITotalCircuitNumberText->setText(QStringLiteral("40000"));
     monitor.numberBox->leave();
-    EXPECT_EQ(m.requiredCircuitNumber, 7) << "beyond the 16-bit range: refused, the count held";
+    EXPECT_EQ(m.requiredCircuitNumber, 14) << "beyond the 16-bit range: refused, the count held";
     monitor.PITotalCircuitNumberText->setText(QStringLiteral("2"));
     monitor.numberBox->leave();
     EXPECT_EQ(monitor.PICircuitLengthLabel[8]->text(), QStringLiteral("-1"));

@@ -170,8 +170,7 @@ std::optional<QString> surfaceWaterInputRefusal(const SurfaceWaterDesign& d, boo
 namespace {
 
 // A mode's inlet beside its season's water temperature, one of the two typed.
-std::optional<QString> sideEntryRefusal(const SurfaceWaterDesign& d, size_t m, double inlet, double water,
-                                        bool waterTyped, bool metric) {
+std::optional<QString> sideEntryRefusal(size_t m, double inlet, double water, bool waterTyped, bool metric) {
     if (m == 0 ? inlet > water : inlet < water) return std::nullopt;
     const InputRule inletRule = surfaceWaterRule(m == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
     const InputRule waterRule =
@@ -186,10 +185,8 @@ std::optional<QString> sideEntryRefusal(const SurfaceWaterDesign& d, size_t m, d
                                             "water temperature."));
     const ShownInput inletShown{inletRule.name, inletRule.valueText(inlet, metric)};
     const ShownInput waterShown{waterRule.name, waterRule.valueText(water, metric)};
-    return waterTyped ? relatedEntryRefusal(why, waterShown, inletShown,
-                                            waterRule.valueText(d.loopWaterTemp[m], metric))
-                      : relatedEntryRefusal(why, inletShown, waterShown,
-                                            inletRule.valueText(d.inletTemp[m], metric));
+    return waterTyped ? relatedEntryRefusal(why, waterShown, inletShown)
+                      : relatedEntryRefusal(why, inletShown, waterShown);
 }
 
 } // namespace
@@ -197,12 +194,12 @@ std::optional<QString> sideEntryRefusal(const SurfaceWaterDesign& d, size_t m, d
 std::optional<QString> waterTemperatureEntryRefusal(const SurfaceWaterDesign& d, int season, double water,
                                                     bool metric) {
     const size_t m = season == 0 ? 0 : 1;
-    return sideEntryRefusal(d, m, d.inletTemp[m], water, true, metric);
+    return sideEntryRefusal(m, d.inletTemp[m], water, true, metric);
 }
 
 std::optional<QString> inletEntryRefusal(const SurfaceWaterDesign& d, int mode, double inlet, bool metric) {
     const size_t m = mode == 0 ? 0 : 1;
-    return sideEntryRefusal(d, m, inlet, d.loopWaterTemp[m], false, metric);
+    return sideEntryRefusal(m, inlet, d.loopWaterTemp[m], false, metric);
 }
 
 } // namespace cvn

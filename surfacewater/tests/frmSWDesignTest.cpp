@@ -293,7 +293,7 @@ TEST_F(SurfaceWaterWindow, WaterAndInletTemperaturesStayApart) {
     EXPECT_EQ(messages[0],
               QStringLiteral("The cooling inlet temperature cannot be less than the summer surface water "
                              "temperature. Summer water temperature was not set to 92 °F, as Cooling inlet "
-                             "temperature is 90 °F: it stays at 46 °F."));
+                             "temperature is 90 °F.\nSummer water temperature is kept at 46.0."));
     EXPECT_EQ(w->design().loopWaterTemp[0], 46);
     EXPECT_EQ(w->design().inletTemp[0], 90);
     EXPECT_EQ(text(w, QStringLiteral("WALoopTempText_0")), QStringLiteral("46.0"));
@@ -301,9 +301,9 @@ TEST_F(SurfaceWaterWindow, WaterAndInletTemperaturesStayApart) {
     messages.clear();
     type(w, QStringLiteral("FLInletTempText_0"), QStringLiteral("46"));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(
-        messages[0].endsWith(QStringLiteral("Cooling inlet temperature was not set to 46 °F, as Summer "
-                                            "water temperature is 46 °F: it stays at 90 °F.")))
+    EXPECT_TRUE(messages[0].endsWith(
+        QStringLiteral("Cooling inlet temperature was not set to 46 °F, as Summer "
+                       "water temperature is 46 °F.\nCooling inlet temperature is kept at 90.0.")))
         << messages[0].toStdString();
     EXPECT_EQ(w->design().inletTemp[0], 90);
     EXPECT_EQ(w->design().loopWaterTemp[0], 46);

@@ -39,10 +39,10 @@ namespace {
 // of, `held` its value, `put` sets an entry on a copy of the design.
 void holdToLayout(BoxConfig& c, const HorizontalDesign& d, std::function<HzInput()> typed,
                   std::function<double()> held, std::function<void(HorizontalDesign&, double)> put) {
-    holdToRelation(c, held, [&d, typed, held, put](double v, bool metric) {
+    holdToRelation(c, held, [&d, typed, put](double v, bool metric) {
         HorizontalDesign with = d;
         put(with, v);
-        return layoutEntryRefusal(with, typed(), v, held(), metric);
+        return layoutEntryRefusal(with, typed(), v, metric);
     });
 }
 
