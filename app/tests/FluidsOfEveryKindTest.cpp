@@ -7,15 +7,11 @@
 // offers, so that a kind or method added without the check fails here.
 
 #include "AppFixtures.h"
-#include "DesignWindowsFixture.h"
+#include "EveryKindAndMethod.h"
 
 #include "common/tests/RuleCoverage.h"
 #include "engineering/core/FluidFreezing.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
 #include <QRegularExpression>
 #include <cstdlib>
 
@@ -23,23 +19,6 @@ using namespace cvn;
 using namespace cvn::app::test;
 
 namespace {
-
-// A number as the English display writes it.
-std::optional<double> shownNumber(const QString& text) {
-    bool ok = false;
-    const double v = QString(text).remove(u',').trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
-}
-
-// The lowest unit inlet or outlet the results panel shows, F.
-std::optional<double> lowestShownUnitTemperature(QWidget* design) {
-    static const QRegularExpression field(QStringLiteral("^CAUnit(Inlet|Outlet)Label_\\d+$"));
-    std::optional<double> lowest;
-    for (QLabel* l : design->findChildren<QLabel*>(field))
-        if (const std::optional<double> v = shownNumber(l->text()); v && (!lowest || *v < *lowest))
-            lowest = v;
-    return lowest;
-}
 
 // The value a freezing message gives the temperature it names ("... is 25.3 °F").
 std::optional<double> toldTemperature(const QString& message) {
@@ -50,69 +29,6 @@ std::optional<double> toldTemperature(const QString& message) {
 }
 
 struct FluidsOfEveryKind : DesignWindows {
-    // The File menu's "New ..." items, none of them run.
-    QStringList newItems() const {
-        QStringList items;
-        for (QAction* a : w->findChildren<QAction*>())
-            if (a->objectName().startsWith(QLatin1String("New")) && !items.contains(a->objectName()))
-                items << a->objectName();
-        items.sort();
-        return items;
-    }
-    // Those that open a design window, each tried on a program with no
-    // window open.
-    QStringList designItems() {
-        QStringList items;
-        for (const QString& name : newItems()) {
-            trigger(name.toLatin1().constData());
-            if (D(w->ActiveForm())) items << name;
-            closeAll();
-        }
-        return items;
-    }
-    // The methods a design window's method list offers; one (-1) without a list.
-    static QList<int> methodsOf(QWidget* design) {
-        auto* list = design->findChild<QComboBox*>(QStringLiteral("CATimeModeCbox_1"));
-        if (!list) return {-1};
-        QList<int> methods;
-        for (int i = 0; i < list->count(); ++i)
-            methods << i;
-        return methods;
-    }
-    void chooseMethod(QWidget* design, int method) {
-        if (method < 0) return;
-        if (method == 2) {
-            yesTo << GetResourceText(11805).left(30); // whether to run a long hourly calculation
-            if (auto* years = design->findChild<QLineEdit*>(QStringLiteral("SOTimeText_0")))
-                coverage::typeAsUser(years, QStringLiteral("1"));
-        }
-        auto* list = design->findChild<QComboBox*>(QStringLiteral("CATimeModeCbox_1"));
-        ASSERT_NE(list, nullptr);
-        list->setCurrentIndex(method);
-        emit list->activated(method);
-        QApplication::processEvents();
-    }
-    void chooseFluid(QWidget* design, const QString& name) {
-        auto* list = in<QComboBox>(design, QStringLiteral("FLFluidTypeCombo"));
-        const int i = list->findText(name);
-        ASSERT_GE(i, 0) << name.toStdString();
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-        QApplication::processEvents();
-    }
-    void chooseFreezingPoint(QWidget* design, const QString& text) {
-        auto* list = in<QComboBox>(design, QStringLiteral("FLFreezePointCombo"));
-        const int i = list->findText(text);
-        ASSERT_GE(i, 0) << text.toStdString();
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-        QApplication::processEvents();
-    }
-    void automaticEntry(QWidget* design, bool on) {
-        auto* check = in<QCheckBox>(design, QStringLiteral("FLAutoEntryCheck"));
-        if (check->isChecked() != on) check->click();
-        QApplication::processEvents();
-    }
     void typePercent(QWidget* design, double percent) {
         coverage::typeAsUser(in<QLineEdit>(design, QStringLiteral("FLPercentAntifreezeText")),
                              QString::number(percent, 'f', 1));
@@ -136,7 +52,7 @@ struct FluidsOfEveryKind : DesignWindows {
 // apart) is met by the outlet alone, as a check of another temperature than
 // the one shown would miss.
 TEST_F(FluidsOfEveryKind, TheLowestShownTemperatureBelowTheFreezingPointIsTold) {
-    const QStringList items = designItems();
+    const QStringList items = designItems(*this);
     ASSERT_GE(items.size(), 3) << items.join(u' ').toStdString();
     int runs = 0;
     for (const QString& item : items) {
@@ -157,17 +73,17 @@ TEST_F(FluidsOfEveryKind, TheLowestShownTemperatureBelowTheFreezingPointIsTold) 
             link(design);
             // A heating inlet that leaves the heat pumps near 25 F.
             type(design, "FLInletTempText_1", "30");
-            automaticEntry(design, false);
-            chooseFluid(design, QStringLiteral("Methanol"));
-            automaticEntry(design, false);
+            automaticEntry(*this, design, false);
+            chooseFluid(*this, design, QStringLiteral("Methanol"));
+            automaticEntry(*this, design, false);
             typePercent(design, 40); // freezes at -37 F
             if (method > 0) {
                 // A cold ground, so that the heating side sizes the field
                 // the time-step method then runs near its heating inlet.
                 type(design, "SOGroundTempText", "40");
-                ASSERT_NO_FATAL_FAILURE(chooseMethod(design, 0));
+                ASSERT_NO_FATAL_FAILURE(chooseMethod(*this, design, 0));
                 calculate(design); // the field the time-step method runs
-                ASSERT_NO_FATAL_FAILURE(chooseMethod(design, method));
+                ASSERT_NO_FATAL_FAILURE(chooseMethod(*this, design, method));
             }
             calculate(design);
             ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join(u'|').toStdString();
@@ -201,13 +117,13 @@ TEST_F(FluidsOfEveryKind, TheLowestShownTemperatureBelowTheFreezingPointIsTold) 
 // range, in every kind: methanol is published up to 47.4 % by weight, and
 // 50 % leaves the 40 % held.
 TEST_F(FluidsOfEveryKind, AStrengthPastThePublishedRangeIsRefusedAtItsBox) {
-    for (const QString& item : designItems()) {
+    for (const QString& item : designItems(*this)) {
         SCOPED_TRACE(item.toStdString());
         trigger(item.toLatin1().constData());
         QWidget* design = w->ActiveForm();
-        automaticEntry(design, false);
-        chooseFluid(design, QStringLiteral("Methanol"));
-        automaticEntry(design, false);
+        automaticEntry(*this, design, false);
+        chooseFluid(*this, design, QStringLiteral("Methanol"));
+        automaticEntry(*this, design, false);
         typePercent(design, 40);
         messages.clear();
         typePercent(design, 50);
@@ -227,7 +143,7 @@ TEST_F(FluidsOfEveryKind, AStrengthPastThePublishedRangeIsRefusedAtItsBox) {
 // afresh for each "New" item of the File menu (one that opens no design
 // window has nothing to find), whatever ran before it in this one.
 TEST_F(FluidsOfEveryKind, EachKindOpenedFirstInAProgramJustStartedFindsItsFluids) {
-    const QStringList items = newItems();
+    const QStringList items = newItems(*this);
     ASSERT_GE(items.size(), 3);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const QString& item : items) {
@@ -237,9 +153,9 @@ TEST_F(FluidsOfEveryKind, EachKindOpenedFirstInAProgramJustStartedFindsItsFluids
                 trigger(item.toLatin1().constData());
                 QWidget* design = w->ActiveForm();
                 if (!D(design)) std::_Exit(0);
-                automaticEntry(design, true);
-                chooseFluid(design, QStringLiteral("Propylene Glycol"));
-                chooseFreezingPoint(design, QStringLiteral("5"));
+                automaticEntry(*this, design, true);
+                chooseFluid(*this, design, QStringLiteral("Propylene Glycol"));
+                chooseFreezingPoint(*this, design, QStringLiteral("5"));
                 const PipingLayoutSource f = D(design)->pipingLayout();
                 const bool found = f.freezingTemp == 5.0 && std::abs(f.percentAntifreeze - 33.3) < 1e-9 &&
                                    f.fluidDensity == 64.91 && f.specificHeat == 0.897;
@@ -258,14 +174,14 @@ TEST_F(FluidsOfEveryKind, EachKindOpenedFirstInAProgramJustStartedFindsItsFluids
 // message saying so, in every kind; the same design at the strength the
 // entry gives now (20.0 %) opens with nothing said.
 TEST_F(FluidsOfEveryKind, AStrengthThatNoLongerProtectsIsToldAtOpen) {
-    for (const QString& item : designItems()) {
+    for (const QString& item : designItems(*this)) {
         SCOPED_TRACE(item.toStdString());
         trigger(item.toLatin1().constData());
         QWidget* design = w->ActiveForm();
-        automaticEntry(design, true);
-        chooseFluid(design, QStringLiteral("Water")); // whatever the defaults saved hold
-        chooseFluid(design, QStringLiteral("Methanol"));
-        chooseFreezingPoint(design, QStringLiteral("5"));
+        automaticEntry(*this, design, true);
+        chooseFluid(*this, design, QStringLiteral("Water")); // whatever the defaults saved hold
+        chooseFluid(*this, design, QStringLiteral("Methanol"));
+        chooseFreezingPoint(*this, design, QStringLiteral("5"));
         ASSERT_EQ(D(design)->pipingLayout().percentAntifreeze, 20.0);
         const QString path = documentsFolder() + QStringLiteral("/%1.cvn").arg(item);
         saveDesignAs(design, path);
