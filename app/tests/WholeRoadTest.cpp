@@ -669,10 +669,18 @@ struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {
         } else {
             if (refusals && refusals->size() < 3)
                 *refusals << what + QStringLiteral(": ") + messages.join(u'|');
-            if (messages.isEmpty())
+            // A question asked on the way (whether to run a long hourly
+            // calculation), answered to go on, is no word of how the run ended.
+            QStringList said = messages;
+            said.removeIf([&](const QString& m) {
+                return questions.contains(m) &&
+                       std::any_of(yesTo.begin(), yesTo.end(),
+                                   [&](const QString& y) { return m.startsWith(y); });
+            });
+            if (said.isEmpty())
                 fault(QStringLiteral("Calculate ended without results and without a word"));
-            else if (!namesAnInput(messages.join(u'|'), names))
-                fault(QStringLiteral("refused naming no input: ") + messages.join(u'|'));
+            else if (!namesAnInput(said.join(u'|'), names))
+                fault(QStringLiteral("refused naming no input: ") + said.join(u'|'));
             // A design the coaxial simulator cannot run is refused before it
             // starts: a failed run means the pre-run check let it through.
             const QString simulationFailed = GetResourceText(16174).section(QStringLiteral("%1"), 0, 0);
