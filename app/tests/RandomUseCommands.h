@@ -1,0 +1,1250 @@
+#pragma once
+// What a user does, as commands over a model of the windows open: open and
+// close any window the menus open (by the title bar, Ctrl+F4, Escape, its
+// Cancel or OK, each question answered Yes, No or Cancel), type a value into
+// a box, type a box's shown text back, leave a box with nothing typed, paste
+// a monthly table, Update a block, a new zone, Calculate, link and unlink,
+// Save, Save As, a cancelled save, switch windows, open a file again, and
+// another program changing or replacing a file the program wrote. Each
+// command runs on the world of RandomUseWorld.h and fails, naming the rule
+// and the entry, when a step breaks a rule the ledger holds it to; each
+// shows itself in a user's words, so that the shortest failing sequence
+// reads as what to do.
+//
+// Gestures that reach a fault already known are left out of the random
+// sequences until it is mended: see KnownFaults.
+
+#include "RandomUseWorld.h"
+
+#include <rapidcheck.h>
+#include <rapidcheck/state.h>
+
+#include <array>
+#include <iostream>
+#include <sstream>
+
+namespace cvn::app::test::use {
+
+// ---- The model the sequences are made on ----------------------------------------------------------
+
+struct UseModel {
+    struct Window {
+        int id;
+        int item;
+    };
+    std::vector<Window> windows; // open, oldest first
+    int nextId = 1;
+    std::vector<int> savedItems; // the kinds of window that wrote files, a save each
+    int changes = 0;             // files another program changed
+
+    const Window* find(int id) const {
+        for (const Window& w : windows)
+            if (w.id == id) return &w;
+        return nullptr;
+    }
+    bool openItem(int item) const {
+        for (const Window& w : windows)
+            if (w.item == item) return true;
+        return false;
+    }
+    void close(int id) {
+        std::erase_if(windows, [id](const Window& w) { return w.id == id; });
+    }
+};
+
+using UseCommand = rc::state::Command<UseModel, World>;
+
+inline const CatalogueWindow& kindOfItem(int item) {
+    return World::catalogue()[size_t(item)];
+}
+
+// While the listed cases are replayed, every gesture is made and every
+// finding fails: they are the faults.
+inline bool& replayingCases() {
+    static bool on = false;
+    return on;
+}
+
+// Faults the random sequences step around until they are mended: the
+// gestures that reach one are not made (a gate in the command names the
+// fault), and a failure whose text its pattern finds is told, not failed,
+// the ledger then taking the program's state as it is. Remove an entry
+// once its fault is fixed (its gate and pattern then no longer apply).
+// CORVANE_RANDOM_USE_ON=name,name makes the sequences meet the faults
+// named, CORVANE_RANDOM_USE_ALL=1 every one.
+struct KnownFault {
+    const char* name;
+    const char* why;
+    const char* findings; // a regular expression searched in a failure's text; none: a gate only
+};
+// Each pattern is searched in "<gesture> :: <failure>".
+inline const std::vector<KnownFault> kKnownFaults = {
+    // Listed faults.
+    {"loads window behind its designs",
+     "A loads window linked to designs: a design's activation, save or close writes its own copy of the "
+     "loads "
+     "over what was typed or pasted there, and a design in the back stays current on loads it would not "
+     "calculate (two designs on one Average Block; the gate: no second link to one loads window)",
+     "the loads it calculates on|:: \\(d\\) a step that changes no input changed: .*(loads changed|results "
+     "item 0: "
+     "current -> stale)|:: \\(d\\) a step that changes no input changed: #\\d+ unsaved|the pasted table's "
+     "month|"
+     "Quit with Yes to every question, .*pasted table|:: \\(a\\) mnu(AvgBlock|ZoneManage) #\\d+ \\w+: the "
+     "entry"},
+    {"rounded text typed back",
+     "The shown text typed back into a box that holds more digits than it shows stores the rounded value (a "
+     "catalogue unit becomes a custom one; a block load, a resistance moves)",
+     nullptr},
+    {"close without its question",
+     "Escape, Cancel or OK close the piping system builder without its question", nullptr},
+    {"refused entry replaced",
+     "A refused entry replaces the value held (by 0, a rule's default, a truncated number) without saying "
+     "so, "
+     "or says it twice",
+     "and the message does not say so|one entry, \\d messages"},
+    {"box changes another input",
+     "Leaving a box changes another input (a rule relating two inputs moves the other: surface water "
+     "temperatures, pipes and bore, a derived power overwritten)",
+     "changed other inputs|^click into .*nothing typed :: \\(d\\)|EKWPumpPowerText_0: the entry|"
+     "^type \\S+'s shown text back into it.* :: \\(d\\) a step that changes no input changed: [^#]|"
+     "NewSurfaceWater #\\d+ says nothing is unsaved, but its file lacks: EKWPumpPowerText_0"},
+    {"file changed outside", "A window's Save writes over its file another program changed, without a word",
+     "which another program changed, without a word"},
+    {"design file state trusted",
+     "A design file whose inputs were edited by hand opens current, showing results its inputs do not give",
+     "opens current, and Calculate gives other results"},
+    // Found by the random sequences.
+    {"grid builder without a point",
+     "The Grid Builder's coordinate and group boxes take an entry while no point is chosen, keep nothing of "
+     "it and say nothing",
+     "mnuGridBuilder #\\d+ (txtGridCoordinates|txtGroup)|mnuGridBuilder #\\d+ says nothing is unsaved"},
+    {"piping without a network",
+     "The piping window without a network takes entries into its boxes that it neither keeps nor asks about",
+     "mnuPiping #\\d+ says nothing is unsaved"},
+    {"new over an unselected block",
+     "The Average Block's New, enabled again while its zone list has no selection, replaces the block's zone "
+     "and its unsaved loads without a question",
+     "New in mnuAvgBlock #\\d+ replaced its unsaved loads without a question"},
+    {"hybrid share shown two ways",
+     "A design's hybrid peak share is shown \"0 %\" or \"0%\" by what last showed it (a window closed or "
+     "brought forward redraws it otherwise)",
+     "CAPercentPeakHybridLabel_\\d=0 % -> CAPercentPeakHybridLabel_\\d=0%"},
+    {"zone manager without zones",
+     "The Zone Manager without a zone takes its design conditions (inlet temperatures, loop flow) and keeps "
+     "nothing of them: it says nothing unsaved and its close asks nothing",
+     "mnuZoneManage #\\d+ says nothing is unsaved"},
+};
+
+// The fault is stepped around in the random sequences (its switch is off).
+inline bool steppedAround(const char* name) {
+    if (replayingCases() || qEnvironmentVariableIntValue("CORVANE_RANDOM_USE_ALL") != 0) return false;
+    static const QStringList on =
+        qEnvironmentVariable("CORVANE_RANDOM_USE_ON").split(u',', Qt::SkipEmptyParts);
+    if (on.contains(QLatin1String(name))) return false;
+    for (const KnownFault& k : kKnownFaults)
+        if (qstrcmp(k.name, name) == 0) return true;
+    return false;
+}
+
+inline const KnownFault* knownAs(const QString& failure) {
+    for (const KnownFault& k : kKnownFaults)
+        if (k.findings && steppedAround(k.name) &&
+            failure.contains(QRegularExpression(QLatin1String(k.findings))))
+            return &k;
+    return nullptr;
+}
+
+// A window of the model, drawn among those open that `fits`; discards the
+// command when none does.
+template <class Fits> int drawWindow(const UseModel& m, Fits fits) {
+    std::vector<int> ids;
+    for (const UseModel::Window& w : m.windows)
+        if (fits(kindOfItem(w.item))) ids.push_back(w.id);
+    RC_PRE(!ids.empty());
+    return *rc::gen::elementOf(ids);
+}
+
+inline std::string words(const QString& s) {
+    return s.toStdString();
+}
+
+// Fails the command with the step's failures.
+// Where a run that goes on after a failure keeps them (none: the first fails).
+inline std::vector<std::string>*& collectedFailures() {
+    static std::vector<std::string>* kept = nullptr;
+    return kept;
+}
+
+inline void judge(World& w) {
+    w.checkLedger();
+    // Known faults told, not failed: a step that meets one is judged by it
+    // alone (what else it broke follows from it: a loads window that took a
+    // design's copy also says nothing unsaved).
+    if (!w.failures().isEmpty()) {
+        const KnownFault* known = nullptr;
+        for (const QString& f : w.failures())
+            if (!known) known = knownAs(QString::fromStdString(w.gesture) + QStringLiteral(" :: ") + f);
+        if (known) {
+            static std::set<QString> told;
+            if (told.insert(QLatin1String(known->name)).second)
+                std::cerr << "[ known    ] " << known->name << ": "
+                          << w.failures().join(QStringLiteral(" / ")).left(300).toStdString() << std::endl;
+            w.clearFailures();
+            w.acceptAsIs();
+        }
+    }
+    static const bool verbose = qEnvironmentVariableIntValue("CORVANE_RANDOM_USE_VERBOSE") != 0;
+    if (verbose)
+        std::cerr << "  step " << w.steps << ": " << w.gesture << (w.messages.isEmpty() ? "" : "  [said: ")
+                  << w.messages.join(QStringLiteral(" | ")).left(160).toStdString()
+                  << (w.messages.isEmpty() ? "" : "]") << std::endl;
+    if (w.failures().isEmpty()) return;
+    const std::string failure =
+        QStringLiteral("step %1, %2:\n    %3")
+            .arg(w.steps)
+            .arg(QString::fromStdString(w.gesture), w.failures().join(QStringLiteral("\n    ")))
+            .toStdString();
+    // A survey of what the sequences find, or a listed case's every finding:
+    // each failure kept, the sequence going on from the program's state.
+    static const bool survey = qEnvironmentVariableIntValue("CORVANE_RANDOM_USE_SURVEY") != 0;
+    if (survey || collectedFailures()) {
+        if (collectedFailures()) collectedFailures()->push_back(failure);
+        if (survey) {
+            std::cerr << "FINDING " << failure << "\n  after:";
+            for (size_t i = w.history.size() > 12 ? w.history.size() - 12 : 0; i + 1 < w.history.size(); ++i)
+                std::cerr << "\n      " << w.history[i];
+            std::cerr << std::endl;
+        }
+        w.clearFailures();
+        w.acceptAsIs();
+        return;
+    }
+    throw rc::detail::CaseResult(rc::detail::CaseResult::Type::Failure, failure);
+}
+
+inline std::string describe(const UseCommand& c) {
+    std::ostringstream os;
+    c.show(os);
+    return os.str();
+}
+
+// A new window of the model's id, joined to the ledger as the program made it.
+inline Tracked& track(World& w, int id, int item, QWidget* x) {
+    Tracked t;
+    t.id = id;
+    t.item = item;
+    t.window = x;
+    t.file = World::ownFile(x);
+    t.recordAtSave = World::resultsRecord(x);
+    w.windows()[id] = t;
+    return w.windows()[id];
+}
+
+// ---- Opening and switching ------------------------------------------------------------------------
+
+struct OpenWindow : UseCommand {
+    int item;
+    explicit OpenWindow(int item) : item(item) {}
+    explicit OpenWindow(const UseModel&) {
+        const auto& c = World::catalogue();
+        std::vector<int> weighted;
+        for (size_t i = 0; i < c.size(); ++i)
+            for (int k = 0; k < (c[i].holdsFiles ? 4 : c[i].boxes.empty() ? 1 : 2); ++k)
+                weighted.push_back(int(i));
+        item = *rc::gen::elementOf(weighted);
+    }
+    void apply(UseModel& m) const override {
+        if (kindOfItem(item).single && m.openItem(item)) return;
+        m.windows.push_back({m.nextId++, item});
+    }
+    void run(const UseModel& m, World& w) const override {
+        w.begin(describe(*this));
+        const CatalogueWindow& k = kindOfItem(item);
+        const bool again = k.single && m.openItem(item);
+        const Snapshot before = w.snapshot();
+        w.trigger(k.item.toLatin1().constData());
+        QMdiSubWindow* sub = w.main().mdiArea()->currentSubWindow();
+        QWidget* x = sub ? sub->widget() : nullptr;
+        if (again) {
+            // The open window comes forward: nothing else changes.
+            w.checkNothingChanged(before);
+        } else if (x && QLatin1String(x->metaObject()->className()) == k.className) {
+            bool known = false;
+            for (auto& [id, t] : w.windows())
+                if (t.window == x) known = true;
+            if (!known) {
+                Tracked& t = track(w, m.nextId, item, x);
+                if (w.saysUnsaved(x).value_or(false))
+                    w.fail(QStringLiteral("(b) %1 says unsaved as it opens new").arg(windowName(w, t)));
+            }
+        }
+        judge(w);
+    }
+    void show(std::ostream& os) const override { os << "open " << words(kindOfItem(item).item); }
+};
+
+struct SwitchTo : UseCommand {
+    int id;
+    explicit SwitchTo(int id) : id(id) {}
+    explicit SwitchTo(const UseModel& m) {
+        id = drawWindow(m, [](const CatalogueWindow&) { return true; });
+    }
+    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void run(const UseModel&, World& w) const override {
+        w.begin(describe(*this));
+        QWidget* x = w.windowOf(id);
+        if (!x) return;
+        const Snapshot before = w.snapshot();
+        w.activate(x);
+        w.checkNothingChanged(before);
+        judge(w);
+    }
+    void show(std::ostream& os) const override { os << "bring window #" << id << " forward"; }
+};
+
+// ---- Closing ----------------------------------------------------------------------------------------
+
+enum class CloseWay { TitleBar, CtrlF4, Escape, CancelButton, OkButton };
+inline const char* closeWayName(CloseWay c) {
+    switch (c) {
+    case CloseWay::TitleBar:
+        return "its title bar's close";
+    case CloseWay::CtrlF4:
+        return "Ctrl+F4";
+    case CloseWay::Escape:
+        return "Escape";
+    case CloseWay::CancelButton:
+        return "its Cancel";
+    case CloseWay::OkButton:
+        return "its OK";
+    }
+    return "";
+}
+
+// What a question asking about the window names: its title, its file.
+inline bool namesWindow(const QStringList& questions, const QString& title, const QString& file,
+                        bool loads = false) {
+    QStringList names;
+    if (loads) names << QStringLiteral("zone file") << QStringLiteral("zones");
+    // A window never saved is its kind's untitled file.
+    if (file.isEmpty()) names << QStringLiteral("Untitled");
+    if (!file.isEmpty()) names << QFileInfo(file).fileName() << QFileInfo(file).completeBaseName();
+    if (!title.isEmpty()) names << title << title.section(QStringLiteral(" - "), 0, 0);
+    for (const QString& q : questions)
+        for (const QString& n : names)
+            if (!n.trimmed().isEmpty() && q.contains(n.trimmed(), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+inline QString titleOf(QWidget* x) {
+    for (QWidget* p = x; p; p = p->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) return sub->windowTitle();
+    return {};
+}
+
+inline void dropRewritten(World& w, Tracked& t);
+
+// The loads window still holds the table pasted into it.
+inline bool tableHeld(const Tracked& t) {
+    auto* l = dynamic_cast<LoadsModule*>(t.window.data());
+    const std::shared_ptr<Zone> z = l && l->zoneNumber() > 0 ? l->ZoneList(0) : nullptr;
+    if (!t.table || !z) return false;
+    for (int m = 0; m < 12; ++m)
+        if (!same(z->totalLoads(m, 0), (*t.table)[size_t(m)][0])) return false;
+    return true;
+}
+
+struct CloseWindow : UseCommand {
+    int id;
+    CloseWay way;
+    Answer answer;
+    CloseWindow(int id, CloseWay way, Answer answer) : id(id), way(way), answer(answer) {}
+    explicit CloseWindow(const UseModel& m) {
+        id = drawWindow(m, [](const CatalogueWindow&) { return true; });
+        const CatalogueWindow& k = kindOfItem(m.find(id)->item);
+        std::vector<CloseWay> ways{CloseWay::TitleBar, CloseWay::CtrlF4};
+        const bool cancelOrOk = !k.cancel.isEmpty() || !k.ok.isEmpty();
+        const bool asks = !steppedAround("close without its question");
+        if (!cancelOrOk || asks) ways.push_back(CloseWay::Escape);
+        if (!k.cancel.isEmpty() && asks) ways.push_back(CloseWay::CancelButton);
+        if (!k.ok.isEmpty() && asks) ways.push_back(CloseWay::OkButton);
+        way = *rc::gen::elementOf(ways);
+        answer = *rc::gen::element(Answer::Yes, Answer::No, Answer::Cancel);
+    }
+    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void apply(UseModel& m) const override {
+        if (answer == Answer::Yes) m.savedItems.push_back(m.find(id)->item);
+        if (answer != Answer::Cancel) m.close(id);
+    }
+    void run(const UseModel&, World& w) const override {
+        w.begin(describe(*this), answer);
+        Tracked* t = w.tracked(id);
+        if (!t) return;
+        QPointer<QWidget> x = t->window;
+        const CatalogueWindow& k = w.kindOf(*t);
+        const Snapshot before = w.snapshot();
+        // A design asks at its close while its loads window holds unsaved loads too.
+        bool unsaved = w.predictedUnsaved(*t);
+        if (auto* d = dynamic_cast<DesignModule*>(x.data()); d && d->LoadsHome())
+            for (auto& [otherId, o] : w.windows())
+                if (o.window == dynamic_cast<QWidget*>(d->LoadsHome()) && w.predictedUnsaved(o))
+                    unsaved = true;
+        const QString title = titleOf(x), file = t->file;
+        w.activate(x);
+        QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(x->parentWidget());
+        switch (way) {
+        case CloseWay::TitleBar:
+            if (sub) sub->close();
+            break;
+        case CloseWay::CtrlF4:
+        case CloseWay::Escape: {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || !x->isAncestorOf(focus)) {
+                x->setFocus(Qt::OtherFocusReason);
+                focus = QApplication::focusWidget();
+            }
+            QTest::keyClick(focus && x->isAncestorOf(focus) ? focus : x.data(),
+                            way == CloseWay::CtrlF4 ? Qt::Key_F4 : Qt::Key_Escape,
+                            way == CloseWay::CtrlF4 ? Qt::ControlModifier : Qt::NoModifier);
+            break;
+        }
+        case CloseWay::CancelButton:
+            w.click(x, k.cancel);
+            break;
+        case CloseWay::OkButton:
+            w.click(x, k.ok);
+            break;
+        }
+        w.settle();
+        const bool gone = !x || !x->isVisible();
+        const bool asked = !w.questions.isEmpty();
+        if (asked && !namesWindow(w.questions, title, file, k.loads))
+            w.fail(QStringLiteral("(a) closing %1 asked a question that does not name it: %2")
+                       .arg(windowName(w, *t), w.questions.join(QStringLiteral(" | ")).left(200)));
+        if (asked && !unsaved && k.holdsFiles)
+            w.fail(QStringLiteral("(b) closing %1 asked, though it holds what its file holds: %2")
+                       .arg(windowName(w, *t), w.questions.join(QStringLiteral(" | ")).left(200)));
+        if (gone) {
+            if (asked && answer == Answer::Yes) {
+                // Saved as it closed: its file holds what it showed.
+                const QString path = !w.saved.isEmpty() ? w.saved.last() : t->file;
+                FileRecord r;
+                r.item = t->item;
+                for (const auto& [name, e] : t->entries)
+                    r.values[name] = e.held;
+                r.table = t->table;
+                QFile f(path);
+                if (!path.isEmpty() && f.open(QIODevice::ReadOnly)) {
+                    r.bytes = f.readAll();
+                    w.files()[path] = r;
+                }
+            }
+            w.forget(*t, asked);
+            // Another window's loads the close asked about (a design's loads window) are the answer's.
+            if (asked)
+                for (auto& [otherId, o] : w.windows())
+                    if (o.window && w.kindOf(o).loads &&
+                        namesWindow(w.questions, titleOf(o.window), o.file, true)) {
+                        dropRewritten(w, o);
+                        if (!tableHeld(o)) o.table.reset();
+                        w.resync(o);
+                    }
+        } else if (!asked || answer == Answer::Cancel) {
+            // Kept open: nothing changed but the question.
+            w.checkNothingChanged(before, int(w.questions.size()));
+        }
+        judge(w);
+    }
+    void show(std::ostream& os) const override {
+        os << "close window #" << id << " by " << closeWayName(way) << ", answering " << answerName(answer);
+    }
+};
+
+// ---- Typing ------------------------------------------------------------------------------------------
+
+enum class Typed { Inside, Outside, NotANumber, Zero, Nothing };
+
+inline QString number(double v) {
+    return QString::number(v, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+// A text for the box: a value its rule takes, one beyond its range, no
+// number, zero, or nothing.
+inline QString textFor(const CatalogueBox& b, Typed kind) {
+    switch (kind) {
+    case Typed::Inside: {
+        const double lo = b.min ? std::max(*b.min, -1e5) : 0.0;
+        const double hi = b.max ? std::min(*b.max, 1e5) : 1000.0;
+        const double u = *rc::gen::inRange(0, 1001) / 1000.0;
+        double v = lo > 0 && hi / lo > 100 ? lo * std::pow(hi / lo, u) : lo + (hi - lo) * u;
+        v = b.integer ? std::round(v) : std::round(v * 100) / 100;
+        return number(std::clamp(v, lo, hi));
+    }
+    case Typed::Outside:
+        if (b.max) return number(std::floor(*b.max) + 1);
+        if (b.min) return number(std::ceil(*b.min) - 1);
+        return QStringLiteral("1e300");
+    case Typed::NotANumber:
+        return QStringLiteral("abc");
+    case Typed::Zero:
+        return QStringLiteral("0");
+    case Typed::Nothing:
+        return QString();
+    }
+    return {};
+}
+
+// The message says the entry became the number ("it was set to 91.4"),
+// naming it whole (3276 is not in 32767).
+inline bool saysNumber(const QString& message, const QString& number) {
+    if (number.trimmed().isEmpty()) return false;
+    return message.contains(QRegularExpression(
+        QStringLiteral("\\bto\\s+%1(?![0-9])").arg(QRegularExpression::escape(number.trimmed()))));
+}
+
+inline int drawBox(const CatalogueWindow& k) {
+    RC_PRE(!k.boxes.empty());
+    return *rc::gen::inRange(0, int(k.boxes.size()));
+}
+
+// The boxes of every window whose value changed since `before`, but `exceptBox` of window `id`.
+inline QStringList otherInputsChanged(World& w, const Snapshot& before, int id, const QString& exceptBox,
+                                      const QString& typed) {
+    const Snapshot now = w.snapshot();
+    QStringList out;
+    for (const auto& [key, v] : before.values) {
+        auto it = now.values.find(key);
+        if (it == now.values.end() || it->second == v) continue;
+        const QString window = key.section(u' ', 0, 0), box = key.section(u' ', 1);
+        // What a box shows and no user types (a value worked out of the entry) is no input.
+        if (!before.typeable.count(key)) continue;
+        if (window.endsWith(QStringLiteral("#%1").arg(id)) && box == exceptBox) continue;
+        // A box that shows the same input (its twin) shows the entry too.
+        // A box of any window that shows the same input (its twin, a linked
+        // design's inlet in its loads window) shows the entry too.
+        if (same(it->second, typed)) continue;
+        out << QStringLiteral("%1 %2 %3 -> %4").arg(window, box, v.left(30), it->second.left(30));
+    }
+    return out;
+}
+
+struct TypeValue : UseCommand {
+    int id;
+    QString boxName;
+    QString text;
+    Typed kind;
+    TypeValue(int id, QString box, QString text)
+        : id(id), boxName(std::move(box)), text(std::move(text)), kind(Typed::Inside) {}
+    explicit TypeValue(const UseModel& m) {
+        id = drawWindow(m, [](const CatalogueWindow& k) { return !k.boxes.empty(); });
+        const CatalogueWindow& k = kindOfItem(m.find(id)->item);
+        const CatalogueBox& b = k.boxes[size_t(drawBox(k))];
+        boxName = b.name;
+        kind = *rc::gen::weightedElement<Typed>({{12, Typed::Inside},
+                                                 {3, Typed::Outside},
+                                                 {1, Typed::NotANumber},
+                                                 {1, Typed::Zero},
+                                                 {1, Typed::Nothing}});
+        text = textFor(b, kind);
+    }
+    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void run(const UseModel&, World& w) const override {
+        w.begin(describe(*this));
+        Tracked* t = w.tracked(id);
+        if (!t) return;
+        QWidget* x = t->window;
+        QLineEdit* e = w.box(x, boxName);
+        if (!e) return;
+        const QString held = World::heldIn(e);
+        const Snapshot before = w.snapshot();
+        if (!w.typeInto(x, boxName, text)) {
+            w.checkNothingChanged(before);
+            judge(w);
+            return;
+        }
+        t = w.tracked(id);
+        e = w.box(x, boxName);
+        if (!t || !e) {
+            judge(w);
+            return;
+        }
+        const QString now = World::heldIn(e);
+        // Nothing typed is 0 typed.
+        bool isNumber = text.isEmpty();
+        const double v = text.isEmpty() ? 0.0 : QLocale::c().toDouble(text, &isNumber);
+        // Taken: the box shows what was typed, to the decimals it shows (in
+        // the units it shows: a box may hold another unit), or the text.
+        const QString shownNow = QString(e->text()).remove(u',').trimmed();
+        bool shownIsNumber = false;
+        const double shownValue = QLocale::c().toDouble(shownNow, &shownIsNumber);
+        const int decimals = shownNow.contains(u'.') ? int(shownNow.section(u'.', 1).size()) : 0;
+        const bool accepted = isNumber
+                                  ? shownIsNumber && std::fabs(shownValue - v) <=
+                                                         0.5 * std::pow(10.0, -decimals) + 1e-9 * std::fabs(v)
+                                  : e->text() == text;
+        const QString name = windowName(w, *t);
+        const bool judged = w.kindOf(*t).holdsFiles; // a calculator keeps nothing of its own
+        if (judged && !accepted && !same(now, held)) {
+            // Refused, or replaced: said, and saying what it became.
+            bool said = false;
+            for (const QString& msg : w.messages)
+                if (saysNumber(msg, e->text()) || saysNumber(msg, number(now.toDouble()))) said = true;
+            if (w.messages.isEmpty())
+                w.fail(
+                    QStringLiteral("(a) %1 %2: typed \"%3\", the box holds %4 (it held %5), without a word")
+                        .arg(name, boxName, text, now, held));
+            else if (!said)
+                w.fail(QStringLiteral(
+                           "(a) %1 %2: typed \"%3\", the box holds %4 where it held %5, and the message "
+                           "does not say so: %6")
+                           .arg(name, boxName, text, now, held,
+                                w.messages.join(QStringLiteral(" | ")).left(300)));
+        } else if (judged && !accepted && w.messages.isEmpty() && !text.isEmpty() &&
+                   !(isNumber && same(held.toDouble(), v))) {
+            w.fail(QStringLiteral("(a) %1 %2: \"%3\" refused without a word (it holds %4)")
+                       .arg(name, boxName, text, now));
+        }
+        if (w.messages.size() > 1)
+            w.fail(QStringLiteral("(d) %1 %2: one entry, %3 messages: %4")
+                       .arg(name, boxName)
+                       .arg(w.messages.size())
+                       .arg(w.messages.join(QStringLiteral(" | ")).left(300)));
+        // A box changes only its own input (in a window that keeps its inputs in a file).
+        const QStringList others = otherInputsChanged(w, before, id, boxName, now);
+        if (!others.isEmpty() && w.kindOf(*t).holdsFiles)
+            w.fail(QStringLiteral("(a) typing \"%1\" into %2 %3 changed other inputs: %4")
+                       .arg(text, name, boxName, others.mid(0, 4).join(QStringLiteral("; "))));
+        // A linked window showing the same input (a design's inlet in its loads window) changed with it.
+        for (auto& [otherId, o] : w.windows())
+            if (otherId != id && o.window && before.unsaved.count(otherId) &&
+                w.saysUnsaved(o.window) != before.unsaved.at(otherId))
+                w.resync(o);
+        t->saved.try_emplace(boxName, held);
+        if (!same(now, held) || t->entries.count(boxName))
+            t->entries[boxName] = {accepted ? text : text + QStringLiteral(" (refused)"), now};
+        judge(w);
+    }
+    void show(std::ostream& os) const override {
+        os << "type \"" << words(text) << "\" into " << words(boxName) << " of window #" << id;
+    }
+};
+
+struct TypeShownBack : UseCommand {
+    int id;
+    QString boxName;
+    TypeShownBack(int id, QString box) : id(id), boxName(std::move(box)) {}
+    explicit TypeShownBack(const UseModel& m) {
+        id = drawWindow(m, [](const CatalogueWindow& k) { return !k.boxes.empty(); });
+        const CatalogueWindow& k = kindOfItem(m.find(id)->item);
+        boxName = k.boxes[size_t(drawBox(k))].name;
+    }
+    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void run(const UseModel&, World& w) const override {
+        w.begin(describe(*this));
+        QWidget* x = w.windowOf(id);
+        QLineEdit* e = w.box(x, boxName);
+        if (!e) return;
+        if (const NumericBox* b = numericBoxOf(e);
+            b && !b->showsHeldExactly() && steppedAround("rounded text typed back"))
+            return;
+        const Snapshot before = w.snapshot();
+        const QString shown = e->text();
+        w.typeInto(x, boxName, shown);
+        w.gesture += " (it showed \"" + shown.toStdString() + "\")";
+        w.checkNothingChanged(before);
+        judge(w);
+    }
+    void show(std::ostream& os) const override {
+        os << "type " << words(boxName) << "'s shown text back into it, in window #" << id;
+    }
+};
+
+struct FocusThrough : UseCommand {
+    int id;
+    QString boxName;
+    FocusThrough(int id, QString box) : id(id), boxName(std::move(box)) {}
+    explicit FocusThrough(const UseModel& m) {
+        id = drawWindow(m, [](const CatalogueWindow& k) { return !k.boxes.empty(); });
+        const CatalogueWindow& k = kindOfItem(m.find(id)->item);
+        boxName = k.boxes[size_t(drawBox(k))].name;
+    }
+    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void run(const UseModel&, World& w) const override {
+        w.begin(describe(*this));
+        QWidget* x = w.windowOf(id);
+        QLineEdit* e = w.box(x, boxName);
+        if (!e) return;
+        w.activate(x);
+        if (!w.showPageOf(x, e) || !e->isEnabled() || !e->isVisibleTo(x)) return;
+        const Snapshot before = w.snapshot();
+        w.focusThrough(e);
+        w.checkNothingChanged(before);
+        judge(w);
+    }
+    void show(std::ostream& os) const override {
+        os << "click into " << words(boxName) << " of window #" << id << " and leave it with nothing typed";
+    }
+};
+
+// ---- Loads -------------------------------------------------------------------------------------------
+
+// Entries of the window that a command the user gave rewrote: they are
+// the command's now, not lost.
+inline void dropRewritten(World& w, Tracked& t) {
+    for (auto it = t.entries.begin(); it != t.entries.end();) {
+        const QString now = World::heldIn(w.box(t.window, it->first));
+        if (!same(now, it->second.held)) {
+            t.saved.erase(it->first);
+            it = t.entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// Every loads window and design, its word on what is unsaved taken again
+// (a link, a run's pump ratings): what changed there is the command's.
+inline void resyncLinked(World& w, bool dropEntries) {
+    for (auto& [id, t] : w.windows())
+        if (t.window && (w.kindOf(t).loads || w.kindOf(t).design)) {
+            if (dropEntries) dropRewritten(w, t);
+            w.resync(t);
+        }
+}
+
+inline Table drawTable() {
+    Table t(12);
+    for (int m = 0; m < 12; ++m) {
+        const bool winter = m < 3 || m > 9;
+        t[size_t(m)] = {double(*rc::gen::inRange(1, 60)) * 500, double(*rc::gen::inRange(10, 120)),
+                        winter ? double(*rc::gen::inRange(1, 40)) * 500 : 0.0,
+                        winter ? double(*rc::gen::inRange(10, 80)) : 0.0};
+    }
+    return t;
+}
+
+struct PasteTable : UseCommand {
+    int id;
+    Table table;
+    PasteTable(int id, Table table) : id(id), table(std::move(table)) {}
+    explicit PasteTable(const UseModel& m) {
+        id = drawWindow(m, [](const CatalogueWindow& k) { return !k.paste.isEmpty(); });
+        table = drawTable();
+    }
+    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void run(const UseModel&, World& w) const override {
+        w.begin(describe(*this));
+        Tracked* t = w.tracked(id);
+        if (!t) return;
+        QWidget* x = t->window;
+        const CatalogueWindow& k = w.kindOf(*t);
+        auto* l = dynamic_cast<LoadsModule*>(x);
+        w.activate(x);
+        if (l && l->zoneNumber() == 0) w.click(x, k.newCommand);
+        QGuiApplication::clipboard()->setText(tableText(table));
+        auto* paste = x->findChild<QAbstractButton*>(k.paste);
+        if (paste && !paste->isVisibleTo(x))
+            if (const QString monthly = buttonSaying(x, QStringLiteral("Monthly")); !monthly.isEmpty())
+                w.click(x, monthly);
+        if (!w.click(x, k.paste)) {
+            judge(w);
+            return;
+        }
+        t->table = table;
+        judge(w);
+    }
+    void show(std::ostream& os) const override {
+        os << "paste a monthly table into window #" << id << " (July " << table[6][0] << " kBtu, peak "
+           << table[6][1] << ")";
+    }
+};
+
+struct LoadsButton : UseCommand {
+    int id;
+    bool update; // the block's Update from its table; else New
+    LoadsButton(int id, bool update) : id(id), update(update) {}
+    explicit LoadsButton(const UseModel& m) {
+        id = drawWindow(m, [](const CatalogueWindow& k) { return k.loads; });
+        update = *rc::gen::arbitrary<bool>();
+    }
+    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void run(const UseModel&, World& w) const override {
+        w.begin(describe(*this));
+        Tracked* t = w.tracked(id);
+        if (!t) return;
+        QWidget* x = t->window;
+        const CatalogueWindow& k = w.kindOf(*t);
+        const bool unsaved = w.predictedUnsaved(*t);
+        auto* l = dynamic_cast<LoadsModule*>(x);
+        const int zones = l ? l->zoneNumber() : 0;
+        w.activate(x);
+        const QString command = update ? buttonSaying(x, QStringLiteral("Update")) : k.newCommand;
+        if (command.isEmpty() || !w.click(x, command)) {
+            judge(w);
+            return;
+        }
+        if (!update) {
+            // A new zone in place of the one held: what the window held is asked about first
+            // (a zone added beside the others keeps them).
+            if (unsaved && w.questions.isEmpty() && (!t->entries.empty() || t->table) && l &&
+                l->zoneNumber() <= zones)
+                w.fail(QStringLiteral("(a) New in %1 replaced its unsaved loads without a question")
+                           .arg(windowName(w, *t)));
+            t->table.reset();
+            t->savedTable.reset();
+        }
+        dropRewritten(w, *t);
+        resyncLinked(w, false);
+        judge(w);
+    }
+    void show(std::ostream& os) const override {
+        os << (update ? "Update the block loads from the table" : "New") << " in window #" << id;
+    }
+};
+
+// A unit of the catalogue chosen for the loads window's zone, and how many.
+struct PickPump : UseCommand {
+    int id;
+    int model;
+    int units;
+    PickPump(int id, int model, int units) : id(id), model(model), units(units) {}
+    explicit PickPump(const UseModel& m) {
+        id = drawWindow(m, [](const CatalogueWindow& k) { return k.loads; });
+        model = *rc::gen::inRange(1, 40);
+        units = *rc::gen::inRange(1, 9);
+    }
+    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void run(const UseModel&, World& w) const override {
+        w.begin(describe(*this));
+        Tracked* t = w.tracked(id);
+        if (!t) return;
+        QWidget* x = t->window;
+        w.activate(x);
+        auto* models = x->findChild<QComboBox*>(QStringLiteral("LOPumpNameCombo"));
+        if (!w.click(x, QStringLiteral("LOSelectCommand")) || !models || models->count() < 2) {
+            judge(w);
+            return;
+        }
+        const int i = 1 + model % (models->count() - 1);
+        models->setCurrentIndex(i);
+        models->setEditText(models->itemText(i));
+        w.typeInto(x, QStringLiteral("LONumberOfUnitsText_1"), QString::number(units));
+        w.click(x, QStringLiteral("LOSelectPumpCommand"));
+        dropRewritten(w, *t);
+        resyncLinked(w, false);
+        judge(w);
+    }
+    void show(std::ostream& os) const override {
+        os << "choose catalogue unit " << model << " (x" << units << ") in window #" << id;
+    }
+};
+
+// ---- Designs -----------------------------------------------------------------------------------------
+
+inline QAbstractButton* calculateOf(QWidget* design) {
+    for (const char* name : {"CACalculateCommand_1", "CACalculateCommand_0"})
+        if (auto* b = design->findChild<QAbstractButton*>(QLatin1String(name)); b && b->isVisibleTo(design))
+            return b;
+    return nullptr;
+}
+
+struct Calculate : UseCommand {
+    int id;
+    explicit Calculate(int id) : id(id) {}
+    explicit Calculate(const UseModel& m) {
+        id = drawWindow(m, [](const CatalogueWindow& k) { return k.design; });
+    }
+    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void run(const UseModel&, World& w) const override {
+        w.begin(describe(*this), Answer::Yes);
+        Tracked* t = w.tracked(id);
+        if (!t) return;
+        QWidget* x = t->window;
+        auto* d = dynamic_cast<DesignModule*>(x);
+        QAbstractButton* b = calculateOf(x);
+        if (!d || !b) return;
+        w.activate(x);
+        const bool wasCurrent = d->resultsState() == ResultsState::Current;
+        const QString before = World::resultsRecord(x);
+        const QString inputs = w.designInputs(x);
+        b->click();
+        w.settle();
+        if (d->resultsState() == ResultsState::Current) {
+            // (c) What a design shown current showed is what Calculate gives.
+            if (wasCurrent && World::resultsRecord(x) != before)
+                w.fail(
+                    QStringLiteral("(c) window #%1 was shown current, and Calculate gives other results: %2")
+                        .arg(id)
+                        .arg(firstDifference(before, World::resultsRecord(x))));
+            t->runInputs = w.designInputs(x);
+            t->runResults = World::resultsRecord(x);
+        }
+        Q_UNUSED(inputs);
+        // A run rates the loads window's pumps at its inlets: its word taken again.
+        resyncLinked(w, false);
+        judge(w);
+    }
+    void show(std::ostream& os) const override { os << "Calculate window #" << id; }
+};
+
+// The loads window a link would choose is linked to a design already.
+inline bool linksToASharedWindow(World& w, int choice) {
+    int avgBlock = 0, zoneManager = 0;
+    for (auto& [id, t] : w.windows())
+        if (t.window)
+            if (auto* l = dynamic_cast<LoadsModule*>(t.window.data()))
+                (l->kind() == WindowKind::AverageBlock ? avgBlock : zoneManager) = 1;
+    for (auto& [id, t] : w.windows())
+        if (auto* d = t.window ? dynamic_cast<DesignModule*>(t.window.data()) : nullptr) {
+            const WindowKind k = d->linkKind();
+            const bool chosen = avgBlock && zoneManager ? (choice == 0 ? k == WindowKind::AverageBlock
+                                                                       : k == WindowKind::ZoneManager)
+                                                        : k != WindowKind::None;
+            if (chosen) return true;
+        }
+    return false;
+}
+
+struct Link : UseCommand {
+    int id;
+    int choice;
+    Answer answer;
+    Link(int id, int choice, Answer answer) : id(id), choice(choice), answer(answer) {}
+    explicit Link(const UseModel& m) {
+        id = drawWindow(m, [](const CatalogueWindow& k) { return k.design; });
+        bool loads = false;
+        for (const auto& x : m.windows)
+            if (kindOfItem(x.item).loads) loads = true;
+        RC_PRE(loads);
+        choice = *rc::gen::weightedElement<int>({{4, 0}, {4, 1}, {1, 2}});
+        answer = *rc::gen::element(Answer::Yes, Answer::No, Answer::Cancel);
+    }
+    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void run(const UseModel&, World& w) const override {
+        w.begin(describe(*this), answer);
+        QWidget* x = w.windowOf(id);
+        if (!x) return;
+        if (steppedAround("shared loads window") && linksToASharedWindow(w, choice)) return;
+        w.activate(x);
+        w.linkChoice = choice;
+        w.trigger("mnuLink");
+        // Linked, the design shows its loads window's loads and design conditions: what the link wrote
+        // over is the link's (the loads window's own only where the link asked which to keep).
+        if (Tracked* t = w.tracked(id)) dropRewritten(w, *t);
+        resyncLinked(w, !w.questions.isEmpty());
+        judge(w);
+    }
+    void show(std::ostream& os) const override {
+        static const char* const choices[] = {"the Average Block", "the Zone Manager", "Cancel"};
+        os << "link window #" << id << " (choosing " << choices[choice] << " where asked, answering "
+           << answerName(answer) << ")";
+    }
+};
+
+struct Unlink : UseCommand {
+    int id;
+    explicit Unlink(int id) : id(id) {}
+    explicit Unlink(const UseModel& m) {
+        id = drawWindow(m, [](const CatalogueWindow& k) { return k.design; });
+    }
+    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void run(const UseModel&, World& w) const override {
+        w.begin(describe(*this));
+        QWidget* x = w.windowOf(id);
+        if (!x) return;
+        w.activate(x);
+        w.trigger("mnuUnlink");
+        resyncLinked(w, false);
+        judge(w);
+    }
+    void show(std::ostream& os) const override { os << "unlink window #" << id; }
+};
+
+// ---- Files -------------------------------------------------------------------------------------------
+
+struct Save : UseCommand {
+    int id;
+    bool as;     // Save As
+    bool cancel; // its dialog cancelled
+    Save(int id, bool as, bool cancel) : id(id), as(as), cancel(cancel) {}
+    explicit Save(const UseModel& m) {
+        id = drawWindow(m, [](const CatalogueWindow& k) { return k.holdsFiles; });
+        as = kindOfItem(m.find(id)->item).design && *rc::gen::weightedElement<bool>({{1, true}, {2, false}});
+        cancel = *rc::gen::weightedElement<bool>({{1, true}, {4, false}});
+    }
+    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void apply(UseModel& m) const override {
+        if (!cancel) m.savedItems.push_back(m.find(id)->item);
+    }
+    void run(const UseModel&, World& w) const override {
+        w.begin(describe(*this), Answer::No);
+        w.cancelSave = cancel;
+        w.acceptProposed = !as;
+        Tracked* t = w.tracked(id);
+        if (!t) return;
+        QWidget* x = t->window;
+        const CatalogueWindow& k = w.kindOf(*t);
+        w.activate(x);
+        const Snapshot before = w.snapshot();
+        const QString fileBefore = World::ownFile(x);
+        const bool changedOutside =
+            !fileBefore.isEmpty() && w.files().count(fileBefore) && w.files().at(fileBefore).changedOutside;
+        const auto bytesOf = [](const QString& path) {
+            QFile f(path);
+            return !path.isEmpty() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray bytesBefore = bytesOf(fileBefore);
+        // The main menu's Save As is a design's; every other window saves by its own command.
+        if (k.design)
+            w.trigger(as ? "mnuFileSaveAs" : "mnuFileSave");
+        else
+            w.click(x, k.save);
+        if (!w.tracked(id)) {
+            judge(w);
+            return;
+        }
+        const QString file = World::ownFile(x);
+        const bool dialogCancelled = cancel && w.dialogs > 0;
+        const bool written = !file.isEmpty() && QFileInfo::exists(file) &&
+                             (w.saved.contains(file) || file != fileBefore || bytesOf(file) != bytesBefore ||
+                              !before.unsaved.count(id) || !before.unsaved.at(id));
+        if (dialogCancelled) {
+            // What it asks before its dialog (its loads window's zones) is answered No.
+            w.checkNothingChanged(before, int(w.questions.size()));
+        } else if (written) {
+            bool toldOfTheChange = true;
+            if (changedOutside && file == fileBefore) {
+                const QString fileName = QFileInfo(file).fileName();
+                bool told = false;
+                for (const QString& msg : w.messages)
+                    if (msg.contains(fileName)) told = true;
+                if (!told)
+                    w.fail(QStringLiteral(
+                               "(a) %1's Save wrote over %2, which another program changed, without a word")
+                               .arg(windowName(w, *t), fileName));
+                toldOfTheChange = told;
+            }
+            if (w.files().count(file)) w.files()[file].changedOutside = false;
+            w.noteSaved(*t, file);
+            // Saved over a change it did not tell of: what it says unsaved is not judged until its next save.
+            if (!toldOfTheChange) t->fileChangedOutside = true;
+            // The designs on a loads window name its zone file in theirs: a new name is theirs to save.
+            if (k.loads && file != fileBefore)
+                for (auto& [otherId, o] : w.windows())
+                    if (o.window && w.kindOf(o).design) w.resync(o);
+        }
+        judge(w);
+    }
+    void show(std::ostream& os) const override {
+        os << (as ? "Save As" : "Save") << " window #" << id << (cancel ? ", cancelling its dialog" : "");
+    }
+};
+
+// The files the ledger saw written, in a fixed order.
+inline std::vector<QString> knownFiles(World& w) {
+    std::vector<QString> out;
+    for (const auto& [path, r] : w.files())
+        if (QFileInfo::exists(path)) out.push_back(path);
+    return out;
+}
+
+struct ChangeOutside : UseCommand {
+    int file;
+    bool edit; // one number of it edited; else replaced by another file's bytes
+    ChangeOutside(int file, bool edit) : file(file), edit(edit) {}
+    explicit ChangeOutside(const UseModel& m) {
+        RC_PRE(!m.savedItems.empty());
+        file = *rc::gen::inRange(0, 8);
+        edit = *rc::gen::arbitrary<bool>();
+    }
+    void apply(UseModel& m) const override { ++m.changes; }
+    void run(const UseModel&, World& w) const override {
+        w.begin(describe(*this));
+        // The user's documents (not the program's catalogue, which a window of its own edits).
+        std::vector<QString> files;
+        for (const QString& p : knownFiles(w))
+            if (QFileInfo(p).absoluteFilePath().startsWith(QDir(w.docs()).absolutePath())) files.push_back(p);
+        if (files.empty()) return;
+        const QString path = files[size_t(file) % files.size()];
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return;
+        QByteArray bytes = f.readAll();
+        f.close();
+        QString from;
+        if (edit) {
+            // The first line past the heading that holds a plain number, one more.
+            QList<QByteArray> lines = bytes.split('\n');
+            for (qsizetype i = 2; i < lines.size(); ++i) {
+                bool ok = false;
+                const double v = lines[i].trimmed().toDouble(&ok);
+                if (ok) {
+                    lines[i] = QByteArray::number(v + 1) + (lines[i].endsWith('\r') ? "\r" : "");
+                    break;
+                }
+            }
+            bytes = lines.join('\n');
+        } else {
+            for (const QString& other : files)
+                if (other != path && w.files()[other].item == w.files()[path].item) {
+                    QFile o(other);
+                    if (o.open(QIODevice::ReadOnly)) {
+                        const QByteArray b = o.readAll();
+                        if (b != bytes) {
+                            bytes = b;
+                            from = other;
+                            break;
+                        }
+                    }
+                }
+            if (from.isEmpty()) return;
+        }
+        const Snapshot before = w.snapshot();
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        out.write(bytes);
+        out.close();
+        FileRecord& r = w.files()[path];
+        r.changedOutside = true;
+        r.outsideFrom = from;
+        r.outsideBytes = bytes;
+        Snapshot expected = before;
+        expected.files = w.snapshot().files;
+        // The windows holding it may say unsaved now: their file differs from what they show.
+        for (auto& [id, t] : w.windows())
+            if (t.window && World::ownFile(t.window) == path) {
+                t.fileChangedOutside = true;
+                expected.unsaved.erase(id);
+            }
+        w.checkNothingChanged(expected);
+        judge(w);
+    }
+    void show(std::ostream& os) const override {
+        os << "another program " << (edit ? "edits a number of" : "replaces") << " written file " << file;
+    }
+};
+
+struct OpenFile : UseCommand {
+    int item;
+    int file;
+    OpenFile(int item, int file) : item(item), file(file) {}
+    explicit OpenFile(const UseModel& m) {
+        RC_PRE(!m.savedItems.empty());
+        item = *rc::gen::elementOf(m.savedItems);
+        file = *rc::gen::inRange(0, 4);
+    }
+    void checkPreconditions(const UseModel& m) const override {
+        RC_PRE(std::find(m.savedItems.begin(), m.savedItems.end(), item) != m.savedItems.end());
+    }
+    void apply(UseModel& m) const override {
+        // A window of a single kind already open is left as it is.
+        if (kindOfItem(item).single && m.openItem(item)) return;
+        m.windows.push_back({m.nextId++, item});
+    }
+    void run(const UseModel& m, World& w) const override {
+        w.begin(describe(*this));
+        const CatalogueWindow& k = kindOfItem(item);
+        std::vector<QString> files;
+        for (const QString& path : knownFiles(w))
+            if (QFileInfo(path).suffix().compare(k.extension, Qt::CaseInsensitive) == 0)
+                files.push_back(path);
+        if (files.empty()) return;
+        const QString path = files[size_t(file) % files.size()];
+        const FileRecord r = w.files()[path];
+        for (auto& [id, t] : w.windows())
+            if (t.window && t.item == item && k.single) return;
+        QWidget* x = w.openFileIn(item, path);
+        if (!x) {
+            judge(w);
+            return;
+        }
+        for (auto& [id, t] : w.windows())
+            if (t.window == x) {
+                judge(w);
+                return; // already open: it came forward
+            }
+        Tracked& t = track(w, m.nextId, item, x);
+        if (!r.changedOutside) {
+            // (e) What the save wrote opens as it was shown.
+            const std::map<QString, QString> shown = World::shownInputs(x);
+            QStringList differ;
+            for (const auto& [name, text] : r.shown) {
+                auto it = shown.find(name);
+                if (it != shown.end() && !sameShown(it->second, text))
+                    differ << QStringLiteral("%1 \"%2\" -> \"%3\"")
+                                  .arg(name, text.left(30), it->second.left(30));
+            }
+            if (!differ.isEmpty())
+                w.fail(QStringLiteral("(e) %1 opens otherwise than it was shown when saved: %2")
+                           .arg(QFileInfo(path).fileName(), differ.mid(0, 4).join(QStringLiteral("; "))));
+            for (const auto& [name, v] : r.values) {
+                t.entries[name] = {QStringLiteral("(from %1)").arg(QFileInfo(path).fileName()), v};
+                t.saved[name] = v;
+            }
+            t.table = t.savedTable = r.table;
+        }
+        if (w.saysUnsaved(x).value_or(false))
+            w.fail(QStringLiteral("(b) %1 says unsaved as it opens from its file").arg(windowName(w, t)));
+        // (c) A design opened current gives again what it shows.
+        if (auto* d = dynamic_cast<DesignModule*>(x); d && d->resultsState() == ResultsState::Current)
+            if (QAbstractButton* b = calculateOf(x)) {
+                const QString before = World::resultsRecord(x);
+                w.answer = Answer::Yes;
+                b->click();
+                w.settle();
+                if (World::resultsRecord(x) != before)
+                    w.fail(QStringLiteral("(c) %1 opens current, and Calculate gives other results: %2")
+                               .arg(QFileInfo(path).fileName(),
+                                    firstDifference(before, World::resultsRecord(x))));
+                t.runInputs = w.designInputs(x);
+                resyncLinked(w, false);
+            }
+        w.files()[path].changedOutside = false;
+        judge(w);
+    }
+    void show(std::ostream& os) const override {
+        os << "open the " << words(kindOfItem(item).extension) << " file " << file << " written so far again";
+    }
+};
+
+// A step of a listed case that no random sequence makes (a unit system
+// chosen, a line of a file edited by hand), in the user's words.
+struct CustomStep : UseCommand {
+    std::string what;
+    std::function<void(World&)> act;
+    CustomStep(std::string what, std::function<void(World&)> act)
+        : what(std::move(what)), act(std::move(act)) {}
+    void run(const UseModel&, World& w) const override {
+        w.begin(what);
+        act(w);
+        judge(w);
+    }
+    void show(std::ostream& os) const override { os << what; }
+};
+
+// ---- The sequences -----------------------------------------------------------------------------------
+
+template <class C> rc::Gen<std::shared_ptr<const UseCommand>> made(const UseModel& m) {
+    return rc::gen::exec([m] { return std::shared_ptr<const UseCommand>(std::make_shared<C>(m)); });
+}
+
+inline rc::Gen<std::shared_ptr<const UseCommand>> nextCommand(const UseModel& m) {
+    return rc::gen::weightedOneOf<std::shared_ptr<const UseCommand>>({
+        {8, made<OpenWindow>(m)},
+        {5, made<CloseWindow>(m)},
+        {24, made<TypeValue>(m)},
+        {8, made<TypeShownBack>(m)},
+        {3, made<FocusThrough>(m)},
+        {4, made<PasteTable>(m)},
+        {3, made<LoadsButton>(m)},
+        {2, made<PickPump>(m)},
+        {6, made<Calculate>(m)},
+        {4, made<Link>(m)},
+        {2, made<Unlink>(m)},
+        {7, made<Save>(m)},
+        {5, made<SwitchTo>(m)},
+        {2, made<ChangeOutside>(m)},
+        {3, made<OpenFile>(m)},
+    });
+}
+
+} // namespace cvn::app::test::use
