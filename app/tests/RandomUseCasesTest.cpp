@@ -286,8 +286,7 @@ TEST_F(RandomUseCases, DISABLED_ABoxChangesOnlyItsOwnInput) {
 QString firstTypeableBox(int item) {
     World w;
     w.trigger(World::catalogue()[size_t(item)].item.toLatin1().constData());
-    QMdiSubWindow* sub = w.main().mdiArea()->currentSubWindow();
-    QWidget* x = sub ? sub->widget() : nullptr;
+    QWidget* x = newWindowOf(w.main(), {}, QString());
     if (const QString n = World::catalogue()[size_t(item)].newCommand; x && !n.isEmpty()) w.click(x, n);
     for (const CatalogueBox& b : World::catalogue()[size_t(item)].boxes)
         if (QLineEdit* e = x ? w.box(x, b.name) : nullptr;

@@ -106,7 +106,7 @@ inline const std::vector<KnownFault> kKnownFaults = {
      "Leaving a box changes another input (a rule relating two inputs moves the other: surface water "
      "temperatures, pipes and bore, a derived power overwritten)",
      "changed other inputs|^click into .*nothing typed :: \\(d\\)|EKWPumpPowerText_0: the entry|"
-     "^type \\S+'s shown text back into it.* :: \\(d\\) a step that changes no input changed: [^#]|"
+     "shown text typed back changed other inputs|"
      "NewSurfaceWater #\\d+ says nothing is unsaved, but its file lacks: EKWPumpPowerText_0"},
     {"file changed outside", "A window's Save writes over its file another program changed, without a word",
      "which another program changed, without a word"},
@@ -156,10 +156,14 @@ inline const KnownFault* knownAs(const QString& failure) {
 
 // A window of the model, drawn among those open that `fits`; discards the
 // command when none does.
+// A window that keeps its work in a file is drawn three times as often:
+// what the user enters there is what must not be lost.
 template <class Fits> int drawWindow(const UseModel& m, Fits fits) {
     std::vector<int> ids;
     for (const UseModel::Window& w : m.windows)
-        if (fits(kindOfItem(w.item))) ids.push_back(w.id);
+        if (fits(kindOfItem(w.item)))
+            for (int k = 0; k < (kindOfItem(w.item).holdsFiles ? 3 : 1); ++k)
+                ids.push_back(w.id);
     RC_PRE(!ids.empty());
     return *rc::gen::elementOf(ids);
 }
@@ -242,10 +246,17 @@ inline Tracked& track(World& w, int id, int item, QWidget* x) {
 
 // ---- Opening and switching ------------------------------------------------------------------------
 
+// The number a window opened is known by: drawn with the command, so that a
+// shorter sequence (an earlier window left out) still names the same window.
+inline int windowNumber(int fixed, const UseModel& m) {
+    return fixed ? fixed : m.nextId;
+}
+
 struct OpenWindow : UseCommand {
     int item;
+    int id = 0; // none: the next number
     explicit OpenWindow(int item) : item(item) {}
-    explicit OpenWindow(const UseModel&) {
+    explicit OpenWindow(const UseModel& m) : id(m.nextId) {
         const auto& c = World::catalogue();
         std::vector<int> weighted;
         for (size_t i = 0; i < c.size(); ++i)
@@ -253,34 +264,40 @@ struct OpenWindow : UseCommand {
                 weighted.push_back(int(i));
         item = *rc::gen::elementOf(weighted);
     }
+    void checkPreconditions(const UseModel& m) const override { RC_PRE(!id || !m.find(id)); }
     void apply(UseModel& m) const override {
         if (kindOfItem(item).single && m.openItem(item)) return;
-        m.windows.push_back({m.nextId++, item});
+        const int n = windowNumber(id, m);
+        m.windows.push_back({n, item});
+        m.nextId = std::max(m.nextId, n + 1);
     }
     void run(const UseModel& m, World& w) const override {
         w.begin(describe(*this));
         const CatalogueWindow& k = kindOfItem(item);
         const bool again = k.single && m.openItem(item);
         const Snapshot before = w.snapshot();
+        const QList<QMdiSubWindow*> subs = w.main().mdiArea()->subWindowList();
         w.trigger(k.item.toLatin1().constData());
-        QMdiSubWindow* sub = w.main().mdiArea()->currentSubWindow();
-        QWidget* x = sub ? sub->widget() : nullptr;
+        QWidget* x = newWindowOf(w.main(), subs, k.className);
         if (again) {
             // The open window comes forward: nothing else changes.
             w.checkNothingChanged(before);
-        } else if (x && QLatin1String(x->metaObject()->className()) == k.className) {
+        } else if (x) {
             bool known = false;
             for (auto& [id, t] : w.windows())
                 if (t.window == x) known = true;
             if (!known) {
-                Tracked& t = track(w, m.nextId, item, x);
+                Tracked& t = track(w, windowNumber(id, m), item, x);
                 if (w.saysUnsaved(x).value_or(false))
                     w.fail(QStringLiteral("(b) %1 says unsaved as it opens new").arg(windowName(w, t)));
             }
         }
         judge(w);
     }
-    void show(std::ostream& os) const override { os << "open " << words(kindOfItem(item).item); }
+    void show(std::ostream& os) const override {
+        os << "open " << words(kindOfItem(item).item);
+        if (id) os << " (window #" << id << ")";
+    }
 };
 
 struct SwitchTo : UseCommand {
@@ -398,13 +415,11 @@ struct CloseWindow : UseCommand {
             break;
         case CloseWay::CtrlF4:
         case CloseWay::Escape: {
-            QWidget* focus = QApplication::focusWidget();
-            if (!focus || !x->isAncestorOf(focus)) {
-                x->setFocus(Qt::OtherFocusReason);
-                focus = QApplication::focusWidget();
-            }
-            QTest::keyClick(focus && x->isAncestorOf(focus) ? focus : x.data(),
-                            way == CloseWay::CtrlF4 ? Qt::Key_F4 : Qt::Key_Escape,
+            // The key to the control of the window that last had its focus (the window itself without one).
+            QWidget* focus = x->focusWidget();
+            if (!focus || !x->isAncestorOf(focus)) focus = x.data();
+            focus->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(focus, way == CloseWay::CtrlF4 ? Qt::Key_F4 : Qt::Key_Escape,
                             way == CloseWay::CtrlF4 ? Qt::ControlModifier : Qt::NoModifier);
             break;
         }
@@ -481,6 +496,7 @@ inline QString textFor(const CatalogueBox& b, Typed kind) {
         return number(std::clamp(v, lo, hi));
     }
     case Typed::Outside:
+        if (b.max && *b.max > 1e12) return QStringLiteral("1e300");
         if (b.max) return number(std::floor(*b.max) + 1);
         if (b.min) return number(std::ceil(*b.min) - 1);
         return QStringLiteral("1e300");
@@ -498,13 +514,19 @@ inline QString textFor(const CatalogueBox& b, Typed kind) {
 // naming it whole (3276 is not in 32767).
 inline bool saysNumber(const QString& message, const QString& number) {
     if (number.trimmed().isEmpty()) return false;
-    return message.contains(QRegularExpression(
-        QStringLiteral("\\bto\\s+%1(?![0-9])").arg(QRegularExpression::escape(number.trimmed()))));
+    return message.contains(QRegularExpression(QStringLiteral("\\b(to|became|becomes|is now)\\s+%1(?![0-9])")
+                                                   .arg(QRegularExpression::escape(number.trimmed()))));
 }
 
+// A box of the window, one a user can type into as the window opens drawn
+// five times as often as one that waits for a choice to be made first.
 inline int drawBox(const CatalogueWindow& k) {
     RC_PRE(!k.boxes.empty());
-    return *rc::gen::inRange(0, int(k.boxes.size()));
+    std::vector<int> boxes;
+    for (size_t i = 0; i < k.boxes.size(); ++i)
+        for (int n = 0; n < (k.boxes[i].usual ? 5 : 1); ++n)
+            boxes.push_back(int(i));
+    return *rc::gen::elementOf(boxes);
 }
 
 // The boxes of every window whose value changed since `before`, but `exceptBox` of window `id`.
@@ -556,6 +578,7 @@ struct TypeValue : UseCommand {
         QLineEdit* e = w.box(x, boxName);
         if (!e) return;
         const QString held = World::heldIn(e);
+        w.activate(x);
         const Snapshot before = w.snapshot();
         if (!w.typeInto(x, boxName, text)) {
             w.checkNothingChanged(before);
@@ -569,8 +592,9 @@ struct TypeValue : UseCommand {
             return;
         }
         const QString now = World::heldIn(e);
-        // Nothing typed is 0 typed.
-        bool isNumber = text.isEmpty();
+        // Nothing typed is 0 typed into a number box, nothing into a text box.
+        const bool numberBox = numericBoxOf(e) != nullptr;
+        bool isNumber = text.isEmpty() && numberBox;
         const double v = text.isEmpty() ? 0.0 : QLocale::c().toDouble(text, &isNumber);
         // Taken: the box shows what was typed, to the decimals it shows (in
         // the units it shows: a box may hold another unit), or the text.
@@ -647,10 +671,22 @@ struct TypeShownBack : UseCommand {
         if (const NumericBox* b = numericBoxOf(e);
             b && !b->showsHeldExactly() && steppedAround("rounded text typed back"))
             return;
+        // The window forward first: what its activation does is judged where a window is brought forward.
+        w.activate(x);
         const Snapshot before = w.snapshot();
         const QString shown = e->text();
+        const QString held = World::heldIn(e);
         w.typeInto(x, boxName, shown);
         w.gesture += " (it showed \"" + shown.toStdString() + "\")";
+        if (QLineEdit* now = w.box(x, boxName)) {
+            if (!same(World::heldIn(now), held))
+                w.fail(QStringLiteral("(d) its shown text typed back changed %1 from %2 to %3")
+                           .arg(boxName, held, World::heldIn(now)));
+            const QStringList others = otherInputsChanged(w, before, id, boxName, QStringLiteral("(none)"));
+            if (!others.isEmpty())
+                w.fail(QStringLiteral("(d) %1's shown text typed back changed other inputs: %2")
+                           .arg(boxName, others.mid(0, 4).join(QStringLiteral("; "))));
+        }
         w.checkNothingChanged(before);
         judge(w);
     }
@@ -1023,6 +1059,9 @@ struct Save : UseCommand {
                                "(a) %1's Save wrote over %2, which another program changed, without a word")
                                .arg(windowName(w, *t), fileName));
                 toldOfTheChange = told;
+                // Told, the user chose: what the window shows now (its own data, or the file's) is the
+                // answer's.
+                if (told) dropRewritten(w, *t);
             }
             if (w.files().count(file)) w.files()[file].changedOutside = false;
             w.noteSaved(*t, file);
@@ -1126,19 +1165,23 @@ struct ChangeOutside : UseCommand {
 struct OpenFile : UseCommand {
     int item;
     int file;
+    int id = 0; // none: the next number
     OpenFile(int item, int file) : item(item), file(file) {}
-    explicit OpenFile(const UseModel& m) {
+    explicit OpenFile(const UseModel& m) : id(m.nextId) {
         RC_PRE(!m.savedItems.empty());
         item = *rc::gen::elementOf(m.savedItems);
         file = *rc::gen::inRange(0, 4);
     }
     void checkPreconditions(const UseModel& m) const override {
         RC_PRE(std::find(m.savedItems.begin(), m.savedItems.end(), item) != m.savedItems.end());
+        RC_PRE(!id || !m.find(id));
     }
     void apply(UseModel& m) const override {
         // A window of a single kind already open is left as it is.
         if (kindOfItem(item).single && m.openItem(item)) return;
-        m.windows.push_back({m.nextId++, item});
+        const int n = windowNumber(id, m);
+        m.windows.push_back({n, item});
+        m.nextId = std::max(m.nextId, n + 1);
     }
     void run(const UseModel& m, World& w) const override {
         w.begin(describe(*this));
@@ -1150,8 +1193,12 @@ struct OpenFile : UseCommand {
         if (files.empty()) return;
         const QString path = files[size_t(file) % files.size()];
         const FileRecord r = w.files()[path];
+        // A window of a single kind open, or a window holding the file, is left as it is.
         for (auto& [id, t] : w.windows())
-            if (t.window && t.item == item && k.single) return;
+            if (t.window &&
+                ((t.item == item && k.single) || QFileInfo(World::ownFile(t.window)).absoluteFilePath() ==
+                                                     QFileInfo(path).absoluteFilePath()))
+                return;
         QWidget* x = w.openFileIn(item, path);
         if (!x) {
             judge(w);
@@ -1162,7 +1209,9 @@ struct OpenFile : UseCommand {
                 judge(w);
                 return; // already open: it came forward
             }
-        Tracked& t = track(w, m.nextId, item, x);
+        // Known by its own kind (a design file may hold another kind of design than the first of its files).
+        const int kind = World::itemOfClass(QLatin1String(x->metaObject()->className()));
+        Tracked& t = track(w, windowNumber(id, m), kind >= 0 ? kind : item, x);
         if (!r.changedOutside) {
             // (e) What the save wrote opens as it was shown.
             const std::map<QString, QString> shown = World::shownInputs(x);
@@ -1203,6 +1252,7 @@ struct OpenFile : UseCommand {
     }
     void show(std::ostream& os) const override {
         os << "open the " << words(kindOfItem(item).extension) << " file " << file << " written so far again";
+        if (id) os << " (window #" << id << ")";
     }
 };
 

@@ -23,6 +23,13 @@ using namespace cvn::app::test::use;
 
 namespace {
 
+// One order of Qt's hashed sets in every run, so that a sequence run again
+// (rapidcheck's shrinking, a reproduction) takes the same path.
+const bool kFixedHashOrder = [] {
+    if (!qEnvironmentVariableIsSet("QT_HASH_SEED")) qputenv("QT_HASH_SEED", "0");
+    return true;
+}();
+
 int environmentValue(const char* name, int fallback) {
     bool ok = false;
     const int v = qEnvironmentVariableIntValue(name, &ok);
@@ -36,10 +43,15 @@ void oneSequence(int steps) {
     World world;
     rc::state::runAll(commands, UseModel{}, world);
     world.quitAndReopen();
-    if (!world.failures().isEmpty())
-        RC_FAIL(
+    // The quit's failures one by one: a window's own known fault is told, not failed.
+    QStringList unknown;
+    for (const QString& f : world.failures())
+        if (!knownAs(QString::fromStdString(world.gesture) + QStringLiteral(" :: ") + f)) unknown << f;
+    if (!unknown.isEmpty())
+        throw rc::detail::CaseResult(
+            rc::detail::CaseResult::Type::Failure,
             QStringLiteral("after the last step, %1:\n    %2")
-                .arg(QString::fromStdString(world.gesture), world.failures().join(QStringLiteral("\n    ")))
+                .arg(QString::fromStdString(world.gesture), unknown.join(QStringLiteral("\n    ")))
                 .toStdString());
 }
 
@@ -62,9 +74,9 @@ TEST(RandomUse, EveryWindowWithAFileIsDrivenAndJudged) {
         EXPECT_TRUE(!k.extension.isEmpty() || k.open.isEmpty()) << "its open names no kind of file";
         World w;
         w.trigger(k.item.toLatin1().constData());
-        QMdiSubWindow* sub = w.main().mdiArea()->currentSubWindow();
-        ASSERT_TRUE(sub && sub->widget());
-        EXPECT_TRUE(w.saysUnsaved(sub->widget()).has_value()) << "what it holds unsaved cannot be read";
+        QWidget* x = newWindowOf(w.main(), {}, QString());
+        ASSERT_TRUE(x);
+        EXPECT_TRUE(w.saysUnsaved(x).has_value()) << "what it holds unsaved cannot be read";
         EXPECT_FALSE(k.boxes.empty() && !k.loads) << "no box to type into";
     }
     EXPECT_GE(designs, 3);
@@ -78,7 +90,7 @@ TEST(RandomUse, NothingEnteredIsLostWhateverTheWindowsAndGestures) {
     World::catalogue();
     rc::detail::TestParams params;
     params.seed = uint64_t(environmentValue("CORVANE_RANDOM_USE_SEED", 125));
-    params.maxSuccess = environmentValue("CORVANE_RANDOM_USE_RUNS", 3);
+    params.maxSuccess = environmentValue("CORVANE_RANDOM_USE_RUNS", 6);
     params.maxSize = environmentValue("CORVANE_RANDOM_USE_STEPS", 300);
     params.maxDiscardRatio = 10;
     // A first look at a failure without its shrinking (which runs it again many times).

@@ -82,7 +82,8 @@ struct CatalogueBox {
     QString name;
     std::optional<double> min, max;
     bool integer = false;
-    bool text = false; // no numeric box: it holds the text typed
+    bool text = false;  // no numeric box: it holds the text typed
+    bool usual = false; // a user can type into it as the window opens (its page brought forward)
 };
 
 // A window a menu item opens.
@@ -447,14 +448,31 @@ inline World::~World() {
     qputenv("CORVANE_APPDATA", m_appdataBefore);
 }
 
+// Every event a step posts handled (a window's state shown once its event
+// is over, its deferred layout), so that a step ends the same whatever the
+// machine's speed.
 inline void World::settle() {
-    QApplication::processEvents();
-    QApplication::processEvents();
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
 }
 
 inline void World::trigger(const char* item) {
+    QApplication::setActiveWindow(m_main.get());
     if (QAction* a = m_main->menuItem(QLatin1String(item))) a->trigger();
     settle();
+}
+
+// The window of the class a step opened (any class: none named): the
+// newest of its sub-windows not open before.
+inline QWidget* newWindowOf(Corvane& main, const QList<QMdiSubWindow*>& before, const QString& className) {
+    QWidget* found = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList(QMdiArea::CreationOrder))
+        if (!before.contains(sub) && sub->widget() &&
+            (className.isEmpty() || QLatin1String(sub->widget()->metaObject()->className()) == className))
+            found = sub->widget();
+    return found;
 }
 
 inline void World::activate(QWidget* window) {
@@ -483,9 +501,8 @@ inline const std::vector<CatalogueWindow>& World::catalogue() {
         for (const QString& item : menuWindowItems(w.menuBar())) {
             closeAll();
             scratch.trigger(item.toLatin1().constData());
-            QMdiSubWindow* sub = w.mdiArea()->currentSubWindow();
-            if (!sub || !sub->widget()) continue; // a window of its own
-            QWidget* x = sub->widget();
+            QWidget* x = newWindowOf(w, {}, QString());
+            if (!x) continue; // a window of its own
             CatalogueWindow c;
             c.item = item;
             c.className = QLatin1String(x->metaObject()->className());
@@ -493,6 +510,12 @@ inline const std::vector<CatalogueWindow>& World::catalogue() {
             c.loads = dynamic_cast<LoadsModule*>(x) != nullptr;
             c.holdsFiles = dynamic_cast<HoldsClaimedFiles*>(x) != nullptr;
             c.boxes = typedBoxes(x);
+            if (c.loads && !commandNamed(x, QStringLiteral("New")).isEmpty())
+                scratch.click(x, commandNamed(x, QStringLiteral("New")));
+            for (CatalogueBox& b : c.boxes)
+                if (QLineEdit* e = scratch.box(x, b.name))
+                    b.usual =
+                        scratch.showPageOf(x, e) && e->isEnabled() && !e->isReadOnly() && e->isVisibleTo(x);
             c.save = commandNamed(x, QStringLiteral("Save"));
             c.open = commandNamed(x, QStringLiteral("Open"));
             if (QAbstractButton* cancel = cvn::cancelOf(x)) c.cancel = cancel->objectName();
@@ -501,7 +524,6 @@ inline const std::vector<CatalogueWindow>& World::catalogue() {
             if (c.loads) {
                 c.newCommand = commandNamed(x, QStringLiteral("New"));
                 c.paste = buttonSaying(x, QStringLiteral("Paste"));
-                if (!c.newCommand.isEmpty()) scratch.click(x, c.newCommand);
             }
             // The kind of file its save names, from its save dialog (cancelled).
             if (c.holdsFiles) {
@@ -1050,21 +1072,18 @@ inline bool World::click(QWidget* window, const QString& button) {
 inline QWidget* World::openFileIn(int item, const QString& path) {
     const CatalogueWindow& k = catalogue()[size_t(item)];
     openAnswer = path;
+    const QList<QMdiSubWindow*> before = m_main->mdiArea()->subWindowList();
     if (k.design) {
+        // The design window it opens (its zone file may open in a loads window beside it).
         m_main->LoadDesignerFile(path);
         settle();
-        // The design window (its zone file may open in a loads window beside it).
-        for (QMdiSubWindow* sub : m_main->mdiArea()->subWindowList())
-            if (auto* d = dynamic_cast<DesignModule*>(sub->widget()))
-                if (QDir(d->directoryName()).filePath(d->FileName()) == QFileInfo(path).absoluteFilePath() ||
-                    d->FileName() == QFileInfo(path).fileName())
-                    return sub->widget();
+        for (QMdiSubWindow* sub : m_main->mdiArea()->subWindowList(QMdiArea::CreationOrder))
+            if (!before.contains(sub) && dynamic_cast<DesignModule*>(sub->widget())) return sub->widget();
         return nullptr;
     }
     trigger(k.item.toLatin1().constData());
-    QMdiSubWindow* sub = m_main->mdiArea()->currentSubWindow();
-    QWidget* x = sub ? sub->widget() : nullptr;
-    if (!x || QLatin1String(x->metaObject()->className()) != k.className) return nullptr;
+    QWidget* x = newWindowOf(*m_main, before, k.className);
+    if (!x) return nullptr;
     if (!k.open.isEmpty()) click(x, k.open);
     return x;
 }
