@@ -54,6 +54,12 @@ struct UseModel {
 
 using UseCommand = rc::state::Command<UseModel, World>;
 
+// A command that does not apply to the model is left out (rapidcheck's
+// RC_PRE would show the pointers it compares, and fails on a null one).
+inline void requireThat(bool applies) {
+    if (!applies) RC_DISCARD("the step does not apply");
+}
+
 inline const CatalogueWindow& kindOfItem(int item) {
     return World::catalogue()[size_t(item)];
 }
@@ -164,7 +170,7 @@ template <class Fits> int drawWindow(const UseModel& m, Fits fits) {
         if (fits(kindOfItem(w.item)))
             for (int k = 0; k < (kindOfItem(w.item).holdsFiles ? 3 : 1); ++k)
                 ids.push_back(w.id);
-    RC_PRE(!ids.empty());
+    requireThat(!ids.empty());
     return *rc::gen::elementOf(ids);
 }
 
@@ -264,7 +270,7 @@ struct OpenWindow : UseCommand {
                 weighted.push_back(int(i));
         item = *rc::gen::elementOf(weighted);
     }
-    void checkPreconditions(const UseModel& m) const override { RC_PRE(!id || !m.find(id)); }
+    void checkPreconditions(const UseModel& m) const override { requireThat(!id || !m.find(id)); }
     void apply(UseModel& m) const override {
         if (kindOfItem(item).single && m.openItem(item)) return;
         const int n = windowNumber(id, m);
@@ -306,7 +312,7 @@ struct SwitchTo : UseCommand {
     explicit SwitchTo(const UseModel& m) {
         id = drawWindow(m, [](const CatalogueWindow&) { return true; });
     }
-    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void checkPreconditions(const UseModel& m) const override { requireThat(m.find(id) != nullptr); }
     void run(const UseModel&, World& w) const override {
         w.begin(describe(*this));
         QWidget* x = w.windowOf(id);
@@ -388,7 +394,7 @@ struct CloseWindow : UseCommand {
         way = *rc::gen::elementOf(ways);
         answer = *rc::gen::element(Answer::Yes, Answer::No, Answer::Cancel);
     }
-    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void checkPreconditions(const UseModel& m) const override { requireThat(m.find(id) != nullptr); }
     void apply(UseModel& m) const override {
         if (answer == Answer::Yes) m.savedItems.push_back(m.find(id)->item);
         if (answer != Answer::Cancel) m.close(id);
@@ -521,7 +527,7 @@ inline bool saysNumber(const QString& message, const QString& number) {
 // A box of the window, one a user can type into as the window opens drawn
 // five times as often as one that waits for a choice to be made first.
 inline int drawBox(const CatalogueWindow& k) {
-    RC_PRE(!k.boxes.empty());
+    requireThat(!k.boxes.empty());
     std::vector<int> boxes;
     for (size_t i = 0; i < k.boxes.size(); ++i)
         for (int n = 0; n < (k.boxes[i].usual ? 5 : 1); ++n)
@@ -569,7 +575,7 @@ struct TypeValue : UseCommand {
                                                  {1, Typed::Nothing}});
         text = textFor(b, kind);
     }
-    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void checkPreconditions(const UseModel& m) const override { requireThat(m.find(id) != nullptr); }
     void run(const UseModel&, World& w) const override {
         w.begin(describe(*this));
         Tracked* t = w.tracked(id);
@@ -662,7 +668,7 @@ struct TypeShownBack : UseCommand {
         const CatalogueWindow& k = kindOfItem(m.find(id)->item);
         boxName = k.boxes[size_t(drawBox(k))].name;
     }
-    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void checkPreconditions(const UseModel& m) const override { requireThat(m.find(id) != nullptr); }
     void run(const UseModel&, World& w) const override {
         w.begin(describe(*this));
         QWidget* x = w.windowOf(id);
@@ -704,7 +710,7 @@ struct FocusThrough : UseCommand {
         const CatalogueWindow& k = kindOfItem(m.find(id)->item);
         boxName = k.boxes[size_t(drawBox(k))].name;
     }
-    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void checkPreconditions(const UseModel& m) const override { requireThat(m.find(id) != nullptr); }
     void run(const UseModel&, World& w) const override {
         w.begin(describe(*this));
         QWidget* x = w.windowOf(id);
@@ -767,7 +773,7 @@ struct PasteTable : UseCommand {
         id = drawWindow(m, [](const CatalogueWindow& k) { return !k.paste.isEmpty(); });
         table = drawTable();
     }
-    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void checkPreconditions(const UseModel& m) const override { requireThat(m.find(id) != nullptr); }
     void run(const UseModel&, World& w) const override {
         w.begin(describe(*this));
         Tracked* t = w.tracked(id);
@@ -803,7 +809,7 @@ struct LoadsButton : UseCommand {
         id = drawWindow(m, [](const CatalogueWindow& k) { return k.loads; });
         update = *rc::gen::arbitrary<bool>();
     }
-    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void checkPreconditions(const UseModel& m) const override { requireThat(m.find(id) != nullptr); }
     void run(const UseModel&, World& w) const override {
         w.begin(describe(*this));
         Tracked* t = w.tracked(id);
@@ -849,7 +855,7 @@ struct PickPump : UseCommand {
         model = *rc::gen::inRange(1, 40);
         units = *rc::gen::inRange(1, 9);
     }
-    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void checkPreconditions(const UseModel& m) const override { requireThat(m.find(id) != nullptr); }
     void run(const UseModel&, World& w) const override {
         w.begin(describe(*this));
         Tracked* t = w.tracked(id);
@@ -890,7 +896,7 @@ struct Calculate : UseCommand {
     explicit Calculate(const UseModel& m) {
         id = drawWindow(m, [](const CatalogueWindow& k) { return k.design; });
     }
-    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void checkPreconditions(const UseModel& m) const override { requireThat(m.find(id) != nullptr); }
     void run(const UseModel&, World& w) const override {
         w.begin(describe(*this), Answer::Yes);
         Tracked* t = w.tracked(id);
@@ -902,7 +908,6 @@ struct Calculate : UseCommand {
         w.activate(x);
         const bool wasCurrent = d->resultsState() == ResultsState::Current;
         const QString before = World::resultsRecord(x);
-        const QString inputs = w.designInputs(x);
         b->click();
         w.settle();
         if (d->resultsState() == ResultsState::Current) {
@@ -915,7 +920,6 @@ struct Calculate : UseCommand {
             t->runInputs = w.designInputs(x);
             t->runResults = World::resultsRecord(x);
         }
-        Q_UNUSED(inputs);
         // A run rates the loads window's pumps at its inlets: its word taken again.
         resyncLinked(w, false);
         judge(w);
@@ -951,11 +955,11 @@ struct Link : UseCommand {
         bool loads = false;
         for (const auto& x : m.windows)
             if (kindOfItem(x.item).loads) loads = true;
-        RC_PRE(loads);
+        requireThat(loads);
         choice = *rc::gen::weightedElement<int>({{4, 0}, {4, 1}, {1, 2}});
         answer = *rc::gen::element(Answer::Yes, Answer::No, Answer::Cancel);
     }
-    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void checkPreconditions(const UseModel& m) const override { requireThat(m.find(id) != nullptr); }
     void run(const UseModel&, World& w) const override {
         w.begin(describe(*this), answer);
         QWidget* x = w.windowOf(id);
@@ -983,7 +987,7 @@ struct Unlink : UseCommand {
     explicit Unlink(const UseModel& m) {
         id = drawWindow(m, [](const CatalogueWindow& k) { return k.design; });
     }
-    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void checkPreconditions(const UseModel& m) const override { requireThat(m.find(id) != nullptr); }
     void run(const UseModel&, World& w) const override {
         w.begin(describe(*this));
         QWidget* x = w.windowOf(id);
@@ -1008,7 +1012,7 @@ struct Save : UseCommand {
         as = kindOfItem(m.find(id)->item).design && *rc::gen::weightedElement<bool>({{1, true}, {2, false}});
         cancel = *rc::gen::weightedElement<bool>({{1, true}, {4, false}});
     }
-    void checkPreconditions(const UseModel& m) const override { RC_PRE(m.find(id) != nullptr); }
+    void checkPreconditions(const UseModel& m) const override { requireThat(m.find(id) != nullptr); }
     void apply(UseModel& m) const override {
         if (!cancel) m.savedItems.push_back(m.find(id)->item);
     }
@@ -1092,7 +1096,7 @@ struct ChangeOutside : UseCommand {
     bool edit; // one number of it edited; else replaced by another file's bytes
     ChangeOutside(int file, bool edit) : file(file), edit(edit) {}
     explicit ChangeOutside(const UseModel& m) {
-        RC_PRE(!m.savedItems.empty());
+        requireThat(!m.savedItems.empty());
         file = *rc::gen::inRange(0, 8);
         edit = *rc::gen::arbitrary<bool>();
     }
@@ -1168,13 +1172,13 @@ struct OpenFile : UseCommand {
     int id = 0; // none: the next number
     OpenFile(int item, int file) : item(item), file(file) {}
     explicit OpenFile(const UseModel& m) : id(m.nextId) {
-        RC_PRE(!m.savedItems.empty());
+        requireThat(!m.savedItems.empty());
         item = *rc::gen::elementOf(m.savedItems);
         file = *rc::gen::inRange(0, 4);
     }
     void checkPreconditions(const UseModel& m) const override {
-        RC_PRE(std::find(m.savedItems.begin(), m.savedItems.end(), item) != m.savedItems.end());
-        RC_PRE(!id || !m.find(id));
+        requireThat(std::find(m.savedItems.begin(), m.savedItems.end(), item) != m.savedItems.end());
+        requireThat(!id || !m.find(id));
     }
     void apply(UseModel& m) const override {
         // A window of a single kind already open is left as it is.

@@ -21,6 +21,12 @@ using namespace cvn;
 using namespace cvn::app::test;
 using namespace cvn::app::test::use;
 
+namespace rc::detail {
+// rapidcheck's own listener (its log of a run and of a failure's shrinking,
+// by RC_PARAMS), which its library defines and its headers do not declare.
+TestListener& globalTestListener();
+} // namespace rc::detail
+
 namespace {
 
 // One order of Qt's hashed sets in every run, so that a sequence run again
@@ -99,8 +105,10 @@ TEST(RandomUse, NothingEnteredIsLostWhateverTheWindowsAndGestures) {
     rc::detail::TestMetadata metadata;
     metadata.id = "RandomUse";
     metadata.description = "nothing entered is lost";
+    // A failure found can be run again alone: RC_PARAMS="reproduce=..." as the failure says.
     const auto result =
-        rc::detail::checkProperty(rc::detail::toProperty([steps] { oneSequence(steps); }), metadata, params);
+        rc::detail::checkProperty(rc::detail::toProperty([steps] { oneSequence(steps); }), metadata, params,
+                                  rc::detail::globalTestListener(), rc::detail::configuration().reproduce);
     if (!result.is<rc::detail::SuccessResult>()) {
         std::ostringstream ss;
         rc::detail::printResultMessage(result, ss);

@@ -317,7 +317,7 @@ public:
     // Types `text` into the box as a user does (into it, the old text
     // selected and typed over, Tab out of it); false when the box cannot be
     // typed into now.
-    bool typeInto(QWidget* window, const QString& boxName, const QString& text, bool keepText = false);
+    bool typeInto(QWidget* window, const QString& boxName, const QString& text);
     void focusThrough(QLineEdit* e);
     bool click(QWidget* window, const QString& button);
     void trigger(const char* item);
@@ -1031,7 +1031,7 @@ inline bool World::showPageOf(QWidget* window, QWidget* c) {
     return true;
 }
 
-inline bool World::typeInto(QWidget* window, const QString& boxName, const QString& text, bool) {
+inline bool World::typeInto(QWidget* window, const QString& boxName, const QString& text) {
     QLineEdit* e = box(window, boxName);
     if (!e) return false;
     activate(window);
