@@ -85,59 +85,75 @@ struct KnownFault {
 };
 // Each pattern is searched in "<gesture> :: <failure>".
 inline const std::vector<KnownFault> kKnownFaults = {
-    // Listed faults.
+    // The faults of the cases.
     {"loads window behind its designs",
-     "A loads window linked to designs: a design's activation, save or close writes its own copy of the "
-     "loads "
-     "over what was typed or pasted there, and a design in the back stays current on loads it would not "
-     "calculate (two designs on one Average Block; the gate: no second link to one loads window)",
-     "the loads it calculates on|:: \\(d\\) a step that changes no input changed: .*(loads changed|results "
-     "item 0: "
-     "current -> stale)|:: \\(d\\) a step that changes no input changed: #\\d+ unsaved|the pasted table's "
-     "month|"
-     "Quit with Yes to every question, .*pasted table|:: \\(a\\) mnu(AvgBlock|ZoneManage) #\\d+ \\w+: the "
-     "entry"},
+     "A loads window linked to designs: a design's activation, save or close writes its own copy "
+     "of the loads over what was typed or pasted there, a design in the back stays current on "
+     "loads it would not calculate, and a design's inputs that are its loads window's (inlets, "
+     "loop flow) follow it only when brought forward (the gate: no second link to one loads "
+     "window)",
+     "the loads it calculates on"
+     "|:: \\(d\\) a step that changes no input changed: .*(loads changed|results item 0: current -> stale)"
+     "|:: \\(d\\) a step that changes no input changed: (#\\d+ unsaved|\\w+#\\d+ FLInletTempText)"
+     "|the pasted table's month|Quit with Yes to every question, .*pasted table"
+     "|:: \\(a\\) mnu(AvgBlock|ZoneManage) #\\d+ \\w+: the entry"
+     "|:: \\(a\\) New\\w+ #\\d+ (FLFlowRateText|FLInletTempText_\\d): the entry"},
     {"rounded text typed back",
-     "The shown text typed back into a box that holds more digits than it shows stores the rounded value (a "
-     "catalogue unit becomes a custom one; a block load, a resistance moves)",
+     "The shown text typed back into a box that holds more digits than it shows stores the rounded "
+     "value (a catalogue unit becomes a custom one; a block load, a resistance moves)",
      nullptr},
     {"close without its question",
      "Escape, Cancel or OK close the piping system builder without its question", nullptr},
     {"refused entry replaced",
-     "A refused entry replaces the value held (by 0, a rule's default, a truncated number) without saying "
-     "so, "
-     "or says it twice",
+     "A refused entry replaces the value held (by 0, a rule's default, a truncated number) without "
+     "saying so, or says it twice",
      "and the message does not say so|one entry, \\d messages"},
     {"box changes another input",
-     "Leaving a box changes another input (a rule relating two inputs moves the other: surface water "
-     "temperatures, pipes and bore, a derived power overwritten)",
-     "changed other inputs|^click into .*nothing typed :: \\(d\\)|EKWPumpPowerText_0: the entry|"
-     "shown text typed back changed other inputs|"
-     "NewSurfaceWater #\\d+ says nothing is unsaved, but its file lacks: EKWPumpPowerText_0"},
+     "Leaving a box changes another input (a rule relating two inputs moves the other: surface "
+     "water temperatures, pipes and bore; a worked-out power overwrites the one typed)",
+     "changed other inputs|^click into .*nothing typed :: \\(d\\)|EKWPumpPowerText_0: the entry"
+     "|NewSurfaceWater #\\d+ says nothing is unsaved, but its file lacks: EKWPumpPowerText_0"
+     "|^type \\S+'s shown text back into it.* :: \\(d\\) a step that changes no input changed: [A-Za-z]"
+     "|cannot exceed the winter surface water|cannot be less than the summer surface water"
+     "|changed WALoopTempText_\\d from|:: \\(d\\) a step that changes no input changed: NewSurfaceWater#\\d+ "
+     "WALoopTempText"},
     {"file changed outside", "A window's Save writes over its file another program changed, without a word",
      "which another program changed, without a word"},
     {"design file state trusted",
-     "A design file whose inputs were edited by hand opens current, showing results its inputs do not give",
+     "A design file whose inputs were edited by hand opens current, showing results its inputs do "
+     "not give",
      "opens current, and Calculate gives other results"},
     // Found by the random sequences.
     {"grid builder without a point",
-     "The Grid Builder's coordinate and group boxes take an entry while no point is chosen, keep nothing of "
-     "it and say nothing",
-     "mnuGridBuilder #\\d+ (txtGridCoordinates|txtGroup)|mnuGridBuilder #\\d+ says nothing is unsaved"},
+     "The Grid Builder's coordinate and group boxes take an entry while no point is chosen, keep "
+     "nothing of it and say nothing",
+     "mnuGridBuilder #\\d+ (txtGridCoordinates|txtGroup)|mnuGridBuilder #\\d+ says nothing is unsaved"
+     "|txtGroup_\\d.* :: \\(d\\) a step that changes no input said: Group must be"
+     "|opens otherwise than it was shown when saved: txtGroup"
+     "|mnuGridBuilder #\\d+ closed without a question, its file lacking: (txtGroup|txtGridCoordinates)"},
     {"piping without a network",
-     "The piping window without a network takes entries into its boxes that it neither keeps nor asks about",
+     "The piping window without a network takes entries into its boxes that it neither keeps nor "
+     "asks about",
      "mnuPiping #\\d+ says nothing is unsaved"},
-    {"new over an unselected block",
-     "The Average Block's New, enabled again while its zone list has no selection, replaces the block's zone "
-     "and its unsaved loads without a question",
-     "New in mnuAvgBlock #\\d+ replaced its unsaved loads without a question"},
     {"hybrid share shown two ways",
-     "A design's hybrid peak share is shown \"0 %\" or \"0%\" by what last showed it (a window closed or "
-     "brought forward redraws it otherwise)",
-     "CAPercentPeakHybridLabel_\\d=0 % -> CAPercentPeakHybridLabel_\\d=0%"},
+     "A design's hybrid peak share is shown \"0 %\" or \"0%\" by what last showed it (a window "
+     "closed or brought forward redraws it otherwise)",
+     "CAPercentPeakHybridLabel_\\d=0 % -> CAPercentPeakHybridLabel_\\d=0%"
+     "|opens otherwise than it was shown when saved: CAPercent\\w*HybridLabel_\\d \"0 ?%\" -> \"0 ?%\""},
+    {"new over an unselected block",
+     "The Average Block's New, enabled again while its zone list has no selection, replaces the "
+     "block's zone and its unsaved loads without a question",
+     "New in mnuAvgBlock #\\d+ replaced its unsaved loads without a question"},
+    {"slab area worked out over an entry",
+     "The energy slab's area boxes take an entry that the next Calculate works out again over it",
+     "NewEnergySlab #\\d+ PAFixedAreaText_\\d: the entry"},
+    {"pumps said again on leaving the flow",
+     "Leaving a loads window's loop flow box with its own text evaluates the heat pumps again and says "
+     "\"Zone N pump not found in pump list\"",
+     "pump not found in pump list"},
     {"zone manager without zones",
-     "The Zone Manager without a zone takes its design conditions (inlet temperatures, loop flow) and keeps "
-     "nothing of them: it says nothing unsaved and its close asks nothing",
+     "The Zone Manager without a zone takes its design conditions (inlet temperatures, loop flow) "
+     "and keeps nothing of them: it says nothing unsaved and its close asks nothing",
      "mnuZoneManage #\\d+ says nothing is unsaved"},
 };
 
@@ -187,13 +203,12 @@ inline std::vector<std::string>*& collectedFailures() {
 
 inline void judge(World& w) {
     w.checkLedger();
-    // Known faults told, not failed: a step that meets one is judged by it
-    // alone (what else it broke follows from it: a loads window that took a
-    // design's copy also says nothing unsaved).
+    // Known faults told, not failed: a step whose first failure is one is
+    // judged by it alone (what else it broke follows from it: a loads
+    // window that took a design's copy also says nothing unsaved).
     if (!w.failures().isEmpty()) {
-        const KnownFault* known = nullptr;
-        for (const QString& f : w.failures())
-            if (!known) known = knownAs(QString::fromStdString(w.gesture) + QStringLiteral(" :: ") + f);
+        const KnownFault* known =
+            knownAs(QString::fromStdString(w.gesture) + QStringLiteral(" :: ") + w.failures().first());
         if (known) {
             static std::set<QString> told;
             if (told.insert(QLatin1String(known->name)).second)
@@ -405,15 +420,21 @@ struct CloseWindow : UseCommand {
         if (!t) return;
         QPointer<QWidget> x = t->window;
         const CatalogueWindow& k = w.kindOf(*t);
-        const Snapshot before = w.snapshot();
         // A design asks at its close while its loads window holds unsaved loads too.
         bool unsaved = w.predictedUnsaved(*t);
         if (auto* d = dynamic_cast<DesignModule*>(x.data()); d && d->LoadsHome())
             for (auto& [otherId, o] : w.windows())
                 if (o.window == dynamic_cast<QWidget*>(d->LoadsHome()) && w.predictedUnsaved(o))
                     unsaved = true;
-        const QString title = titleOf(x), file = t->file;
-        w.activate(x);
+        const QString title = titleOf(x), file = World::ownFile(x).isEmpty() ? t->file : World::ownFile(x);
+        // A design saving as it closes may write its loads window's zone file too.
+        auto* design = dynamic_cast<DesignModule*>(x.data());
+        const QString zonesOfDesign = design && design->LoadsHome()
+                                          ? World::ownFile(dynamic_cast<QWidget*>(design->LoadsHome()))
+                                          : QString();
+        // The window forward first: what its activation does is judged where a window is brought forward.
+        w.forward(x);
+        const Snapshot before = w.snapshot();
         QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(x->parentWidget());
         switch (way) {
         case CloseWay::TitleBar:
@@ -447,6 +468,8 @@ struct CloseWindow : UseCommand {
                        .arg(windowName(w, *t), w.questions.join(QStringLiteral(" | ")).left(200)));
         if (gone) {
             if (asked && answer == Answer::Yes) {
+                if (!zonesOfDesign.isEmpty() && w.files().count(zonesOfDesign))
+                    w.files()[zonesOfDesign].everChangedOutside = true;
                 // Saved as it closed: its file holds what it showed.
                 const QString path = !w.saved.isEmpty() ? w.saved.last() : t->file;
                 FileRecord r;
@@ -461,15 +484,17 @@ struct CloseWindow : UseCommand {
                 }
             }
             w.forget(*t, asked);
-            // Another window's loads the close asked about (a design's loads window) are the answer's.
-            if (asked)
-                for (auto& [otherId, o] : w.windows())
-                    if (o.window && w.kindOf(o).loads &&
-                        namesWindow(w.questions, titleOf(o.window), o.file, true)) {
-                        dropRewritten(w, o);
-                        if (!tableHeld(o)) o.table.reset();
-                        w.resync(o);
-                    }
+            // Another window's loads the close asked about (a design's loads window) are the
+            // answer's; a loads window emptied as its last design closed held them in its file.
+            for (auto& [otherId, o] : w.windows())
+                if (o.window && w.kindOf(o).loads &&
+                    ((asked && namesWindow(w.questions, titleOf(o.window), o.file, true)) ||
+                     (before.unsaved.count(otherId) && !before.unsaved.at(otherId)) ||
+                     (asked && answer == Answer::Yes))) {
+                    dropRewritten(w, o);
+                    if (!tableHeld(o)) o.table.reset();
+                    w.resync(o);
+                }
         } else if (!asked || answer == Answer::Cancel) {
             // Kept open: nothing changed but the question.
             w.checkNothingChanged(before, int(w.questions.size()));
@@ -583,8 +608,8 @@ struct TypeValue : UseCommand {
         QWidget* x = t->window;
         QLineEdit* e = w.box(x, boxName);
         if (!e) return;
+        w.forward(x);
         const QString held = World::heldIn(e);
-        w.activate(x);
         const Snapshot before = w.snapshot();
         if (!w.typeInto(x, boxName, text)) {
             w.checkNothingChanged(before);
@@ -649,6 +674,14 @@ struct TypeValue : UseCommand {
             if (otherId != id && o.window && before.unsaved.count(otherId) &&
                 w.saysUnsaved(o.window) != before.unsaved.at(otherId))
                 w.resync(o);
+        // Twins (the same input in another box of any window: a second page, a linked loads
+        // window) now hold the entry: their entries follow it.
+        for (auto& [otherId, o] : w.windows())
+            if (o.window)
+                for (auto& [otherBox, entry] : o.entries)
+                    if ((otherId != id || otherBox != boxName) && !same(entry.held, now) &&
+                        same(World::heldIn(w.box(o.window, otherBox)), now))
+                        entry.held = now;
         t->saved.try_emplace(boxName, held);
         if (!same(now, held) || t->entries.count(boxName))
             t->entries[boxName] = {accepted ? text : text + QStringLiteral(" (refused)"), now};
@@ -678,7 +711,7 @@ struct TypeShownBack : UseCommand {
             b && !b->showsHeldExactly() && steppedAround("rounded text typed back"))
             return;
         // The window forward first: what its activation does is judged where a window is brought forward.
-        w.activate(x);
+        w.forward(x);
         const Snapshot before = w.snapshot();
         const QString shown = e->text();
         const QString held = World::heldIn(e);
@@ -716,7 +749,7 @@ struct FocusThrough : UseCommand {
         QWidget* x = w.windowOf(id);
         QLineEdit* e = w.box(x, boxName);
         if (!e) return;
-        w.activate(x);
+        w.forward(x);
         if (!w.showPageOf(x, e) || !e->isEnabled() || !e->isVisibleTo(x)) return;
         const Snapshot before = w.snapshot();
         w.focusThrough(e);
@@ -1002,6 +1035,15 @@ struct Unlink : UseCommand {
 
 // ---- Files -------------------------------------------------------------------------------------------
 
+// A design's save (or its close saving) may write its loads window's zone
+// file too: what that file holds is no longer the ledger's to judge.
+inline void notJudgedAnyMore(World& w, QWidget* design) {
+    auto* d = dynamic_cast<DesignModule*>(design);
+    auto* home = d ? dynamic_cast<QWidget*>(d->LoadsHome()) : nullptr;
+    const QString zones = home ? World::ownFile(home) : QString();
+    if (!zones.isEmpty() && w.files().count(zones)) w.files()[zones].everChangedOutside = true;
+}
+
 struct Save : UseCommand {
     int id;
     bool as;     // Save As
@@ -1045,13 +1087,15 @@ struct Save : UseCommand {
         }
         const QString file = World::ownFile(x);
         const bool dialogCancelled = cancel && w.dialogs > 0;
+        // Written: to a file its dialog named, to another file, or its bytes changed; a save with
+        // nothing unsaved writes nothing (its file, unless another program changed it, holds it).
         const bool written = !file.isEmpty() && QFileInfo::exists(file) &&
                              (w.saved.contains(file) || file != fileBefore || bytesOf(file) != bytesBefore ||
-                              !before.unsaved.count(id) || !before.unsaved.at(id));
+                              (!changedOutside && (!before.unsaved.count(id) || !before.unsaved.at(id))));
         if (dialogCancelled) {
             // What it asks before its dialog (its loads window's zones) is answered No.
             w.checkNothingChanged(before, int(w.questions.size()));
-        } else if (written) {
+        } else if (written && !(changedOutside && bytesOf(file) == w.files()[file].outsideBytes)) {
             bool toldOfTheChange = true;
             if (changedOutside && file == fileBefore) {
                 const QString fileName = QFileInfo(file).fileName();
@@ -1071,10 +1115,14 @@ struct Save : UseCommand {
             w.noteSaved(*t, file);
             // Saved over a change it did not tell of: what it says unsaved is not judged until its next save.
             if (!toldOfTheChange) t->fileChangedOutside = true;
-            // The designs on a loads window name its zone file in theirs: a new name is theirs to save.
-            if (k.loads && file != fileBefore)
-                for (auto& [otherId, o] : w.windows())
-                    if (o.window && w.kindOf(o).design) w.resync(o);
+            // The designs on a loads window name its zone file in theirs (a new name is theirs to
+            // save), and a design's save may write its loads window's zone file.
+            for (auto& [otherId, o] : w.windows())
+                if (otherId != id && o.window &&
+                    ((k.loads && file != fileBefore && w.kindOf(o).design) ||
+                     (k.design && w.kindOf(o).loads)))
+                    w.resync(o);
+            if (k.design) notJudgedAnyMore(w, x);
         }
         judge(w);
     }
@@ -1147,7 +1195,7 @@ struct ChangeOutside : UseCommand {
         out.write(bytes);
         out.close();
         FileRecord& r = w.files()[path];
-        r.changedOutside = true;
+        r.changedOutside = r.everChangedOutside = true;
         r.outsideFrom = from;
         r.outsideBytes = bytes;
         Snapshot expected = before;
@@ -1190,10 +1238,11 @@ struct OpenFile : UseCommand {
     void run(const UseModel& m, World& w) const override {
         w.begin(describe(*this));
         const CatalogueWindow& k = kindOfItem(item);
+        // A file the same kind of window wrote (a zone file of the Average Block opens in it, not in
+        // the Zone Manager).
         std::vector<QString> files;
         for (const QString& path : knownFiles(w))
-            if (QFileInfo(path).suffix().compare(k.extension, Qt::CaseInsensitive) == 0)
-                files.push_back(path);
+            if (w.files()[path].item == item) files.push_back(path);
         if (files.empty()) return;
         const QString path = files[size_t(file) % files.size()];
         const FileRecord r = w.files()[path];
@@ -1205,6 +1254,11 @@ struct OpenFile : UseCommand {
                 return;
         QWidget* x = w.openFileIn(item, path);
         if (!x) {
+            // (e) What a save wrote opens again (another program's change may be refused).
+            if (!r.everChangedOutside)
+                w.fail(
+                    QStringLiteral("(e) %1, as the program wrote it, does not open again: %2")
+                        .arg(QFileInfo(path).fileName(), w.messages.join(QStringLiteral(" | ")).left(300)));
             judge(w);
             return;
         }
@@ -1216,7 +1270,7 @@ struct OpenFile : UseCommand {
         // Known by its own kind (a design file may hold another kind of design than the first of its files).
         const int kind = World::itemOfClass(QLatin1String(x->metaObject()->className()));
         Tracked& t = track(w, windowNumber(id, m), kind >= 0 ? kind : item, x);
-        if (!r.changedOutside) {
+        if (!r.changedOutside && !r.everChangedOutside) {
             // (e) What the save wrote opens as it was shown.
             const std::map<QString, QString> shown = World::shownInputs(x);
             QStringList differ;

@@ -192,8 +192,11 @@ struct FileRecord {
     std::map<QString, QString> shown; // what its window showed when it was written
     QByteArray bytes;
     bool changedOutside = false; // another program changed it since
-    QString outsideFrom;         // the file whose bytes it took (none: an edited line)
-    QByteArray outsideBytes;     // what the other program left in it
+    // Another program (or another window: a design's save writes its zone
+    // file) changed it once: what it holds is judged no more.
+    bool everChangedOutside = false;
+    QString outsideFrom;     // the file whose bytes it took (none: an edited line)
+    QByteArray outsideBytes; // what the other program left in it
 };
 
 // A window the user opened, as the ledger knows it.
@@ -273,6 +276,13 @@ public:
     std::map<QString, FileRecord>& files() { return m_files; }
     const CatalogueWindow& kindOf(const Tracked& t) const { return catalogue()[size_t(t.item)]; }
     void activate(QWidget* window);
+    // Brings the window forward ahead of a gesture in it: what the activation
+    // said is the activation's (judged where a window is brought forward).
+    void forward(QWidget* window) {
+        activate(window);
+        messages.clear();
+        questions.clear();
+    }
     void settle();
     // Windows the program opened by itself (a design's loads window, a
     // design file's zone file) join the ledger as they are.
@@ -758,10 +768,14 @@ inline QString World::designInputs(QWidget* design) const {
 
 inline std::map<QString, QString> World::shownInputs(QWidget* x) {
     std::map<QString, QString> out = shownTexts(x);
-    // What names the file or its folder is no value of the window.
+    // What names the file or its folder is no value of the window, nor is a
+    // table's cell editor (it shows the cell being edited) or the lists a
+    // loads window chooses a catalogue unit from (they show the last choice).
+    static const QRegularExpression choosing(QStringLiteral("^LO(Mfg|Series|PumpName)Combo$"));
     for (auto it = out.begin(); it != out.end();)
         if (it->first.contains(QLatin1String("File"), Qt::CaseInsensitive) ||
-            it->first.contains(QLatin1String("Working"), Qt::CaseInsensitive))
+            it->first.contains(QLatin1String("Working"), Qt::CaseInsensitive) ||
+            it->first.startsWith(QLatin1String("txtImport")) || choosing.match(it->first).hasMatch())
             it = out.erase(it);
         else
             ++it;
@@ -872,9 +886,18 @@ inline void World::checkLedger() {
             if (!z) fail(QStringLiteral("(a) %1: the pasted table is gone with its zone").arg(name));
         }
         // (b) Unsaved exactly when it differs from its file.
-        if (const std::optional<bool> says = t.fileChangedOutside ? std::nullopt : saysUnsaved(x)) {
+        // A window changed in ways the ledger does not follow is taken at its word until it
+        // says it holds what its file holds.
+        if (t.opaque && saysUnsaved(x) == false) resync(t);
+        if (const std::optional<bool> says =
+                t.fileChangedOutside || t.opaque ? std::nullopt : saysUnsaved(x)) {
             const bool predicted = predictedUnsaved(t);
-            if (*says != predicted) {
+            // A design and a loads window write each other's files (a design's save asks about
+            // and may write its zone file, a loads window renamed renames the design's link, a
+            // run rates the loads window's pumps): that they say unsaved is not judged; that
+            // they say nothing unsaved while an entry is not in their file is.
+            const bool linked = kindOf(t).design || kindOf(t).loads;
+            if (*says != predicted && !(*says && linked)) {
                 QStringList why;
                 for (const auto& [boxName, e] : t.entries)
                     if (!t.saved.count(boxName) || !same(e.held, t.saved.at(boxName)))
@@ -1000,6 +1023,7 @@ inline void World::noteSaved(Tracked& t, const QString& path) {
     t.recordAtSave = resultsRecord(t.window);
     FileRecord r;
     r.item = t.item;
+    r.everChangedOutside = m_files.count(path) && m_files.at(path).everChangedOutside;
     for (const auto& [name, e] : t.entries)
         r.values[name] = e.held;
     r.table = t.table;
@@ -1136,11 +1160,9 @@ inline void World::quitAndReopen() {
                     usedAnswers.removeOne(p);
                     break;
                 }
-        // A file another program changed that the quit left as it was holds that program's bytes.
-        if (m_files.count(path) && m_files.at(path).changedOutside) {
-            QFile f(path);
-            if (f.open(QIODevice::ReadOnly) && f.readAll() == m_files.at(path).outsideBytes) continue;
-        }
+        // A file another program changed holds that program's bytes (or the window's, as its
+        // question at the next save decides): it is judged where that save is.
+        if (m_files.count(path) && m_files.at(path).everChangedOutside) continue;
         if (path.isEmpty()) {
             if (l.unsaved)
                 fail(QStringLiteral(
