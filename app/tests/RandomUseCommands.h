@@ -138,7 +138,7 @@ inline const std::vector<KnownFault> kKnownFaults = {
     {"hybrid share shown two ways",
      "A design's hybrid peak share is shown \"0 %\" or \"0%\" by what last showed it (a window "
      "closed or brought forward redraws it otherwise)",
-     "CAPercentPeakHybridLabel_\\d=0 % -> CAPercentPeakHybridLabel_\\d=0%"
+     "CAPercent\\w*HybridLabel_\\d=0 ?% -> CAPercent\\w*HybridLabel_\\d=0 ?%"
      "|opens otherwise than it was shown when saved: CAPercent\\w*HybridLabel_\\d \"0 ?%\" -> \"0 ?%\""},
     {"new over an unselected block",
      "The Average Block's New, enabled again while its zone list has no selection, replaces the "
@@ -151,6 +151,14 @@ inline const std::vector<KnownFault> kKnownFaults = {
      "Leaving a loads window's loop flow box with its own text evaluates the heat pumps again and says "
      "\"Zone N pump not found in pump list\"",
      "pump not found in pump list"},
+    {"part-load factor worked out",
+     "The Average Block's part-load factor box of a catalogue unit takes an entry it works out again at "
+     "once, saying nothing",
+     "LOPLFText_\\d: .* refused without a word"},
+    {"finance captions after an open",
+     "The finance window's comparison captions name the years of the analysis shown before (\"(20 "
+     "years)\") or \"(1 year)\" after a file opens, whatever the file holds",
+     "lblFinancialComparison_\\d+ \"[^\"]*\\(\\d+ years?\\)\" -> \"[^\"]*\\(\\d+ years?\\)\""},
     {"zone manager without zones",
      "The Zone Manager without a zone takes its design conditions (inlet temperatures, loop flow) "
      "and keeps nothing of them: it says nothing unsaved and its close asks nothing",
@@ -281,7 +289,8 @@ struct OpenWindow : UseCommand {
         const auto& c = World::catalogue();
         std::vector<int> weighted;
         for (size_t i = 0; i < c.size(); ++i)
-            for (int k = 0; k < (c[i].holdsFiles ? 4 : c[i].boxes.empty() ? 1 : 2); ++k)
+            // The loads windows the designs calculate on the most, then every window with a file.
+            for (int k = 0; k < (c[i].loads ? 8 : c[i].holdsFiles ? 4 : c[i].boxes.empty() ? 1 : 2); ++k)
                 weighted.push_back(int(i));
         item = *rc::gen::elementOf(weighted);
     }
@@ -471,7 +480,11 @@ struct CloseWindow : UseCommand {
                 if (!zonesOfDesign.isEmpty() && w.files().count(zonesOfDesign))
                     w.files()[zonesOfDesign].everChangedOutside = true;
                 // Saved as it closed: its file holds what it showed.
-                const QString path = !w.saved.isEmpty() ? w.saved.last() : t->file;
+                // Its own file: the one its save dialog named with its kind's extension (a
+                // design's close may save its zone file through a dialog too), else the one it had.
+                QString path = t->file;
+                for (const QString& p : w.saved)
+                    if (QFileInfo(p).suffix().compare(k.extension, Qt::CaseInsensitive) == 0) path = p;
                 FileRecord r;
                 r.item = t->item;
                 for (const auto& [name, e] : t->entries)
@@ -997,7 +1010,7 @@ struct Link : UseCommand {
         w.begin(describe(*this), answer);
         QWidget* x = w.windowOf(id);
         if (!x) return;
-        if (steppedAround("shared loads window") && linksToASharedWindow(w, choice)) return;
+        if (steppedAround("loads window behind its designs") && linksToASharedWindow(w, choice)) return;
         w.activate(x);
         w.linkChoice = choice;
         w.trigger("mnuLink");
@@ -1314,6 +1327,51 @@ struct OpenFile : UseCommand {
     }
 };
 
+// A new design on the Average Block's loads, as a user starts one: the
+// design opened, linked to the block (its loads pasted and updated first
+// where it has none), and calculated. Each of the gestures is a step of
+// its own, judged as such.
+struct DesignOnTheBlock : UseCommand {
+    int item;    // the design kind
+    int id;      // the new design's number
+    int block;   // the Average Block's
+    Table table; // pasted where the block holds no loads
+    explicit DesignOnTheBlock(const UseModel& m) : id(m.nextId) {
+        std::vector<int> designs;
+        block = 0;
+        for (size_t i = 0; i < World::catalogue().size(); ++i)
+            if (World::catalogue()[i].design) designs.push_back(int(i));
+        for (const UseModel::Window& w : m.windows)
+            if (kindOfItem(w.item).loads && !kindOfItem(w.item).paste.isEmpty()) block = w.id;
+        requireThat(block != 0 && !designs.empty());
+        item = *rc::gen::elementOf(designs);
+        table = drawTable();
+    }
+    void checkPreconditions(const UseModel& m) const override { requireThat(m.find(block) && !m.find(id)); }
+    void apply(UseModel& m) const override {
+        m.windows.push_back({id, item});
+        m.nextId = std::max(m.nextId, id + 1);
+    }
+    void run(const UseModel& m, World& w) const override {
+        auto* l = dynamic_cast<LoadsModule*>(w.windowOf(block));
+        if (l && (l->zoneNumber() == 0 || l->totalSum(0, 0) <= 0)) {
+            PasteTable(block, table).run(m, w);
+            LoadsButton(block, true).run(m, w);
+        }
+        OpenWindow open(item);
+        open.id = id;
+        open.run(m, w);
+        UseModel withIt = m;
+        open.apply(withIt);
+        Link(id, 0, Answer::No).run(withIt, w);
+        Calculate(id).run(withIt, w);
+    }
+    void show(std::ostream& os) const override {
+        os << "open " << words(kindOfItem(item).item) << " (window #" << id << "), link it to window #"
+           << block << " (its loads pasted first where it has none) and Calculate";
+    }
+};
+
 // A step of a listed case that no random sequence makes (a unit system
 // chosen, a line of a file edited by hand), in the user's words.
 struct CustomStep : UseCommand {
@@ -1339,14 +1397,15 @@ inline rc::Gen<std::shared_ptr<const UseCommand>> nextCommand(const UseModel& m)
     return rc::gen::weightedOneOf<std::shared_ptr<const UseCommand>>({
         {8, made<OpenWindow>(m)},
         {5, made<CloseWindow>(m)},
-        {24, made<TypeValue>(m)},
+        {20, made<TypeValue>(m)},
         {8, made<TypeShownBack>(m)},
         {3, made<FocusThrough>(m)},
-        {4, made<PasteTable>(m)},
+        {6, made<PasteTable>(m)},
         {3, made<LoadsButton>(m)},
         {2, made<PickPump>(m)},
-        {6, made<Calculate>(m)},
-        {4, made<Link>(m)},
+        {8, made<Calculate>(m)},
+        {3, made<DesignOnTheBlock>(m)},
+        {6, made<Link>(m)},
         {2, made<Unlink>(m)},
         {7, made<Save>(m)},
         {5, made<SwitchTo>(m)},

@@ -1129,6 +1129,8 @@ inline void World::quitAndReopen() {
             for (QWidget* p = t.window; p; p = p->parentWidget())
                 if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) title = sub->windowTitle();
             left.push_back({t, predictedUnsaved(t), title});
+            // The file it names now (a loads window's untitled zone file in its zones folder).
+            if (left.back().t.file.isEmpty()) left.back().t.file = ownFile(t.window);
         }
     m_main->close();
     settle();
