@@ -367,6 +367,9 @@ inline const char* closeWayName(CloseWay c) {
     }
     return "";
 }
+inline void PrintTo(CloseWay c, std::ostream* os) {
+    *os << closeWayName(c);
+}
 
 // What a question asking about the window names: its title, its file.
 inline bool namesWindow(const QStringList& questions, const QString& title, const QString& file,
