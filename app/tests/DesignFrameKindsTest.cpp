@@ -12,6 +12,7 @@
 #include "common/core/Resources.h"
 #include "common/core/ResultsRecord.h"
 #include "common/core/TextFile.h"
+#include "common/tests/InputChanges.h"
 #include "common/tests/RuleSweep.h"
 #include "common/ui/MainWindowHost.h"
 #include "designframe/core/DesignFrameTexts.h"
@@ -22,10 +23,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSet>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <vector>
@@ -628,6 +631,60 @@ TEST_P(DesignFrameKinds, CalculateWithoutLoadsSaysHowToLink) {
         << "still marked to calculate";
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
+// A click or a key that reaches the window while its run goes on (its
+// notices let events in): a second Calculate is not taken, so the run's
+// notice is told once, and a close (Ctrl+F4, the title bar) waits for the
+// run's end, then goes through the window's one question: Cancel keeps the
+// window, and a window with nothing to lose closes without one.
+TEST_P(DesignFrameKinds, AGestureDuringARunWaitsForItsEnd) {
+    for (const bool edited : {true, false}) {
+        SCOPED_TRACE(edited ? "edited, Cancel at its question" : "nothing to lose");
+        QWidget* design = newDesign();
+        ASSERT_NE(D(design), nullptr);
+        if (edited)
+            cvn::test::typeAndLeave(in<QLineEdit>(design, QStringLiteral("INProjectNameText")),
+                                    QStringLiteral("Mid-run"));
+        const QPointer<QWidget> alive(design);
+        QStringList told;
+        bool duringRun = true, closedMidRun = false, buttonOn = true;
+        cvn::setMsgBoxAnswerer([&](const cvn::MsgBoxCall& c) {
+            told << c.text;
+            if (c.text == cvn::noLoadsRefusalText() && duringRun) {
+                duringRun = false;
+                QAbstractButton* b = calculateButton(design);
+                buttonOn = b && b->isEnabled();
+                if (b) b->click();
+                QTest::keyClick(design, Qt::Key_F4, Qt::ControlModifier);
+                subOf(design)->close();
+                QApplication::processEvents();
+                closedMidRun = !alive || !design->isVisible();
+            }
+            return (c.style & 7) == cvn::vbOKOnly ? int(cvn::vbOK) : int(cvn::vbCancel);
+        });
+        calculate(design);
+        QApplication::processEvents();
+        EXPECT_FALSE(duringRun) << "the run told nothing";
+        EXPECT_FALSE(buttonOn) << "Calculate is taken while the run goes on";
+        EXPECT_FALSE(closedMidRun) << "closed under the run";
+        EXPECT_EQ(told.count(cvn::noLoadsRefusalText()), 1) << told.join(u'|').toStdString();
+        if (edited) {
+            ASSERT_EQ(told.size(), 2) << "its question after the run: " << told.join(u'|').toStdString();
+            EXPECT_TRUE(alive && design->isVisible()) << "Cancel at the question closes it";
+            ASSERT_TRUE(alive);
+            ASSERT_NE(calculateButton(design), nullptr);
+            EXPECT_TRUE(calculateButton(design)->isEnabled()) << "Calculate is off after the run";
+        } else {
+            EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+            EXPECT_FALSE(alive) << "the close asked for mid-run is not made";
+        }
+        cvn::setMsgBoxAnswerer([](const cvn::MsgBoxCall& c) {
+            return (c.style & 7) == cvn::vbOKOnly ? int(cvn::vbOK) : int(cvn::vbNo);
+        });
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
 }
 
 // ---- Loads outside their rules ------------------------------------------------------------

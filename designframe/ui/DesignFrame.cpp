@@ -1,6 +1,7 @@
 // The frame the borehole, horizontal and surface-water design windows share.
 #include "designframe/ui/DesignFrame.h"
 #include "designframe/core/LinkedPumps.h"
+#include "designframe/ui/RunInProgress.h"
 
 #include "common/core/FileClaim.h"
 #include "common/core/Folders.h"
@@ -344,7 +345,10 @@ bool DesignFrame::Form_Unload() {
 }
 
 void DesignFrame::closeEvent(QCloseEvent* event) {
-    if (m_closing || !m_openedOk || Form_Unload())
+    if (m_running && !m_closing) { // made once the run has ended (RunInProgress.h)
+        m_closeAfterRun = true;
+        event->ignore();
+    } else if (m_closing || !m_openedOk || Form_Unload())
         event->accept();
     else
         event->ignore();
@@ -517,8 +521,10 @@ bool DesignFrame::runCalculation(const std::function<bool()>& run) {
     bool completed = false;
     {
         const QScopedValueRollback<bool> running(m_running, true);
+        const RunInProgress inProgress(calculateButtons());
         completed = run();
     }
+    if (std::exchange(m_closeAfterRun, false)) closeOnceTheRunHasEnded(this);
     // Trial inlet temperatures, and the heat pumps rated at them, are no
     // change the user made: a run without results takes them back.
     if (!completed && before && (!isWindow || window) && openLoadsWindow() == lw)

@@ -426,7 +426,8 @@ protected:
     bool m_openedOk = true;
     bool m_inActivate = false;
     bool m_closing = false;
-    bool m_running = false; // inside runCalculation
+    bool m_running = false;       // inside runCalculation
+    bool m_closeAfterRun = false; // a close asked for while the run went on
     int m_pauseMs = defaultTransferPauseMs();
 
 private:

@@ -605,16 +605,15 @@ void frmHZDesign::CACalculateCommand_Click() {
 }
 
 bool frmHZDesign::calculateOnce() {
-    for (QPushButton* b :
-         {CACalculateCommand[0], CACalculateCommand[1], CATimeGraphCommand, CATimeGraphCommand1})
+    // The Calculate buttons are the frame's to disable while the run goes on.
+    for (QPushButton* b : {CATimeGraphCommand, CATimeGraphCommand1})
         b->setEnabled(false);
     rangeErrorLbl->hide();
     // The buttons come back whatever the run ends with, an error included.
     struct Enable {
         frmHZDesign* w;
         ~Enable() {
-            for (QPushButton* b : {w->CACalculateCommand[0], w->CACalculateCommand[1], w->CATimeGraphCommand,
-                                   w->CATimeGraphCommand1})
+            for (QPushButton* b : {w->CATimeGraphCommand, w->CATimeGraphCommand1})
                 b->setEnabled(true);
         }
     };
