@@ -185,6 +185,47 @@ TEST_F(AvgBlockWindowTest, PastedTableWithItsLabelsIsReadAsMeant) {
               "Row 5, column 3 of the pasted table: \"ten\" is not a number. Nothing was pasted.");
     EXPECT_EQ(zone().totalLoads(3, 0), 0);
     EXPECT_EQ(zone().totalLoads(0, 0), 37200);
+    // What a paste does not hold (a cell left empty, a shorter row, a table
+    // of fewer rows or columns) keeps what the table holds; another
+    // separator than the tab, or more than the table holds, takes nothing.
+    const struct {
+        const char* what;
+        const char* text;
+        const char* said; // the start of its message, "" for none
+        double janCoolingTotal, janHeatingPeak, decHeatingTotal;
+    } pastes[] = {
+        {"one number", "777", "", 777, 50000, 4000},
+        {"three columns", "600\t2\t900\n", "", 600, 50000, 4000},
+        {"an empty cell", "\t\t1200\t\n", "", 37200, 50000, 4000},
+        {"eleven months",
+         "1\t1\t1\t1\n1\t1\t1\t1\n1\t1\t1\t1\n1\t1\t1\t1\n1\t1\t1\t1\n1\t1\t1\t1\n"
+         "1\t1\t1\t1\n1\t1\t1\t1\n1\t1\t1\t1\n1\t1\t1\t1\n1\t1\t1\t1\n",
+         "", 1, 1000, 4000},
+        {"semicolons", "30000;30;12000;50\n30000;30;12000;50\n",
+         "Row 2, column 1 of the pasted table:", 37200, 50000, 4000},
+        {"spaces", "30000 30 12000 50\n", "Row 1, column 1 of the pasted table:", 37200, 50000, 4000},
+        {"thirteen months", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n",
+         "The pasted table does not fit:", 37200, 50000, 4000},
+        {"six columns", "1\t2\t3\t4\t5\t6\n", "The pasted table does not fit:", 37200, 50000, 4000},
+    };
+    for (const auto& p : pastes) {
+        SCOPED_TRACE(p.what);
+        zone().setTotalLoads(0, 0, 37200);
+        zone().setPeakLoads(0, 1, 50000);
+        zone().setTotalLoads(11, 1, 4000);
+        said.clear();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(p.text));
+        click(QStringLiteral("cmdImport_3"));
+        if (*p.said) {
+            ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
+            EXPECT_TRUE(said.front().startsWith(QString::fromUtf8(p.said))) << said.front().toStdString();
+        } else {
+            EXPECT_TRUE(said.isEmpty()) << said.join(u'|').toStdString();
+        }
+        EXPECT_EQ(zone().totalLoads(0, 0), p.janCoolingTotal);
+        EXPECT_EQ(zone().peakLoads(0, 1), p.janHeatingPeak);
+        EXPECT_EQ(zone().totalLoads(11, 1), p.decHeatingTotal);
+    }
 }
 
 // The cell editor: Enter moves it down its column (December to January),
@@ -233,8 +274,18 @@ TEST_F(AvgBlockWindowTest, KeyboardEntryOfTheMonthlyTable) {
     leave(editor);
     EXPECT_EQ(zone().peakLoads(0, 1), 12345.678);
 
+    // More lines than months left after the cell: nothing is taken, said.
     w->lblPeak_Click(10); // cooling peak, November
     QGuiApplication::clipboard()->setText(QStringLiteral("7\n8\n9\n"));
+    clearMsgBoxLog();
+    key(editor, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_TRUE(
+        msgBoxLog().front().text.startsWith(QStringLiteral("The pasted table does not fit: it has 3 rows")))
+        << msgBoxLog().front().text.toStdString();
+    EXPECT_EQ(zone().peakLoads(10, 0), 0);
+    EXPECT_EQ(zone().peakLoads(11, 0), 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("7\n8\n"));
     key(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(zone().peakLoads(10, 0), 7000);
     EXPECT_EQ(zone().peakLoads(11, 0), 8000);

@@ -29,6 +29,7 @@ TEST(PastedTextTest, LinesEndedByAnyLineEnd) {
 // spreadsheet counts (header and labels included).
 TEST(PastedTextTest, TablesReadAsMeant) {
     using Rows = std::vector<std::vector<double>>;
+    constexpr double kNone = -1e300; // an empty cell: no number, the table keeps what it holds
     const struct {
         const char* what;
         const char* text;
@@ -112,16 +113,64 @@ TEST(PastedTextTest, TablesReadAsMeant) {
          false,
          true,
          nullptr},
-        {"empty cells read 0", "100\t\t200\t6\n", 12, 4, 1, {{100, 0, 200, 6}}, false, false, nullptr},
-        {"further rows and columns left",
+        {"an empty cell holds nothing",
+         "100\t\t200\t6\n",
+         12,
+         4,
+         1,
+         {{100, kNone, 200, 6}},
+         false,
+         false,
+         nullptr},
+        {"one number", "777", 12, 4, 1, {{777}}, false, false, nullptr},
+        {"empty cells at a row's end are no cells",
+         "100\t5\t\t\n",
+         12,
+         2,
+         1,
+         {{100, 5}},
+         false,
+         false,
+         nullptr},
+        {"more rows and numbers than fit",
          "1\t2\t3\n4\t5\t6\n7\t8\t9\n",
          2,
          2,
          1,
-         {{1, 2}, {4, 5}},
+         {},
          false,
          false,
-         nullptr},
+         "The pasted table does not fit: it has 3 rows of up to 3 numbers, where 2 rows of 2 fit from the "
+         "cell chosen. Nothing was pasted."},
+        {"thirteen months",
+         "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n",
+         12,
+         4,
+         1,
+         {},
+         false,
+         false,
+         "The pasted table does not fit: it has 13 rows of up to 1 numbers, where 12 rows of 4 fit from the "
+         "cell chosen. Nothing was pasted."},
+        // Another separator than the tab: each row is one text, no month's label.
+        {"semicolons",
+         "30000;30;12000;50\n31000;31;11000;49\n",
+         12,
+         4,
+         1,
+         {},
+         true,
+         false,
+         "Row 2, column 1 of the pasted table: \"31000;31;11000;49\" is not a number. Nothing was pasted."},
+        {"spaces",
+         "30000 30 12000 50\n",
+         12,
+         4,
+         1,
+         {},
+         false,
+         false,
+         "Row 1, column 1 of the pasted table: \"30000 30 12000 50\" is not a number. Nothing was pasted."},
         {"text in a cell",
          "Jan\t100\tabc\t200\t6\n",
          12,
@@ -163,7 +212,13 @@ TEST(PastedTextTest, TablesReadAsMeant) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const PastedTable t = readPastedTable(QString::fromUtf8(c.text), c.maxRows, c.columns, c.firstRow);
-        EXPECT_EQ(t.rows, c.rows);
+        Rows rows;
+        for (const auto& r : t.rows) {
+            rows.emplace_back();
+            for (const std::optional<double>& v : r)
+                rows.back().push_back(v.value_or(kNone));
+        }
+        EXPECT_EQ(rows, c.rows);
         EXPECT_EQ(t.refusal.value_or(QString()).toStdString(), c.refusal ? c.refusal : "");
         if (!c.refusal) {
             EXPECT_EQ(t.headerSkipped, c.header);

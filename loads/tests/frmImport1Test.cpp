@@ -232,11 +232,22 @@ TEST_F(frmImport1Test, AllPeaksZero) {
 
 TEST_F(frmImport1Test, PasteAColumnWithLinuxLineEnds) {
     click("lblTotal_10");
+    // More months than are left to December: nothing is taken, said.
+    const double november = win->totalLoads(10, 0), december = win->totalLoads(11, 0);
     QApplication::clipboard()->setText("100\n200\n300\n400");
+    cvn::clearMsgBoxLog();
+    keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(win->totalLoads(10, 0), november);
+    EXPECT_EQ(win->totalLoads(11, 0), december);
+    ASSERT_EQ(cvn::msgBoxLog().size(), 1);
+    EXPECT_TRUE(cvn::msgBoxLog().front().text.startsWith("The pasted table does not fit: it has 4 rows"))
+        << cvn::msgBoxLog().front().text.toStdString();
+    click("lblTotal_10");
+    QApplication::clipboard()->setText("100\n200\n");
     keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(win->totalLoads(10, 0), 100);
     EXPECT_EQ(win->totalLoads(11, 0), 200);
-    EXPECT_EQ(win->totalLoads(0, 0), 0) << "months past December are dropped";
+    EXPECT_EQ(win->totalLoads(0, 0), 0);
 
     click("lblPeak_0");
     QApplication::clipboard()->setText("7\r\n8\r\n9"); // the last line has no line end: pasted all the same
@@ -252,9 +263,21 @@ TEST_F(frmImport1Test, PasteAColumnWithLinuxLineEnds) {
 }
 
 TEST_F(frmImport1Test, PasteATable) {
+    // A table larger than the window's, or with a word in it, takes nothing
+    // and clears nothing.
+    win->setTotalLoads(5, 0, 42);
+    for (const char* refused :
+         {"1\t2\t3\t4\tfive\n", "1\t2\t3\t4\t5\t6\n", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n"}) {
+        SCOPED_TRACE(refused);
+        cvn::clearMsgBoxLog();
+        QApplication::clipboard()->setText(refused);
+        win->cmdImport_Click(3);
+        EXPECT_EQ(cvn::msgBoxLog().size(), 1);
+        EXPECT_EQ(win->totalLoads(5, 0), 42);
+    }
     QString table;
-    for (int r = 0; r < 14; ++r)
-        table += r == 0 ? "100\t20\n" : "1\t2\t3\t4\tignored\n";
+    for (int r = 0; r < 12; ++r)
+        table += r == 0 ? "100\t20\n" : "1\t2\t3\t4\n";
     QApplication::clipboard()->setText(table);
     win->cmdImport_Click(3);
     EXPECT_EQ(win->totalLoads(0, 0), 100);

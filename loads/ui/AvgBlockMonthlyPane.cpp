@@ -271,7 +271,8 @@ void AvgBlockMonthlyPane::PasteMonthlyColumn() {
     std::vector<std::pair<std::pair<int, int>, double>> cells; // (month, column) -> stored
     for (size_t k = 0; k < table.rows.size() && c.row + int(k) <= 11; ++k)
         for (size_t j = 0; j < table.rows[k].size() && first + int(j) < 4; ++j) {
-            const PastedCell p = pastedCell(first + int(j), table.rows[k][j], metric());
+            if (!table.rows[k][j]) continue; // an empty cell keeps what the month holds
+            const PastedCell p = pastedCell(first + int(j), *table.rows[k][j], metric());
             if (refusePaste(p.refusal, false)) return;
             cells.push_back({{c.row + int(k), first + int(j)}, p.stored});
         }
@@ -295,21 +296,24 @@ bool AvgBlockMonthlyPane::PasteMonthlyTable() {
     const PastedTable table = readPastedTable(clip ? clip->text() : QString(), 12, 4);
     if (refusePaste(table.refusal, true) || table.rows.empty()) return false;
     const bool metric = this->metric();
-    double stored[12][4] = {};
+    // A cell the paste leaves empty (or a shorter row lacks) keeps what the month holds.
+    std::optional<double> stored[12][4] = {};
     for (size_t month = 0; month < table.rows.size() && month < 12; ++month) {
-        const std::vector<double>& cells = table.rows[month];
-        for (int k = 0; k < 4; ++k) {
-            const PastedCell p = pastedCell(k, size_t(k) < cells.size() ? cells[size_t(k)] : 0.0, metric);
+        const std::vector<std::optional<double>>& cells = table.rows[month];
+        for (int k = 0; k < 4 && size_t(k) < cells.size(); ++k) {
+            if (!cells[size_t(k)]) continue;
+            const PastedCell p = pastedCell(k, *cells[size_t(k)], metric);
             if (refusePaste(p.refusal, false)) return false;
             stored[month][k] = p.stored;
         }
     }
     for (size_t month = 0; month < table.rows.size() && month < 12; ++month)
         for (int k = 0; k < 4; ++k) {
+            if (!stored[month][k]) continue;
             if (k % 2 == 1)
-                z->setPeakLoads(int(month), k / 2, stored[month][k]);
+                z->setPeakLoads(int(month), k / 2, *stored[month][k]);
             else
-                z->setTotalLoads(int(month), k / 2, stored[month][k]);
+                z->setTotalLoads(int(month), k / 2, *stored[month][k]);
         }
     m_entry.reset();
     calculateTotalsAndPeakMax();

@@ -6,7 +6,9 @@
 #include "common/core/Resources.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace cvn {
 
@@ -36,6 +38,7 @@ namespace {
 
 constexpr int TextPastedNotANumber =
     21150; // Row %1, column %2 of the pasted table: "%3" is not a number. ...
+constexpr int TextPastedDoesNotFit = 21151; // The pasted table does not fit: ...
 
 // A cell as a number: nothing (an empty cell) reads 0; text gives none. A
 // spreadsheet copies numbers in the user's locale, digit groups included
@@ -59,12 +62,17 @@ bool isText(const QString& cell) {
 
 PastedTable readPastedTable(const QString& text, int maxRows, int columns, int firstRow) {
     PastedTable table;
-    QStringList lines = pastedLines(text, maxRows + 1);
+    QStringList lines = pastedLines(text, std::numeric_limits<int>::max());
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
     std::vector<QStringList> cells;
-    for (const QString& line : lines)
-        cells.push_back(line.split(QLatin1Char('\t')));
+    for (const QString& line : lines) {
+        QStringList row = line.split(QLatin1Char('\t'));
+        // The empty cells a spreadsheet leaves at a row's end are no cells.
+        while (row.size() > 1 && row.last().trimmed().isEmpty())
+            row.removeLast();
+        cells.push_back(row);
+    }
     if (cells.empty()) return table;
     // A header: a first row with text and no number (an empty cell is no number).
     int first = 0;
@@ -81,15 +89,17 @@ PastedTable readPastedTable(const QString& text, int maxRows, int columns, int f
             table.headerSkipped = true;
         }
     }
-    const int dataRows = std::min<int>(int(cells.size()) - first, maxRows);
+    const int dataRows = int(cells.size()) - first;
     // A label column: text in the first cell of every row of data (month
-    // names), or the rows' own numbers there (1, 2, 3 or the months the
-    // paste starts at) with one cell more than the table takes.
+    // names) beside numbers of its own, or the rows' own numbers there (1, 2,
+    // 3 or the months the paste starts at) with one cell more than the table
+    // takes. A row that is one text alone ("30000;30" or "30000 30", a
+    // separator not the table's) is no label but a cell that is no number.
     bool labels = dataRows > 0;
     bool numbered = dataRows > 0;
     for (int r = 0; r < dataRows; ++r) {
         const QStringList& row = cells[size_t(first + r)];
-        if (!isText(row[0])) labels = false;
+        if (!isText(row[0]) || row.size() < 2) labels = false;
         const std::optional<double> n = cellNumber(row[0]);
         const bool own = n && !row[0].trimmed().isEmpty() && (*n == r + 1 || *n == firstRow + r) &&
                          row.size() == columns + 1;
@@ -99,13 +109,12 @@ PastedTable readPastedTable(const QString& text, int maxRows, int columns, int f
     // months: either way they are the rows' own numbers.
     const int skip = labels || numbered ? 1 : 0;
     table.labelsSkipped = skip == 1;
+    qsizetype widest = 0;
     for (int r = 0; r < dataRows; ++r) {
         const QStringList& row = cells[size_t(first + r)];
-        std::vector<double> numbers;
-        for (int c = skip; c < row.size() && c - skip < columns; ++c) {
-            const std::optional<double> v = cellNumber(row[c]);
-            if (!v) {
-                table.rows.clear();
+        widest = std::max(widest, row.size() - skip);
+        for (int c = skip; c < row.size(); ++c)
+            if (!cellNumber(row[c])) {
                 table.refusal =
                     ProgramText(TextPastedNotANumber,
                                 QStringLiteral("Row %1, column %2 of the pasted table: \"%3\" is not a "
@@ -115,7 +124,26 @@ PastedTable readPastedTable(const QString& text, int maxRows, int columns, int f
                         .arg(row[c].trimmed());
                 return table;
             }
-            numbers.push_back(*v);
+    }
+    // A table larger than the place it goes is not cut to it.
+    if (dataRows > maxRows || widest > columns) {
+        table.refusal =
+            ProgramText(TextPastedDoesNotFit,
+                        QStringLiteral("The pasted table does not fit: it has %1 rows of up to %2 "
+                                       "numbers, where %3 rows of %4 fit from the cell chosen. "
+                                       "Nothing was pasted."))
+                .arg(dataRows)
+                .arg(widest)
+                .arg(maxRows)
+                .arg(columns);
+        return table;
+    }
+    for (int r = 0; r < dataRows; ++r) {
+        const QStringList& row = cells[size_t(first + r)];
+        std::vector<std::optional<double>> numbers;
+        for (int c = skip; c < row.size(); ++c) {
+            const QString cell = row[c].trimmed();
+            numbers.push_back(cell.isEmpty() ? std::nullopt : cellNumber(cell));
         }
         table.rows.push_back(std::move(numbers));
     }

@@ -23,18 +23,21 @@ QStringList pastedLines(const QString& text, int maxLines);
 QString firstPastedLine(const QString& text);
 
 struct PastedTable {
-    // The numbers of each row of data, at most `columns` each (an empty
-    // cell reads 0; a row with fewer cells has fewer numbers).
-    std::vector<std::vector<double>> rows;
+    // The numbers of each row of data, at most `columns` each; an empty
+    // cell (or one a shorter row lacks) holds none: the table keeps what it
+    // holds there.
+    std::vector<std::vector<std::optional<double>>> rows;
     bool headerSkipped = false;
     bool labelsSkipped = false;
     // Why nothing is to be taken: text where a number belongs, with its row
     // and column in the pasted text (counted from 1, header and labels
-    // included). Set, `rows` is empty.
+    // included), or more rows or numbers than fit from where the paste
+    // goes. Set, `rows` is empty.
     std::optional<QString> refusal;
 };
 
-// Reads at most maxRows rows of data of `columns` numbers each. firstRow is
+// Reads a table of at most maxRows rows of data of `columns` numbers each
+// (a table with more is refused whole, never cut). firstRow is
 // the number (from 1) of the table row the paste starts at (a month), which
 // the rows' own numbers in a label column may follow.
 PastedTable readPastedTable(const QString& text, int maxRows, int columns, int firstRow = 1);

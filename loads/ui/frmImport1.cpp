@@ -14,6 +14,7 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/RuleGuard.h"
 #include "common/ui/StandardIcons.h"
+#include "loads/core/AvgBlockTotals.h"
 #include "loads/core/LoadsDerivation.h"
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -454,8 +456,7 @@ void frmImport1::cmdImport_Click(int Index) {
         ReadImportFile();
         commonEnd();
         break;
-    case 3:
-        cmdImport_Click(0);
+    case 3: // the table cleared for the one pasted, once the paste is taken
         PasteImportTable();
         commonEnd();
         break;
@@ -606,7 +607,8 @@ bool frmImport1::eventFilter(QObject* watched, QEvent* e) {
                 return true;
             }
             if (k->matches(QKeySequence::Paste)) {
-                PasteImportColumn();
+                // A paste refused takes nothing, into the box neither.
+                if (!PasteImportColumn()) return true;
                 // The editor's own paste: a single-line box takes the first
                 // line. Cells of several columns were spread by the paste
                 // and never go into the box as one number.
@@ -622,29 +624,61 @@ bool frmImport1::eventFilter(QObject* watched, QEvent* e) {
 
 // ---- Pastes -------------------------------------------------------------
 
-void frmImport1::PasteImportColumn() {
-    if (m_editColumn < 0) return;
+bool frmImport1::PasteImportColumn() {
+    if (m_editColumn < 0) return false;
     // Each row fills the editor's month and the ones after it; a row of
     // several cells (tab-separated) spreads to the cells on the right in the
     // order of the table paste, never into one number. A header row and a
-    // label column are left out; text where a number belongs takes nothing.
+    // label column are left out; text where a number belongs, a load the
+    // rule refuses or a table larger than the place left takes nothing.
     const int first = 2 * m_side + (m_editColumn == 0 ? 0 : 1);
-    const cvn::PastedTable table =
-        cvn::readPastedTable(QGuiApplication::clipboard()->text(), 12 - m_editRow, 4 - first, m_editRow + 1);
+    return pasteCells(
+        cvn::readPastedTable(QGuiApplication::clipboard()->text(), 12 - m_editRow, 4 - first, m_editRow + 1),
+        m_editRow, first, false);
+}
+
+void frmImport1::PasteImportTable() {
+    pasteCells(cvn::readPastedTable(QGuiApplication::clipboard()->text(), 12, 4), 0, 0, true);
+}
+
+// The cells of a pasted table from (month, column) on: all of them, each
+// judged as a typed load is (column 0 cooling total, 1 cooling peak, 2
+// heating total, 3 heating peak, in the window's units), or none, saying
+// why. An empty cell keeps what the month holds; a table pasted whole
+// (`clearFirst`) clears the table first, once nothing of it is refused.
+bool frmImport1::pasteCells(const cvn::PastedTable& table, int firstMonth, int firstColumn, bool clearFirst) {
     if (table.refusal) {
         MsgBox(this, *table.refusal, vbExclamation);
-        return;
+        return false;
     }
-    if (table.rows.empty()) return;
-    bool sideChanged[2] = {false, false};
-    for (size_t k = 0; k < table.rows.size(); ++k) {
-        const int month = m_editRow + int(k);
-        if (month > 11) break;
-        const std::vector<double>& cells = table.rows[k];
-        for (size_t j = 0; j < cells.size() && first + int(j) < 4; ++j) {
-            storePastedCell(month, first + int(j), cells[j]);
-            sideChanged[(first + int(j)) / 2] = true;
+    const InputRule rule = loadsRule(LoadsInput::MonthlyLoad);
+    std::vector<std::array<double, 3>> cells; // month, column, the load as stored
+    for (size_t k = 0; k < table.rows.size() && firstMonth + int(k) <= 11; ++k)
+        for (size_t j = 0; j < table.rows[k].size() && firstColumn + int(j) < 4; ++j) {
+            if (!table.rows[k][j]) continue;
+            const int column = firstColumn + int(j);
+            double stored = monthlyEntryToStored(*table.rows[k][j], column % 2 == 1, MetricCheck() == 1);
+            if (stored == 0) stored = 0.0; // "-0" is 0
+            if (!std::isfinite(stored) || !rule.accepts(stored)) {
+                constexpr int TextNothingPasted = 21301; // Nothing was pasted: the loads stay as they were.
+                MsgBox(this,
+                       rule.refusal(stored) + QLatin1Char('\n') +
+                           ProgramText(TextNothingPasted,
+                                       QStringLiteral("Nothing was pasted: the loads stay as they were.")),
+                       vbExclamation);
+                return false;
+            }
+            cells.push_back({double(firstMonth + int(k)), double(column), stored});
         }
+    if (cells.empty()) return false;
+    if (clearFirst) cmdImport_Click(0);
+    bool sideChanged[2] = {clearFirst, clearFirst};
+    for (const auto& [month, column, stored] : cells) {
+        if (int(column) % 2 == 1)
+            setPeakLoads(int(month), int(column) / 2, stored);
+        else
+            setTotalLoads(int(month), int(column) / 2, stored);
+        sideChanged[int(column) / 2] = true;
     }
     for (int m = 0; m < 2; ++m)
         if (sideChanged[m]) {
@@ -654,43 +688,7 @@ void frmImport1::PasteImportColumn() {
     ShowImportCaptions();
     ShowImportValues();
     setEditorTextQuietly(QString());
-}
-
-// A pasted cell (column 0 cooling total, 1 cooling peak, 2 heating total,
-// 3 heating peak) is kept as a typed one: in the window's units, and 0 when
-// it is not above 0.
-void frmImport1::storePastedCell(int month, int column, double entry) {
-    const int m = column / 2;
-    const bool peak = column % 2 == 1;
-    double v = entry;
-    if (peak) v *= 1000;
-    if (MetricCheck() == 1) v /= kKwPerKbtuh;
-    if (!std::isfinite(v) || v <= 0) v = 0;
-    if (peak)
-        setPeakLoads(month, m, v);
-    else
-        setTotalLoads(month, m, v);
-}
-
-void frmImport1::PasteImportTable() {
-    const cvn::PastedTable table = cvn::readPastedTable(QGuiApplication::clipboard()->text(), 12, 4);
-    if (table.refusal) {
-        MsgBox(this, *table.refusal, vbExclamation);
-        return;
-    }
-    if (table.rows.empty()) return;
-    for (size_t month = 0; month < table.rows.size(); ++month) {
-        const std::vector<double>& cells = table.rows[month];
-        for (int i = 0; i < 4; ++i)
-            storePastedCell(int(month), i, size_t(i) < cells.size() ? cells[size_t(i)] : 0.0);
-    }
-    for (int m = 0; m < 2; ++m) {
-        sumYear(m);
-        computeEqvHours(m);
-    }
-    ShowImportCaptions();
-    ShowImportValues();
-    setEditorTextQuietly(QString());
+    return true;
 }
 
 } // namespace cvn

@@ -24,6 +24,7 @@ class QPushButton;
 namespace cvn {
 class ImportCell;
 class RuleGuard;
+struct PastedTable;
 
 class frmImport1 : public QWidget, public UnitSwitchWindow {
     Q_OBJECT
@@ -78,8 +79,8 @@ private:
     void ClearImportValues();
     void ShowImportCaptions();
     void ShowImportValues();
-    void PasteImportColumn();
-    void storePastedCell(int month, int column, double entry);
+    bool PasteImportColumn(); // true when the paste was taken
+    bool pasteCells(const PastedTable& table, int firstMonth, int firstColumn, bool clearFirst);
     void PasteImportTable();
     void commonEnd();
 
