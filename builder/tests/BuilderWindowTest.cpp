@@ -146,17 +146,33 @@ TEST_F(BuilderWindowTest, ANewWindowShowsTheDefaults) {
 }
 
 TEST_F(BuilderWindowTest, CircuitEntriesFollowTheirReadingRules) {
+    // A count is the whole text as one whole number: part of a text, a
+    // fraction, or a count the rule refuses is said, naming the count, and
+    // the box keeps the count it held.
     struct Case {
         const char* text;
-        int count;
+        int count; // what the box holds after
+        bool said; // a message naming the count
     };
-    for (const Case& k : {Case{"12.5", 12}, Case{"13.5", 14}, Case{"7 circuits", 7}, Case{"-3", 0}}) {
-        type("txtTotalCircuitNumber", QString::fromLatin1(k.text));
-        EXPECT_EQ(m().totalCircuitNumber, k.count) << k.text;
+    const Case cases[] = {
+        {"12", 12, false},   {"12.5", 12, true},     {"13.5", 12, true}, {"7 circuits", 12, true},
+        {"12abc", 12, true}, {"5.5.5", 12, true},    {"-3", 12, true},   {"40000", 12, true},
+        {"32768", 12, true}, {"1,000", 1000, false}, {"14", 14, false},  {"", 14, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        messages.clear();
+        QLineEdit* e = box(QStringLiteral("txtTotalCircuitNumber"));
+        e->setText(QString::fromLatin1(k.text));
+        emit e->textEdited(e->text()); // as typing does
+        leave(e);
+        EXPECT_EQ(m().totalCircuitNumber, k.count);
         EXPECT_EQ(box("txtTotalCircuitNumber")->text(), QString::number(k.count));
+        EXPECT_EQ(!messages.isEmpty(), k.said) << messages.join(u'|').toStdString();
+        if (k.said && !messages.isEmpty())
+            EXPECT_TRUE(messages.front().startsWith(QStringLiteral("Required Circuit Number")))
+                << messages.front().toStdString();
     }
-    type("txtTotalCircuitNumber", QStringLiteral("40000"));
-    EXPECT_EQ(m().totalCircuitNumber, 0) << "a count beyond 16 bits leaves the last one";
     // What the user typed and the count's rule refuses is said, naming the
     // count; what it takes says nothing.
     struct Typed {
@@ -167,9 +183,11 @@ TEST_F(BuilderWindowTest, CircuitEntriesFollowTheirReadingRules) {
     const Typed typed[] = {
         {"txtTotalCircuitNumber", "40000", "Required Circuit Number"},
         {"txtTotalCircuitNumber", "-3", "Required Circuit Number"},
-        {"txtTotalCircuitNumber", "7 circuits", nullptr},
+        {"txtTotalCircuitNumber", "7 circuits", "Required Circuit Number"},
+        {"txtTotalCircuitNumber", "7", nullptr},
         {"txtInstallationUnitNumber", "99999", "Installation Units (Bores, Trenches, etc)"},
         {"txtModuleCircuitNumber", "40000", "Number of Circuits"},
+        {"txtModuleCircuitNumber", "3.7", "Number of Circuits"},
     };
     for (const Typed& t : typed) {
         SCOPED_TRACE(std::string(t.box) + " <- " + t.text);

@@ -222,7 +222,7 @@ void BuilderModulePage::moduleCircuitCountChanged(const QString& text) {
     ModuleConstructor* m = m_b.currentModuleRecord();
     if (!m || m_moduleList->currentRow() < 0) return;
     const auto n = readCount(text);
-    if (!n) return; // a count beyond 16 bits leaves the module's count as it was
+    if (!n) return; // no count the rule takes: the module keeps its count
     m->circuitNumber = std::max(0, *n);
     h.checkModuleFlushing();
 }

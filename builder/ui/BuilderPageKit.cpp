@@ -22,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cmath>
 #include <optional>
 
 namespace cvn::psbui {
@@ -118,9 +119,11 @@ QWidget* nothingFrame(const QString& frameName, const QString& labelName, QLabel
 }
 
 std::optional<int> readCount(const QString& text) {
-    const double v = roundHalfEven(Val(text));
-    if (v > 32767.0 || v < -32768.0) return std::nullopt;
-    return static_cast<int>(v);
+    // A count the rule refuses is none either: the guard tells it on leaving
+    // and the box keeps what it held, which no step has overwritten meanwhile.
+    const std::optional<double> v = parseTypedNumber(text, displayLocale());
+    if (!v || !psb::rules::count().accepts(*v)) return std::nullopt;
+    return static_cast<int>(*v);
 }
 
 QComboBox* pipeList(const QString& name) {
@@ -290,8 +293,6 @@ void guardCount(QObject* parent, QLineEdit* edit, int captionId) {
     RuleGuard::Binding b;
     b.rule = psb::rules::count();
     b.rule.name = inputNameOfCaption(captionId);
-    b.rule.integer = false; // the box rounds a typed fraction, half to even
-    b.read = [](const QString& text) -> std::optional<double> { return Val(text); }; // its leading number
     new RuleGuard(edit, std::move(b), parent);
 }
 

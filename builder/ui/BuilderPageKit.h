@@ -92,8 +92,9 @@ void onEvent(QWidget* w, QEvent::Type type, std::function<void()> f);
 inline void onFocusLeave(QWidget* w, std::function<void()> f) {
     onEvent(w, QEvent::FocusOut, std::move(f));
 }
-// A count box's reading: the leading number rounded half to even; none when
-// it does not fit 16 bits.
+// A count box's reading: the whole text as one whole number in the user's
+// locale; none for anything else (part of a text is never taken: "12abc",
+// "5.5.5" and 3.7 are no count) or a count the count rule refuses.
 std::optional<int> readCount(const QString& text);
 
 QComboBox* pipeList(const QString& name);
@@ -146,7 +147,9 @@ void bindRule(NumericBox* box, InputRule rule);
 // the user typed into it.
 void keepUntilTyped(NumericBox* box);
 // Holds a count box, which the page reads by steps of its own, to its rule:
-// a typed count the rule refuses is said, naming the input by its caption.
+// a typed count the rule refuses (a fraction and text that is no whole
+// number included) is said, naming the input by its caption, and the box
+// keeps the count it held.
 void guardCount(QObject* parent, QLineEdit* edit, int captionId);
 
 } // namespace psbui
