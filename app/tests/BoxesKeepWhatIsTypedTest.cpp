@@ -154,7 +154,8 @@ namespace {
 
 // The other windows of the main menu with numeric boxes (the loads windows,
 // the tools and calculators): the box mechanism is theirs too. (The monthly
-// loads import offers no box to type into until it has read a file.)
+// loads import offers no box to type into until it has read a file; the
+// grid builder none until it holds a point, which its "+" adds.)
 struct TypedKeysElsewhere : TypedKeys {};
 
 } // namespace
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Layout{"mnuDiffCalc", "mnuDiffCalc", nullptr},
                       Layout{"mnuEqvHours", "mnuEqvHours", nullptr},
                       Layout{"mnuPumpPowerCalc", "mnuPumpPowerCalc", nullptr},
-                      Layout{"mnuGridBuilder", "mnuGridBuilder", nullptr},
+                      Layout{"mnuGridBuilder", "mnuGridBuilder", "cmdGridPoint_0"},
                       Layout{"mnuCoaxialBTRCalculator", "mnuCoaxialBTRCalculator", nullptr}),
     layoutName);
 

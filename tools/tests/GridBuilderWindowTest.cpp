@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -171,6 +172,55 @@ TEST_F(GridBuilderWindow, PlusMinusAndDeleteAllFollowTheSelection) {
     EXPECT_EQ(w.pointCount(), 0);
     EXPECT_FALSE(minus->isEnabled());
     EXPECT_TRUE(rows(w).isEmpty());
+}
+
+// The X, Y and point group boxes change the chosen point: while there is
+// none (a new window, the last point removed, all deleted, the header row
+// clicked) they take no entry, and they take one again as soon as a point
+// is chosen (added, clicked, opened from a file).
+TEST_F(GridBuilderWindow, ThePointBoxesTakeNoEntryWithoutAPoint) {
+    frmGridBuilder w;
+    auto* plus = find<QPushButton>(w, QStringLiteral("cmdGridPoint_0"));
+    auto* minus = find<QPushButton>(w, QStringLiteral("cmdGridPoint_1"));
+    auto* list = find<QListWidget>(w, QStringLiteral("lstGrid"));
+    const std::array<QLineEdit*, 3> boxes{box(w, "txtGridCoordinates", 0), box(w, "txtGridCoordinates", 1),
+                                          box(w, "txtGroup", 0)};
+    const auto takeEntries = [&](const char* when) {
+        int enabled = 0;
+        for (QLineEdit* e : boxes)
+            enabled += e->isEnabled();
+        EXPECT_TRUE(enabled == 0 || enabled == 3) << when << ": the boxes differ";
+        return enabled == 3;
+    };
+    EXPECT_FALSE(takeEntries("new"));
+    plus->click();
+    EXPECT_TRUE(takeEntries("a point added"));
+    list->setCurrentRow(0);
+    EXPECT_FALSE(takeEntries("the header clicked"));
+    list->setCurrentRow(2);
+    EXPECT_TRUE(takeEntries("the point clicked"));
+    minus->click();
+    ASSERT_EQ(w.pointCount(), 0);
+    EXPECT_FALSE(takeEntries("the last point removed"));
+    plus->click();
+    plus->click();
+    answer = vbYes;
+    find<QPushButton>(w, QStringLiteral("cmdGridPoint_2"))->click();
+    ASSERT_EQ(w.pointCount(), 0);
+    EXPECT_FALSE(takeEntries("all deleted"));
+    // The group the next "+" gives, shown while the boxes are off, is the one it gives.
+    plus->click();
+    EXPECT_EQ(QString::number(w.gridPoints()[0].group), boxes[2]->text());
+
+    // A file opened: its first point chosen.
+    chosenPath = gridFilesFolder(true) + QStringLiteral("/one point.txt");
+    ASSERT_TRUE(w.cmdSaveFile_Click());
+    frmGridBuilder opened;
+    EXPECT_FALSE(box(opened, "txtGridCoordinates", 0)->isEnabled());
+    ASSERT_TRUE(opened.openGridFile(chosenPath));
+    for (const char* name : {"txtGridCoordinates", "txtGroup"})
+        EXPECT_TRUE(box(opened, name, 0)->isEnabled()) << name;
+    EXPECT_TRUE(box(opened, "txtGridCoordinates", 1)->isEnabled());
 }
 
 TEST_F(GridBuilderWindow, BuildsPatternsAndRefusesRepeats) {

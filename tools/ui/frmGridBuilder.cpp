@@ -395,10 +395,6 @@ void frmGridBuilder::ResetGridState() {
     m_autoBuild.distance = {0, 0, 0, 0};
 }
 
-double frmGridBuilder::lengthFactor() const {
-    return metricShown() ? Ft : 1.0;
-}
-
 QString frmGridBuilder::unitText() const {
     return metricShown() ? GetResourceText(3306) : GetResourceText(3307);
 }
@@ -412,8 +408,16 @@ void frmGridBuilder::writeBox(QLineEdit* box, const QString& text) {
 
 // ---- Refresh ------------------------------------------------------------------------------------
 
+void frmGridBuilder::enablePointBoxes(bool on) {
+    const bool point = on && hasSelectedPoint();
+    for (QLineEdit* b : {txtGridCoordinates[0], txtGridCoordinates[1], txtGroup[0]})
+        b->setEnabled(point);
+}
+
 void frmGridBuilder::RefreshGridControls() {
     const bool any = pointCount() > 0;
+    // Without a point the point's boxes have nothing to change: they take no entry.
+    if (!hasSelectedPoint()) enablePointBoxes(false);
     cmdGridPoint[0]->setEnabled(true);
     cmdGridPoint[1]->setEnabled(any);
     cmdGridPoint[2]->setEnabled(any);
@@ -651,16 +655,13 @@ void frmGridBuilder::lstGrid_Click() {
     const int row = selectedRow();
     if (row < 0) return;
     if (row < 2) {
-        txtGridCoordinates[0]->setEnabled(false);
-        txtGridCoordinates[1]->setEnabled(false);
-        txtGroup[0]->setEnabled(false);
+        enablePointBoxes(false);
         const QSignalBlocker block(lstGrid);
         lstGrid->clearSelection();
         return;
     }
-    for (QLineEdit* b : {txtGridCoordinates[0], txtGridCoordinates[1], txtGroup[0]})
-        b->setEnabled(true);
     m_selectedPoint = row - 1;
+    enablePointBoxes(true);
     const GridPoint& p = m_points[size_t(m_selectedPoint - 1)];
     const double f = metric() ? Ft : 1.0;
     writeBox(txtGridCoordinates[0], Format(p.x * f, u"###0.00"));
@@ -683,8 +684,7 @@ void frmGridBuilder::cmdGridPoint_Click(int index) {
         const int position = insertGridPoint(m_points, m_selectedPoint, m_currentGroup);
         if (position == 0) return;
         m_selectedPoint = position;
-        for (QLineEdit* b : {txtGridCoordinates[0], txtGridCoordinates[1], txtGroup[0]})
-            b->setEnabled(true);
+        enablePointBoxes(true);
         m_refreshing = true;
         RefreshGridControls();
         RefreshGridList();
@@ -719,7 +719,7 @@ void frmGridBuilder::cmdGridPoint_Click(int index) {
 }
 
 void frmGridBuilder::txtGridCoordinates_Change(int index) {
-    if (m_refreshing || m_points.empty() || m_selectedPoint < 1 || m_selectedPoint > pointCount()) return;
+    if (m_refreshing || !hasSelectedPoint()) return;
     const auto v = localeEntry(txtGridCoordinates[size_t(index)]->text());
     if (!v) return;
     const double ft = metric() ? *v / Ft : *v;
@@ -741,7 +741,7 @@ void frmGridBuilder::txtGroup_Change(int index) {
         m_autoBuild.group = static_cast<int16_t>(group);
         return;
     }
-    if (m_points.empty() || m_selectedPoint < 1 || m_selectedPoint > pointCount()) return;
+    if (!hasSelectedPoint()) return;
     m_points[size_t(m_selectedPoint - 1)].group = static_cast<int16_t>(group);
     m_currentGroup = static_cast<int16_t>(group);
 }

@@ -6,6 +6,7 @@
 
 #include "common/core/FileClaim.h"
 #include "common/core/KnownFiles.h"
+#include "common/core/Units.h"
 #include "tools/core/GridBuilder.h"
 #include "tools/ui/CalculatorWindow.h"
 #include "tools/ui/GridPointViews.h"
@@ -104,9 +105,15 @@ private:
     void selectRow(int row);
     int selectedRow() const;
     void refreshKeepingRow();
+    // A point is chosen: the one the X, Y and group boxes show and change.
+    bool hasSelectedPoint() const { return m_selectedPoint >= 1 && m_selectedPoint <= pointCount(); }
+    // The point's boxes take entries only while there is a point to change
+    // (on: the list shows it); else they are disabled, showing what the
+    // next point added would be given.
+    void enablePointBoxes(bool on);
     void writeBox(QLineEdit* box, const QString& text);
     bool metricShown() const { return metric(); }
-    double lengthFactor() const;
+    double lengthFactor() const { return metricShown() ? units::MetrePerFoot : 1.0; }
     QString unitText() const;
 
     void txtGridCoordinates_Change(int index);
