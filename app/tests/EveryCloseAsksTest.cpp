@@ -205,8 +205,7 @@ TEST_P(EveryCloseOf, EveryGestureGoesThroughTheWindowsOneQuestion) {
             QApplication::processEvents();
             focusInside(window);
             const QString shown = box->text();
-            // Unsaved as the window derives it: its Save is on (a piping
-            // window without units has nothing to save, whatever it shows).
+            // Unsaved as the window derives it: its Save is on.
             QAbstractButton* save = commandOf(window, QStringLiteral("Save"));
             if (!D(window) && !save) continue;
             changed << item;

@@ -309,6 +309,50 @@ TEST_F(PipingWindowTest, TheSaveQuestionOnClosing) {
     EXPECT_FALSE(QFile::exists(pipingSettingsPath()));
 }
 
+// Without a network the window still keeps its fluid, pumps and presets,
+// and its file holds them: an entry makes it unsaved, its Save writes a
+// file without units, the close asks, and the file opens with the entry.
+// Emptied by Clear, a saved network is a change too.
+TEST_F(PipingWindowTest, WithoutANetworkWhatIsTypedIsKeptSavedAndAskedAbout) {
+    QTemporaryDir dir;
+    ASSERT_EQ(w->pipingUnitCount(), 0);
+    EXPECT_FALSE(w->changed());
+    EXPECT_FALSE(w->PISaveCommand->isEnabled());
+    auto* flow = w->findChild<QLineEdit*>("FLFlowRateText_0");
+    ASSERT_NE(flow, nullptr);
+    coverage::typeAsUser(flow, QStringLiteral("45"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->changed());
+    EXPECT_TRUE(w->PISaveCommand->isEnabled());
+    answer = vbCancel;
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(questions.value(0), "Save Piping Module before closing?");
+    chosenPath = dir.filePath("fluid only.qfd");
+    answer = vbYes;
+    questions.clear();
+    ASSERT_TRUE(w->close());
+    EXPECT_EQ(questions.size(), 1);
+    ASSERT_TRUE(QFile::exists(chosenPath));
+
+    w = new frmPiping;
+    w->Form_Load();
+    ASSERT_TRUE(w->openPipingFile(chosenPath));
+    EXPECT_EQ(w->pipingUnitCount(), 0);
+    EXPECT_DOUBLE_EQ(w->flowRate(0), 45);
+    EXPECT_FALSE(w->changed());
+
+    // A saved network cleared: the file holds what the window no longer does.
+    addUnit(PipePairUnit);
+    ASSERT_TRUE(w->savePipingFile(chosenPath));
+    ASSERT_FALSE(w->changed());
+    answer = vbYes;
+    w->PIClearCommand_Click();
+    ASSERT_EQ(w->pipingUnitCount(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->changed());
+    EXPECT_TRUE(w->PISaveCommand->isEnabled());
+}
+
 TEST_F(PipingWindowTest, CalculateShowsTheResultsOfTheFlowModeOnDisplay) {
     // A header feeding two identical circuits: each circuit carries half the
     // system flow of every flow mode, and the header all of it.

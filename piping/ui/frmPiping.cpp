@@ -732,7 +732,7 @@ void frmPiping::showDerivedState(const PipingDigests& digests) {
     // Only the tree pane's button shows that the results are out of date.
     cmdCalculate[0]->setStyleSheet(
         state == ResultsState::Stale ? QStringLiteral("background-color: rgb(192,233,229);") : QString());
-    PISaveCommand->setEnabled(pipingUnitCount() > 0 && m_saved.differs(digests.content));
+    PISaveCommand->setEnabled(m_saved.differs(digests.content));
     if (state != m_shownState) {
         m_shownState = state;
         emit resultsStateChanged();
@@ -848,7 +848,7 @@ void frmPiping::cmdStopCalculation_Click() {
 // ---- Files ----------------------------------------------------------------------------------
 
 bool frmPiping::changed() const {
-    return pipingUnitCount() > 0 && m_saved.differs(pipingDigests(design).content);
+    return m_saved.differs(pipingDigests(design).content);
 }
 
 PipingWindowSettings frmPiping::currentWindowSettings() const {

@@ -147,9 +147,10 @@ public:
     // The save question on closing: -1 keep the window open (Cancel, or a
     // save that was left or failed), 0 close unsaved, 1 saved.
     int QuerySaveBeforeClosing();
-    // The window holds unsaved changes: it has a network, and what its Save
-    // would write differs from what it last wrote or read (or what it held
-    // when it opened). What the close question, the quit question and the
+    // The window holds unsaved changes: what its Save would write differs
+    // from what it last wrote or read (or what it held when it opened), with
+    // a network or without one (its fluid, pumps and presets are written
+    // all the same). What the close question, the quit question and the
     // Save button follow.
     bool changed() const;
 
