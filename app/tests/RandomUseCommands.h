@@ -124,17 +124,6 @@ inline const std::vector<KnownFault> kKnownFaults = {
      "not give",
      "opens current, and Calculate gives other results"},
     // Found by the random sequences.
-    {"grid builder without a point",
-     "The Grid Builder's coordinate and group boxes take an entry while no point is chosen, keep "
-     "nothing of it and say nothing",
-     "mnuGridBuilder #\\d+ (txtGridCoordinates|txtGroup)|mnuGridBuilder #\\d+ says nothing is unsaved"
-     "|txtGroup_\\d.* :: \\(d\\) a step that changes no input said: Group must be"
-     "|opens otherwise than it was shown when saved: txtGroup"
-     "|mnuGridBuilder #\\d+ closed without a question, its file lacking: (txtGroup|txtGridCoordinates)"},
-    {"piping without a network",
-     "The piping window without a network takes entries into its boxes that it neither keeps nor "
-     "asks about",
-     "mnuPiping #\\d+ says nothing is unsaved"},
     {"hybrid share shown two ways",
      "A design's hybrid peak share is shown \"0 %\" or \"0%\" by what last showed it (a window "
      "closed or brought forward redraws it otherwise)",
