@@ -10,6 +10,7 @@
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "engineering/core/FluidFreezing.h"
 #include "engineering/core/PipeDiameterList.h"
 
 #include <QCheckBox>
@@ -194,6 +195,14 @@ void BuilderFluidPage::makeBoxes() {
         c.rangeDefault = 20.0;
         c.mismatchValue = 20.0;
         c.variants = VariantZ;
+        // Within the strengths of the fluid whose freezing point is
+        // published: the one rule of every strength box.
+        const auto pastRange = [this](double v) {
+            return strengthRangeRefusal({m_b.fluidType, QString(), v, m_b.byWeightOn, 0},
+                                        rules::percentAntifreeze().name);
+        };
+        c.accepts = [pastRange](double v) { return !pastRange(v); };
+        c.refusedWhy = [pastRange](double v, bool) { return pastRange(v).value_or(QString()); };
         bindRule(box(m_percent, c, &m_b.percentAntifreeze), rules::percentAntifreeze());
     }
 }

@@ -71,6 +71,10 @@ void RuleGuard::leave() {
         } else if (held && !m_b.rule.accepts(*held, metric)) {
             why = m_b.rule.refusal(*held, metric);
             putBack = true;
+        } else if (const std::optional<QString> own =
+                       held && m_b.refuses ? m_b.refuses(*held) : std::nullopt) {
+            why = own;
+            putBack = true;
         } else if (!held) {
             // No number: nothing of it is taken.
             why = entry.isEmpty()

@@ -32,6 +32,11 @@ public:
         std::function<bool()> metric;    // the window's unit system
         std::function<double()> get;     // the value held, in the rule's units
         std::function<void(double)> set; // puts a value back under the rule
+        // A check of the window's own that refuses a value the rule takes
+        // (one that involves other inputs: a strength past its fluid's
+        // published range), with why; none where it takes it. A value it
+        // refuses is refused as one the rule refuses.
+        std::function<std::optional<QString>(double)> refuses;
         // Further effects after the guard has said why (it tells the user
         // itself, naming the input, in a message box).
         std::function<void(const QString&)> afterRefused;

@@ -9,6 +9,7 @@
 #include "common/core/Units.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "engineering/core/FluidFreezing.h"
 #include "engineering/core/FluidsList.h"
 #include "piping/core/FluidInformation.h"
 #include "piping/core/PipingInputRules.h"
@@ -342,10 +343,18 @@ void PipingFluidPanel::makeBoxes() {
         m_velocity[static_cast<size_t>(i)] = box;
     }
 
+    // Within its rule, and within the strengths of the fluid whose freezing
+    // point is published: the one rule of every strength box.
+    BoxConfig percent =
+        ruled(rules.percentAntifreeze, "##0.0", ReadRule::Locale, VariantU | VariantZ | VariantG);
+    const auto pastRange = [this, name = rules.percentAntifreeze.name](double v) {
+        const PipingFluid& f = m_design.fluid;
+        return strengthRangeRefusal({f.fluidType, QString(), v, f.byWeightOn, 0}, name);
+    };
+    percent.accepts = [pastRange](double v) { return !pastRange(v); };
+    percent.refusedWhy = [pastRange](double v, bool) { return pastRange(v).value_or(QString()); };
     m_percent = new NumericBox(
-        FLPercentAntifreezeText,
-        ruled(rules.percentAntifreeze, "##0.0", ReadRule::Locale, VariantU | VariantZ | VariantG), context,
-        [this] { return m_design.fluid.percentAntifreeze; },
+        FLPercentAntifreezeText, percent, context, [this] { return m_design.fluid.percentAntifreeze; },
         [this](double v) {
             // Water keeps its 100.
             if (m_design.fluid.fluidType == WaterFluid) return;

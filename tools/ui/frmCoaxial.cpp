@@ -12,6 +12,7 @@
 #include "common/ui/NumericBox.h"
 #include "common/ui/RuleGuard.h"
 #include "engineering/core/FluidEntry.h"
+#include "engineering/core/FluidFreezing.h"
 #include "engineering/core/FluidsList.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "tools/core/ToolInputRules.h"
@@ -220,17 +221,24 @@ void frmCoaxial::makeBoxes() {
     // Depth, flow and antifreeze keep the window's own steps (a refused
     // depth or flow becomes 0, which the calculation then names); their
     // rules say why on leaving.
-    const auto guard = [this](QLineEdit* e, ToolInput input, double* member) {
+    const auto guard = [this](QLineEdit* e, ToolInput input, double* member,
+                              std::function<std::optional<QString>(double)> refuses = {}) {
         RuleGuard::Binding b;
         b.rule = toolRule(input);
         b.metric = [this] { return metric(); };
         b.get = [member] { return *member; };
         b.set = [member](double v) { *member = v; };
+        b.refuses = std::move(refuses);
         new RuleGuard(e, std::move(b), this);
     };
     guard(txtSingleBoreholeDepth, ToolInput::BoreholeDepth, &m_bore.singleBoreholeDepth);
     guard(txtSingleBoreFlowRate, ToolInput::BoreFlowRate, &m_bore.singleBoreFlowRate);
-    guard(FLPercentAntifreezeText, ToolInput::PercentAntifreeze, &m_percentAntifreeze);
+    // Within the strengths of the fluid whose freezing point is published:
+    // the one rule of every strength box.
+    guard(FLPercentAntifreezeText, ToolInput::PercentAntifreeze, &m_percentAntifreeze, [this](double v) {
+        return strengthRangeRefusal({m_fluidType, QString(), v, m_byWeightOn, 0},
+                                    toolRule(ToolInput::PercentAntifreeze).name);
+    });
 }
 
 // ---- Loading and units ---------------------------------------------------------------------------
