@@ -279,6 +279,9 @@ void AutomationPane::buildAnalyticsPage() {
     txtMaxReynolds = edit("txtMaxReynolds");
     txtMaxPDperGHX = edit("txtMaxPDperGHX");
     txtPressureDropImbalance = edit("txtPressureDropImbalance");
+    // No file keeps the largest imbalance and no run reads it: the box shows
+    // its fixed value and takes no entry that would be lost.
+    txtPressureDropImbalance->setReadOnly(true);
     txtPeakLoad = edit("txtPeakLoad");
     txtMaxPurgeFlowRate = edit("txtMaxPurgeFlowRate");
     txtMaxPurgePD = edit("txtMaxPurgePD");
