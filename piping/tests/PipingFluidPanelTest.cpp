@@ -8,6 +8,7 @@
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "engineering/core/FluidFreezing.h"
 #include "engineering/core/FluidsList.h"
 
 #include <QCheckBox>
@@ -199,10 +200,13 @@ TEST_F(FluidPanelTest, ThePercentSpinControlStepsTheBoxAndFollowsItsState) {
     child<QToolButton>("FLPercentAntifreezeDown")->click();
     child<QToolButton>("FLPercentAntifreezeDown")->click();
     EXPECT_EQ(design.fluid.percentAntifreeze, 19.0);
-    // The steps stop at 0 and 100.
-    box->setText("100");
+    // The steps stop at 0 and at the strongest solution whose freezing point
+    // is published (methanol by weight: 47.4 %).
+    box->setText("47");
     panel->FLPercentAntifreezeUpDown_Click(1);
-    EXPECT_EQ(design.fluid.percentAntifreeze, 100.0);
+    EXPECT_DOUBLE_EQ(design.fluid.percentAntifreeze, *strongestPublishedPercent(MethanolFluid, true));
+    panel->FLPercentAntifreezeUpDown_Click(1);
+    EXPECT_DOUBLE_EQ(design.fluid.percentAntifreeze, *strongestPublishedPercent(MethanolFluid, true));
     box->setText("0");
     panel->FLPercentAntifreezeUpDown_Click(-1);
     EXPECT_EQ(design.fluid.percentAntifreeze, 0.0);

@@ -12,6 +12,7 @@
 #include "common/core/TextFile.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "engineering/core/FluidFreezing.h"
 #include "engineering/core/FluidsList.h"
 
 #include <QFile>
@@ -218,7 +219,12 @@ TEST_F(PipingFluidRules, TheBoxTakesWhatTheRuleTakesAndSaysWhyElse) {
             bool number = false;
             number = std::isfinite(QLocale::c().toDouble(QString::fromLatin1(e.text).trimmed(), &number)) &&
                      number;
-            if (e.taken) {
+            // The strength box holds, besides its rule, to the strengths whose
+            // freezing point is published (methanol by volume: not 100 %).
+            const bool taken =
+                e.taken && (edit != panel.FLPercentAntifreezeText ||
+                            withinPublishedStrength(design.fluid.fluidType, e.us, design.fluid.byWeightOn));
+            if (taken) {
                 EXPECT_EQ(held, e.us);
                 EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
             } else if (!number) {
@@ -233,7 +239,7 @@ TEST_F(PipingFluidRules, TheBoxTakesWhatTheRuleTakesAndSaysWhyElse) {
                 EXPECT_TRUE(messages[0].contains(input.rule(rules).name)) << messages[0].toStdString();
             }
             // The box shows what the design holds: the entry as typed, or the value kept.
-            if (e.taken)
+            if (taken)
                 EXPECT_EQ(QLocale::c().toDouble(edit->text()), e.us) << edit->text().toStdString();
             else
                 EXPECT_EQ(edit->text(), box->displayText());

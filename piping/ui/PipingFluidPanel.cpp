@@ -700,7 +700,10 @@ void PipingFluidPanel::FLPercentAntifreezeUpDown_Click(int step) {
     if (!FLPercentAntifreezeText->isEnabled()) return;
     // The box's own change handling stores the new percent.
     const double now = Val(FLPercentAntifreezeText->text());
-    const double next = std::clamp(std::floor(now) + step, 0.0, 100.0);
+    // Up to the strongest solution whose freezing point is published.
+    const PipingFluid& f = m_design.fluid;
+    const double strongest = strongestPublishedPercent(f.fluidType, f.byWeightOn).value_or(100.0);
+    const double next = std::clamp(std::floor(now) + step, 0.0, strongest);
     FLPercentAntifreezeText->setText(generalNumber(next));
 }
 
