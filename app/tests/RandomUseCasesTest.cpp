@@ -1,11 +1,12 @@
 // The cases of losing what a user entered that were found by hand, each
 // replayed step by step through the commands and the ledger of the random
 // use test (RandomUseCommands.h): each must keep every rule the random
-// sequences are held to. A case whose fault is not mended yet is DISABLED_
+// sequences are held to. A case whose fault is not mended yet is
 // here; enable it, and remove its entry of kKnownFaults, once the fault is
 // fixed. Each replay goes on after a rule broken (from the program's state
-// as it is then), so a failure lists every rule the case breaks:
-//   1. shared Average Block     (c) at the paste, (d) and (a) at the switch, (a) at the quit
+// as it is then), so a failure lists every rule the case breaks. What each
+// case broke before its fault was mended:
+//   1. shared Average Block     (c) at the paste, (d) and (a) at the switch, (a) at the quit (not mended)
 //   2. shown text typed back    (d) and (b) (the gains box also (c))
 //   3. builder closes           (a): closed without its question
 //   4. refused entries          (a): the message does not say what it became; two messages
@@ -169,7 +170,7 @@ std::shared_ptr<const UseCommand> holdsMoreThanItShows(int id, const QString& bo
 // (the unit stays the catalogue's, the zone file keeps its maker and
 // series), and a block load worked out of the monthly table (the design
 // on it stays current and saved).
-TEST_F(RandomUseCases, DISABLED_TheShownTextTypedBackIsNoChange) {
+TEST_F(RandomUseCases, TheShownTextTypedBackIsNoChange) {
     const auto capacity =
         replay(blockWithLoads() + Steps{
                                       chooseUnit(QStringLiteral("NV-060"), 1),
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, RandomUseBuilderCloses,
 // 3. Every close of the builder asks its question: 12 circuits, nothing
 // saved, closed by Escape, Cancel or OK and the question answered Cancel,
 // the builder stays with its circuits.
-TEST_P(RandomUseBuilderCloses, DISABLED_AsksItsQuestion) {
+TEST_P(RandomUseBuilderCloses, AsksItsQuestion) {
     const int builder = itemNamed("mnuPipingSystemBuilder");
     const auto r = replay({
         step<OpenWindow>(builder),
@@ -227,7 +228,7 @@ std::shared_ptr<const UseCommand> metric(int id) {
 // 4. A refused entry keeps what was held, or says what it became: the
 // builder's circuit count 32768 and a length of 5000 m, a load box's "abc",
 // the finance tax rate 101 and discount rate -50.
-TEST_F(RandomUseCases, DISABLED_ARefusedEntryKeepsWhatWasHeld) {
+TEST_F(RandomUseCases, ARefusedEntryKeepsWhatWasHeld) {
     const int builder = itemNamed("mnuPipingSystemBuilder");
     const int finance = itemNamed("mnuFinance");
     struct Row {
@@ -263,7 +264,7 @@ TEST_F(RandomUseCases, DISABLED_ARefusedEntryKeepsWhatWasHeld) {
 // Average Block (heating inlet 40 F, winter water 39.2 F) left with nothing
 // typed in its winter water, winter water 34 F under an inlet of 36 F, and a
 // borehole of 2.50 in with pipes of 1.315 in.
-TEST_F(RandomUseCases, DISABLED_ABoxChangesOnlyItsOwnInput) {
+TEST_F(RandomUseCases, ABoxChangesOnlyItsOwnInput) {
     const int block = itemNamed("mnuAvgBlock");
     const int water = itemNamed("NewSurfaceWater");
     const auto linked = Steps{step<OpenWindow>(block), step<LoadsButton>(1, false), step<OpenWindow>(water),
@@ -296,32 +297,36 @@ QString firstTypeableBox(int item) {
 }
 
 // 6. A window's own file another program changed while it is open is told
-// at its next Save, naming it: every window of the menus that keeps a file.
-TEST_F(RandomUseCases, DISABLED_AFileChangedOutsideIsToldAtTheNextSave) {
+// at its next Save, naming it, and the user's choice holds: what the window
+// holds kept and saved over the file, or the file's taken into the window.
+// Every window of the menus that keeps a file.
+TEST_F(RandomUseCases, AFileChangedOutsideIsToldAtTheNextSave) {
     int walked = 0;
     for (size_t item = 0; item < World::catalogue().size(); ++item) {
         const CatalogueWindow& k = World::catalogue()[item];
         if (!k.holdsFiles || k.extension.isEmpty()) continue;
         const QString box = firstTypeableBox(int(item));
         if (box.isEmpty()) continue;
-        SCOPED_TRACE(k.item.toStdString());
         ++walked;
-        Steps steps{step<OpenWindow>(int(item))};
-        if (!k.newCommand.isEmpty()) steps.push_back(step<LoadsButton>(1, false));
-        steps.push_back(step<TypeValue>(1, box, QStringLiteral("1")));
-        steps.push_back(step<Save>(1, false, false));
-        steps.push_back(step<ChangeOutside>(0, true));
-        steps.push_back(step<TypeValue>(1, box, QStringLiteral("2")));
-        steps.push_back(step<Save>(1, false, false));
-        const auto r = replay(steps, false);
-        EXPECT_FALSE(r) << *r;
+        for (const bool keep : {true, false}) {
+            SCOPED_TRACE(k.item.toStdString() + (keep ? ", kept" : ", taken"));
+            Steps steps{step<OpenWindow>(int(item))};
+            if (!k.newCommand.isEmpty()) steps.push_back(step<LoadsButton>(1, false));
+            steps.push_back(step<TypeValue>(1, box, QStringLiteral("1")));
+            steps.push_back(step<Save>(1, false, false));
+            steps.push_back(step<ChangeOutside>(0, true));
+            steps.push_back(step<TypeValue>(1, box, QStringLiteral("2")));
+            steps.push_back(step<Save>(1, false, false, keep));
+            const auto r = replay(steps, false);
+            EXPECT_FALSE(r) << *r;
+        }
     }
     EXPECT_GE(walked, 6);
 }
 
 // 7. A design file whose inputs were edited by hand, its results kept,
 // opens stale (a horizontal arrangement 0 -> 3).
-TEST_F(RandomUseCases, DISABLED_ADesignFileEditedByHandOpensStale) {
+TEST_F(RandomUseCases, ADesignFileEditedByHandOpensStale) {
     const int horizontal = itemNamed("NewHorizontal");
     const auto edit =
         step<CustomStep>("another program sets the trench arrangement of the design file to 3", [](World& w) {
@@ -361,7 +366,7 @@ TEST_F(RandomUseCases, DISABLED_ADesignFileEditedByHandOpensStale) {
 // Power typed by hand is worked out again from its pump power and motor
 // efficiency when another window opens (Loads > Monthly Loads Import): the
 // entry is gone, and the design says nothing is unsaved.
-TEST_F(RandomUseCases, DISABLED_ARequiredInputPowerTypedStaysWhenAnotherWindowOpens) {
+TEST_F(RandomUseCases, ARequiredInputPowerTypedStaysWhenAnotherWindowOpens) {
     const auto r = replay({step<OpenWindow>(itemNamed("NewSurfaceWater")),
                            step<TypeValue>(1, QStringLiteral("EKWPumpPowerText_0"), QStringLiteral("5")),
                            step<OpenWindow>(itemNamed("mnuMonthlyLoadsImport"))},

@@ -85,44 +85,18 @@ struct KnownFault {
 };
 // Each pattern is searched in "<gesture> :: <failure>".
 inline const std::vector<KnownFault> kKnownFaults = {
-    // The faults of the issue's cases.
+    // Of the issue's cases, the one not mended yet.
     {"loads window behind its designs",
-     "A loads window linked to designs: a design's activation, save or close writes its own copy "
-     "of the loads over what was typed or pasted there, a design in the back stays current on "
-     "loads it would not calculate, and a design's inputs that are its loads window's (inlets, "
-     "loop flow) follow it only when brought forward (the gate: no second link to one loads "
-     "window)",
+     "A loads window linked to designs: a design in the back stays current on loads entered in its "
+     "loads window that it would take when brought forward, and a design's activation gives its own "
+     "copy of the loads over an unsaved edit another design took (the gate: no second link to one "
+     "loads window)",
      "the loads it calculates on"
      "|:: \\(d\\) a step that changes no input changed: .*(loads changed|results item 0: current -> stale)"
      "|:: \\(d\\) a step that changes no input changed: (#\\d+ unsaved|\\w+#\\d+ FLInletTempText)"
      "|the pasted table's month|Quit with Yes to every question, .*pasted table"
      "|:: \\(a\\) mnu(AvgBlock|ZoneManage) #\\d+ \\w+: the entry"
      "|:: \\(a\\) New\\w+ #\\d+ (FLFlowRateText|FLInletTempText_\\d): the entry"},
-    {"rounded text typed back",
-     "The shown text typed back into a box that holds more digits than it shows stores the rounded "
-     "value (a catalogue unit becomes a custom one; a block load, a resistance moves)",
-     nullptr},
-    {"close without its question",
-     "Escape, Cancel or OK close the piping system builder without its question", nullptr},
-    {"refused entry replaced",
-     "A refused entry replaces the value held (by 0, a rule's default, a truncated number) without "
-     "saying so, or says it twice",
-     "and the message does not say so|one entry, \\d messages"},
-    {"box changes another input",
-     "Leaving a box changes another input (a rule relating two inputs moves the other: surface "
-     "water temperatures, pipes and bore; a worked-out power overwrites the one typed)",
-     "changed other inputs|^click into .*nothing typed :: \\(d\\)|EKWPumpPowerText_0: the entry"
-     "|NewSurfaceWater #\\d+ says nothing is unsaved, but its file lacks: EKWPumpPowerText_0"
-     "|^type \\S+'s shown text back into it.* :: \\(d\\) a step that changes no input changed: [A-Za-z]"
-     "|cannot exceed the winter surface water|cannot be less than the summer surface water"
-     "|changed WALoopTempText_\\d from|:: \\(d\\) a step that changes no input changed: NewSurfaceWater#\\d+ "
-     "WALoopTempText"},
-    {"file changed outside", "A window's Save writes over its file another program changed, without a word",
-     "which another program changed, without a word"},
-    {"design file state trusted",
-     "A design file whose inputs were edited by hand opens current, showing results its inputs do "
-     "not give",
-     "opens current, and Calculate gives other results"},
     // Found by the random sequences.
     {"hybrid share shown two ways",
      "A design's hybrid peak share is shown \"0 %\" or \"0%\" by what last showed it (a window "
@@ -401,12 +375,9 @@ struct CloseWindow : UseCommand {
     explicit CloseWindow(const UseModel& m) {
         id = drawWindow(m, [](const CatalogueWindow&) { return true; });
         const CatalogueWindow& k = kindOfItem(m.find(id)->item);
-        std::vector<CloseWay> ways{CloseWay::TitleBar, CloseWay::CtrlF4};
-        const bool cancelOrOk = !k.cancel.isEmpty() || !k.ok.isEmpty();
-        const bool asks = !steppedAround("close without its question");
-        if (!cancelOrOk || asks) ways.push_back(CloseWay::Escape);
-        if (!k.cancel.isEmpty() && asks) ways.push_back(CloseWay::CancelButton);
-        if (!k.ok.isEmpty() && asks) ways.push_back(CloseWay::OkButton);
+        std::vector<CloseWay> ways{CloseWay::TitleBar, CloseWay::CtrlF4, CloseWay::Escape};
+        if (!k.cancel.isEmpty()) ways.push_back(CloseWay::CancelButton);
+        if (!k.ok.isEmpty()) ways.push_back(CloseWay::OkButton);
         way = *rc::gen::elementOf(ways);
         answer = *rc::gen::element(Answer::Yes, Answer::No, Answer::Cancel);
     }
@@ -565,6 +536,18 @@ inline int drawBox(const CatalogueWindow& k) {
     return *rc::gen::elementOf(boxes);
 }
 
+// The box of window #id shows a rating of the catalogue unit its loads
+// window's selected zone holds.
+inline bool catalogueRating(World& w, int id, const QString& box) {
+    static const QRegularExpression rating(QStringLiteral("^LO(Capacity|Power|COP|FlowRate|PLF)Text_\\d$"));
+    auto* l = dynamic_cast<LoadsModule*>(w.windowOf(id));
+    if (!l || !rating.match(box).hasMatch()) return false;
+    const int zone = l->LOZoneListIndex();
+    const std::shared_ptr<Zone> z = zone >= 0 && zone < l->zoneNumber() ? l->ZoneList(zone) : nullptr;
+    return z && z->pump() && z->pump()->customPump == 0 && !z->pump()->name.isEmpty() &&
+           !z->pump()->name.startsWith(u'(');
+}
+
 // The boxes of every window whose value changed since `before`, but `exceptBox` of window `id`.
 inline QStringList otherInputsChanged(World& w, const Snapshot& before, int id, const QString& exceptBox,
                                       const QString& typed) {
@@ -577,6 +560,10 @@ inline QStringList otherInputsChanged(World& w, const Snapshot& before, int id, 
         // What a box shows and no user types (a value worked out of the entry) is no input.
         if (!before.typeable.count(key)) continue;
         if (window.endsWith(QStringLiteral("#%1").arg(id)) && box == exceptBox) continue;
+        // A catalogue unit's ratings at the loads window's conditions are the
+        // catalogue's, worked out again as they change (a rating typed makes
+        // the unit a custom one; an entry lost is judged as every entry is).
+        if (catalogueRating(w, window.section(u'#', 1).toInt(), box)) continue;
         // A box that shows the same input (its twin) shows the entry too.
         // A box of any window that shows the same input (its twin, a linked
         // design's inlet in its loads window) shows the entry too.
@@ -712,9 +699,6 @@ struct TypeShownBack : UseCommand {
         QWidget* x = w.windowOf(id);
         QLineEdit* e = w.box(x, boxName);
         if (!e) return;
-        if (const NumericBox* b = numericBoxOf(e);
-            b && !b->showsHeldExactly() && steppedAround("rounded text typed back"))
-            return;
         // The window forward first: what its activation does is judged where a window is brought forward.
         w.forward(x);
         const Snapshot before = w.snapshot();
@@ -1053,11 +1037,15 @@ struct Save : UseCommand {
     int id;
     bool as;     // Save As
     bool cancel; // its dialog cancelled
-    Save(int id, bool as, bool cancel) : id(id), as(as), cancel(cancel) {}
+    // Asked about its file another program changed: keep what the window
+    // holds (Yes), else take what the file holds (No).
+    bool keep = false;
+    Save(int id, bool as, bool cancel, bool keep = false) : id(id), as(as), cancel(cancel), keep(keep) {}
     explicit Save(const UseModel& m) {
         id = drawWindow(m, [](const CatalogueWindow& k) { return k.holdsFiles; });
         as = kindOfItem(m.find(id)->item).design && *rc::gen::weightedElement<bool>({{1, true}, {2, false}});
         cancel = *rc::gen::weightedElement<bool>({{1, true}, {4, false}});
+        keep = *rc::gen::arbitrary<bool>();
     }
     void checkPreconditions(const UseModel& m) const override { requireThat(m.find(id) != nullptr); }
     void apply(UseModel& m) const override {
@@ -1081,6 +1069,10 @@ struct Save : UseCommand {
             return !path.isEmpty() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         };
         const QByteArray bytesBefore = bytesOf(fileBefore);
+        if (changedOutside) {
+            w.answerNaming = QFileInfo(fileBefore).fileName();
+            w.answerNamed = keep ? Answer::Yes : Answer::No;
+        }
         // The main menu's Save As is a design's; every other window saves by its own command.
         if (k.design)
             w.trigger(as ? "mnuFileSaveAs" : "mnuFileSave");
@@ -1097,24 +1089,33 @@ struct Save : UseCommand {
         const bool written = !file.isEmpty() && QFileInfo::exists(file) &&
                              (w.saved.contains(file) || file != fileBefore || bytesOf(file) != bytesBefore ||
                               (!changedOutside && (!before.unsaved.count(id) || !before.unsaved.at(id))));
+        const QString fileName = QFileInfo(file).fileName();
+        bool told = false;
+        for (const QString& msg : w.messages)
+            if (msg.contains(fileName)) told = true;
+        const bool taken = changedOutside && !keep && told && file == fileBefore &&
+                           bytesOf(file) == w.files()[file].outsideBytes;
         if (dialogCancelled) {
             // What it asks before its dialog (its loads window's zones) is answered No.
             w.checkNothingChanged(before, int(w.questions.size()));
+        } else if (taken) {
+            // Told, the user took what the file holds: the window shows it as it reads it (what it
+            // showed of the user's entries is the answer's). Whether it would write the other
+            // program's bytes again is its own word, as after an open.
+            dropRewritten(w, *t);
+            if (!tableHeld(*t)) t->table.reset();
+            w.files()[file].changedOutside = false;
+            w.noteSaved(*t, file);
+            w.resync(*t);
         } else if (written && !(changedOutside && bytesOf(file) == w.files()[file].outsideBytes)) {
             bool toldOfTheChange = true;
             if (changedOutside && file == fileBefore) {
-                const QString fileName = QFileInfo(file).fileName();
-                bool told = false;
-                for (const QString& msg : w.messages)
-                    if (msg.contains(fileName)) told = true;
                 if (!told)
                     w.fail(QStringLiteral(
                                "(a) %1's Save wrote over %2, which another program changed, without a word")
                                .arg(windowName(w, *t), fileName));
                 toldOfTheChange = told;
-                // Told, the user chose: what the window shows now (its own data, or the file's) is the
-                // answer's.
-                if (told) dropRewritten(w, *t);
+                // Told, the user kept what the window holds: nothing of it is the file's.
             }
             if (w.files().count(file)) w.files()[file].changedOutside = false;
             w.noteSaved(*t, file);
@@ -1132,7 +1133,8 @@ struct Save : UseCommand {
         judge(w);
     }
     void show(std::ostream& os) const override {
-        os << (as ? "Save As" : "Save") << " window #" << id << (cancel ? ", cancelling its dialog" : "");
+        os << (as ? "Save As" : "Save") << " window #" << id << (cancel ? ", cancelling its dialog" : "")
+           << (keep ? " (keeping its data over a file changed outside)" : "");
     }
 };
 

@@ -267,6 +267,9 @@ public:
     QStringList dialogFilters;       // the filters of the step's file dialogs
     int dialogs = 0;
     Answer answer = Answer::No;
+    // A question naming this (a file another program changed) gets answerNamed instead.
+    QString answerNaming;
+    Answer answerNamed = Answer::No;
     int linkChoice = 0; // the link dialog: 0 Average Block, 1 Zone Manager, 2 Cancel
 
     // ---- The windows ----
@@ -409,7 +412,8 @@ inline void World::install() {
         const int buttons = c.style & 7;
         if (buttons == cvn::vbOKOnly) return int(cvn::vbOK);
         questions << c.text;
-        switch (answer) {
+        const bool named = !answerNaming.isEmpty() && c.text.contains(answerNaming);
+        switch (named ? answerNamed : answer) {
         case Answer::Yes:
             return int(buttons == cvn::vbOKCancel      ? cvn::vbOK
                        : buttons == cvn::vbRetryCancel ? cvn::vbRetry
@@ -580,6 +584,7 @@ inline void World::begin(const std::string& g, Answer a) {
     gesture = g;
     history.push_back(g);
     answer = a;
+    answerNaming.clear();
     cancelSave = false;
     acceptProposed = false;
     openAnswer.clear();
