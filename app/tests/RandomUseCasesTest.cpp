@@ -363,13 +363,28 @@ TEST_F(RandomUseCases, ADesignFileEditedByHandOpensStale) {
 }
 
 // Found by the random sequences: a surface water design's Required Input
-// Power typed by hand is worked out again from its pump power and motor
-// efficiency when another window opens (Loads > Monthly Loads Import): the
-// entry is gone, and the design says nothing is unsaved.
-TEST_F(RandomUseCases, ARequiredInputPowerTypedStaysWhenAnotherWindowOpens) {
-    const auto r = replay({step<OpenWindow>(itemNamed("NewSurfaceWater")),
-                           step<TypeValue>(1, QStringLiteral("EKWPumpPowerText_0"), QStringLiteral("5")),
-                           step<OpenWindow>(itemNamed("mnuMonthlyLoadsImport"))},
-                          false);
+// Power typed by hand was worked out again from its pump power and motor
+// efficiency when another window opened (Loads > Monthly Loads Import), the
+// entry gone and the design saying nothing unsaved. It is shown now, worked
+// out, as in the other kinds: it takes no entry, follows the pump power
+// typed, and another window opening changes nothing of the design.
+TEST_F(RandomUseCases, ARequiredInputPowerIsShownAndStaysWhenAnotherWindowOpens) {
+    const auto shown = step<CustomStep>("(the Required Input Power is shown, not typed)", [](World& w) {
+        QLineEdit* e = w.box(w.windowOf(1), QStringLiteral("EKWPumpPowerText_0"));
+        if (!e || !e->isReadOnly())
+            w.fail(QStringLiteral(
+                "(a) the Required Input Power takes an entry that its design works out again"));
+    });
+    const auto another =
+        step<CustomStep>("open Loads > Monthly Loads Import (nothing of window #1 changes)", [](World& w) {
+            const Snapshot before = w.snapshot();
+            w.trigger("mnuMonthlyLoadsImport");
+            w.checkNothingChanged(before);
+        });
+    const auto r =
+        replay({step<OpenWindow>(itemNamed("NewSurfaceWater")),
+                step<TypeValue>(1, QStringLiteral("EKWPumpPowerText_1"), QStringLiteral("5")), shown,
+                step<TypeValue>(1, QStringLiteral("EKWPumpPowerText_0"), QStringLiteral("7")), another},
+               false);
     EXPECT_FALSE(r) << *r;
 }
