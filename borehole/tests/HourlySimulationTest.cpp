@@ -192,6 +192,31 @@ TEST(HourlySimulation, FastConvolutionGivesTheDirectSumTemperaturesOverTwoYears)
 // before the superposition was made faster (worked out then by the same
 // inputs, within 1e-9 relative), hour by hour at spread hours and at its
 // extremes.
+// The Peak Unit Outlet of each side is the units' outlet in the hour of
+// that side's peak inlet: the mean fluid temperature is the mean of the two,
+// so the outlet is 2 Tf - EWT of that hour, apart from the inlet by the
+// drop across the units (a run that took the peak inlet for the outlet
+// would show, and hold to the freezing point, the warmer of the two in
+// heating).
+TEST(HourlySimulation, ThePeakOutletIsTheUnitsOutletInThePeakHour) {
+    std::vector<std::array<double, 2>> loads;
+    HourlyRunInputs in = twoYearRun(loads);
+    in.plan.hours = 8760;
+    in.numberOfYears = 1.0;
+    const HourlyRunResult r = runHourlySimulation(in);
+    ASSERT_FALSE(r.cancelled);
+    for (int m = 0; m < 2; ++m) {
+        const auto at = static_cast<size_t>(r.extremes.inletPkMaxMin[size_t(m)][1]) + 1;
+        ASSERT_LT(at, r.EWT.size()) << m;
+        EXPECT_DOUBLE_EQ(r.extremes.inletPkMaxMin[size_t(m)][0], r.EWT[at]) << m;
+        EXPECT_NEAR(r.extremes.outletPkMaxMin[size_t(m)], 2 * r.Tf[at] - r.EWT[at], 1e-9) << m;
+        EXPECT_GT(std::abs(r.extremes.outletPkMaxMin[size_t(m)] - r.EWT[at]), 0.5) << m;
+    }
+    // Cooling leaves the units warmer than it enters, heating colder.
+    EXPECT_GT(r.extremes.outletPkMaxMin[0], r.extremes.inletPkMaxMin[0][0]);
+    EXPECT_LT(r.extremes.outletPkMaxMin[1], r.extremes.inletPkMaxMin[1][0]);
+}
+
 TEST(HourlySimulation, TenYearRunKeepsItsTemperatures) {
     std::vector<std::array<double, 2>> loads;
     HourlyRunInputs in = twoYearRun(loads);
