@@ -137,7 +137,7 @@ TEST_F(FluidsOfEveryKind, AStrengthPastThePublishedRangeIsRefusedAtItsBox) {
 
 // Each kind opened first in a program just started, before any other
 // window: propylene glycol protected to 5 F in automatic entry takes the
-// weakest strength published to freeze at or below 5 F (33.3 % by weight)
+// weakest strength published to freeze at or below 5 F (32.9 % by weight)
 // and, at the 32 F design temperature, the tables' density 64.91 lb/ft3 and
 // specific heat 0.897 Btu/(lb F). The check runs in a process started
 // afresh for each "New" item of the File menu (one that opens no design
@@ -157,7 +157,7 @@ TEST_F(FluidsOfEveryKind, EachKindOpenedFirstInAProgramJustStartedFindsItsFluids
                 chooseFluid(*this, design, QStringLiteral("Propylene Glycol"));
                 chooseFreezingPoint(*this, design, QStringLiteral("5"));
                 const PipingLayoutSource f = D(design)->pipingLayout();
-                const bool found = f.freezingTemp == 5.0 && std::abs(f.percentAntifreeze - 33.3) < 1e-9 &&
+                const bool found = f.freezingTemp == 5.0 && std::abs(f.percentAntifreeze - 32.9) < 1e-9 &&
                                    f.fluidDensity == 64.91 && f.specificHeat == 0.897;
                 if (!found)
                     std::fprintf(stderr, "%.4f %% %.4f lb/ft3 %.4f Btu/(lb F) at %.1f F\n",

@@ -31,17 +31,20 @@ InputRule fahrenheit() {
 } // namespace
 
 // The freezing points against published values, by weight and by volume,
-// each within 0.5 F. By weight: Melinder's tabulated points (Properties of
-// Secondary Working Fluids for Indirect Systems, IIR 2010, the freezing
-// point tables of methanol, ethanol, ethylene and propylene glycol and
-// calcium chloride, converted from C; of ethanol and propylene glycol the
-// points the book's curve meets that closely), and for sodium chloride the
-// International Salt Co. table of Lange's Handbook of Chemistry. By volume:
-// the published points at the strength by weight that the pure
-// antifreeze's gravity at 20 C gives (methanol 0.791, ethanol 0.789,
-// ethylene glycol 1.113, propylene glycol 1.036), among them the methanol
-// and ethanol values the ASHRAE Handbook's curves give at 5 to 15 % and 20 %
-// by volume.
+// each within 0.5 F. By weight: every point of Melinder's freezing-point
+// tables (Properties of Secondary Working Fluids for Indirect Systems, IIR
+// 2010: methanol, ethanol, ethylene and propylene glycol, sodium and calcium
+// chloride, at the strengths the book tabulates, converted from C), and for
+// sodium chloride two points of the International Salt Co. table of Lange's
+// Handbook of Chemistry. By volume: the same points at the strength by
+// volume that the pure antifreeze's gravity at 20 C gives (methanol 0.791,
+// ethanol 0.789, ethylene glycol 1.113, propylene glycol 1.036; w % by
+// weight is 100 (w / g) / (w / g + 100 - w) % by volume), the methanol and
+// ethylene glycol values the ASHRAE Handbook's curves give at 5 to 30 % by
+// volume, and between the book's strengths the parabola through its three
+// nearest points (ethanol at 15, 20 and 25 %, propylene glycol at 15 to 30
+// %); ethanol at 5 and 10 % by volume, below the book's first strength,
+// from Lange's table of ethyl alcohol and water.
 TEST(FluidFreezing, PublishedPointsByWeightAndByVolume) {
     struct Case {
         int type;
@@ -50,70 +53,128 @@ TEST(FluidFreezing, PublishedPointsByWeightAndByVolume) {
         double publishedF;
     };
     const Case cases[] = {
-        // Methanol by weight: 7.8 % -5.00 C, 12.8 % -8.86 C, 13.2 % 15.7 F,
-        // 17.8 % -13.08 C, 20 % 4.9 F, 22.8 % -17.78 C, 27.8 % -23.02 C.
+        // Methanol: the book's table, and 13.2 % (the 5 F strength of an
+        // earlier table) at 15.7 F, 20 % at 4.9 F.
         {1, 7.8, true, 22.99},
         {1, 12.8, true, 16.05},
-        {1, 13.2, true, 15.7},
         {1, 17.8, true, 8.45},
-        {1, 20, true, 4.9},
-        {1, 22.8, true, 0.0},
+        {1, 22.8, true, 0.00},
         {1, 27.8, true, -9.44},
+        {1, 32.8, true, -19.97},
+        {1, 37.8, true, -31.68},
+        {1, 42.8, true, -44.72},
+        {1, 47.4, true, -58.06},
+        {1, 13.2, true, 15.7},
+        {1, 20, true, 4.9},
+        {1, 9.66, false, 22.99},
+        {1, 15.65, false, 16.05},
+        {1, 21.49, false, 8.45},
+        {1, 27.19, false, 0.00},
+        {1, 32.74, false, -9.44},
+        {1, 38.16, false, -19.97},
+        {1, 43.45, false, -31.68},
+        {1, 48.61, false, -44.72},
         {1, 5, false, 27.8},
         {1, 7.5, false, 25.4},
         {1, 10, false, 22.8},
         {1, 12.5, false, 20.0},
         {1, 15, false, 17.0},
         {1, 20, false, 10.6},
-        // Ethanol: 11 % -5.00 C, 21 % -11.84 C, 26 % -16.58 C, 31 % -21.34 C, 36 % -25.88 C.
+        // Ethanol.
         {2, 11, true, 22.99},
+        {2, 16, true, 18.21},
         {2, 21, true, 10.68},
         {2, 26, true, 2.15},
         {2, 31, true, -6.41},
         {2, 36, true, -14.58},
-        {2, 5, false, 29.1},
-        {2, 10, false, 25.9},
-        {2, 15, false, 21.9},
-        {2, 20, false, 16.8},
-        {2, 25, false, 10.8},
-        // Ethylene glycol: 5 % -1.65 C, 10 % -3.40 C, 15 % -5.45 C, 20 % -7.93 C,
-        // 25 % -10.96 C, 35 % -18.89 C.
+        {2, 41, true, -22.32},
+        {2, 46, true, -29.77},
+        {2, 51, true, -37.02},
+        {2, 56, true, -43.94},
+        {2, 60, true, -48.89},
+        {2, 13.54, false, 22.99},
+        {2, 19.45, false, 18.21},
+        {2, 25.20, false, 10.68},
+        {2, 30.81, false, 2.15},
+        {2, 36.28, false, -6.41},
+        {2, 41.62, false, -14.58},
+        {2, 46.83, false, -22.32},
+        {2, 51.92, false, -29.77},
+        {2, 56.88, false, -37.02},
+        {2, 61.73, false, -43.94},
+        {2, 5, false, 29.0},
+        {2, 10, false, 25.6},
+        {2, 15, false, 22.08},
+        {2, 20, false, 17.62},
+        {2, 25, false, 10.97},
+        // Ethylene glycol.
         {3, 5, true, 29.02},
         {3, 10, true, 25.88},
-        {3, 15, true, 22.2},
+        {3, 15, true, 22.20},
         {3, 20, true, 17.72},
         {3, 25, true, 12.27},
-        {3, 35, true, -2.0},
+        {3, 30, true, 5.72},
+        {3, 35, true, -2.00},
+        {3, 40, true, -10.97},
+        {3, 45, true, -21.23},
+        {3, 50, true, -32.85},
+        {3, 55, true, -45.91},
+        {3, 56, true, -48.71},
+        {3, 4.52, false, 29.02},
+        {3, 9.08, false, 25.88},
+        {3, 13.69, false, 22.20},
+        {3, 18.34, false, 17.72},
+        {3, 23.05, false, 12.27},
+        {3, 27.80, false, 5.72},
+        {3, 32.61, false, -2.00},
+        {3, 37.46, false, -10.97},
+        {3, 42.37, false, -21.23},
+        {3, 47.33, false, -32.85},
+        {3, 52.34, false, -45.91},
         {3, 10, false, 25.3},
         {3, 15, false, 21.0},
         {3, 20, false, 15.9},
         {3, 25, false, 9.7},
         {3, 30, false, 2.4},
-        // Propylene glycol: 15 % -5.00 C, 20 % -7.16 C, 25 % -9.97 C, 35 % -16.58 C, 40 % -20.79 C.
+        // Propylene glycol.
         {4, 15, true, 22.99},
         {4, 20, true, 19.11},
         {4, 25, true, 14.05},
+        {4, 30, true, 8.45},
         {4, 35, true, 2.16},
         {4, 40, true, -5.43},
-        {4, 10, false, 26.6},
-        {4, 15, false, 22.9},
-        {4, 20, false, 18.6},
-        {4, 25, false, 13.7},
-        {4, 30, false, 8.1},
-        // Sodium chloride: 2 % -1.13 C, 5 % -2.97 C, 9 % -5.77 C, 15 % -10.88 C,
-        // 20 % -16.46 C, 23 % -20.69 C.
+        {4, 45, true, -15.11},
+        {4, 50, true, -27.59},
+        {4, 55, true, -43.15},
+        {4, 57, true, -50.18},
+        {4, 14.55, false, 22.99},
+        {4, 19.44, false, 19.11},
+        {4, 24.34, false, 14.05},
+        {4, 29.26, false, 8.45},
+        {4, 34.20, false, 2.16},
+        {4, 39.15, false, -5.43},
+        {4, 44.13, false, -15.11},
+        {4, 49.12, false, -27.59},
+        {4, 54.12, false, -43.15},
+        {4, 15, false, 22.69},
+        {4, 20, false, 18.59},
+        {4, 25, false, 13.34},
+        {4, 30, false, 7.56},
+        // Sodium chloride: the book's table; Lange's 2 % -1.13 C and 9 % -5.77 C.
+        {5, 5, true, 26.48},
+        {5, 10, true, 20.22},
+        {5, 15, true, 12.43},
+        {5, 20, true, 2.32},
+        {5, 23, true, -5.19},
         {5, 2, true, 29.97},
-        {5, 5, true, 26.65},
         {5, 9, true, 21.61},
-        {5, 15, true, 12.42},
-        {5, 20, true, 2.37},
-        {5, 23, true, -5.24},
-        // Calcium chloride: 9 % -4.99 C, 14 % -9.77 C, 19 % -16.66 C, 24 % -26.35 C, 29 % -43.08 C.
+        // Calcium chloride.
         {6, 9, true, 23.01},
         {6, 14, true, 14.41},
         {6, 19, true, 2.02},
         {6, 24, true, -15.42},
         {6, 29, true, -45.55},
+        {6, 29.4, true, -49.00},
     };
     for (const Case& c : cases) {
         const std::optional<double> t = freezingPointF(fluid(c.type, c.percent, c.byWeight));
@@ -174,9 +235,11 @@ TEST(FluidFreezing, VolumeBasisReadsBackToWeight) {
 // its freezing point is at or below the level, a tenth less is above it, in
 // either basis, for every fluid and level. Against the published curves:
 // methanol protected to 5 F takes 20.0 % by weight (20 % freezes at 4.9 F),
-// propylene glycol 33.3 %, ethylene glycol protected to 15 F 20.8 % by
-// volume, ethanol to 20 F 13.9 % by weight, sodium chloride to 10 F 16.4 %
-// and calcium chloride to 5 F 18.0 %.
+// propylene glycol 32.9 % (the parabola through Melinder's points at 30, 35
+// and 40 % reaches 5 F at 32.87 %), ethylene glycol protected to 15 F 20.8 %
+// by volume, ethanol to 20 F 14.4 % by weight (the parabola through the
+// book's 11, 16 and 21 % reaches 20 F at 14.44 %), sodium chloride to 10 F
+// 16.4 % and calcium chloride to 5 F 18.0 %.
 TEST(FluidFreezing, TheAutomaticStrengthProtectsToItsLevel) {
     for (int type = 1; type <= 6; ++type)
         for (double level : {30.0, 25.0, 20.0, 15.0, 10.0, 5.0})
@@ -189,9 +252,9 @@ TEST(FluidFreezing, TheAutomaticStrengthProtectsToItsLevel) {
                 EXPECT_GT(*freezingPointF(fluid(type, p - 0.1, byWeight)), level) << type << " " << level;
             }
     EXPECT_NEAR(protectingPercent(1, 5, true), 20.0, 1e-9);
-    EXPECT_NEAR(protectingPercent(4, 5, true), 33.3, 1e-9);
+    EXPECT_NEAR(protectingPercent(4, 5, true), 32.9, 1e-9);
     EXPECT_NEAR(protectingPercent(3, 15, false), 20.8, 1e-9);
-    EXPECT_NEAR(protectingPercent(2, 20, true), 13.9, 1e-9);
+    EXPECT_NEAR(protectingPercent(2, 20, true), 14.4, 1e-9);
     EXPECT_NEAR(protectingPercent(5, 10, true), 16.4, 1e-9);
     EXPECT_NEAR(protectingPercent(6, 5, true), 18.0, 1e-9);
     EXPECT_EQ(protectingPercent(1, 32, true), 0.0);
@@ -241,16 +304,17 @@ TEST(FluidFreezing, NoticeNamesTheFluidItsFreezingPointAndTheChange) {
     EXPECT_TRUE(metric->contains(QStringLiteral("-20.3 °C")) && metric->contains(QStringLiteral("0.0 °C")))
         << metric->toStdString();
 
-    // Propylene glycol at 32 % by weight freezes at 6.6 F (Melinder's curve):
-    // -4.5 F is below, 1.2 F too.
+    // Propylene glycol at 32 % by weight freezes at 6.1 F (the parabola
+    // through Melinder's points at 30, 35 and 40 %): -4.5 F is below, 1.2 F
+    // too.
     FluidAtConcentration glycol = fluid(4, 32.0);
     glycol.name = QStringLiteral("Propylene Glycol");
     const std::optional<QString> g = freezingFluidNotice(glycol, temps, QString(), t, false);
     ASSERT_TRUE(g);
-    EXPECT_TRUE(g->contains(QStringLiteral("Propylene Glycol 32.0")) && g->contains(QStringLiteral("6.5 °F")))
+    EXPECT_TRUE(g->contains(QStringLiteral("Propylene Glycol 32.0")) && g->contains(QStringLiteral("6.1 °F")))
         << g->toStdString();
     // Every temperature at or above the freezing point: nothing to say.
-    EXPECT_FALSE(freezingFluidNotice(glycol, {{QStringLiteral("x"), 6.6}, {QStringLiteral("y"), 40}},
+    EXPECT_FALSE(freezingFluidNotice(glycol, {{QStringLiteral("x"), 6.1}, {QStringLiteral("y"), 40}},
                                      QString(), t, false));
     // A fluid named by the designer, or past the published range (refused
     // by its own rule): not told.

@@ -81,7 +81,7 @@ TEST_F(FluidTables, AntifreezeByWeightAndByVolume) {
     d.fluidType = 4; // propylene glycol takes its most concentrated level at 32 F
     d.freezingTemp = 32;
     LookUpAntifreezePercent(d);
-    EXPECT_NEAR(d.percentAntifreeze, 33.3, 1e-9) << "the strength that protects to 5 F";
+    EXPECT_NEAR(d.percentAntifreeze, 32.9, 1e-9) << "the strength that protects to 5 F";
     d.fluidType = 3; // the other fluids are plain water at 32 F: none of the glycol, not all of it
     LookUpAntifreezePercent(d);
     EXPECT_EQ(d.percentAntifreeze, 0);

@@ -414,8 +414,9 @@ TEST(SurfaceWaterDesignGetters, EqualLengthsPickAsThePipingBuilderExpects) {
 // inputs that raise it. The standard design's heating side drops the fluid
 // by (50 - 3.412 x 6 x 50 / 72) x 1000 / (12.5 x 0.1337 x 62.4 x 60) =
 // 5.719 F across its heat pump: an inlet of 1.2 F leaves at -4.5 F; water
-// freezes at 32 F, propylene glycol at 32 % by weight at 6.5 F (Melinder's
-// published curve: 30 % -12.79 C, 32.5 % -14.48 C).
+// freezes at 32 F, propylene glycol at 32 % by weight at 6.1 F (the
+// parabola through Melinder's tabulated points 30 % -13.08 C, 35 % -16.58 C
+// and 40 % -20.79 C gives -14.39 C).
 TEST(SurfaceWaterEngine, FluidBelowItsFreezingPointIsTold) {
     ASSERT_NE(loadResourceLibrary(1033), 0);
     const double drop = (50 - 3.412 * 6.0 * 50 / 72) * 1000 / (12.5 * 0.1337 * 62.4 * 60);
@@ -444,13 +445,13 @@ TEST(SurfaceWaterEngine, FluidBelowItsFreezingPointIsTold) {
          4,
          32,
          1.2,
-         {"Propylene Glycol 32.0% by Weight freezes at 6.5 °F", "is -4.5 °F"}},
-        {"propylene glycol at 12 F in: leaves at 6.3 F, below its 6.5 F",
+         {"Propylene Glycol 32.0% by Weight freezes at 6.1 °F", "is -4.5 °F"}},
+        {"propylene glycol at 11.7 F in: leaves at 6.0 F, below its 6.1 F",
          4,
          32,
-         12,
-         {"freezes at 6.5 °F", "heat pump outlet temperature in heating is 6.3 °F"}},
-        {"propylene glycol at 13 F in: leaves at 7.3 F", 4, 32, 13, {}},
+         11.7,
+         {"freezes at 6.1 °F", "heat pump outlet temperature in heating is 6.0 °F"}},
+        {"propylene glycol at 12 F in: leaves at 6.3 F", 4, 32, 12, {}},
         {"a fluid named by the designer: no freezing point to hold it to", 7, 20, 1.2, {}},
     };
     for (const Case& c : cases) {
