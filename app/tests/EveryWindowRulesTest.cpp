@@ -171,12 +171,6 @@ TEST_F(EveryWindow, EveryTypedInputHasItsRuleOrASayingWhyNone) {
 // failed, while it is listed; the window's class and its controls' names
 // (a regular expression matched at the start of the finding).
 const std::map<QString, QString> kKnownKeepFaults = {
-    // Text that is no number typed over a length: the guard shows the held
-    // text again, but the dialog stores lengths when they are edited and
-    // then writes 0.0 on leaving.
-    {QStringLiteral("frmGHXModuleOptions"),
-     QStringLiteral("(txtSectionOutletSeparation|txtSectionOutletExtraSeparation|txtCircuitLength|"
-                    "txtLeadPipeDistance|txtLeadPipeExtraDistance) \"abc\"")},
 };
 
 // Each of these windows tells the user, naming the input, when a box refuses

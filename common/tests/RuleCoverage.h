@@ -130,10 +130,11 @@ inline QString saidOtherThan(const char* named) {
 // ---- Every refused or replaced entry says so, naming the input ----
 
 // Types a text into an edit as the user does: the focus comes in, the old
-// text is selected and typed over key by key, the focus leaves.
+// text is selected and typed over key by key, Return is pressed where
+// byReturn says so, the focus leaves.
 // Returns what the edit holds before the focus leaves: less than was typed
 // where the edit's validator turned keys away.
-inline QString typeAsUser(QLineEdit* e, const QString& text) {
+inline QString typeAsUser(QLineEdit* e, const QString& text, bool byReturn = false) {
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(e, &in);
     e->selectAll();
@@ -144,9 +145,21 @@ inline QString typeAsUser(QLineEdit* e, const QString& text) {
         QApplication::sendEvent(e, &press);
     }
     const QString typed = e->text();
+    if (byReturn) {
+        // The user stays in the edit: leaveAfterReturn ends the visit.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(e, &enter);
+        return typed;
+    }
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(e, &out);
     return typed;
+}
+
+// The focus leaves an edit that Return ended an entry in.
+inline void leaveAfterReturn(QLineEdit* e) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &out);
 }
 
 // Entries a rule refuses, as the user types them in English units: text that
@@ -220,59 +233,90 @@ inline QStringList boxesThatDoNotSayWhy(QWidget* window) {
         const InputRule* rule = boundRule(w);
         if (!e || !rule || !e->isEnabled() || e->isReadOnly()) continue;
         const InputRule held = *rule; // the rule may go with the box
-        for (const QString& entry : refusedEntries(held)) {
-            const RuleGuard* guard = RuleGuard::of(e);
-            const QString name = guard ? guard->inputName() : held.name;
-            NumericBox* box = numericBoxOf(e);
-            // A value of its own first, one the rule takes.
-            if (const QString inside = insideEntry(e, held); !inside.isEmpty()) typeAsUser(e, inside);
-            const std::optional<double> before = box ? std::optional<double>(box->value()) : std::nullopt;
-            const QString shownBefore = e->text().trimmed();
-            clearMsgBoxLog();
-            // An entry the edit's validator does not let the user type is none.
-            if (typeAsUser(e, entry) != entry) continue;
-            QApplication::processEvents();
-            const QString where = e->objectName() + QStringLiteral(" \"") + entry + QStringLiteral("\": ");
-            const QString shown = (box ? box->displayText() : e->text()).trimmed();
-            // "<name> is kept at <value>." (or "was set to"), the value as
-            // the box shows it, to the decimals of either pattern.
-            const auto says = [&](int textId, const char* english, const QString& text) {
-                const QString t =
-                    ProgramText(textId, QLatin1String(english)).arg(name, QStringLiteral("\u0001"));
-                const qsizetype mark = t.indexOf(u'\u0001');
-                const QString before = t.left(mark), after = t.mid(mark + 1);
-                for (const QString& line : text.split(u'\n')) {
-                    if (!line.startsWith(before) || !line.endsWith(after)) continue;
-                    const QString value = line.mid(before.size(), line.size() - before.size() - after.size());
-                    if (showsTheSame(value, shown)) return true;
-                }
-                return false;
-            };
-            const bool noNumber = entry == QLatin1String("abc");
-            bool named = false, keptSaid = false, setSaid = false;
-            QStringList said;
-            for (const MsgBoxCall& c : msgBoxLog()) {
-                said << c.text;
-                named = named || (!name.isEmpty() && c.text.contains(name));
-                keptSaid = keptSaid || says(TextKept, "%1 is kept at %2.", c.text);
-                setSaid = setSaid || says(TextSetTo, "%1 was set to %2.", c.text);
-            }
-            if (!named)
-                out << where + (said.isEmpty() ? QStringLiteral("nothing said")
-                                               : QStringLiteral("said: ") + said.join(u'|'));
-            const bool keptHeld = box ? box->value() == *before : showsTheSame(e->text(), shownBefore);
-            if (named && !(keptSaid && keptHeld) && !(setSaid && !noNumber))
-                out << where +
-                           (keptHeld ? QStringLiteral("does not say what it keeps: ")
-                                     : QStringLiteral("took another value (%1 -> %2) without saying what it "
-                                                      "became: ")
+        // Each entry ended by leaving the box, and by Return before it: both end an entry.
+        for (const bool byReturn : {false, true})
+            for (const QString& entry : refusedEntries(held)) {
+                const RuleGuard* guard = RuleGuard::of(e);
+                // A numeric box's entry goes on after Return until it is left
+                // (what it stores on the way it puts back then); a guarded
+                // edit's window reads the text at Return.
+                if (byReturn && !guard) continue;
+                const QString name = guard ? guard->inputName() : held.name;
+                NumericBox* box = numericBoxOf(e);
+                // A value of its own first, one the rule takes.
+                if (const QString inside = insideEntry(e, held); !inside.isEmpty()) typeAsUser(e, inside);
+                const std::optional<double> before = box ? std::optional<double>(box->value()) : std::nullopt;
+                const QString shownBefore = e->text().trimmed();
+                clearMsgBoxLog();
+                // An entry the edit's validator does not let the user type is none.
+                const bool typed = typeAsUser(e, entry, byReturn) == entry;
+                // Judged while the user is still in the edit, after Return.
+                struct Leave {
+                    QLineEdit* e;
+                    bool byReturn;
+                    ~Leave() {
+                        if (byReturn) leaveAfterReturn(e);
+                    }
+                } leave{e, byReturn};
+                if (!typed) continue;
+                QApplication::processEvents();
+                const QString where = e->objectName() + QStringLiteral(" \"") + entry +
+                                      (byReturn ? QStringLiteral("\" and Return: ") : QStringLiteral("\": "));
+                if (byReturn) {
+                    // Return either judges the entry as leaving does, or leaves it
+                    // under way (judged when the box is left): the window's own
+                    // steps put nothing else in its place.
+                    const bool underWay = e->text() == entry && (!box || box->value() == *before);
+                    const bool judged =
+                        showsTheSame(e->text(), shownBefore) && (!box || box->value() == *before);
+                    if (!underWay && !judged)
+                        out << where + QStringLiteral("took another value (%1 -> %2)")
                                            .arg(box ? QString::number(*before, 'g', 17) : shownBefore,
-                                                box ? QString::number(box->value(), 'g', 17) : e->text())) +
-                           said.join(u'|');
-            if (box && !showsTheSame(e->text(), box->displayText()))
-                out << where + QStringLiteral("shows \"") + e->text() + QStringLiteral("\", holds \"") +
-                           box->displayText() + u'"';
-        }
+                                                box ? QString::number(box->value(), 'g', 17) : e->text());
+                    continue;
+                }
+                const QString shown = (box ? box->displayText() : e->text()).trimmed();
+                // "<name> is kept at <value>." (or "was set to"), the value as
+                // the box shows it, to the decimals of either pattern.
+                const auto says = [&](int textId, const char* english, const QString& text) {
+                    const QString t =
+                        ProgramText(textId, QLatin1String(english)).arg(name, QStringLiteral("\u0001"));
+                    const qsizetype mark = t.indexOf(u'\u0001');
+                    const QString before = t.left(mark), after = t.mid(mark + 1);
+                    for (const QString& line : text.split(u'\n')) {
+                        if (!line.startsWith(before) || !line.endsWith(after)) continue;
+                        const QString value =
+                            line.mid(before.size(), line.size() - before.size() - after.size());
+                        if (showsTheSame(value, shown)) return true;
+                    }
+                    return false;
+                };
+                const bool noNumber = entry == QLatin1String("abc");
+                bool named = false, keptSaid = false, setSaid = false;
+                QStringList said;
+                for (const MsgBoxCall& c : msgBoxLog()) {
+                    said << c.text;
+                    named = named || (!name.isEmpty() && c.text.contains(name));
+                    keptSaid = keptSaid || says(TextKept, "%1 is kept at %2.", c.text);
+                    setSaid = setSaid || says(TextSetTo, "%1 was set to %2.", c.text);
+                }
+                if (!named)
+                    out << where + (said.isEmpty() ? QStringLiteral("nothing said")
+                                                   : QStringLiteral("said: ") + said.join(u'|'));
+                const bool keptHeld = box ? box->value() == *before : showsTheSame(e->text(), shownBefore);
+                if (named && !(keptSaid && keptHeld) && !(setSaid && !noNumber))
+                    out << where +
+                               (keptHeld
+                                    ? QStringLiteral("does not say what it keeps: ")
+                                    : QStringLiteral("took another value (%1 -> %2) without saying what it "
+                                                     "became: ")
+                                          .arg(box ? QString::number(*before, 'g', 17) : shownBefore,
+                                               box ? QString::number(box->value(), 'g', 17) : e->text())) +
+                               said.join(u'|');
+                if (box && !showsTheSame(e->text(), box->displayText()))
+                    out << where + QStringLiteral("shows \"") + e->text() + QStringLiteral("\", holds \"") +
+                               box->displayText() + u'"';
+            }
     }
     return out;
 }

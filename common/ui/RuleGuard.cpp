@@ -9,6 +9,7 @@
 #include "common/ui/NumericBox.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QVariant>
 #include <cmath>
@@ -114,6 +115,17 @@ bool RuleGuard::eventFilter(QObject* watched, QEvent* event) {
             m_heldBefore = m_b.get ? std::optional<double>(m_b.get()) : std::nullopt;
         }
         if (event->type() == QEvent::FocusOut) leave();
+        // Return ends an entry as leaving does (the window's own steps read
+        // the text then): it is judged first, and the user, still in the
+        // edit, begins the next entry from what it holds now.
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                leave();
+                m_textBefore = static_cast<QLineEdit*>(watched)->text();
+                m_heldBefore = m_b.get ? std::optional<double>(m_b.get()) : std::nullopt;
+            }
+        }
     }
     return QObject::eventFilter(watched, event);
 }
