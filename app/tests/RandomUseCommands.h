@@ -114,10 +114,6 @@ inline const std::vector<KnownFault> kKnownFaults = {
      "Leaving a loads window's loop flow box with its own text evaluates the heat pumps again and says "
      "\"Zone N pump not found in pump list\"",
      "pump not found in pump list"},
-    {"part-load factor worked out",
-     "The Average Block's part-load factor box of a catalogue unit takes an entry it works out again at "
-     "once, saying nothing",
-     "LOPLFText_\\d: .* refused without a word"},
     {"finance captions after an open",
      "The finance window's comparison captions name the years of the analysis shown before (\"(20 "
      "years)\") or \"(1 year)\" after a file opens, whatever the file holds",

@@ -398,6 +398,69 @@ TEST_F(AvgBlockWindowTest, PumpChosenInTheSelectionPanelReplacesATypedPartLoad) 
     EXPECT_DOUBLE_EQ(p.plf[1], 0.0);
 }
 
+// A box of the unit's specifications either keeps what the user types into
+// it (a typed capacity, power, COP or flow makes the unit a custom one) or,
+// where a catalogue unit's value is worked out at every evaluation (its
+// part-load factors), takes no entry while that unit is chosen: no entry
+// is worked out again over it. Every box of the frame is typed into, key
+// by key, and the unit evaluated again; a custom unit's boxes all take
+// their entries.
+TEST_F(AvgBlockWindowTest, EveryUnitBoxKeepsItsEntryOrTakesNone) {
+    typeDesignDay();
+    type(QStringLiteral("LOGainsText_4"), QStringLiteral("24"));
+    auto* frame = c<QGroupBox>(QStringLiteral("LOSpecificationsFrame"));
+    const auto chooseCatalogueUnit = [&] {
+        click(QStringLiteral("LOSelectCommand"));
+        auto* models = c<QComboBox>(QStringLiteral("LOPumpNameCombo"));
+        models->setEditText(QStringLiteral("NV-036"));
+        c<QLineEdit>(QStringLiteral("LONumberOfUnitsText_1"))->setText(QStringLiteral("1"));
+        click(QStringLiteral("LOSelectPumpCommand"));
+        ASSERT_EQ(zone().pump()->customPump, 0);
+    };
+    const auto typeKeys = [&](QLineEdit* e, const QString& text) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &in);
+        e->selectAll();
+        key(e, Qt::Key_Delete);
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(e, &press);
+        }
+        leave(e);
+    };
+    int boxes = 0;
+    QStringList noEntryOfACatalogueUnit, noEntryOfACustomUnit;
+    for (const bool custom : {false, true}) {
+        for (QLineEdit* e : frame->findChildren<QLineEdit*>()) {
+            if (!e->isVisibleTo(w) || !e->isEnabled()) continue;
+            ASSERT_NO_FATAL_FAILURE(chooseCatalogueUnit());
+            if (custom) click(QStringLiteral("LOClearPumpsCommand"));
+            SCOPED_TRACE(e->objectName().toStdString() +
+                         (custom ? " of a custom unit" : " of a catalogue unit"));
+            ++boxes;
+            const QString before = e->text();
+            typeKeys(e, QStringLiteral("0.75"));
+            w->LOUpdatePumpsCommand_Click();
+            if (e->text() == before && e->isReadOnly()) {
+                (custom ? noEntryOfACustomUnit : noEntryOfACatalogueUnit) << e->objectName();
+                continue;
+            }
+            bool ok = false;
+            const double shown = e->text().toDouble(&ok);
+            EXPECT_TRUE(ok && std::abs(shown - 0.75) <= 0.05)
+                << "typed 0.75, shows " << e->text().toStdString() << " (" << before.toStdString()
+                << " before)";
+        }
+    }
+    EXPECT_GE(boxes, 20) << "the ten boxes of each mode, for both kinds of unit";
+    // Only the number of units (taken by the selection panel) takes no entry
+    // of a custom unit; of a catalogue unit the part-load factors take none either.
+    EXPECT_EQ(noEntryOfACustomUnit.join(u' '), QStringLiteral("LONumberOfUnitsText_0"));
+    noEntryOfACatalogueUnit.sort();
+    EXPECT_EQ(noEntryOfACatalogueUnit.join(u' '),
+              QStringLiteral("LONumberOfUnitsText_0 LOPLFText_0 LOPLFText_1"));
+}
+
 // In the Average Block a series picked in the selection panel becomes the
 // series in use; a manufacturer picked there leaves it as it was.
 TEST_F(AvgBlockWindowTest, SeriesPickedInTheSelectionPanelIsTheSeriesInUse) {

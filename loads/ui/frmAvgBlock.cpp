@@ -513,6 +513,9 @@ void frmAvgBlock::wireControls() {
         e->installEventFilter(this);
     for (const QPointer<QLineEdit>& e : m_pane.LOHoursText)
         e->installEventFilter(this);
+    // The part-load factors take an entry only of a custom unit (eventFilter).
+    for (const QPointer<QLineEdit>& e : m_pane.LOPLFText)
+        e->installEventFilter(this);
     // Commands and lists.
     connect(m_pane.MetricCheck, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
     connect(m_pane.LOZoneList, &QListWidget::itemSelectionChanged, this, &frmAvgBlock::LOZoneList_Click);
@@ -533,6 +536,9 @@ void frmAvgBlock::wireControls() {
     connect(m_pane.LOClearPumpsCommand, &QAbstractButton::clicked, this,
             &frmAvgBlock::LOClearPumpsCommand_Click);
     connect(m_pane.LOCustomPumpCheck, &QCheckBox::toggled, this, &frmAvgBlock::LOCustomPumpCheck_Click);
+    // The check follows the unit wherever it is shown or changed.
+    connect(m_pane.LOCustomPumpCheck, &QCheckBox::toggled, this,
+            [this] { showPartLoadFactorsTakeEntries(); });
     connect(m_c.LOMfgCombo, &QComboBox::activated, this, [this] { LOMfgCombo_Click(); });
     connect(m_c.LOSeriesCombo, &QComboBox::activated, this, [this] { LOSeriesCombo_Click(); });
     for (int i = 0; i < 2; ++i)
@@ -547,7 +553,30 @@ void frmAvgBlock::wireControls() {
     m_pane.txtImport1->installEventFilter(this);
 }
 
+// A catalogue unit's part-load factors are worked out from the block loads
+// and its capacity at every evaluation: its boxes show them and take no
+// entry. A custom unit's are the user's. Judged whenever a box is drawn or
+// about to take a key, so that every way the unit changes is followed.
+void frmAvgBlock::showPartLoadFactorsTakeEntries() {
+    const Zone* z = zone(selectedZone());
+    const bool takes = z && z->pump() && z->pump()->customPump != 0;
+    for (const QPointer<QLineEdit>& e : m_pane.LOPLFText)
+        if (e && e->isReadOnly() == takes) e->setReadOnly(!takes);
+}
+
 bool frmAvgBlock::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+    case QEvent::Paint:
+    case QEvent::Show:
+    case QEvent::MouseButtonPress:
+        for (const QPointer<QLineEdit>& plf : m_pane.LOPLFText)
+            if (watched == plf) showPartLoadFactorsTakeEntries();
+        break;
+    default:
+        break;
+    }
     if (e->type() == QEvent::FocusIn && m_data.hybridModeOn) {
         bool loadBox = watched == m_pane.LOImportCommand || watched == m_pane.txtImport1;
         for (int k = 0; k < 8; ++k)

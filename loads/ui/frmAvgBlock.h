@@ -243,6 +243,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The part-load factor boxes take an entry exactly while the unit is a custom one.
+    void showPartLoadFactorsTakeEntries();
 
 private:
     // What an opened zone file shows, and what Open does with the loads it read.
