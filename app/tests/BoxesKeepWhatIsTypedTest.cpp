@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Layout{"mnuPipingSystemBuilder", "mnuPipingSystemBuilder", nullptr},
                       Layout{"mnuPiping", "mnuPiping", nullptr},
                       Layout{"mnuAvgBlock", "mnuAvgBlock", "LONewCommand"},
-                      Layout{"mnuZoneManage", "mnuZoneManage", nullptr},
+                      Layout{"mnuZoneManage", "mnuZoneManage", "LONewCommand"},
                       Layout{"mnuDiffCalc", "mnuDiffCalc", nullptr},
                       Layout{"mnuEqvHours", "mnuEqvHours", nullptr},
                       Layout{"mnuPumpPowerCalc", "mnuPumpPowerCalc", nullptr},

@@ -698,8 +698,8 @@ TEST_F(PumpNotices, TheProjectReportPrintsThePumpCopHeldToTheRatings) {
 // above the rated 11.25 to 15): Tab from box to box through every box of
 // the window, then a click into each box in turn. Nothing is typed, so
 // nothing has a new cause, and no box is changed: not one message shows,
-// neither a pump notice nor a box's refusal. The Zone Manager is walked
-// before it has a zone too, when its pump boxes are empty.
+// neither a pump notice nor a box's refusal. The Zone Manager without
+// a zone has no box to walk (its boxes take no entry then).
 struct FocusWalk : PumpNotices {
     // The boxes of the window a user can put the focus into.
     static QList<QLineEdit*> boxes(QWidget* window) {
@@ -748,8 +748,8 @@ struct FocusWalk : PumpNotices {
 TEST_F(FocusWalk, TabAndClicksThroughTheLoadsWindowsShowNoMessage) {
     QWidget* zones = openLoads("mnuZoneManage");
     QStringList unreached;
-    EXPECT_EQ(walk(zones, &unreached).join('|').toStdString(), "") << "Zone Manager without a zone";
-    EXPECT_EQ(unreached.join(QLatin1Char(' ')).toStdString(), "") << "Zone Manager without a zone";
+    // Without a zone no box takes the focus: there is nothing to walk.
+    EXPECT_TRUE(boxes(zones).isEmpty()) << "Zone Manager without a zone";
     click(zones, "LONewCommand");
     type(zones, "FLFlowRateText", QStringLiteral("4"));
     for (int b = 0; b < 4; ++b)

@@ -118,10 +118,6 @@ inline const std::vector<KnownFault> kKnownFaults = {
      "The finance window's comparison captions name the years of the analysis shown before (\"(20 "
      "years)\") or \"(1 year)\" after a file opens, whatever the file holds",
      "lblFinancialComparison_\\d+ \"[^\"]*\\(\\d+ years?\\)\" -> \"[^\"]*\\(\\d+ years?\\)\""},
-    {"zone manager without zones",
-     "The Zone Manager without a zone takes its design conditions (inlet temperatures, loop flow) "
-     "and keeps nothing of them: it says nothing unsaved and its close asks nothing",
-     "mnuZoneManage #\\d+ says nothing is unsaved"},
 };
 
 // The fault is stepped around in the random sequences (its switch is off).

@@ -377,6 +377,35 @@ TEST_P(LoadsSaveState, EveryInputChangedAndTypedBack) {
     EXPECT_GT(changed, 30);
 }
 
+// A window without a zone has no zone file to keep an entry in, and its
+// close asks nothing: no box of its control tree takes an entry then (the
+// design conditions wait, disabled, for the first zone). Every input the
+// walk finds is reached as the user reaches it; a box that is shown,
+// enabled and editable fails. A zone made or opened gives them back.
+TEST_P(LoadsSaveState, WithoutAZoneNoBoxTakesAnEntry) {
+    const QList<coverage::RuleExemption> showOnly = showOnlyOf(zm());
+    make();
+    ASSERT_EQ(L()->zoneNumber(), 0);
+    QStringList names, taking;
+    for (QWidget* x : inputWidgets(w))
+        if (qobject_cast<QLineEdit*>(x)) names << x->objectName();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        if (coverage::isExempt(name, showOnly)) continue;
+        auto* e = c<QLineEdit>(name);
+        reach(e);
+        if (e->isVisibleTo(w) && e->isEnabled() && !e->isReadOnly()) taking << name;
+    }
+    EXPECT_TRUE(taking.isEmpty()) << "take an entry without a zone: " << taking.join(u' ').toStdString();
+    // With a zone the window's design conditions take entries again.
+    click("LONewCommand");
+    for (const QString& name : {QStringLiteral("LOInletTempText_0"), QStringLiteral("FLFlowRateText")}) {
+        auto* e = c<QLineEdit>(name);
+        reach(e);
+        EXPECT_TRUE(e->isEnabled() && !e->isReadOnly()) << name.toStdString();
+    }
+}
+
 // Every way a command changes the loads: the same rule, and a command that
 // is meant to change them does.
 TEST_P(LoadsSaveState, EveryCommandThatChangesTheLoads) {

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QSignalBlocker>
 
 namespace cvn {
@@ -229,6 +230,25 @@ void RenumberZones(const ZoneList& list) {
 void SelectZone(const ZoneList& list, int index) {
     setVisible(list.controls.zoneFrame, true);
     if (list.showZone) list.showZone(index);
+}
+
+void enableWhileTheListHoldsZones(QListWidget* list, const QList<QWidget*>& boxes) {
+    if (!list) return;
+    QAbstractItemModel* model = list->model();
+    const QPointer<QListWidget> held(list);
+    QList<QPointer<QWidget>> watched; // a box may go before the list does
+    for (QWidget* b : boxes)
+        watched << QPointer<QWidget>(b);
+    const auto follow = [held, watched] {
+        const bool zones = held && held->count() > 0;
+        for (const QPointer<QWidget>& b : watched)
+            if (b && b->isEnabled() != zones) b->setEnabled(zones);
+    };
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        QObject::connect(model, signal, list, follow);
+    QObject::connect(model, &QAbstractItemModel::modelReset, list, follow);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, list, follow);
+    follow();
 }
 
 void ResetLoadsModule(const ZoneList& list) {

@@ -11,6 +11,7 @@
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "loads/core/LoadsWindowData.h"
 
+#include <QList>
 #include <QPointer>
 #include <functional>
 
@@ -74,5 +75,9 @@ void RenumberZones(const ZoneList& list);
 void SelectZone(const ZoneList& list, int index);
 // Empties the window for a new set of zones.
 void ResetLoadsModule(const ZoneList& list);
+// The boxes take entries exactly while the list holds a zone, whatever adds
+// or removes one (New, Open, Remove, Clear, a design's loads): without a
+// zone the window has no file to keep them in and its close asks nothing.
+void enableWhileTheListHoldsZones(QListWidget* list, const QList<QWidget*>& boxes);
 
 } // namespace cvn

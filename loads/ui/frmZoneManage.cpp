@@ -155,6 +155,11 @@ void frmZoneManage::makeBoxes() {
     c.loadFlowText = m_pane.LOInletLoadsFlowText;
     m_boxes.makeBoxes(
         c, {[this] { m_pumps.markCustomPump(); }, [this](const NumericBox& box) { loopBoxLeft(box); }});
+    // The design conditions are kept in the zone file with the zones.
+    QList<QWidget*> conditions{m_c.LOInletTempText[0], m_c.LOInletTempText[1], m_c.FLFlowRateText};
+    for (QLineEdit* e : m_c.HPLoadInletText)
+        conditions << e;
+    enableWhileTheListHoldsZones(m_pane.LOZoneList, conditions);
 }
 
 // The pump pane's controls, once the layout and the boxes are made.
