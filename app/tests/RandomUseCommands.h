@@ -110,10 +110,6 @@ inline const std::vector<KnownFault> kKnownFaults = {
     {"slab area worked out over an entry",
      "The energy slab's area boxes take an entry that the next Calculate works out again over it",
      "NewEnergySlab #\\d+ PAFixedAreaText_\\d: the entry"},
-    {"pumps said again on leaving the flow",
-     "Leaving a loads window's loop flow box with its own text evaluates the heat pumps again and says "
-     "\"Zone N pump not found in pump list\"",
-     "pump not found in pump list"},
     {"finance captions after an open",
      "The finance window's comparison captions name the years of the analysis shown before (\"(20 "
      "years)\") or \"(1 year)\" after a file opens, whatever the file holds",

@@ -74,6 +74,15 @@ struct LoadsWindowData {
     // Average block window: the sums of the twelve monthly totals (kBtu).
     double yearTotal[2] = {0, 0};
 
+    // What the heat pumps were last rated on, or read with (pumpRatingState):
+    // rated again only where it differs, so that an event that changes no
+    // input (a box left or Return without an entry, a design's conditions
+    // handed over unchanged) rewrites no rating and says nothing.
+    QByteArray pumpsRatedOn;
+    QByteArray pumpRatingState() const;
+    void notePumpsRated() { pumpsRatedOn = pumpRatingState(); }
+    bool pumpsRatedOnThis() const { return !pumpsRatedOn.isEmpty() && pumpsRatedOn == pumpRatingState(); }
+
     // The design conditions in the form the zone file keeps them.
     ZoneFileConditions conditions() const;
     void setConditions(const ZoneFileConditions& c);

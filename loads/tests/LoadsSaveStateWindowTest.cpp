@@ -406,6 +406,70 @@ TEST_P(LoadsSaveState, WithoutAZoneNoBoxTakesAnEntry) {
     }
 }
 
+// A catalogue unit is rated again only when what its rating reads changed.
+// The zone file holds ratings of its own (an older catalogue's: 10 % more
+// capacity than the catalogue gives now). Every event that changes no input
+// of the window's loop boxes (the focus in and out, Return, the box's own
+// text typed back) and a design's conditions handed over unchanged
+// rewrite no rating, leave nothing unsaved and say nothing; the same with a
+// unit whose series the catalogue no longer holds ("not found in pump
+// list"). A new inlet temperature rates the unit again.
+TEST_P(LoadsSaveState, ARatingIsRedoneOnlyWhenWhatItReadsChanges) {
+    for (const bool seriesGone : {false, true}) {
+        SCOPED_TRACE(seriesGone ? "a series the catalogue no longer holds" : "a catalogue unit");
+        openBase();
+        click("LOSelectCommand");
+        auto* models = c<QComboBox>(QStringLiteral("LOPumpNameCombo"));
+        ASSERT_NE(models, nullptr);
+        models->setEditText(QStringLiteral("NV-036"));
+        c<QLineEdit>(QStringLiteral("LONumberOfUnitsText_1"))->setText(QStringLiteral("1"));
+        click("LOSelectPumpCommand");
+        MiniPump& p = *L()->ZoneList(0)->pump();
+        ASSERT_EQ(p.customPump, 0);
+        p.capacity[0] *= 1.1;
+        if (seriesGone) p.seriesName = QStringLiteral("Withdrawn");
+        saveTo = dir.filePath(QStringLiteral("older %1.zon").arg(seriesGone));
+        L()->LOSaveCommand_Click();
+        const QString older = saveTo;
+        const QByteArray olderBytes = bytesOf(older);
+        make();
+        base = older; // the Open dialog's answer
+        click("LOOpenCommand");
+        ASSERT_GE(L()->zoneNumber(), 1);
+        const MiniPump read = *L()->ZoneList(0)->pump();
+        ASSERT_FALSE(saveShown());
+        messages = 0;
+        for (const char* name : {"LOInletTempText_0", "LOInletTempText_1", "FLFlowRateText"}) {
+            SCOPED_TRACE(name);
+            auto* e = c<QLineEdit>(QString::fromLatin1(name));
+            reach(e);
+            const QString own = e->text();
+            coverage::typeAsUser(e, own);
+            coverage::typeAsUser(e, own, true);
+            coverage::leaveAfterReturn(e);
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(e, &in);
+            leave(e);
+        }
+        // A design's boxes left or Return pressed in them without an entry.
+        L()->setInletTemp(0, L()->inletTemp(0));
+        L()->setFlowRate(L()->flowRate());
+        L()->updatePumpsForDesignRun();
+        EXPECT_EQ(*L()->ZoneList(0)->pump(), read) << "the ratings read are kept";
+        EXPECT_FALSE(saveShown());
+        EXPECT_FALSE(L()->holdsUnsavedZones());
+        EXPECT_EQ(messages, 0);
+        saveTo = dir.filePath(QStringLiteral("again %1.zon").arg(seriesGone));
+        L()->LOSaveCommand_Click();
+        EXPECT_EQ(bytesOf(saveTo), olderBytes);
+        if (seriesGone) continue;
+        // A new inlet temperature is a new condition: the unit is rated at it.
+        L()->setInletTemp(0, L()->inletTemp(0) + 5);
+        L()->updatePumpsForDesignRun();
+        EXPECT_NE(L()->ZoneList(0)->pump()->capacity[0], read.capacity[0]);
+    }
+}
+
 // Every way a command changes the loads: the same rule, and a command that
 // is meant to change them does.
 TEST_P(LoadsSaveState, EveryCommandThatChangesTheLoads) {

@@ -195,6 +195,7 @@ void AvgBlockPumpPane::SetPumpValues(const pump& model, int number, int internal
     m_notices.tell(notes);
     m_rangeCheckPump = model;
     m_rangeCheckPumpSet = true;
+    m_data.notePumpsRated(); // the block's one zone, rated
 }
 
 bool AvgBlockPumpPane::loadZoneSeries(int zoneIndex, int& found) {
@@ -226,9 +227,12 @@ void AvgBlockPumpPane::LOUpdatePumpsCommand_Click() {
                    vbOKOnly);
         }
     }
+    m_data.notePumpsRated();
 }
 
 void AvgBlockPumpPane::updatePumpsForDesignRun() {
+    // Nothing a rating reads changed since the last: nothing to rate or say.
+    if (m_data.pumpsRatedOnThis()) return;
     m_notices.quietly([this] { LOUpdatePumpsCommand_Click(); });
 }
 

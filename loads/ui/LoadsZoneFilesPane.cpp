@@ -32,6 +32,8 @@ void LoadsZoneFilesPane::LOOpenCommand_Click() {
     m_hooks.afterOpen();
     // The loads read, taken as the loads as entered (a split undone).
     m_files.noteSaved(d.zoneFileRead);
+    // The ratings read are those of the conditions read.
+    m_data.notePumpsRated();
 }
 
 void LoadsZoneFilesPane::LOOpenZoneFile(bool workingFileCheck, const QString& workingZoneDirectory,
@@ -44,8 +46,11 @@ void LoadsZoneFilesPane::LOOpenZoneFile(bool workingFileCheck, const QString& wo
     m_lastOpenRead = m_files.open();
     m_hooks.afterOpenZoneFile();
     // The file as the window took it (one block zone, its own hourly mark)
-    // is what it would write again.
-    if (m_lastOpenRead) m_files.noteSaved(d.zoneFileRead);
+    // is what it would write again, its ratings those of the conditions read.
+    if (m_lastOpenRead) {
+        m_files.noteSaved(d.zoneFileRead);
+        m_data.notePumpsRated();
+    }
 }
 
 void LoadsZoneFilesPane::LOSaveCommand_Click() {
@@ -81,6 +86,7 @@ bool LoadsZoneFilesPane::takeZoneFileAgain() {
     m_hooks.afterOpen();
     // The loads read, taken as the loads as entered (a split undone).
     m_files.noteSaved(d.zoneFileRead);
+    m_data.notePumpsRated();
     return true;
 }
 

@@ -243,7 +243,9 @@ void ZoneManagePumpPane::LOAutoSelectAllCommand_Click() {
 
 void ZoneManagePumpPane::updatePumpsForDesignRun() {
     // What the design handed over rates the zones' units again; only the
-    // user's Update (or Select, Auto-Select) chooses other units.
+    // user's Update (or Select, Auto-Select) chooses other units. Nothing a
+    // rating reads changed since the last: nothing to rate or say.
+    if (m_data.pumpsRatedOnThis()) return;
     m_notices.quietly([this] { updatePumps(false); });
 }
 
@@ -315,6 +317,7 @@ void ZoneManagePumpPane::updatePumps(bool chooseAgain) {
         if (!holds) readPumps(seriesInfo(m_catalogue, active).FileName, 0, true);
     }
     if (remembered >= 0) m_c.zoneList->setCurrentRow(remembered);
+    m_data.notePumpsRated();
     m_hooks.refreshSummary();
     if (!replaced.isEmpty()) MsgBox(m_window, replaced.join(QLatin1Char('\n')), vbOKOnly);
 }

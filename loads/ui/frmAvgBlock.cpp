@@ -473,6 +473,9 @@ int frmAvgBlock::heightTwips() const {
 // ---------------------------------------------------------------- boxes
 
 void frmAvgBlock::updatePumpsAfterLeaving(const NumericBox& box) {
+    // A box left as it was (its own text typed back, the focus passing)
+    // changes nothing a rating reads: nothing is rated again or said.
+    if (m_data.pumpsRatedOnThis()) return;
     if (box.leftEntryStart())
         LOUpdatePumpsCommand_Click();
     else

@@ -322,6 +322,8 @@ void frmZoneManage::loopBoxLeft(const NumericBox& box) {
     // The focus only passing through changes no condition the pumps were
     // chosen at: nothing to update, replace or tell.
     if (!box.leftEntryStart()) return;
+    // Its own text typed back changes nothing a rating reads either.
+    if (m_data.pumpsRatedOnThis()) return;
     LOUpdatePumpsCommand_Click();
 }
 
