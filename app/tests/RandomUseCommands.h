@@ -103,10 +103,6 @@ inline const std::vector<KnownFault> kKnownFaults = {
      "closed or brought forward redraws it otherwise)",
      "CAPercent\\w*HybridLabel_\\d=0 ?% -> CAPercent\\w*HybridLabel_\\d=0 ?%"
      "|opens otherwise than it was shown when saved: CAPercent\\w*HybridLabel_\\d \"0 ?%\" -> \"0 ?%\""},
-    {"new over an unselected block",
-     "The Average Block's New, enabled again while its zone list has no selection, replaces the "
-     "block's zone and its unsaved loads without a question",
-     "New in mnuAvgBlock #\\d+ replaced its unsaved loads without a question"},
     {"slab area worked out over an entry",
      "The energy slab's area boxes take an entry that the next Calculate works out again over it",
      "NewEnergySlab #\\d+ PAFixedAreaText_\\d: the entry"},

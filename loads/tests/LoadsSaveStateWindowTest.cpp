@@ -406,6 +406,47 @@ TEST_P(LoadsSaveState, WithoutAZoneNoBoxTakesAnEntry) {
     }
 }
 
+// Every command that puts other zones in place of those held asks the
+// window's one question about its unsaved loads first, and Cancel keeps
+// them as they are: Open, Clear, and in the Average Block New on a list
+// without a selected entry (as a design's reset leaves it, New enabled).
+TEST_P(LoadsSaveState, EveryCommandThatReplacesTheLoadsAsksFirst) {
+    struct Way {
+        const char* command;
+        bool averageBlockOnly;
+    };
+    for (const Way& way :
+         {Way{"LOOpenCommand", false}, Way{"LOClearCommand", false}, Way{"LONewCommand", true}}) {
+        if (way.averageBlockOnly && zm()) continue;
+        SCOPED_TRACE(way.command);
+        openBase();
+        type(QStringLiteral("LOGainsText_1"), QStringLiteral("77"));
+        ASSERT_TRUE(saveShown());
+        Zone* held = L()->ZoneList(0).get();
+        const int zones = L()->zoneNumber();
+        if (way.averageBlockOnly) {
+            auto* list = c<QListWidget>(QStringLiteral("LOZoneList"));
+            list->setCurrentRow(-1);
+            c<QAbstractButton>(QStringLiteral("LONewCommand"))->setEnabled(true);
+        }
+        answer = vbCancel;
+        questions = 0;
+        click(way.command);
+        EXPECT_EQ(questions, 1) << "the one question, once";
+        EXPECT_EQ(L()->zoneNumber(), zones);
+        EXPECT_EQ(L()->ZoneList(0).get(), held);
+        EXPECT_EQ(held->gains(1, 0), 77);
+        EXPECT_TRUE(saveShown());
+        answer = vbNo;
+        if (!way.averageBlockOnly) continue;
+        // Not saved: the block holds one new zone in place of the one it held.
+        click(way.command);
+        ASSERT_EQ(L()->zoneNumber(), 1);
+        ASSERT_NE(L()->ZoneList(0), nullptr);
+        EXPECT_EQ(L()->ZoneList(0)->gains(1, 0), 0);
+    }
+}
+
 // A catalogue unit is rated again only when what its rating reads changed.
 // The zone file holds ratings of its own (an older catalogue's: 10 % more
 // capacity than the catalogue gives now). Every event that changes no input

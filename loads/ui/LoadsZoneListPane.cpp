@@ -85,6 +85,15 @@ bool LoadsZoneListPane::zoneSelected() const {
 }
 
 void LoadsZoneListPane::LONewCommand_Click() {
+    // The Average Block's New on a list without a selected entry puts the
+    // new zone in place of the one held: its loads are asked about first.
+    const bool replaces =
+        !m_zoneManager && m_c.zoneList && m_c.zoneList->count() > 0 && m_c.zoneList->currentRow() == -1;
+    if (replaces) {
+        if (!(m_hooks.replaceHeldZones && m_hooks.replaceHeldZones())) return;
+        // The new zone is the block's one zone, on an empty list.
+        ResetLoadsModule();
+    }
     AddNewZone(zoneList());
     if (m_hooks.afterNewZone) m_hooks.afterNewZone();
 }

@@ -34,6 +34,10 @@ public:
         std::function<void()> clear;
         // After New added a zone (none: nothing).
         std::function<void()> afterNewZone;
+        // Before New puts a zone in place of those held: the window's one
+        // question about its unsaved loads; false when it is cancelled
+        // (none: nothing is replaced).
+        std::function<bool()> replaceHeldZones;
     };
 
     LoadsZoneListPane(LoadsWindowData& data, bool zoneManager, PumpCatalogueTarget& pumpNames,

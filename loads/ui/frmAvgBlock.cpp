@@ -79,7 +79,8 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                                                                    calculateTotalsAndPeakMax();
                                                                    m_loads.designDayMode = true;
                                                                    m_loads.noMonthlyLoads = true;
-                                                               }}),
+                                                               },
+                                                               [this] { return CheckForSave() != -1; }}),
       m_zoneFiles(this, m_data, zoneFileProceduresOf([this] { return zoneFiles(); }),
                   {[this] { showOpenedZones(); }, [this] { takeOpenedLoads(); },
                    [](int id) { avgBlockHost().TransferCall(id); },
