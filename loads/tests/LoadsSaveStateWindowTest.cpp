@@ -503,6 +503,18 @@ TEST_P(LoadsSaveState, ARatingIsRedoneOnlyWhenWhatItReadsChanges) {
         saveTo = dir.filePath(QStringLiteral("again %1.zon").arg(seriesGone));
         L()->LOSaveCommand_Click();
         EXPECT_EQ(bytesOf(saveTo), olderBytes);
+        // After an entry elsewhere (a block load) the loop boxes typed back
+        // still change nothing: the entry is rated by the next Update or run.
+        type(QStringLiteral("LOGainsText_1"), QStringLiteral("55"));
+        const MiniPump entered = *L()->ZoneList(0)->pump();
+        messages = 0;
+        for (const char* name : {"LOInletTempText_0", "LOInletTempText_1", "FLFlowRateText"}) {
+            auto* e = c<QLineEdit>(QString::fromLatin1(name));
+            reach(e);
+            coverage::typeAsUser(e, e->text());
+        }
+        EXPECT_EQ(*L()->ZoneList(0)->pump(), entered) << "typed back after another entry";
+        EXPECT_EQ(messages, 0);
         if (seriesGone) continue;
         // A new inlet temperature is a new condition: the unit is rated at it.
         L()->setInletTemp(0, L()->inletTemp(0) + 5);

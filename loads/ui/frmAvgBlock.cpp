@@ -474,13 +474,12 @@ int frmAvgBlock::heightTwips() const {
 // ---------------------------------------------------------------- boxes
 
 void frmAvgBlock::updatePumpsAfterLeaving(const NumericBox& box) {
-    // A box left as it was (its own text typed back, the focus passing)
-    // changes nothing a rating reads: nothing is rated again or said.
-    if (m_data.pumpsRatedOnThis()) return;
-    if (box.leftEntryStart())
-        LOUpdatePumpsCommand_Click();
-    else
-        updatePumpsForDesignRun();
+    // A box left as it was (the focus passing, its own text typed back)
+    // changes no input: nothing is rated again or said. Nor where nothing a
+    // rating reads changed since the last.
+    const std::optional<double> began = box.leftEntryStart();
+    if (!began || *began == box.value() || m_data.pumpsRatedOnThis()) return;
+    LOUpdatePumpsCommand_Click();
 }
 
 // The boxes over the pane's controls, with what they ask of the window.

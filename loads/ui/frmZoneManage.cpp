@@ -323,7 +323,7 @@ void frmZoneManage::loopBoxLeft(const NumericBox& box) {
     // chosen at: nothing to update, replace or tell.
     if (!box.leftEntryStart()) return;
     // Its own text typed back changes nothing a rating reads either.
-    if (m_data.pumpsRatedOnThis()) return;
+    if (*box.leftEntryStart() == box.value() || m_data.pumpsRatedOnThis()) return;
     LOUpdatePumpsCommand_Click();
 }
 
