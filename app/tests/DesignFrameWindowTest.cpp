@@ -6,9 +6,11 @@
 
 #include "DesignWindowsFixture.h"
 
+#include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/tests/RuleSweep.h"
 #include "contracts/core/ProjectInformation.h"
+#include "designframe/core/DesignFrameTexts.h"
 #include "designframe/ui/DesignFrame.h"
 #include "designframe/ui/DesignWindowHost.h"
 #include "reports/ui/ReportPreviewWindow.h"
@@ -22,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTextEdit>
 #include <QtTest/QTest>
@@ -618,6 +621,73 @@ TEST_P(DesignFrameWindow, RefusedAndFailedRunsShowNothingNew) {
         held.restore();
         calculate(design);
         ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    }
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
+// Every hybrid share label of the window (peak, total, load balance: each
+// label of the real control tree whose text is a share) reads the share in
+// the one text hybridShareText gives, whatever wrote it last: the new
+// window, a Calculate, a window brought forward, the Hybrid On split and
+// its Reset. A redraw with no share changed leaves every label as it read.
+TEST_P(DesignFrameWindow, EveryHybridShareLabelReadsOneTextWhateverDrewIt) {
+    const QRegularExpression shareLabel(QStringLiteral("^CAPercent\\w*HybridLabel_\\d+$"));
+    QWidget* block = blockWithLoads();
+    QWidget* design = newDesign();
+    link(design);
+    const auto shares = [&] {
+        std::map<QString, QString> m;
+        for (QLabel* l : design->findChildren<QLabel*>())
+            if (shareLabel.match(l->objectName()).hasMatch() && l->text().endsWith(u'%'))
+                m[l->objectName()] = l->text();
+        return m;
+    };
+    const bool splits = design->findChild<QSlider*>(QStringLiteral("CAHybridPeakSlider_0")) != nullptr;
+    const auto expectOneText = [&](const char* after) {
+        const std::map<QString, QString> m = shares();
+        // A kind with a hybrid panel shows its peak, total and balance shares.
+        EXPECT_EQ(m.size() >= 6, splits) << after;
+        for (const auto& [name, text] : m) {
+            QString number = text;
+            number.chop(1);
+            bool ok = false;
+            const double value = displayLocale().toDouble(number.trimmed(), &ok);
+            EXPECT_TRUE(ok) << after << ": " << name.toStdString() << " " << text.toStdString();
+            EXPECT_EQ(text.toStdString(), hybridShareText(value).toStdString())
+                << after << ": " << name.toStdString();
+        }
+        return m;
+    };
+    const auto broughtForwardAgain = [&](const char* after) {
+        const std::map<QString, QString> before = expectOneText(after);
+        activate(block);
+        activate(design);
+        EXPECT_EQ(shares(), before) << after << ", the design brought forward again";
+    };
+    broughtForwardAgain("the new window");
+    calculate(design);
+    broughtForwardAgain("Calculate");
+    if (splits) {
+        activate(design);
+        in<QSlider>(design, QStringLiteral("CAHybridSlider_1"))->setValue(3);
+        expectOneText("the heating load balance moved");
+        in<QSlider>(design, QStringLiteral("CAHybridPeakSlider_0"))->setValue(40);
+        in<QSlider>(design, QStringLiteral("CAHybridTotalSlider_0"))->setValue(25);
+        expectOneText("the sliders moved");
+        click(design, "cmdUpdateLoads");
+        QApplication::processEvents();
+        ASSERT_TRUE(in<QCheckBox>(design, QStringLiteral("cbHybridOn"))->isChecked());
+        EXPECT_EQ(in<QLabel>(design, QStringLiteral("CAPercentPeakHybridLabel_0"))->text().toStdString(),
+                  "40%");
+        broughtForwardAgain("Update");
+        calculate(design);
+        broughtForwardAgain("Calculate with the split");
+        click(design, "cmdResetLoads");
+        QApplication::processEvents();
+        broughtForwardAgain("Reset");
+        calculate(design);
+        broughtForwardAgain("Calculate after the Reset");
     }
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);

@@ -98,11 +98,6 @@ inline const std::vector<KnownFault> kKnownFaults = {
      "|:: \\(a\\) mnu(AvgBlock|ZoneManage) #\\d+ \\w+: the entry"
      "|:: \\(a\\) New\\w+ #\\d+ (FLFlowRateText|FLInletTempText_\\d): the entry"},
     // Found by the random sequences.
-    {"hybrid share shown two ways",
-     "A design's hybrid peak share is shown \"0 %\" or \"0%\" by what last showed it (a window "
-     "closed or brought forward redraws it otherwise)",
-     "CAPercent\\w*HybridLabel_\\d=0 ?% -> CAPercent\\w*HybridLabel_\\d=0 ?%"
-     "|opens otherwise than it was shown when saved: CAPercent\\w*HybridLabel_\\d \"0 ?%\" -> \"0 ?%\""},
     {"slab area worked out over an entry",
      "The energy slab's area boxes take an entry that the next Calculate works out again over it",
      "NewEnergySlab #\\d+ PAFixedAreaText_\\d: the entry"},

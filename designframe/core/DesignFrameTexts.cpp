@@ -1,5 +1,6 @@
 #include "designframe/core/DesignFrameTexts.h"
 
+#include "common/core/Format.h"
 #include "common/core/ResourceText.h"
 #include "common/core/Resources.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
@@ -28,6 +29,10 @@ QString hybridTakesWholeLoadText() {
     return ResourceTextOr(19403,
                           QStringLiteral("The hybrid system takes the whole load: the ground loop has no "
                                          "load to carry. Lower the hybrid share and calculate again."));
+}
+
+QString hybridShareText(double percent) {
+    return generalNumber(percent) + QLatin1Char('%');
 }
 
 } // namespace cvn

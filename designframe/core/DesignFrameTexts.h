@@ -14,6 +14,12 @@ QString noLoadsRefusalText();
 // Calculate with loads that a hybrid split put whole on the supplemental
 // unit: the reason is the hybrid share, not missing loads (text 19403).
 QString hybridTakesWholeLoadText();
+// A hybrid share (a percentage of a peak, an energy or a load balance) as
+// every hybrid label shows it: the number in its general text, the sign
+// straight after it ("25%", "0%", "12.5%"). One text whatever shows it, so
+// a redraw (a window brought forward, closed, its Hybrid On switched) never
+// changes what a label reads while the share stays the same.
+QString hybridShareText(double percent);
 
 } // namespace cvn
 

@@ -2,6 +2,7 @@
 
 #include "common/core/Format.h"
 #include "common/core/Units.h"
+#include "designframe/core/DesignFrameTexts.h"
 #include "designframe/core/UnitsShortfall.h"
 #include "engineering/core/ZoneLoadProcessing.h"
 #include "heatpumps/core/PumpFields.h"
@@ -16,10 +17,6 @@ namespace {
 
 int roundEven(double x) {
     return static_cast<int>(std::nearbyint(x));
-}
-
-QString plain(double v) {
-    return QString::number(v, 'g', 15);
 }
 
 } // namespace
@@ -141,15 +138,15 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
         metric ? d.minimumCondenserCapacity * KwPerKbtuh : d.minimumCondenserCapacity;
 
     for (int i = 0; i < 2; ++i) {
-        r.loadBalance[i] = plain(d.hybridPeakPercent[i]) + "%";
+        r.loadBalance[i] = hybridShareText(d.hybridPeakPercent[i]);
         r.loadBalanceSlider[i] = roundEven(d.hybridPeakPercent[i]);
         if (d.hybridOn) {
-            r.percentPeakHybrid[i] = plain(d.percentPeakHybrid[i]) + "%";
-            r.percentTotalHybrid[i] = QString::number(roundEven(d.percentTotalHybrid[i])) + "%";
+            r.percentPeakHybrid[i] = hybridShareText(d.percentPeakHybrid[i]);
+            r.percentTotalHybrid[i] = hybridShareText(roundEven(d.percentTotalHybrid[i]));
             r.hybridPeakSlider[i] = roundEven(d.percentPeakHybrid[i]);
             r.hybridTotalSlider[i] = roundEven(d.percentTotalHybrid[i]);
         } else {
-            r.percentPeakHybrid[i] = r.percentTotalHybrid[i] = QStringLiteral("0 %");
+            r.percentPeakHybrid[i] = r.percentTotalHybrid[i] = hybridShareText(0);
         }
     }
     r.hybridFrameCaption = text(12855) + " " + text(d.hybridOn ? 9000 : 9001);

@@ -64,7 +64,7 @@ TEST(HorizontalResults, ValuesInBothUnitSystems) {
         {"demand without the tower", us.mode[0].peakDemand, "5.3"},
         {"trench number", us.mode[0].trenchNumber, "4"},
         {"load balance label", us.loadBalance[0], "0%"},
-        {"hybrid off", us.percentPeakHybrid[0], "0 %"},
+        {"hybrid off", us.percentPeakHybrid[0], "0%"},
     };
     for (const Row& r : rows)
         EXPECT_EQ(r.shown, r.expected) << r.what;

@@ -4,6 +4,7 @@
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/ui/NumericBox.h"
+#include "designframe/core/DesignFrameTexts.h"
 #include "horizontal/core/HorizontalDesign.h"
 #include "horizontal/core/TrenchLengths.h"
 #include "horizontal/ui/pages/HZFluidPage.h"
@@ -183,7 +184,7 @@ void HZFullLayout::buildInputs() {
         slider->setMinimumWidth(60);
         m_p.results.CAHybridSlider[size_t(2 + m)] = slider;
         m_p.results.CAPercentHybridLabel[size_t(4 + 2 * m)] =
-            named(new QLabel(QStringLiteral("0%"), &m_p.window), "CAPercentHybridLabel", 4 + 2 * m);
+            named(new QLabel(hybridShareText(0), &m_p.window), "CAPercentHybridLabel", 4 + 2 * m);
         QObject::connect(slider, &QSlider::valueChanged, &m_p.window,
                          [this, m](int value) { m_p.results.CAHybridSlider_Change(m, value); });
         m_c.hybridModeLabel[size_t(m)] = row("CAHybridModeLabel", 2 + m, slider, nullptr, 0).first;

@@ -16,6 +16,7 @@
 #include "common/ui/UpDownArrows.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/LoadsModule.h"
+#include "designframe/core/DesignFrameTexts.h"
 #include "designframe/core/KeptLoadsSource.h"
 #include "designframe/ui/DesignWindowHost.h"
 #include "heatpumps/core/PumpFields.h"
@@ -285,8 +286,7 @@ void BHCalculationPanel::CAHybridSlider_Change(int index) {
     }
     d.hybridLoadPercent[mode] = slider->value();
     for (int i : {mode, mode + 2})
-        if (QLabel* l = label(L::PercentHybrid, i))
-            l->setText(QString::number(slider->value()) + QLatin1Char('%'));
+        if (QLabel* l = label(L::PercentHybrid, i)) l->setText(hybridShareText(slider->value()));
     d.hybridRecalculation = true;
     m_calc->calculate(0);
     d.hybridRecalculation = false;
@@ -401,8 +401,7 @@ void BHCalculationPanel::CAHybridPeakSlider_Change(int index) {
         }
         old = d.percentPeakHybrid[m];
         d.percentPeakHybrid[m] = peak->value();
-        label(L::PercentPeakHybrid, m)
-            ->setText(QString::number(CInt(d.percentPeakHybrid[m])) + QLatin1Char('%'));
+        label(L::PercentPeakHybrid, m)->setText(hybridShareText(CInt(d.percentPeakHybrid[m])));
     }
     const bh::TotalSliderState s =
         bh::totalSliderAfterPeak(d.percentPeakHybrid[m], d.percentTotalHybrid[m], total->maximum(),
@@ -420,8 +419,7 @@ void BHCalculationPanel::CAHybridPeakSlider_Change(int index) {
     update->setPalette(p);
     if (s.totalChanged) {
         d.percentTotalHybrid[m] = s.percentTotal;
-        label(L::PercentTotalHybrid, m)
-            ->setText(QString::number(CInt(d.percentTotalHybrid[m])) + QLatin1Char('%'));
+        label(L::PercentTotalHybrid, m)->setText(hybridShareText(CInt(d.percentTotalHybrid[m])));
     }
 }
 
@@ -436,7 +434,7 @@ void BHCalculationPanel::CAHybridTotalSlider_Change(int index) {
     }
     const double old = d.percentTotalHybrid[m];
     d.percentTotalHybrid[m] = total->value();
-    label(L::PercentTotalHybrid, m)->setText(QString::number(total->value()) + QLatin1Char('%'));
+    label(L::PercentTotalHybrid, m)->setText(hybridShareText(total->value()));
     if (d.percentTotalHybrid[m] != old) {
         auto* update = ctl.updateLoads;
         QPalette p = update->palette();
@@ -563,7 +561,7 @@ void BHCalculationPanel::setHybridTotalSlider(int mode, int value) {
     auto* s = ctl.totalSlider[size_t(mode)];
     const QSignalBlocker block(s);
     s->setValue(value);
-    label(L::PercentTotalHybrid, mode)->setText(QString::number(value) + QLatin1Char('%'));
+    label(L::PercentTotalHybrid, mode)->setText(hybridShareText(value));
 }
 
 void BHCalculationPanel::applyView(bool) {}

@@ -11,6 +11,7 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
+#include "designframe/core/DesignFrameTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -176,7 +177,7 @@ void BHResultsView::showResultsCaptions() {
     if (auto* f = ctl.towerFrame) f->setTitle(rt(9042, "Optional Cooling Tower/Boiler"));
     // The load balance the design holds, as its sliders show it.
     for (int i = 0; i < 4; ++i)
-        set(L::PercentHybrid, i, QString::number(int(d.hybridLoadPercent[size_t(i % 2)])) + QLatin1Char('%'));
+        set(L::PercentHybrid, i, hybridShareText(int(d.hybridLoadPercent[size_t(i % 2)])));
     set(L::TowerHours, 2, rt(2148, "Annual Operating Hours (hr/yr)") + QLatin1Char(':'));
     set(L::Hybrid, 0, rt(2839, "Cooling"));
     set(L::Hybrid, 1, rt(2840, "Heating"));
@@ -202,15 +203,15 @@ void BHResultsView::showResultsCaptions() {
         for (int m = 0; m < 2; ++m) {
             ctl.peakSlider[size_t(m)]->setValue(int(roundHalfEven(d.percentPeakHybrid[m])));
             ctl.totalSlider[size_t(m)]->setValue(int(roundHalfEven(d.percentTotalHybrid[m])));
-            set(L::PercentPeakHybrid, m, generalNumber(d.percentPeakHybrid[m]) + QLatin1Char('%'));
-            set(L::PercentTotalHybrid, m, QString::number(CInt(d.percentTotalHybrid[m])) + QLatin1Char('%'));
+            set(L::PercentPeakHybrid, m, hybridShareText(d.percentPeakHybrid[m]));
+            set(L::PercentTotalHybrid, m, hybridShareText(CInt(d.percentTotalHybrid[m])));
         }
         d.settingUnits = was;
     } else {
         if (auto* f = ctl.hybridFrame) f->setTitle(rt(12855, "Optional Hybrid System: ") + rt(9001, "Off"));
         for (int m = 0; m < 2; ++m) {
-            set(L::PercentPeakHybrid, m, QStringLiteral("0 %"));
-            set(L::PercentTotalHybrid, m, QStringLiteral("0 %"));
+            set(L::PercentPeakHybrid, m, hybridShareText(0));
+            set(L::PercentTotalHybrid, m, hybridShareText(0));
         }
     }
     // The two commands beside the design method say what they do.
@@ -261,7 +262,7 @@ void BHResultsView::resetLoadBalanceControls() {
         auto* s = ctl.hybridSlider[size_t(i)];
         const QSignalBlocker block(s);
         s->setValue(0);
-        if (QLabel* l = label(L::PercentHybrid, i)) l->setText(QStringLiteral("0%"));
+        if (QLabel* l = label(L::PercentHybrid, i)) l->setText(hybridShareText(0));
     }
     d.settingUnits = was;
 }

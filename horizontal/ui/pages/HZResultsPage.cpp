@@ -7,6 +7,7 @@
 #include "common/ui/UpDownArrows.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/LoadsModule.h"
+#include "designframe/core/DesignFrameTexts.h"
 #include "designframe/core/KeptLoadsSource.h"
 #include "horizontal/core/HorizontalCalculation.h"
 #include "horizontal/core/HorizontalDesign.h"
@@ -96,7 +97,7 @@ void HZResultsPage::buildLoadBalance(QVBoxLayout* v) {
         CAHybridSlider[size_t(m)] = named(new QSlider(Qt::Horizontal, this), "CAHybridSlider", m);
         CAHybridSlider[size_t(m)]->setRange(0, 100);
         CAPercentHybridLabel[size_t(m)] =
-            named(new QLabel(QStringLiteral("0%"), this), "CAPercentHybridLabel", m);
+            named(new QLabel(hybridShareText(0), this), "CAPercentHybridLabel", m);
         CAPeakOnlyCheck[size_t(m)] = named(new QCheckBox(this), "CAPeakOnlyCheck", m);
         CAPeakOnlyCheck[size_t(m)]->setChecked(true);
         connect(CAHybridSlider[size_t(m)], &QSlider::valueChanged, this,
@@ -183,9 +184,9 @@ void HZResultsPage::buildHybridPanel(QVBoxLayout* v) {
         CAHybridTotalSlider[size_t(m)]->setRange(0, 100);
         CAHybridTotalSlider[size_t(m)]->setEnabled(false);
         CAPercentPeakHybridLabel[size_t(m)] =
-            named(new QLabel(QStringLiteral("0%"), this), "CAPercentPeakHybridLabel", m);
+            named(new QLabel(hybridShareText(0), this), "CAPercentPeakHybridLabel", m);
         CAPercentTotalHybridLabel[size_t(m)] =
-            named(new QLabel(QStringLiteral("0%"), this), "CAPercentTotalHybridLabel", m);
+            named(new QLabel(hybridShareText(0), this), "CAPercentTotalHybridLabel", m);
         CAHybridPanelModeLabel[size_t(m)] = named(new QLabel(this), "CAHybridPanelModeLabel", m);
         h->addWidget(CAHybridPanelModeLabel[size_t(m)], 0, 1 + 2 * m);
         h->addWidget(CAHybridPeakSlider[size_t(m)], 1, 1 + 2 * m);
@@ -197,12 +198,12 @@ void HZResultsPage::buildHybridPanel(QVBoxLayout* v) {
             if (!m_settingUnits && !m_d.hybridRecalculating) {
                 const double old = m_d.percentPeakHybrid[size_t(m)];
                 m_d.percentPeakHybrid[size_t(m)] = value;
-                CAPercentPeakHybridLabel[size_t(m)]->setText(QString::number(value) + u'%');
+                CAPercentPeakHybridLabel[size_t(m)]->setText(hybridShareText(value));
                 if (old != value) {
                     cmdUpdateLoads->setStyleSheet(QStringLiteral("background: rgb(255,0,0);"));
                     if (m_d.percentTotalHybrid[size_t(m)] > value) {
                         m_d.percentTotalHybrid[size_t(m)] = value;
-                        CAPercentTotalHybridLabel[size_t(m)]->setText(QString::number(value) + u'%');
+                        CAPercentTotalHybridLabel[size_t(m)]->setText(hybridShareText(value));
                     }
                 }
             }
@@ -218,7 +219,7 @@ void HZResultsPage::buildHybridPanel(QVBoxLayout* v) {
             if (m_settingUnits || m_d.hybridRecalculating) return;
             const double old = m_d.percentTotalHybrid[size_t(m)];
             m_d.percentTotalHybrid[size_t(m)] = value;
-            CAPercentTotalHybridLabel[size_t(m)]->setText(QString::number(value) + u'%');
+            CAPercentTotalHybridLabel[size_t(m)]->setText(hybridShareText(value));
             if (old != value) cmdUpdateLoads->setStyleSheet(QStringLiteral("background: rgb(255,0,0);"));
         });
     }
@@ -332,8 +333,8 @@ void HZResultsPage::recalculateHybrid() {
 void HZResultsPage::CAHybridSlider_Change(int mode, int value) {
     if (m_settingUnits || m_d.hybridRecalculating) return;
     m_d.hybridPeakPercent[size_t(mode)] = value;
-    CAPercentHybridLabel[size_t(mode)]->setText(QString::number(value) + u'%');
-    CAPercentHybridLabel[size_t(4 + 2 * mode)]->setText(QString::number(value) + u'%');
+    CAPercentHybridLabel[size_t(mode)]->setText(hybridShareText(value));
+    CAPercentHybridLabel[size_t(4 + 2 * mode)]->setText(hybridShareText(value));
     {
         // The other slider of the mode follows without a second run.
         const bool saved = m_settingUnits;
