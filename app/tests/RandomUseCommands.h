@@ -101,10 +101,6 @@ inline const std::vector<KnownFault> kKnownFaults = {
     {"slab area worked out over an entry",
      "The energy slab's area boxes take an entry that the next Calculate works out again over it",
      "NewEnergySlab #\\d+ PAFixedAreaText_\\d: the entry"},
-    {"finance captions after an open",
-     "The finance window's comparison captions name the years of the analysis shown before (\"(20 "
-     "years)\") or \"(1 year)\" after a file opens, whatever the file holds",
-     "lblFinancialComparison_\\d+ \"[^\"]*\\(\\d+ years?\\)\" -> \"[^\"]*\\(\\d+ years?\\)\""},
 };
 
 // The fault is stepped around in the random sequences (its switch is off).

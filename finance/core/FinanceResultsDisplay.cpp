@@ -14,6 +14,15 @@ QString periodText(double years, const TextSource& text, const QLocale& locale) 
     return number + QLatin1Char(' ') + text(number == QLatin1String("1") ? 19580 : 2511);
 }
 
+int shownPeriodYears(const FinanceModel& m) {
+    return m.results.hasResults() ? m.results.value().years : m.wholeYears();
+}
+
+QString periodCaption(int textId, const FinanceModel& m, const TextSource& text, const QLocale& locale) {
+    return text(textId) + QStringLiteral(" (") + periodText(shownPeriodYears(m), text, locale) +
+           QLatin1Char(')');
+}
+
 FinanceYearlyAmounts financeYearlyAmounts(const FinanceModel& m, bool metric) {
     FinanceYearlyAmounts a;
     const SystemDetails& g = m.geoSystem;
@@ -53,11 +62,8 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
     const int c = m.currentAltSystem;
     t.currentSystem = Format(c + 1, u"####", locale);
     t.co2Units = text(m.metricDisplay ? 11129 : 11128);
-    // No completed run: the page shows no numbers (the captions name no period).
-    const int years = m.results.hasResults() ? r.years : m.wholeYears();
-    const QString period = QStringLiteral(" (") + periodText(years, text, locale) + QLatin1Char(')');
-    t.npvSavingsCaption = text(6710) + period;
-    t.totalCO2Caption = text(6712) + period;
+    t.npvSavingsCaption = periodCaption(6710, m, text, locale);
+    t.totalCO2Caption = periodCaption(6712, m, text, locale);
     if (!m.results.hasResults()) return t;
 
     const bool haveAlternate = c >= 0 && c < r.alternates;

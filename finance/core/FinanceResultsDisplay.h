@@ -22,6 +22,16 @@ inline constexpr char16_t kNotApplicableText[] = u"---";
 // "1 year", "20 years" (the unit after the number as it is shown).
 QString periodText(double years, const TextSource& text = resourceTexts(), const QLocale& locale = QLocale());
 
+// The years the Results page's period captions name: those of the results
+// on show (current or stale), or, with none, the analysis period entered.
+int shownPeriodYears(const FinanceModel& m);
+// A caption that names the period: the text and " (" + periodText + ")",
+// "NPV Total Savings (20 years)". The window writes these two captions from
+// the analysis as it is whenever its state is shown, so that no redraw (an
+// open, a unit switch, an alternate shown) names other years.
+QString periodCaption(int textId, const FinanceModel& m, const TextSource& text = resourceTexts(),
+                      const QLocale& locale = QLocale());
+
 struct FinanceResultsTexts {
     QString geothermal[29];    // lblGeothermalCosts; 22 and 25 have no label
     QString alternate[19];     // lblAlternateCosts

@@ -16,9 +16,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -258,6 +261,86 @@ TEST_F(FinanceState, TheCloseQuestionFollowsWhatSaveWouldWrite) {
     messages.clear();
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+// The Results page's two captions that name the period name the years of
+// what is shown, whatever brought the analysis there: a period typed with no
+// results on show, a run, a period typed while the results of the last run
+// are shown (they are that run's years), a file opened with results of its
+// own or none. A redraw (the units switched there and back, an alternate
+// shown and back, every page shown) then changes neither caption.
+TEST_F(FinanceState, ThePeriodCaptionsNameTheYearsOfWhatIsShown) {
+    const auto caption = [this](int label) {
+        return w->findChild<QLabel*>(QStringLiteral("lblFinancialComparison_%1").arg(label))->text();
+    };
+    const auto expectNamed = [&](const QString& period, const char* after) {
+        EXPECT_EQ(caption(28), QStringLiteral("NPV Total Savings (") + period + u')') << after;
+        EXPECT_EQ(caption(31), QStringLiteral("Total CO2 Reduction (") + period + u')') << after;
+        const QString before[2] = {caption(28), caption(31)};
+        auto* metric = w->findChild<QAbstractButton*>(kUnits);
+        metric->click();
+        settle();
+        metric->click();
+        settle();
+        auto* alternate = w->findChild<QSpinBox*>(QStringLiteral("updCurrentSystem_1"));
+        const int shown = alternate->value();
+        alternate->setValue(shown == 1 ? 2 : 1);
+        settle();
+        alternate->setValue(shown);
+        auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("sstFinance1"));
+        for (int page : {1, 2, 3, 4, 5, 0})
+            tabs->setCurrentIndex(page);
+        settle();
+        EXPECT_EQ(caption(28), before[0]) << after << ", redrawn";
+        EXPECT_EQ(caption(31), before[1]) << after << ", redrawn";
+    };
+    auto* years = w->findChild<QLineEdit*>(QStringLiteral("txtYears"));
+    auto* calculate = w->findChild<QPushButton*>(QStringLiteral("CACalculateCommand_0"));
+    const QString twenty = documentsFile(QStringLiteral("Finance/State.fin"));
+    expectNamed(QStringLiteral("20 years"), "the run of 20 years");
+    cvn::test::typeAndLeave(years, QStringLiteral("5"));
+    settle();
+    expectNamed(QStringLiteral("20 years"), "5 typed: the 20 years' results shown");
+    calculate->click();
+    settle();
+    expectNamed(QStringLiteral("5 years"), "the run of 5 years");
+    const QString five = documentsFile(QStringLiteral("Finance/Five.fin"), true);
+    ASSERT_TRUE(w->saveFinanceFile(five));
+    ASSERT_TRUE(w->openFinanceFile(twenty));
+    settle();
+    expectNamed(QStringLiteral("20 years"), "the file of 20 years opened");
+    ASSERT_TRUE(w->openFinanceFile(five));
+    settle();
+    expectNamed(QStringLiteral("5 years"), "the file of 5 years opened");
+    delete w.data();
+
+    // No results on show: the period entered.
+    w = new frmFinance;
+    w->Form_Load();
+    w->show();
+    settle();
+    ASSERT_EQ(w->resultsState(), ResultsState::None);
+    years = w->findChild<QLineEdit*>(QStringLiteral("txtYears"));
+    // A new analysis starts from the defaults the last save wrote: 5 years.
+    ASSERT_EQ(years->text(), QStringLiteral("5"));
+    expectNamed(QStringLiteral("5 years"), "a new analysis");
+    cvn::test::typeAndLeave(years, QStringLiteral("1"));
+    settle();
+    expectNamed(QStringLiteral("1 year"), "1 typed, no results");
+    const QString one = documentsFile(QStringLiteral("Finance/One.fin"), true);
+    ASSERT_TRUE(w->saveFinanceFile(one));
+    ASSERT_TRUE(w->openFinanceFile(five));
+    settle();
+    expectNamed(QStringLiteral("5 years"), "the file of 5 years opened after 1 typed");
+    ASSERT_TRUE(w->openFinanceFile(one));
+    settle();
+    ASSERT_EQ(w->resultsState(), ResultsState::None);
+    expectNamed(QStringLiteral("1 year"), "the file of 1 year, without results, opened");
+    cvn::test::typeAndLeave(years, QStringLiteral("12"));
+    settle();
+    expectNamed(QStringLiteral("12 years"), "12 typed, no results");
+    QFile::remove(five);
+    QFile::remove(one);
 }
 
 } // namespace

@@ -195,6 +195,11 @@ void frmFinance::showResultsState() {
         if (l && l->styleSheet() != valueStyle) l->setStyleSheet(valueStyle);
     if (auto* graph = ctl<QPushButton>(QStringLiteral("finGraphCommand")))
         graph->setVisible(m.results.hasResults());
+    // The captions that name the period name the years of what is shown,
+    // however the analysis came to be what it is (typed, run, opened).
+    for (const auto& [label, id] : {std::pair{28, 6710}, std::pair{31, 6712}})
+        if (auto* l = ctl<QLabel>(QStringLiteral("lblFinancialComparison_%1").arg(label)))
+            if (const QString caption = periodCaption(id, m); l->text() != caption) l->setText(caption);
     // Save is offered while there is something to save; a new analysis, or
     // one as its file holds it, holds nothing the user could lose.
     if (auto* save = ctl<QPushButton>(QStringLiteral("FISaveCommand"))) save->setEnabled(hasUnsavedChanges());
