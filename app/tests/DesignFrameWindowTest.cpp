@@ -8,6 +8,8 @@
 
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
+#include "common/tests/InputChanges.h"
+#include "common/tests/RuleCoverage.h"
 #include "common/tests/RuleSweep.h"
 #include "contracts/core/ProjectInformation.h"
 #include "designframe/core/DesignFrameTexts.h"
@@ -26,6 +28,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTextEdit>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -689,6 +692,77 @@ TEST_P(DesignFrameWindow, EveryHybridShareLabelReadsOneTextWhateverDrewIt) {
         calculate(design);
         broughtForwardAgain("Calculate after the Reset");
     }
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
+// A box open to entries holds an input: Calculate never works it out again
+// over what was typed. Each enabled, editable box of the real control tree
+// of every kind (and of an energy slab), sized and in fixed length mode,
+// takes another value its rule accepts; where leaving it says nothing, the
+// next Calculate leaves the box showing what it showed after the entry. A
+// box whose value a run finds (a sized field's length) is shown, not open.
+namespace {
+
+// A control a user can reach: shown, or on a page of tabs not in front.
+bool shownOnSomePage(const QWidget* c, const QWidget* window) {
+    for (const QWidget* p = c; p && p != window; p = p->parentWidget())
+        if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget())) return false;
+    return true;
+}
+
+} // namespace
+
+TEST_P(DesignFrameWindow, CalculateWorksOutNoBoxOpenToEntries) {
+    std::vector<const char*> items = {kind().newItem};
+    if (QLatin1String(kind().newItem) == QLatin1String("NewHorizontal")) items.push_back("NewEnergySlab");
+    QStringList faults;
+    int entries = 0;
+    for (const char* item : items)
+        for (const bool fixed : {false, true}) {
+            blockWithLoads();
+            trigger(item);
+            QWidget* design = w->ActiveForm();
+            ASSERT_NE(D(design), nullptr) << item;
+            link(design);
+            activate(design);
+            auto* fixedMode = design->findChild<QCheckBox*>(QStringLiteral("PAFixedLengthModeCheck"));
+            if (fixed && !fixedMode) {
+                closeAll();
+                continue;
+            }
+            if (fixedMode && fixedMode->isChecked() != fixed) fixedMode->click();
+            QApplication::processEvents();
+            calculate(design);
+            const QString variant = QStringLiteral("%1%2 ").arg(QLatin1String(item), fixed ? " fixed" : "");
+            for (QWidget* input : inputWidgets(design)) {
+                auto* e = qobject_cast<QLineEdit*>(input);
+                if (!e || !boundRule(e) || !e->isEnabled() || e->isReadOnly() || !shownOnSomePage(e, design))
+                    continue;
+                const QString original = e->text(), other = cvn::test::anotherValue(e);
+                if (other.isEmpty()) continue;
+                messages.clear();
+                coverage::typeAsUser(e, other);
+                QApplication::processEvents();
+                if (!messages.isEmpty() || !e->isEnabled()) {
+                    coverage::typeAsUser(e, original);
+                    continue;
+                }
+                ++entries;
+                const QString entered = e->text();
+                calculate(design);
+                if (e->text() != entered)
+                    faults << variant + e->objectName() + QStringLiteral(": \"") + entered +
+                                  QStringLiteral("\" typed, \"") + e->text() +
+                                  QStringLiteral("\" after Calculate");
+                messages.clear();
+                coverage::typeAsUser(e, original);
+                QApplication::processEvents();
+            }
+            closeAll();
+        }
+    EXPECT_GT(entries, 20);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);
 }

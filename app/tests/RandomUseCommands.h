@@ -97,10 +97,6 @@ inline const std::vector<KnownFault> kKnownFaults = {
      "|the pasted table's month|Quit with Yes to every question, .*pasted table"
      "|:: \\(a\\) mnu(AvgBlock|ZoneManage) #\\d+ \\w+: the entry"
      "|:: \\(a\\) New\\w+ #\\d+ (FLFlowRateText|FLInletTempText_\\d): the entry"},
-    // Found by the random sequences.
-    {"slab area worked out over an entry",
-     "The energy slab's area boxes take an entry that the next Calculate works out again over it",
-     "NewEnergySlab #\\d+ PAFixedAreaText_\\d: the entry"},
 };
 
 // The fault is stepped around in the random sequences (its switch is off).

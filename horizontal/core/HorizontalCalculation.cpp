@@ -661,7 +661,8 @@ std::optional<CalculateResult> takeFieldLengths(HorizontalDesign& d, bool metric
                                                                 : d.totalPipeLengthPerMode[i];
     const int m = d.totalPipeLengthPerMode[0] > d.totalPipeLengthPerMode[1] ? 0 : 1;
     const int k = d.requiredLength[0] > d.requiredLength[1] ? 0 : 1;
-    if (!d.fixedLengthModeOn) {
+    // A sized field's length is this run's: its box takes no entry.
+    if (!fieldDimensionEntered(d, 1)) {
         if (d.energySlabModeOn) {
             d.fixedAreaDimensions[1] =
                 d.energySlabPipeLines != 0 ? d.totalPipeLengthPerMode[m] / d.energySlabPipeLines : 0.0;

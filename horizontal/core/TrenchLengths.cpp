@@ -74,6 +74,10 @@ void startNewEnergySlabLayout(HorizontalDesign& d) {
     d.energySlabPipeLines = slabPipeLinesOf(d);
 }
 
+bool fieldDimensionEntered(const HorizontalDesign& d, int k) {
+    return d.fixedLengthModeOn || (k == 0 && d.energySlabModeOn);
+}
+
 } // namespace cvn::hz
 
 namespace cvn::hz {

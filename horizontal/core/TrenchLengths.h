@@ -44,5 +44,11 @@ void layOutFieldWidth(HorizontalDesign& d);
 // mode), or the trenches its fixed width holds; the pipe lines then follow
 // the width. A new slab then shows no count its inputs would not give.
 void startNewEnergySlabLayout(HorizontalDesign& d);
+// Whether the field dimension k (0 the width, 1 the length) is an input
+// the user enters, its box open to entries: the length only in fixed length
+// mode (a sized field's length is what Calculate works out), the width in
+// fixed length mode and on an energy slab (its pipe lines follow the width);
+// otherwise the trenches give it.
+bool fieldDimensionEntered(const HorizontalDesign& d, int k);
 
 } // namespace cvn::hz

@@ -309,8 +309,8 @@ void HZFullLayout::showState() {
     m_c.separationText[3]->setEnabled(!fixed);
     m_p.trenchNumberUpDown->setEnabled(!fixed);
     m_p.trenchNumberUpDown->setValue(std::clamp(m_p.design.trenchNumber, 1, 1000));
-    for (QLineEdit* e : m_c.fixedAreaText)
-        e->setEnabled(fixed || slab);
+    for (int k = 0; k < 2; ++k)
+        m_c.fixedAreaText[size_t(k)]->setEnabled(fieldDimensionEntered(m_p.design, k));
     for (QLabel* l : m_c.inletLabel)
         l->setEnabled(!fixed);
     // The loop arrangements are not offered for a fixed area.

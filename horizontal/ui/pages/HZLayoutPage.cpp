@@ -566,8 +566,8 @@ void HZLayoutPage::showState() {
     PASeparationText[6]->setEnabled(!m_d.fixedLengthModeOn);
     PAConfigurationUpDown->setEnabled(!m_d.fixedLengthModeOn);
     PAConfigurationUpDown->setValue(std::clamp(m_d.trenchNumber, 1, 1000));
-    for (QLineEdit* e : PAFixedAreaText)
-        e->setEnabled(m_d.fixedLengthModeOn || slab);
+    for (int k = 0; k < 2; ++k)
+        PAFixedAreaText[size_t(k)]->setEnabled(fieldDimensionEntered(m_d, k));
     PAPipeLinesLabel[1]->setText(Format(m_d.energySlabPipeLines, u"###0"));
 }
 
