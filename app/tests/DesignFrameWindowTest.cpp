@@ -766,3 +766,64 @@ TEST_P(DesignFrameWindow, CalculateWorksOutNoBoxOpenToEntries) {
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);
 }
+
+// A box holds a value its own rule takes, whatever path put it there: a run
+// whose lengths are far beyond what a box takes (one bore for a peak of 2000
+// kBtu/h), a switch to each design method, fixed length mode on. Every
+// enabled, editable box of the real control tree with a rule is checked
+// after each step: a box that would refuse its value if it were typed again
+// holds what the design file cannot read back.
+TEST_P(DesignFrameWindow, EveryBoxHoldsAValueItsRuleTakesWhateverPathWroteIt) {
+    QWidget* block = blockWithLoads(300000);
+    activate(block);
+    coverage::typeAsUser(in<QLineEdit>(block, QStringLiteral("LOGainsText_1")), QStringLiteral("2000"));
+    QApplication::processEvents();
+    QWidget* design = newDesign();
+    link(design);
+    activate(design);
+    for (const char* rows : {"PAPatternRowsText_0", "PAPatternRowsText_1"})
+        if (auto* e = design->findChild<QLineEdit*>(QString::fromLatin1(rows))) coverage::typeAsUser(e, "1");
+    QApplication::processEvents();
+    QStringList faults;
+    int checked = 0;
+    const auto everyBoxWithinItsRule = [&](const QString& after) {
+        for (QWidget* input : inputWidgets(design)) {
+            auto* e = qobject_cast<QLineEdit*>(input);
+            NumericBox* box = e ? numericBoxOf(e) : nullptr;
+            const InputRule* rule = box ? boundRule(e) : nullptr;
+            if (!rule || !e->isEnabled() || e->isReadOnly()) continue;
+            ++checked;
+            if (!rule->accepts(box->heldValue()))
+                faults << after + QStringLiteral(": ") + e->objectName() + QStringLiteral(" holds ") +
+                              QString::number(box->heldValue(), 'g', 12) + QStringLiteral(", shown ") +
+                              e->text();
+        }
+    };
+    calculate(design);
+    // The run sizes the one bore far beyond the 10000 ft a bore length box
+    // takes: no length the fixed bore length may take from it.
+    if (auto* b = dynamic_cast<frmBHDesign*>(design))
+        EXPECT_GT(b->designValues().totalLength[0], 10000) << messages.join(u'|').toStdString();
+    messages.clear();
+    everyBoxWithinItsRule(QStringLiteral("Calculate"));
+    for (auto* method :
+         design->findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^CATimeModeCbox_\\d$"))))
+        if (method->isEnabled())
+            for (int i = method->count() - 1; i >= 0; --i) {
+                method->setCurrentIndex(i);
+                emit method->activated(i);
+                QApplication::processEvents();
+                everyBoxWithinItsRule(method->objectName() + QStringLiteral(" ") + method->itemText(i));
+            }
+    if (auto* fixed = design->findChild<QCheckBox*>(QStringLiteral("PAFixedLengthModeCheck"))) {
+        if (fixed->isChecked()) fixed->click();
+        calculate(design);
+        fixed->click();
+        QApplication::processEvents();
+        everyBoxWithinItsRule(QStringLiteral("fixed length mode on"));
+    }
+    EXPECT_GT(checked, 20);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}

@@ -522,11 +522,7 @@ bool BoreholeCalculation::finishDesignDay(DesignDaySizing& sizing, GFunctionProg
     tellDesignDayNotes();
     // Fixed length mode starts from the bore length this calculation
     // found: the per-bore length of the longer mode, held exactly.
-    if (!d.fixedLengthMode) {
-        const double length = perBoreLength(d.totalLength[0], d.totalLength[1], d.numberOfBoreholes);
-        // Only a length its rule takes: the design file must open again.
-        if (boreholeRule(BhInput::BoreLength).accepts(length)) d.fixedBoreLength = length;
-    }
+    if (!d.fixedLengthMode) takeSizedBoreLength(d);
     m_view.setProcessing(false);
     completeRun();
     tellFreezingFluid();
@@ -1486,11 +1482,11 @@ void BoreholeCalculation::selectDesignMethod(int method, bool reset) {
         // sizing found: the governing mode's bore length (the value held, not
         // its rounded display). A design already in fixed length mode keeps
         // the bore length the user gave: changing the method changes no input.
-        if (!d.fixedLengthMode) {
-            const double length = perBoreLength(d.totalLength[0], d.totalLength[1], d.numberOfBoreholes);
-            if (length > 0) d.fixedBoreLength = length;
-        }
+        // A length the box's rule refuses (a field of bores above 10000 ft)
+        // is not taken: the box keeps the length it held.
+        const bool entering = !d.fixedLengthMode;
         d.fixedLengthMode = true;
+        if (entering) takeSizedBoreLength(d);
     } else {
         d.timeModeValue = 0;
     }

@@ -1,6 +1,7 @@
 #include "borehole/core/BoreholeInputRules.h"
 
 #include "borehole/core/BoreFit.h"
+#include "borehole/core/PatternLayout.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -244,6 +245,13 @@ InputRule boreholeRule(BhInput input) {
     for (const RoadRule& step : boreholeRoad(input))
         r = narrowedTo(std::move(r), step.rule);
     return r;
+}
+
+bool takeSizedBoreLength(BoreholeDesign& d) {
+    const double length = perBoreLength(d.totalLength[0], d.totalLength[1], d.numberOfBoreholes);
+    if (length <= 0 || !boreholeRule(BhInput::BoreLength, d).accepts(length)) return false;
+    d.fixedBoreLength = length;
+    return true;
 }
 
 std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric) {

@@ -98,6 +98,14 @@ struct RoadRule {
 // boxes, files and checks read (all by boreholeRule itself).
 std::vector<RoadRule> boreholeRoad(BhInput input);
 
+// The bore length a sizing found handed to the fixed bore length (the
+// per-bore length of the longer mode, held exactly), when the bore length's
+// rule for this design takes it; otherwise the length held stays. Every path
+// that gives the bore length box a sizing's length (a run, a sizing's trial,
+// a switch to a method that runs a fixed field) comes here, so that the box
+// never holds a length it would refuse if typed. True when it was taken.
+bool takeSizedBoreLength(BoreholeDesign& d);
+
 // The check before Calculate: the first input of the design whose rule
 // refuses it, as the message that says why; none when every input passes.
 // Inputs the design does not use (the outer pipe of a U-tube bore, the pile

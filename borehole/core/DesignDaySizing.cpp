@@ -569,10 +569,7 @@ void DesignDaySizing::followCoaxialResistance(Passes& p) {
         d.boreFlowRate = d.hybridLoadPercent[c] != 0
                              ? d.systemFlow[c] * (1.0 - d.hybridLoadPercent[c] / 100.0) / d.numberOfBoreholes
                              : d.systemFlow[c] / d.numberOfBoreholes;
-    if (!d.fixedLengthMode) {
-        const double boreLength = perBoreLength(d.totalLength[0], d.totalLength[1], d.numberOfBoreholes);
-        if (boreholeRule(BhInput::BoreLength).accepts(boreLength)) d.fixedBoreLength = boreLength;
-    }
+    if (!d.fixedLengthMode) takeSizedBoreLength(d);
     if (d.boreFlowRate != p.resistanceFlow || d.fixedBoreLength != p.resistanceLength) {
         if (h.recalculateBoreholeResistance)
             if (const CalcStatus st = h.recalculateBoreholeResistance(); !st) throw CalculationRefused{st};
