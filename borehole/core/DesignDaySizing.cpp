@@ -754,7 +754,9 @@ bool DesignDaySizing::calculateFixedLengthTemperatures() {
         const double sign = m == 0 ? -1.0 : 1.0;
         const double fsc = ShortCircuitHeatLossFactor(d.parallelLoop, d.flowRate);
         int iterations = 0;
-        while ((std::abs(previousInlet[m] - d.inletTemp[m]) > InletTolerance ||
+        bool leftRange = false; // a step of this mode left the range
+        bool outside = false;   // the last step did: the start put back settles nothing
+        while ((outside || std::abs(previousInlet[m] - d.inletTemp[m]) > InletTolerance ||
                 std::abs(previousPenalty[m] - d.temperaturePenalty[m]) > PenaltyTolerance) &&
                iterations < 100 && d.inletTemp[m] > 0 && d.inletTemp[m] < 212) {
             if (h.animateLinkLights) h.animateLinkLights(0);
@@ -777,14 +779,15 @@ bool DesignDaySizing::calculateFixedLengthTemperatures() {
                                   fsc * s.groundResistances[2]) *
                                      q;
                 const double inlet = d.groundTemp - d.temperaturePenalty[m] - 1000.0 * x / L + dT / 2.0;
-                if (inlet > 212.0 || inlet < 0.0) {
-                    // The field cannot carry the loads: the fluid would leave
-                    // the range any heat pump takes. No temperature is a result.
-                    d.totalLength = savedLengths;
-                    if (h.message) h.message(fieldCannotCarryLoadsText());
-                    return false;
-                }
-                d.inletTemp[m] = inlet;
+                // A step outside the range any heat pump takes is no answer
+                // yet: it was worked out with the penalty and the units'
+                // power of the step before (the first, of the last run's
+                // field). The iteration goes on from the mode's start
+                // temperature; a field whose iteration left the range and
+                // does not settle is one that cannot carry the loads.
+                outside = inlet > 212.0 || inlet < 0.0;
+                leftRange = leftRange || outside;
+                d.inletTemp[m] = outside ? start[m] : inlet;
                 if (h.linkedLoadsOpen && h.linkedLoadsOpen() && h.pushInletTemperaturesAndPull)
                     h.pushInletTemperaturesAndPull(d.inletTemp[0], d.inletTemp[1]);
                 calculatePartLoadRatios();
@@ -800,7 +803,7 @@ bool DesignDaySizing::calculateFixedLengthTemperatures() {
             if (h.animateLinkLights && h.linkedLoadsOpen && h.linkedLoadsOpen()) h.animateLinkLights(1);
         }
         if (iterations >= 100) {
-            if (h.message) h.message(notSettledText(true));
+            if (h.message) h.message(leftRange ? fieldCannotCarryLoadsText() : notSettledText(true));
             d.inletTemp[m] = start[m];
             d.totalLength = savedLengths;
             return false;

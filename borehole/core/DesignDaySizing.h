@@ -193,8 +193,9 @@ public:
     // the trial depths.
     int iterateLengths(GFunctionProgress* progress = nullptr);
     // The inlet temperatures of a fixed field: false (with a message) when
-    // they do not converge, or the field cannot carry the loads (an inlet
-    // temperature outside 0 to 212 F, or no flow).
+    // they do not converge, or the field cannot carry the loads (its steps
+    // leave 0 to 212 F and it does not settle; a step outside the range goes
+    // on from the start temperature), or no flow.
     bool calculateFixedLengthTemperatures();
     // The last iterateLengths gave no result to show (it said why): no side
     // converged, or the fixed field's temperatures could not be found.

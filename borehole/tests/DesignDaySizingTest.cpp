@@ -1,4 +1,5 @@
 #include "borehole/core/DesignDaySizing.h"
+#include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/GridFiles.h"
 #include "borehole/core/ResultsDisplay.h"
 #include "common/core/Folders.h"
@@ -1010,6 +1011,52 @@ TEST(DesignDaySizing, FixedLengthRoundTripGivesBackTheDesignTemperatures) {
     d.inletTemp = {90, 35};
     sizing.iterateLengths();
     EXPECT_NEAR(d.inletTemp[1], 35.0, 1e-6);
+}
+
+// A fixed field's first step starts from the temperature penalty of the
+// last run, which may belong to a far shorter field: a step that leaves the
+// range a heat pump takes is no answer, and the iteration goes on from the
+// mode's start temperature. The field sized for 90 F, fixed, gives 90 F back
+// (the round trip above) with no message, whatever penalty it starts from; a
+// field of 1 ft a bore still cannot carry the loads and says so.
+TEST(DesignDaySizing, AFixedFieldSettlesFromAStepOutsideTheRangeAndRefusesOnlyWhatCannotCarry) {
+    BoreholeDesign d = exampleDesign();
+    d.patternRows = {1, 1}; // a single bore has no penalty: its steps end at 0
+    d.numberOfBoreholes = 1;
+    DesignDayState s;
+    std::vector<QString> messages;
+    SizingHooks hooks;
+    hooks.message = [&](const QString& m) { messages.push_back(m); };
+    DesignDaySizing sizing(d, s, hooks);
+    sizing.findPeakLoads();
+    sizing.calculatePartLoadRatios();
+    sizing.applyHybridShare();
+    d.gFunctionStale = false;
+    ASSERT_TRUE(sizing.runChain(nullptr, nullptr));
+    sizing.iterateLengths();
+    const double sized = d.totalLength[0];
+    ASSERT_GT(sized, 0);
+    ASSERT_TRUE(messages.empty());
+    d.fixedLengthMode = true;
+    const auto fixedField = [&](double boreLength, ModeValues penalty) {
+        d.fixedBoreLength = boreLength;
+        d.totalLength = {boreLength, boreLength};
+        d.inletTemp = {90.0, 40.0};
+        d.temperaturePenalty = penalty;
+        messages.clear();
+        return sizing.calculateFixedLengthTemperatures();
+    };
+    // 200 F of penalty the wrong way: the first cooling step lies above 212 F.
+    EXPECT_TRUE(fixedField(sized, {-200.0, 200.0}));
+    EXPECT_NEAR(d.inletTemp[0], 90.0, 1e-6);
+    EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+    // From no penalty, the same.
+    EXPECT_TRUE(fixedField(sized, {0.0, 0.0}));
+    EXPECT_NEAR(d.inletTemp[0], 90.0, 1e-6);
+    // 1 ft a bore: every step leaves the range.
+    EXPECT_FALSE(fixedField(1.0, {0.0, 0.0}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.back(), fieldCannotCarryLoadsText());
 }
 
 namespace {
