@@ -103,8 +103,7 @@ QString entryFor(QLineEdit* e) {
 // on its own (named as the random use test's known fault): what the walk
 // finds there is told, not failed, and the walk fails once one is mended,
 // so that its line goes.
-const std::map<QString, const char*> kMendedElsewhere = {
-    {QStringLiteral("mnuZoneManage"), "zone manager without zones"}};
+const std::map<QString, const char*> kMendedElsewhere = {};
 
 struct EntriesHaveAPlace : DesignWindows {
     // The child window a menu item opens; none for a dialog of its own (closed).
