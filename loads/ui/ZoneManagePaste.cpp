@@ -1,6 +1,7 @@
 // The residential loads pasted into a zone of the zone manager.
 #include "loads/ui/ZoneManagePaste.h"
 
+#include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "loads/ui/PastedText.h"
