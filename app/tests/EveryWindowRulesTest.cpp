@@ -170,8 +170,7 @@ TEST_F(EveryWindow, EveryTypedInputHasItsRuleOrASayingWhyNone) {
 // mechanism) put another value in place of the one held. Each is told, not
 // failed, while it is listed; the window's class and its controls' names
 // (a regular expression matched at the start of the finding).
-const std::map<QString, QString> kKnownKeepFaults = {
-};
+const std::map<QString, QString> kKnownKeepFaults = {};
 
 // Each of these windows tells the user, naming the input, when a box refuses
 // or replaces what was typed, what it keeps or became, and then shows what

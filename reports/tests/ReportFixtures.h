@@ -293,7 +293,7 @@ public:
     ZoneReportSource* loadsHome = nullptr;
     int metric = 0;
     QString commentText;
-    QString warning; // what the window shows over its results, "" for none
+    QString warning;                        // what the window shows over its results, "" for none
     QDate printDate = QDate::currentDate(); // the date its reports print
     ProjectInfo info;
     int16_t timeMode = 0;
