@@ -299,6 +299,24 @@ std::optional<QString> freezingFluidNotice(const FluidAtConcentration& f,
              ResourceTextOr(TextFluidPage, QStringLiteral("Fluid")));
 }
 
+std::optional<QString> designTemperatureFreezesNotice(const FluidAtConcentration& f, double designTempF,
+                                                      const InputRule& temperature, bool metric) {
+    const QString name = ResourceTextOr(12054, QStringLiteral("Design Temperature")).toLower();
+    return freezingFluidNotice(f, {{name, designTempF}}, raiseInputsText(name), temperature, metric);
+}
+
+std::optional<QString> DesignTemperatureFreezes::tell(const FluidAtConcentration& f, double designTempF,
+                                                      const InputRule& temperature, bool metric) {
+    const std::optional<QString> cause = designTemperatureFreezesNotice(f, designTempF, temperature, false);
+    if (!cause) {
+        m_told.clear();
+        return std::nullopt;
+    }
+    if (*cause == m_told) return std::nullopt;
+    m_told = *cause;
+    return metric ? designTemperatureFreezesNotice(f, designTempF, temperature, true) : cause;
+}
+
 QString fluidTemperatureName(FluidPoint point, int side, bool lowestOfRun) {
     const QString mode = side == 0 ? ResourceTextOr(18964, QStringLiteral("cooling"))
                                    : ResourceTextOr(18965, QStringLiteral("heating"));

@@ -106,6 +106,27 @@ std::optional<QString> freezingFluidNotice(const FluidAtConcentration& f,
                                            const std::vector<FluidTemperature>& temperatures,
                                            const QString& change, const InputRule& temperature, bool metric);
 
+// What a design temperature below the fluid's published freezing point is
+// told (the properties shown are then no liquid's at that temperature): the
+// fluid with its strength, its freezing point, the design temperature, and to
+// raise it or give the fluid a lower freezing point. None at or above it, or
+// where no published point can tell.
+std::optional<QString> designTemperatureFreezesNotice(const FluidAtConcentration& f, double designTempF,
+                                                      const InputRule& temperature, bool metric);
+
+// The design temperature's notice, told once per cause: tell() gives it when
+// the fluid, its strength or the temperature brings a cause not yet told
+// (the units it is shown in are no cause), and none while the temperature
+// stays at or above the freezing point, which forgets the cause told.
+class DesignTemperatureFreezes {
+public:
+    std::optional<QString> tell(const FluidAtConcentration& f, double designTempF,
+                                const InputRule& temperature, bool metric);
+
+private:
+    QString m_told;
+};
+
 // The fluid as the refusal names it: "Water", or "Propylene Glycol 20.0% by
 // Weight" (the fluid list's name of the type, or `name` for a fluid named by
 // the designer).
