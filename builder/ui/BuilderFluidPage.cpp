@@ -10,6 +10,7 @@
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "common/ui/OutermostChange.h"
 #include "engineering/core/FluidFreezing.h"
 #include "engineering/core/PipeDiameterList.h"
 
@@ -203,11 +204,23 @@ void BuilderFluidPage::makeBoxes() {
         };
         c.accepts = [pastRange](double v) { return !pastRange(v); };
         c.refusedWhy = [pastRange](double v, bool) { return pastRange(v).value_or(QString()); };
-        bindRule(box(m_percent, c, &m_b.percentAntifreeze), rules::percentAntifreeze());
+        NumericBox* percent = box(m_percent, c, &m_b.percentAntifreeze);
+        bindRule(percent, rules::percentAntifreeze());
+        percent->afterLeave = [this] { tellFreezingDesignTemperature(); };
     }
 }
 
+void BuilderFluidPage::tellFreezingDesignTemperature() {
+    if (m_fluidChange.depth > 0 || updatingControls) return;
+    const FluidAtConcentration fluid{m_b.fluidType, m_b.otherFluidName, m_b.percentAntifreeze, m_b.byWeightOn,
+                                     0};
+    if (const std::optional<QString> notice =
+            m_designTempFreezes.tell(fluid, m_b.designTemp, rules::temperature(), metric()))
+        MsgBox(h.window, *notice, vbOKOnly);
+}
+
 void BuilderFluidPage::fluidTypeChosen(int) {
+    const OutermostChange change(m_fluidChange);
     m_noData->hide();
     m_percent->setEnabled(true);
     m_optPercent[1]->setEnabled(true);
@@ -278,6 +291,7 @@ void BuilderFluidPage::fluidTypeEdited(const QString& text) {
 }
 
 void BuilderFluidPage::freezingPointChosen(int index) {
+    const OutermostChange change(m_fluidChange);
     if (updatingControls || index < 0) return;
     m_noData->hide();
     m_b.freezingTemp = freezingPointOfEntry(index);
@@ -306,6 +320,7 @@ void BuilderFluidPage::freezingPointChosen(int index) {
 }
 
 void BuilderFluidPage::designTemperatureChosen(int index) {
+    const OutermostChange change(m_fluidChange);
     if (index >= 0) m_b.designTemp = designTemperatureOfEntry(index);
     try {
         lookUpFluidProperties(m_b, m_freezePoint->currentIndex(), index);
@@ -317,6 +332,7 @@ void BuilderFluidPage::designTemperatureChosen(int index) {
 }
 
 void BuilderFluidPage::percentBasisClicked(int index) {
+    const OutermostChange change(m_fluidChange);
     if (!updatingControls) m_b.byWeightOn = index == 0;
     lookUpAntifreezePercent(m_b);
     showConcentration();

@@ -5,6 +5,8 @@
 // viscosity.
 
 #include "builder/ui/BuilderPageKit.h"
+#include "common/ui/OutermostChange.h"
+#include "engineering/core/FluidFreezing.h"
 
 #include <QWidget>
 #include <array>
@@ -52,6 +54,11 @@ private:
     void percentBasisClicked(int index);
     void showFluidProperties();
     void showConcentration();
+    // Tells, once per cause, a design temperature below the fluid's freezing
+    // point, after the outermost fluid handler.
+    void tellFreezingDesignTemperature();
+    ChangeDepth m_fluidChange{0, [this] { tellFreezingDesignTemperature(); }};
+    DesignTemperatureFreezes m_designTempFreezes;
 
     BuilderPageHooks& h;
     psb::BuilderModel& m_b;

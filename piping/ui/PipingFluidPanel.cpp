@@ -9,6 +9,7 @@
 #include "common/core/Units.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "common/ui/OutermostChange.h"
 #include "engineering/core/FluidFreezing.h"
 #include "engineering/core/FluidsList.h"
 #include "piping/core/FluidInformation.h"
@@ -361,12 +362,14 @@ void PipingFluidPanel::makeBoxes() {
             m_design.fluid.percentAntifreeze = v;
         },
         this);
+    m_percent->afterLeave = [this] { tellFreezingDesignTemperature(); };
 
     // The temperature zero rule: 0 left in the box is read as 32 F.
     m_designTemp = new NumericBox(
         PIDesignTemperatureText, ruled(rules.designTemp, "###0.0", ReadRule::Locale, VariantT), context,
         [this] { return m_design.fluid.designTemp; }, [this](double v) { m_design.fluid.designTemp = v; },
         this);
+    m_designTemp->afterLeave = [this] { tellFreezingDesignTemperature(); };
     m_specificHeat = new NumericBox(
         FLSpecificHeatText, ruled(rules.specificHeat, "###0.000", ReadRule::Locale), context,
         [this] { return m_design.fluid.specificHeat; }, [this](double v) { m_design.fluid.specificHeat = v; },
@@ -542,7 +545,17 @@ void PipingFluidPanel::lookUpFluidProperties() {
     FLFrameNDA->setVisible(!m_options.fluidDataAvailable);
 }
 
+void PipingFluidPanel::tellFreezingDesignTemperature() {
+    if (m_fluidChange.depth > 0 || updatingControls) return;
+    const PipingFluid& f = m_design.fluid;
+    const FluidAtConcentration fluid{f.fluidType, QString(), f.percentAntifreeze, f.byWeightOn, 0};
+    if (const std::optional<QString> notice =
+            m_designTempFreezes.tell(fluid, f.designTemp, pipingInputRules().designTemp, m_metric))
+        MsgBox(this, *notice);
+}
+
 void PipingFluidPanel::FLFluidTypeCombo_Click() {
+    const OutermostChange change(m_fluidChange);
     PipingFluid& f = m_design.fluid;
     FLFrameNDA->hide();
     FLPercentAntifreezeText->setEnabled(true);
@@ -584,6 +597,7 @@ void PipingFluidPanel::FLFluidTypeCombo_Click() {
 }
 
 void PipingFluidPanel::FLFreezePointCombo_Click() {
+    const OutermostChange change(m_fluidChange);
     PipingFluid& f = m_design.fluid;
     FLFrameNDA->hide();
     const int entry = FLFreezePointCombo->currentIndex();
@@ -612,6 +626,7 @@ void PipingFluidPanel::FLFreezePointCombo_Click() {
 }
 
 void PipingFluidPanel::PIDesignTemperatureCombo_Click() {
+    const OutermostChange change(m_fluidChange);
     FLFrameNDA->hide();
     const int entry = PIDesignTemperatureCombo->currentIndex();
     if (entry < 0) return;
@@ -652,6 +667,7 @@ void PipingFluidPanel::optPercent_Click(int index) {
     if (updatingControls) return;
     Q_UNUSED(index);
     m_design.fluid.byWeightOn = optPercent[0]->isChecked();
+    tellFreezingDesignTemperature();
     if (m_design.fluid.autoFluidEntryOn) FLFreezingPointLabel[2]->setText(antifreezeText());
 }
 

@@ -7,6 +7,8 @@
 // the calculation's options; the piping window embeds it (what the results
 // state is follows from the design, not from the panel).
 
+#include "common/ui/OutermostChange.h"
+#include "engineering/core/FluidFreezing.h"
 #include "piping/core/PipingCalculation.h"
 
 #include <QWidget>
@@ -134,6 +136,11 @@ private:
     QString basisText() const;
     // The antifreeze percentage the panel and the report show (none for plain water).
     QString antifreezeText() const;
+    // Tells, once per cause, a design temperature below the fluid's freezing
+    // point, after the outermost fluid handler.
+    void tellFreezingDesignTemperature();
+    ChangeDepth m_fluidChange{0, [this] { tellFreezingDesignTemperature(); }};
+    DesignTemperatureFreezes m_designTempFreezes;
 
     PipingDesign& m_design;
     HydraulicOptions& m_options;

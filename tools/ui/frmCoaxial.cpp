@@ -10,6 +10,7 @@
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "common/ui/OutermostChange.h"
 #include "common/ui/RuleGuard.h"
 #include "engineering/core/FluidEntry.h"
 #include "engineering/core/FluidFreezing.h"
@@ -196,7 +197,10 @@ void frmCoaxial::makeBoxes() {
     temperature.variants = VariantT | VariantU;
     m_designTempBox =
         make(FLDesignTemperatureText, temperature, &m_bore.designTemp, ToolInput::DesignTemperature);
-    calculateAfterLeave(m_designTempBox);
+    m_designTempBox->afterLeave = [this] {
+        CalculateCoaxialBTR();
+        tellFreezingDesignTemperature();
+    };
 
     auto property = [&](QLineEdit* e, UnitConversion unit, const char* pattern, const char* metricPattern,
                         double fallback, double* member, ToolInput input) {
@@ -534,7 +538,17 @@ void frmCoaxial::SetAutoFluidEntryLayout() {
     if (automatic) LookUpAntifreezePercent();
 }
 
+void frmCoaxial::tellFreezingDesignTemperature() {
+    if (m_fluidChange.depth > 0 || m_updatingControls) return;
+    const FluidAtConcentration fluid{m_fluidType, m_customFluidName, m_percentAntifreeze, m_byWeightOn,
+                                     m_antifreezeSpecificGravity};
+    if (const std::optional<QString> notice = m_designTempFreezes.tell(
+            fluid, m_bore.designTemp, toolRule(ToolInput::DesignTemperature), metric()))
+        MsgBox(this, *notice, vbOKOnly);
+}
+
 void frmCoaxial::FLFluidTypeCombo_Click() {
+    const OutermostChange change(m_fluidChange);
     showNoData(false);
     FLPercentAntifreezeText->setEnabled(true);
     FLPercentAntifreezeUpDown->setEnabled(true);
@@ -606,6 +620,7 @@ void frmCoaxial::FLFluidTypeCombo_Change() {
 }
 
 void frmCoaxial::FLFreezePointCombo_Click() {
+    const OutermostChange change(m_fluidChange);
     if (m_updatingControls) return;
     const int entry = FLFreezePointCombo->currentIndex();
     if (entry < 0) return;
@@ -631,6 +646,7 @@ void frmCoaxial::FLFreezePointCombo_Click() {
 }
 
 void frmCoaxial::PIDesignTemperatureCombo_Click() {
+    const OutermostChange change(m_fluidChange);
     if (m_updatingControls) return;
     const int entry = PIDesignTemperatureCombo->currentIndex();
     if (entry < 0) return;
@@ -643,6 +659,7 @@ void frmCoaxial::PIDesignTemperatureCombo_Click() {
 }
 
 void frmCoaxial::optPercent_Click(int index) {
+    const OutermostChange change(m_fluidChange);
     if (!m_updatingControls) {
         optPercent[size_t(1 - index)]->setChecked(!optPercent[size_t(index)]->isChecked());
         m_byWeightOn = optPercent[0]->isChecked();
@@ -796,6 +813,7 @@ void frmCoaxial::percentLeft() {
         writeQuietly(FLPercentAntifreezeText, QStringLiteral("20"));
     }
     if (m_percentAntifreeze == 0) writeQuietly(FLPercentAntifreezeText, Format(0, u"###0"));
+    tellFreezingDesignTemperature();
 }
 
 bool frmCoaxial::eventFilter(QObject* watched, QEvent* event) {

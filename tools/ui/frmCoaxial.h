@@ -4,6 +4,8 @@
 // the effective borehole resistance recalculated whenever an input is
 // committed. It reads and writes no file and links to no other window.
 
+#include "common/ui/OutermostChange.h"
+#include "engineering/core/FluidFreezing.h"
 #include "tools/core/CoaxialCalculator.h"
 #include "tools/ui/CalculatorWindow.h"
 #include "tools/ui/CoaxialLayout.h"
@@ -92,6 +94,11 @@ private:
     void flowLeft();
     void percentChanged();
     void percentLeft();
+    // Tells, once per cause, a design temperature below the fluid's freezing
+    // point, after the outermost fluid handler.
+    void tellFreezingDesignTemperature();
+    ChangeDepth m_fluidChange{0, [this] { tellFreezingDesignTemperature(); }};
+    DesignTemperatureFreezes m_designTempFreezes;
 
     CoaxialBore m_bore;
     CoaxialResult m_result;

@@ -178,7 +178,7 @@ void BHFluidPage::makeBoxes() {
             d().percentAntifreeze = v;
         },
         this);
-    told(m_percent, m_v);
+    told(m_percent, m_v)->afterLeave = [this] { tellFreezingDesignTemperature(); };
     new BeforeLeave(FLPercentAntifreezeText, [this] {
         if (!FLPercentAntifreezeText->text().trimmed().isEmpty()) return;
         d().percentAntifreeze = 20;
@@ -210,6 +210,7 @@ void BHFluidPage::makeBoxes() {
                    metric ? QStringLiteral("###0.0") : QStringLiteral("###0")));
         PIDesignTemperatureCombo->setProperty("programChange", false);
         coaxialRecalc();
+        tellFreezingDesignTemperature();
     };
 
     BoxConfig cp;
@@ -361,6 +362,13 @@ void BHFluidPage::FLPercentAntifreezeText_LostFocus() {
     m_percent->leave();
 }
 
+void BHFluidPage::tellFreezingDesignTemperature() {
+    if (m_fluidChange.depth > 0 || d().settingUnits) return;
+    const InputRule& rule = boreholeRule(BhInput::DesignTemperature);
+    if (auto notice = m_designTempFreezes.tell(fluidOf(d()), d().designTemp, rule, isMetric()))
+        MsgBox(m_hooks.messageParent(), *notice, vbOKOnly);
+}
+
 // ---------------------------------------------------------------------------
 // Fluid list and percentage
 
@@ -392,6 +400,7 @@ void BHFluidPage::setFluidListText(const QString& t) {
 }
 
 void BHFluidPage::FLFluidTypeCombo_Click() {
+    const OutermostChange change(m_fluidChange);
     noDataShown(false);
     FLPercentAntifreezeText->setEnabled(true);
     FLPercentAntifreezeUpDown->setEnabled(true);
@@ -454,6 +463,7 @@ void BHFluidPage::FLFluidTypeCombo_LostFocus() {
 void BHFluidPage::optPercent_Click(int) {
     if (d().settingUnits) return;
     d().byWeightOn = optPercent[0]->isChecked();
+    tellFreezingDesignTemperature();
 }
 
 void BHFluidPage::percentStep(int delta) {
@@ -528,6 +538,7 @@ void BHFluidPage::showProperties() {
 }
 
 void BHFluidPage::FLFreezePointCombo_Click() {
+    const OutermostChange change(m_fluidChange);
     if (d().settingUnits) return;
     noDataShown(false);
     const int e = FLFreezePointCombo->currentIndex();
@@ -551,6 +562,7 @@ void BHFluidPage::FLFreezePointCombo_Click() {
 }
 
 void BHFluidPage::PIDesignTemperatureCombo_Click() {
+    const OutermostChange change(m_fluidChange);
     if (d().settingUnits) return;
     const int e = PIDesignTemperatureCombo->currentIndex();
     if (e < 0 || e > 6) return;

@@ -10,6 +10,8 @@
 #include "borehole/ui/pages/BHFluidControls.h"
 #include "borehole/ui/pages/BHInletSide.h"
 #include "borehole/ui/pages/BHPageValues.h"
+#include "common/ui/OutermostChange.h"
+#include "engineering/core/FluidFreezing.h"
 
 #include <QString>
 #include <QWidget>
@@ -92,6 +94,13 @@ public:
     NumericBox* designTemperatureBox() const { return m_designTemp; }
     NumericBox* specificHeatBox() const { return m_specificHeat; }
     NumericBox* densityBox() const { return m_density; }
+
+private:
+    // Tells, once per cause, a design temperature below the fluid's freezing
+    // point, after the outermost fluid handler.
+    void tellFreezingDesignTemperature();
+    ChangeDepth m_fluidChange{0, [this] { tellFreezingDesignTemperature(); }};
+    DesignTemperatureFreezes m_designTempFreezes;
 
 private:
     BoreholeDesign& d() const;

@@ -87,9 +87,11 @@ void HZFluidPage::buildControls() {
         return strengthRangeText(m_d.fluidType, m_d.byWeightOn,
                                  horizontalRule(HzInput::PercentAntifreeze).name);
     };
-    m_ctx.box(
-        FLPercentAntifreezeText, percent, [this] { return m_d.percentAntifreeze; },
-        [this](double v) { m_d.percentAntifreeze = v; });
+    m_ctx
+        .box(
+            FLPercentAntifreezeText, percent, [this] { return m_d.percentAntifreeze; },
+            [this](double v) { m_d.percentAntifreeze = v; })
+        ->afterLeave = [this] { tellFreezingDesignTemperature(); };
     FLPercentAntifreezeLabel = addRow(g, r, "FLPercentAntifreezeLabel", -1, FLPercentAntifreezeText).caption;
     auto* opts = new QHBoxLayout;
     for (int k = 0; k < 2; ++k) {
@@ -97,6 +99,7 @@ void HZFluidPage::buildControls() {
         opts->addWidget(FLPercentOption[size_t(k)]);
         connect(FLPercentOption[size_t(k)], &QRadioButton::toggled, this, [this, k](bool on) {
             if (!on || m_settingUnits) return;
+            const OutermostChange change(m_fluidChange);
             m_d.byWeightOn = k == 0;
             LookUpAntifreezePercent(m_d);
             if (m_d.autoFluidEntryOn) LookUpFluidProperties(m_d);
@@ -206,6 +209,7 @@ void HZFluidPage::showState() {
 }
 
 void HZFluidPage::FLFluidTypeCombo_Click(int index) {
+    const OutermostChange change(m_fluidChange);
     if (m_settingUnits || index < 0) return;
     // The fluid held chosen again (Return in the list) is no other fluid.
     if (index == m_d.fluidType && m_d.customFluidName.isEmpty()) return;
@@ -223,6 +227,7 @@ void HZFluidPage::FLFluidTypeCombo_Click(int index) {
 }
 
 void HZFluidPage::FLFreezePointCombo_Click(int index) {
+    const OutermostChange change(m_fluidChange);
     if (m_settingUnits || index < 0 || index > 6) return;
     m_d.freezingTemp = kFreezingPoints[index];
     LookUpAntifreezePercent(m_d);
@@ -232,6 +237,7 @@ void HZFluidPage::FLFreezePointCombo_Click(int index) {
 }
 
 void HZFluidPage::PIDesignTemperatureCombo_Click(int index) {
+    const OutermostChange change(m_fluidChange);
     if (m_settingUnits || index < 0 || index > 6) return;
     m_d.designTemp = kDesignTemperatures[index];
     if (m_d.autoFluidEntryOn) LookUpFluidProperties(m_d);
@@ -254,6 +260,13 @@ void HZFluidPage::FLAutoEntryCheck_Click(bool ticked) {
 
 void HZFluidPage::FLTablesButton_Click() {
     m_ctx.host().openBrowser(tablePageAddress(m_ctx.host(), QStringLiteral("FluidTables")), 0);
+}
+
+void HZFluidPage::tellFreezingDesignTemperature() {
+    if (m_fluidChange.depth > 0 || m_settingUnits) return;
+    if (const std::optional<QString> notice = m_designTempFreezes.tell(
+            fluidOf(m_d), m_d.designTemp, horizontalRule(HzInput::DesignTemperature), m_ctx.metric()))
+        MsgBox(m_ctx.messageParent(), *notice, vbOKOnly);
 }
 
 } // namespace cvn::hz

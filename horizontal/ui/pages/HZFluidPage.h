@@ -4,6 +4,8 @@
 // point and design temperature, and its properties, typed or looked up
 // ("Automatic Entry Mode").
 
+#include "common/ui/OutermostChange.h"
+#include "engineering/core/FluidFreezing.h"
 #include "horizontal/ui/pages/HZPage.h"
 
 #include <array>
@@ -60,6 +62,13 @@ public:
     QLabel *FLDesignTemperatureLabel = nullptr, *FLDesignTemperatureUnitsLabel = nullptr;
     QLabel *FLSpecificHeatLabel = nullptr, *FLSpecificHeatUnitsLabel = nullptr;
     QLabel *FLDensityLabel = nullptr, *FLDensityUnitsLabel = nullptr;
+
+private:
+    // Tells, once per cause, a design temperature below the fluid's freezing
+    // point, after the outermost fluid handler.
+    void tellFreezingDesignTemperature();
+    ChangeDepth m_fluidChange{0, [this] { tellFreezingDesignTemperature(); }};
+    DesignTemperatureFreezes m_designTempFreezes;
 
 private:
     void buildControls();

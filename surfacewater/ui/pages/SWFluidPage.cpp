@@ -243,7 +243,8 @@ void SWFluidPage::bindBoxes() {
     };
     box(
         FLPercentAntifreezeText, percent, [this] { return d().percentAntifreeze; },
-        [this](double v) { d().percentAntifreeze = v; });
+        [this](double v) { d().percentAntifreeze = v; })
+        ->afterLeave = [this] { tellFreezingDesignTemperature(); };
     // A step of the up-down control is typed into the box.
     connect(FLPercentAntifreezeUpDown, &QSpinBox::valueChanged, this,
             [this](int v) { FLPercentAntifreezeText->setText(QString::number(v)); });
@@ -269,6 +270,7 @@ void SWFluidPage::bindBoxes() {
     for (int i = 0; i < 2; ++i)
         connect(optPercent[size_t(i)], &QRadioButton::clicked, this, [this] {
             if (d().settingUnits) return;
+            const OutermostChange change(m_fluidChange);
             d().byWeightOn = optPercent[0]->isChecked();
         });
     connect(FLTablesButton, &QPushButton::clicked, this, [this] { m_ctx.host().openFluidTables(); });
@@ -406,6 +408,7 @@ void SWFluidPage::pushInletTemperaturesToLoads(int mode) {
 // ---- Fluid choices ---------------------------------------------------------------------------
 
 void SWFluidPage::FLFluidTypeCombo_Click(int index) {
+    const OutermostChange change(m_fluidChange);
     FLFrameNDA->hide();
     setPercentBoxEnabled(true);
     optPercent[1]->setEnabled(true);
@@ -433,6 +436,7 @@ void SWFluidPage::FLFluidTypeCombo_Click(int index) {
 }
 
 void SWFluidPage::FLFreezePointCombo_Click(int entry) {
+    const OutermostChange change(m_fluidChange);
     if (d().settingUnits || entry < 0 || entry > 6) return;
     FLFrameNDA->hide();
     d().freezingTemp = kFreezingPointsF[size_t(entry)];
@@ -450,6 +454,7 @@ void SWFluidPage::FLFreezePointCombo_Click(int entry) {
 }
 
 void SWFluidPage::FLDesignTemperatureCombo_Click(int entry) {
+    const OutermostChange change(m_fluidChange);
     if (d().settingUnits || entry < 0 || entry > 6) return;
     d().designTemp = kDesignTemperaturesF[size_t(entry)];
     lookUpFluidProperties();
@@ -495,6 +500,13 @@ void SWFluidPage::showPercentEntry() {
                                                             : QStringLiteral("--") + suffix);
     const QSignalBlocker block(FLPercentAntifreezeUpDown);
     FLPercentAntifreezeUpDown->setValue(int(std::clamp(roundHalfEven(d().percentAntifreeze), 0.0, 100.0)));
+}
+
+void SWFluidPage::tellFreezingDesignTemperature() {
+    if (m_fluidChange.depth > 0 || d().settingUnits) return;
+    if (const std::optional<QString> notice = m_designTempFreezes.tell(
+            fluidOf(d()), d().designTemp, surfaceWaterRule(SwInput::DesignTemperature), metric()))
+        MsgBox(m_ctx.messageParent(), *notice, vbOKOnly);
 }
 
 } // namespace cvn

@@ -5,6 +5,8 @@
 // design temperature and properties, typed by hand or taken from the fluid
 // tables ("Automatic Entry Mode").
 
+#include "common/ui/OutermostChange.h"
+#include "engineering/core/FluidFreezing.h"
 #include "surfacewater/ui/pages/SWPageSupport.h"
 
 #include <array>
@@ -76,6 +78,13 @@ public:
     QGroupBox* minFlowFrame = nullptr; // FLFrame_4
     QFrame* FLFrameNDA = nullptr;
     QLabel* lblNDAvail = nullptr;
+
+private:
+    // Tells, once per cause, a design temperature below the fluid's freezing
+    // point, after the outermost fluid handler.
+    void tellFreezingDesignTemperature();
+    ChangeDepth m_fluidChange{0, [this] { tellFreezingDesignTemperature(); }};
+    DesignTemperatureFreezes m_designTempFreezes;
 
 private:
     void pushInletTemperaturesToLoads(int mode);
