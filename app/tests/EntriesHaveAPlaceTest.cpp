@@ -7,7 +7,9 @@
 //    it; a box with nothing to change is disabled;
 //  - every box of a fluid's strength (in every window that offers a fluid
 //    list) refuses a strength past the fluid's published range, naming the
-//    range, and keeps the strength it held.
+//    range, and keeps the strength it held;
+//  - every design temperature below the fluid's published freezing point
+//    is told once per cause, in every window with a fluid list.
 
 #include "DesignWindowsFixture.h"
 #include "MainMenuItems.h"
@@ -256,6 +258,161 @@ TEST_F(EntriesHaveAPlace, EveryStrengthBoxRefusesAStrengthPastThePublishedRange)
     // The design kinds, the piping window, the builder and the coaxial tool.
     EXPECT_GE(walked.size(), 7) << walked.join(u' ').toStdString();
     EXPECT_GE(found, walked.size());
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << ":\n  "
+                                  << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// Every window with a fluid list uses its fluid at a design temperature: a
+// design temperature below the fluid's published freezing point is told
+// once per cause, naming the fluid with its strength, its freezing point and
+// the design temperature, when the temperature is chosen or typed and when
+// the fluid or its strength changes so that it lies below; nothing is said
+// at or above the freezing point. Published points: water 32 F; ethylene
+// glycol 20 % by weight 17.7 F (Melinder 2010, -7.9 C).
+TEST_F(EntriesHaveAPlace, EveryDesignTemperatureBelowTheFluidsFreezingPointIsTold) {
+    const QString water = GetResourceText(2224), glycol = GetResourceText(2227);
+    ASSERT_EQ(water, QStringLiteral("Water"));
+    ASSERT_EQ(glycol, QStringLiteral("Ethylene Glycol"));
+    static const QRegularExpression designTemperature(QStringLiteral("DesignTemperature(Combo|Text)$"));
+    const QString waterFreezes =
+        QStringLiteral("Water freezes at 32.0 \u00B0F, and the design temperature is %1");
+    const QString glycolFreezes = QStringLiteral("Ethylene Glycol 20.0% by Weight freezes at 17.7 \u00B0F, "
+                                                 "and the design temperature is 15.0 \u00B0F");
+    QStringList faults, walked;
+    for (const char* item : kMenuWindows) {
+        QWidget* x = openChild(item);
+        if (!x) continue;
+        QComboBox* fluids = nullptr;
+        for (QComboBox* c : x->findChildren<QComboBox*>())
+            if (c->findText(glycol) >= 0) fluids = c;
+        if (!fluids) {
+            closeUnsaved(x);
+            continue;
+        }
+        walked << QLatin1String(item);
+        const QString where = QLatin1String(item) + QStringLiteral(": ");
+        // What one step said, against what it should have said (none: nothing).
+        const auto expect = [&](const QString& step, const std::optional<QString>& said) {
+            QApplication::processEvents();
+            const bool right =
+                said ? messages.size() == 1 && messages[0].contains(*said) : messages.isEmpty();
+            if (!right) faults << where + step + QStringLiteral(": said \"") + messages.join(u'|') + u'"';
+            messages.clear();
+        };
+        const auto choose = [&](QComboBox* list, const QString& entry) {
+            showPageOf(list);
+            const int i = list->findText(entry);
+            if (i < 0) {
+                faults << where + list->objectName() + QStringLiteral(" has no entry ") + entry;
+                return;
+            }
+            list->setCurrentIndex(i);
+            emit list->activated(i);
+        };
+        // The design temperature control the user sees now (the list, or
+        // the box of typed entry).
+        const auto shownTemperature = [&]() -> QWidget* {
+            for (QWidget* c : x->findChildren<QWidget*>())
+                if (designTemperature.match(c->objectName()).hasMatch() && showPageOf(c) &&
+                    c->isVisibleTo(x) && c->isEnabled() &&
+                    (qobject_cast<QComboBox*>(c) || qobject_cast<QLineEdit*>(c)))
+                    return c;
+            return nullptr;
+        };
+        const auto setTemperature = [&](const QString& t) {
+            QWidget* c = shownTemperature();
+            if (auto* list = qobject_cast<QComboBox*>(c))
+                choose(list, t);
+            else if (auto* box = qobject_cast<QLineEdit*>(c))
+                coverage::typeAsUser(box, t);
+            else
+                faults << where + QStringLiteral("no design temperature to set");
+        };
+        auto* automatic = x->findChild<QCheckBox*>(QStringLiteral("FLAutoEntryCheck"));
+        if (!automatic) {
+            faults << where + QStringLiteral("no automatic entry");
+            closeUnsaved(x);
+            continue;
+        }
+        // Automatic entry: water and the list of design temperatures.
+        showPageOf(automatic);
+        if (!automatic->isChecked()) automatic->click();
+        choose(fluids, water);
+        setTemperature(QStringLiteral("32"));
+        messages.clear();
+        setTemperature(QStringLiteral("40"));
+        expect(QStringLiteral("water, 40 F"), std::nullopt);
+        setTemperature(QStringLiteral("32"));
+        expect(QStringLiteral("water, 32 F"), std::nullopt);
+        setTemperature(QStringLiteral("15"));
+        expect(QStringLiteral("water, 15 F"), waterFreezes.arg(QStringLiteral("15.0 \u00B0F")));
+        setTemperature(QStringLiteral("15"));
+        expect(QStringLiteral("water, 15 F again"), std::nullopt);
+        setTemperature(QStringLiteral("20"));
+        expect(QStringLiteral("water, 20 F"), waterFreezes.arg(QStringLiteral("20.0 \u00B0F")));
+        setTemperature(QStringLiteral("40"));
+        expect(QStringLiteral("water, back to 40 F"), std::nullopt);
+        setTemperature(QStringLiteral("15"));
+        expect(QStringLiteral("water, 15 F once more"), waterFreezes.arg(QStringLiteral("15.0 \u00B0F")));
+        // The fluid and its strength changed so that it is below: glycol
+        // (whatever strength a kind gives it when chosen), protecting to the
+        // list's lowest freezing point, then to 20 F.
+        choose(fluids, glycol);
+        QApplication::processEvents();
+        if (messages.size() > 1 ||
+            (messages.size() == 1 && !messages[0].startsWith(QStringLiteral("Ethylene Glycol "))))
+            faults << where + QStringLiteral("glycol chosen at 15 F: said \"") + messages.join(u'|') + u'"';
+        messages.clear();
+        if (auto* freezing = x->findChild<QComboBox*>(QStringLiteral("FLFreezePointCombo"))) {
+            choose(freezing, QStringLiteral("5"));
+            expect(QStringLiteral("glycol to 5 F at 15 F"), std::nullopt);
+            choose(freezing, QStringLiteral("20"));
+            if (messages.size() != 1 || !messages[0].startsWith(QStringLiteral("Ethylene Glycol ")))
+                faults << where + QStringLiteral("glycol to 20 F at 15 F: said \"") + messages.join(u'|') +
+                              u'"';
+            expect(QStringLiteral("glycol to 20 F at 15 F"),
+                   QStringLiteral("and the design temperature is 15.0 \u00B0F"));
+        } else {
+            faults << where + QStringLiteral("no freezing point list");
+        }
+        choose(fluids, water);
+        expect(QStringLiteral("water chosen at 15 F (automatic)"),
+               waterFreezes.arg(QStringLiteral("15.0 \u00B0F")));
+        // Typed entry: ethylene glycol 20 % by weight, its strength typed.
+        showPageOf(automatic);
+        automatic->click();
+        choose(fluids, glycol);
+        if (auto* byWeight = x->findChild<QRadioButton*>(QStringLiteral("optPercent_0")))
+            if (!byWeight->isChecked()) byWeight->click();
+        // A window whose typed entry shows no design temperature uses none.
+        if (!shownTemperature()) {
+            closeUnsaved(x);
+            continue;
+        }
+        QLineEdit* strength = nullptr;
+        for (QLineEdit* e : x->findChildren<QLineEdit*>(QStringLiteral("FLPercentAntifreezeText")))
+            if (typeable(x, e)) strength = e;
+        if (!strength) {
+            faults << where + QStringLiteral("no strength box to type in");
+            closeUnsaved(x);
+            continue;
+        }
+        coverage::typeAsUser(strength, QStringLiteral("20"));
+        messages.clear();
+        setTemperature(QStringLiteral("20"));
+        expect(QStringLiteral("glycol 20 %, 20 F"), std::nullopt);
+        setTemperature(QStringLiteral("15"));
+        expect(QStringLiteral("glycol 20 %, 15 F"), glycolFreezes);
+        coverage::typeAsUser(strength, QStringLiteral("30"));
+        expect(QStringLiteral("glycol 30 %, 15 F"), std::nullopt);
+        coverage::typeAsUser(strength, QStringLiteral("20"));
+        expect(QStringLiteral("glycol back to 20 %, 15 F"), glycolFreezes);
+        choose(fluids, water);
+        expect(QStringLiteral("water chosen at 15 F"), waterFreezes.arg(QStringLiteral("15.0 \u00B0F")));
+        closeUnsaved(x);
+    }
+    // The design kinds, the piping window, the builder and the coaxial tool.
+    EXPECT_GE(walked.size(), 7) << walked.join(u' ').toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << ":\n  "
                                   << faults.join(QStringLiteral("\n  ")).toStdString();
 }

@@ -4,6 +4,7 @@
 #include "common/core/InputRules.h"
 #include "engineering/core/FluidEntry.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -275,6 +276,40 @@ TEST(FluidFreezing, AStrengthThatNoLongerProtectsIsTold) {
     EXPECT_FALSE(unprotectedStrengthNotice(fluid(1, 20.0), 5, t, false));
     EXPECT_FALSE(unprotectedStrengthNotice(fluid(1, 13.2), 32, t, false)) << "no freezing point chosen";
     EXPECT_FALSE(unprotectedStrengthNotice(fluid(kNamedFluid, 1), 5, t, false));
+}
+
+// A design temperature below the fluid's published freezing point is told
+// once per cause (water 32 F; ethylene glycol 20 % by weight 17.7 F,
+// -7.95 C, Melinder 2010); at the freezing point and above nothing is said, and the
+// units it is shown in are no new cause.
+TEST(FluidFreezing, DesignTemperatureBelowTheFreezingPointIsToldOncePerCause) {
+    test::loadEngineeringTestTexts();
+    const InputRule t = fahrenheit();
+    FluidAtConcentration water = fluid(0, 100);
+    FluidAtConcentration glycol = fluid(3, 20);
+    DesignTemperatureFreezes told;
+    EXPECT_FALSE(told.tell(water, 32, t, false));
+    const std::optional<QString> w = told.tell(water, 15, t, false);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(
+        w->startsWith(QStringLiteral("Water freezes at 32.0 °F, and the design temperature is 15.0 °F")))
+        << w->toStdString();
+    EXPECT_TRUE(w->contains(QStringLiteral("Raise the design temperature."))) << w->toStdString();
+    EXPECT_FALSE(told.tell(water, 15, t, false));
+    EXPECT_FALSE(told.tell(water, 15, t, true)); // metric: the same cause
+    EXPECT_TRUE(told.tell(glycol, 15, t, false)
+                    .value_or(QString())
+                    .startsWith(QStringLiteral("Ethylene Glycol 20.0% by Weight freezes at 17.7 °F, and the "
+                                               "design temperature is 15.0 °F")));
+    // At the freezing point: sound, and the cause forgotten.
+    EXPECT_FALSE(told.tell(glycol, freezingPointF(glycol).value_or(0), t, false));
+    const std::optional<QString> metric = told.tell(glycol, 15, t, true);
+    ASSERT_TRUE(metric);
+    EXPECT_TRUE(metric->contains(QRegularExpression(QStringLiteral("freezes at -(7\\.9|8\\.0) °C"))) &&
+                metric->contains(QStringLiteral("-9.4 °C")))
+        << metric->toStdString();
+    // A fluid named by the designer has no published point to judge by.
+    EXPECT_FALSE(DesignTemperatureFreezes().tell(fluid(kNamedFluid, 20), -40, t, false));
 }
 
 // A run is told of the lowest temperature below the freezing point, naming
