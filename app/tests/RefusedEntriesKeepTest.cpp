@@ -172,10 +172,15 @@ TEST_P(KeptOnRefusal, EveryBoxKeepsWhatItHeldAndSaysWhyOnce) {
             const QString where = e->objectName() + QStringLiteral(" \"") + entry + QStringLiteral("\": ");
             // One past the largest in units the box converts otherwise than
             // its rule (a power typed in hp, held in kW) may be a value the
-            // rule takes: taken in silence, it is no refused entry; the value
-            // held is typed back.
-            if (box && messages.isEmpty() && box->heldValue() != heldBefore &&
-                rule.accepts(box->heldValue()) && entry != QLatin1String("abc")) {
+            // rule takes: taken, it is no refused entry (a notice of what it
+            // means may be told, a design temperature below the fluid's
+            // freezing point); the value held is typed back.
+            const bool silentOrNotice =
+                messages.isEmpty() ||
+                (messages.size() == 1 &&
+                 messages[0].contains(QStringLiteral("the fluid would freeze in the loop")));
+            if (box && silentOrNotice && box->heldValue() != heldBefore && rule.accepts(box->heldValue()) &&
+                entry != QLatin1String("abc")) {
                 coverage::typeAsUser(e, shownBefore);
                 QApplication::processEvents();
                 continue;
