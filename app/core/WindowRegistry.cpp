@@ -1,5 +1,7 @@
 #include "app/core/WindowRegistry.h"
 
+#include "common/core/Folders.h"
+
 #include <algorithm>
 
 namespace cvn::app {
@@ -51,6 +53,18 @@ void WindowRegistry::resetAtStartup(const QString& documentsFolder) {
 bool WindowRegistry::anyDesignWindowOpen() const {
     for (int slot = 1; slot <= MaxDesignSlots; ++slot)
         if (bHExists[slot] || sWExists[slot] || hZExists[slot]) return true;
+    return false;
+}
+
+bool WindowRegistry::designFileShown(const QString& path) const {
+    if (!anyDesignWindowOpen()) return false;
+    const int highest = std::min(std::max({bHMarker, sWMarker, hZMarker, 0}), MaxDesignSlots);
+    const QString wanted = canonicalPath(path);
+    for (int kind = 0; kind <= 2; ++kind)
+        for (int slot = 1; slot <= highest; ++slot) {
+            const QString& open = openWindowFiles(kind, slot);
+            if (!open.isEmpty() && canonicalPath(open) == wanted) return true;
+        }
     return false;
 }
 

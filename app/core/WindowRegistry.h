@@ -116,6 +116,9 @@ struct WindowRegistry {
 
     // True when any design slot of any kind is occupied.
     bool anyDesignWindowOpen() const;
+    // True when a design window of any kind shows `path` (openWindowFiles of
+    // kinds 0 to 2, slots 1 to the highest marker, by canonical path).
+    bool designFileShown(const QString& path) const;
 
     // ---- Slots of the design kinds ----
     // The kind's slot flags and marker (bHExists and bHMarker, ...); error 5

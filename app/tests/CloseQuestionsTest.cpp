@@ -1145,6 +1145,211 @@ TEST_F(QuestionsAtClose, EveryWindowOfTheMenusThatSavesAFileClaimsIt) {
     EXPECT_GE(saving, 8);
 }
 
+// ---- One window per file ------------------------------------------------------------------
+
+namespace {
+
+const QString kAlreadyOpen = QStringLiteral("File already open.  Please close the existing window first.");
+
+bool isDesignKind(const WrittenFile& k) {
+    return k.window == newDesignOf<0> || k.window == newDesignOf<1> || k.window == newDesignOf<2>;
+}
+
+// The refusal of a write onto `path` that another window holds (or uses):
+// it names the file and that window; between two designs, the text of theirs.
+bool saysInUse(const QStringList& messages, const QString& path, const char* verb, bool designs) {
+    const QString named =
+        QStringLiteral("The file \"%1\" %2 the window \"").arg(QDir::toNativeSeparators(path), verb);
+    for (const QString& m : messages)
+        if (m.startsWith(named) || (designs && m == kAlreadyOpen)) return true;
+    return false;
+}
+
+// The window a test's write came from closed (every question No), the others left.
+void closeWriter(QuestionsAtClose& t, QWidget* writer, QWidget* keep) {
+    t.answers.clear();
+    if (!writer || writer == keep) return;
+    if (QMdiSubWindow* sub = QuestionsAtClose::subOf(writer))
+        sub->close();
+    else
+        writer->close();
+    QApplication::processEvents();
+}
+
+bool isShown(const QPointer<QWidget>& window) {
+    QMdiSubWindow* sub = window ? QuestionsAtClose::subOf(window) : nullptr;
+    return sub && sub->isVisible();
+}
+
+// Every kind of window that saves a file onto a path it is given (its Save
+// As: the heat pump editor writes its series where the catalogue keeps it).
+std::vector<const WrittenFile*> aimedWriters() {
+    std::vector<const WrittenFile*> out;
+    for (const WrittenFile& k : kWrittenFiles)
+        if (!k.fixedPath) out.push_back(&k);
+    return out;
+}
+
+// A window of the kind `h` holding its file at `path`, saved by it (again,
+// when the making of another window closed the one before: the piping
+// window is made from the builder, which goes).
+QPointer<QWidget> holderOf(QuestionsAtClose& t, const WrittenFile& h, const QString& path,
+                           QPointer<QWidget> before = {}) {
+    if (isShown(before)) return before;
+    QWidget* made = h.window(t);
+    if (!made) return {};
+    changeAndSave(t, h, made, path);
+    QPointer<QWidget> holder = t.w->ActiveForm();
+    EXPECT_EQ(h.held(holder), QFileInfo(path).fileName()) << t.messages.join(u'|').toStdString();
+    return holder;
+}
+
+// The Grid Builder opens grid files from the grid files folder alone, and
+// refuses any other path before it looks at who has it.
+bool opensFromItsFolderAlone(const WrittenFile& k, const QString& path) {
+    return QLatin1String(k.file).startsWith(QLatin1String("Grid Files/")) &&
+           QFileInfo(path).absolutePath() !=
+               QFileInfo(documentsFolder() + QStringLiteral("/Grid Files")).absoluteFilePath();
+}
+
+} // namespace
+
+// Each kind of window of the program that saves a file (the table the walk
+// above proves complete from the menus), holding its file, against every
+// other kind saving onto that file: each save is refused, naming the file
+// and the window that holds it, nothing is written, and the holder still
+// holds it as its own.
+TEST_F(QuestionsAtClose, NoWindowSavesOverAFileAnotherOpenWindowHolds) {
+    oneDialogAnswer = true;
+    int refused = 0;
+    for (const WrittenFile& h : kWrittenFiles) {
+        SCOPED_TRACE(h.what);
+        const QString path = pathOf(h);
+        const KeptFile kept(h.fixedPath ? path : QString());
+        closeAll();
+        QPointer<QWidget> holder;
+        for (const WrittenFile* k : aimedWriters()) {
+            if (k == &h) continue;
+            SCOPED_TRACE(k->what);
+            QWidget* writer = k->window(*this);
+            ASSERT_NE(writer, nullptr);
+            holder = holderOf(*this, h, path, holder);
+            ASSERT_TRUE(isShown(holder));
+            if (writer == holder) continue; // one window of its kind: the holder itself
+            const QByteArray before = bytes(path);
+            messages.clear();
+            const QStringList written = filesWrittenBy([&] { changeAndSave(*this, *k, writer, path); });
+            EXPECT_EQ(bytes(path), before) << "written over the file the " << h.what << " holds";
+            EXPECT_FALSE(written.contains(QFileInfo(path).canonicalFilePath()));
+            EXPECT_TRUE(saysInUse(messages, path, "is open in", isDesignKind(h) && isDesignKind(*k)))
+                << messages.join(QStringLiteral(" | ")).toStdString();
+            ASSERT_TRUE(isShown(holder));
+            EXPECT_EQ(h.held(holder), QFileInfo(path).fileName()) << "the holder let its file go";
+            refused += bytes(path) == before;
+            closeWriter(*this, writer, holder);
+        }
+        closeAll();
+    }
+    EXPECT_GE(refused, 80);
+}
+
+// A file a design runs on but does not hold (the zone file that keeps its
+// zones once its loads window closed, and their hourly loads): every kind of
+// window saving onto it is refused, naming the file and the design, and
+// nothing is written; over every design kind, the files those it says it uses.
+TEST_F(QuestionsAtClose, NoWindowSavesOverAFileAnOpenDesignUses) {
+    oneDialogAnswer = true;
+    int refused = 0;
+    for (const DesignKindItem& kind : kDesignKindItems) {
+        SCOPED_TRACE(kind.what);
+        closeAll();
+        QWidget* block = blockWithLoads(41000);
+        QWidget* design = newDesign(kind);
+        link(design);
+        closeWriter(*this, block, nullptr);
+        saveDesignAs(design,
+                     documentsFolder() + QStringLiteral("/uses %1.cvn").arg(QLatin1String(kind.what)));
+        const QPointer<QWidget> user = design;
+        const auto* uses = dynamic_cast<const UsesFiles*>(design);
+        ASSERT_NE(uses, nullptr);
+        const std::vector<QString> used = uses->usedFiles();
+        ASSERT_FALSE(used.empty()) << "the design uses no file of its own zones";
+        for (const QString& path : used) {
+            SCOPED_TRACE(path.toStdString());
+            const QByteArray before = bytes(path);
+            for (const WrittenFile* k : aimedWriters()) {
+                SCOPED_TRACE(k->what);
+                QWidget* writer = k->window(*this);
+                ASSERT_NE(writer, nullptr);
+                if (writer == user) continue;
+                messages.clear();
+                dialogAnswer = path;
+                const QStringList written = filesWrittenBy([&] { changeAndSave(*this, *k, writer, path); });
+                EXPECT_EQ(bytes(path), before) << "written over a file the design uses";
+                EXPECT_FALSE(written.contains(QFileInfo(path).canonicalFilePath()));
+                EXPECT_TRUE(saysInUse(messages, path, "is used by", false))
+                    << messages.join(QStringLiteral(" | ")).toStdString();
+                refused += bytes(path) == before;
+                closeWriter(*this, writer, user);
+                ASSERT_TRUE(isShown(user));
+            }
+        }
+        closeAll();
+    }
+    EXPECT_GE(refused, 30);
+}
+
+// A file another window holds, opened by every kind of window that opens
+// files: nothing is opened, the window that holds it comes forward, and the
+// message names the file and the window (between designs, theirs).
+TEST_F(QuestionsAtClose, OpeningAFileAnotherWindowHoldsBringsThatWindowForward) {
+    oneDialogAnswer = true;
+    int forward = 0;
+    for (const WrittenFile& h : kWrittenFiles) {
+        SCOPED_TRACE(h.what);
+        const QString path = pathOf(h);
+        const KeptFile kept(h.fixedPath ? path : QString());
+        closeAll();
+        QPointer<QWidget> holder;
+        for (const WrittenFile* k : aimedWriters()) {
+            if (k == &h) continue;
+            SCOPED_TRACE(k->what);
+            QWidget* opener = k->window(*this);
+            ASSERT_NE(opener, nullptr);
+            holder = holderOf(*this, h, path, holder);
+            ASSERT_TRUE(isShown(holder));
+            if (opener == holder) continue;
+            // The user at work in the opener: the main window active, its
+            // activations done.
+            w->activateWindow();
+            activate(opener);
+            messages.clear();
+            dialogAnswer = path;
+            const QString heldBefore = k->held(opener);
+            k->open(*this, opener, path);
+            QApplication::processEvents();
+            ASSERT_TRUE(isShown(holder));
+            EXPECT_EQ(k->held(opener), heldBefore) << "the file was opened all the same";
+            EXPECT_EQ(h.held(holder), QFileInfo(path).fileName());
+            if (opensFromItsFolderAlone(*k, path)) {
+                closeWriter(*this, opener, holder);
+                continue;
+            }
+            EXPECT_EQ(w->ActiveForm(), holder.data()) << "the window holding the file is not brought forward";
+            const QString opened = QStringLiteral("The file \"%1\" is already open in the window \"")
+                                       .arg(QDir::toNativeSeparators(path));
+            const bool designs = isDesignKind(h) && isDesignKind(*k);
+            EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const QString& m) {
+                return m.startsWith(opened) || (designs && m == kAlreadyOpen);
+            })) << messages.join(QStringLiteral(" | ")).toStdString();
+            forward += w->ActiveForm() == holder.data();
+            closeWriter(*this, opener, holder);
+        }
+        closeAll();
+    }
+    EXPECT_GE(forward, 70);
+}
+
 // A zone file of the oldest layout holds zone records alone (no monthly
 // loads): a Monthly or an Hourly run of the borehole design linked to it is
 // refused, and the refusal changes nothing of the loads window, so neither

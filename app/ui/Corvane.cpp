@@ -10,6 +10,7 @@
 #include "app/ui/ChildWindowFrame.h"
 #include "app/ui/LanguageFonts.h"
 #include "app/ui/MainMenus.h"
+#include "app/ui/OpenWindowFiles.h"
 #include "app/ui/Pictures.h"
 #include "app/ui/WindowManager.h"
 #include "app/ui/frmAbout.h"
@@ -121,6 +122,8 @@ Corvane::Corvane(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this
     // the history the frame keeps (see childWindowHidden).
     m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     m_children = std::make_unique<ChildWindowFrame>(this, m_mdi);
+    // Every save, export and open asks which open window holds or uses its file.
+    setOpenWindowFinder(openWindowWithFile);
     // Windows showing and closing anywhere in the program: see ActiveWindowCommands::watch.
     qApp->installEventFilter(this);
     m_windowManager = std::make_unique<WindowManager>();
@@ -456,21 +459,15 @@ void Corvane::LoadDesignerDetails() {
 void Corvane::LoadDesignerFile(const QString& path) {
     WindowRegistry& r = m_registry;
     r.designModuleFilename = path;
-    if (r.anyDesignWindowOpen()) {
-        const int highest = std::max({r.bHMarker, r.sWMarker, r.hZMarker, 0});
-        const QString wanted = canonicalPath(path);
-        for (int kind = 0; kind <= 2; ++kind)
-            for (int slot = 1; slot <= std::min(highest, MaxDesignSlots); ++slot) {
-                const QString& open = r.openWindowFiles(kind, slot);
-                if (!open.isEmpty() && canonicalPath(open) == wanted) {
-                    MsgBox(this,
-                           T(1201,
-                             QStringLiteral("File already open.  Please close the existing window first.")),
-                           vbExclamation);
-                    return;
-                }
-            }
+    // A file a design window shows is not opened twice: that window comes forward.
+    if (r.designFileShown(path)) {
+        if (const std::optional<WindowWithFile> holder = windowWithFile(path)) bringForward(holder->window);
+        MsgBox(this, T(1201, QStringLiteral("File already open.  Please close the existing window first.")),
+               vbExclamation);
+        return;
     }
+    // Nor is one that another window holds as its own (a zone, finance or grid file).
+    if (refusedAsOpenElsewhere(this, path)) return;
     // A file that is missing or cannot be opened (53, 75) goes to the caller,
     // which names it; one that is not a design file of this program (too
     // short, no text file at all, or no kind of design on its kind line) is

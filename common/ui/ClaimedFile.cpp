@@ -1,11 +1,14 @@
 // The claim questions of every window with a file: before it opens one, before it saves onto one.
 #include "common/ui/ClaimedFile.h"
 
+#include "common/ui/FilesInUse.h"
 #include "common/ui/MessageBox.h"
 
 namespace cvn {
 
 ClaimForOpen claimForOpen(QWidget* parent, const FileClaim& held, const QString& path) {
+    // A file another window of this program holds is that window's: it is brought forward.
+    if (!claimHolds(held, path) && refusedAsOpenElsewhere(parent, path)) return {false, false, held};
     ClaimForOpen out;
     out.claim = held;
     std::optional<FileClaimHolder> holder = out.claim.claim(path);
@@ -35,6 +38,9 @@ ClaimForOpen claimForOpen(QWidget* parent, const FileClaim& held, const QString&
 }
 
 bool claimForSave(QWidget* parent, FileClaim& claim, const QString& path) {
+    // A file not yet the window's own that another window of this program
+    // holds or uses is never written over from here.
+    if (!claimHolds(claim, path) && refusedAsInUse(parent, path)) return false;
     std::optional<FileClaimHolder> holder = claim.claim(path);
     if (!holder) return true;
     if (!holder->provenAlive) {

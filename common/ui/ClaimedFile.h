@@ -23,12 +23,15 @@ struct ClaimForOpen {
 };
 
 // Claims `path` for a window about to open it (holding `held` now), asking
-// where another program claims it.
+// where another program claims it. A file another open window of this
+// program holds is not opened: that window is brought forward (FilesInUse.h).
 ClaimForOpen claimForOpen(QWidget* parent, const FileClaim& held, const QString& path);
 
 // Claims `path` into `claim` (a copy of the window's claim) for a save onto
-// it: true when it may be written. A live claim elsewhere refuses it, saying
-// so; one that cannot be proven alive asks whether to take it over.
+// it: true when it may be written. A file not the window's own yet that
+// another open window of this program holds or uses is refused, naming both
+// (FilesInUse.h). A live claim elsewhere refuses it, saying so; one that
+// cannot be proven alive asks whether to take it over.
 bool claimForSave(QWidget* parent, FileClaim& claim, const QString& path);
 
 } // namespace cvn
