@@ -13,6 +13,7 @@
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/FilesInUse.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/DesignModule.h"
 #include "contracts/core/LoadsModule.h"
@@ -41,6 +42,7 @@ bool ExportCommands::copyToChosenFile(const QString& source, const QString& fold
     QDir().mkpath(folder);
     const QString target = GetSaveFileName(&m_main, QString(), filter, QDir(folder).filePath(proposedName));
     if (target.isEmpty()) return false;
+    if (refusedAsInUse(&m_main, target, WriteKind::Export)) return false;
     QString error;
     if (!copyFileExactly(source, target, &error)) {
         MsgBox(&m_main, GetResourceText(16814).arg(target, error), vbExclamation);
@@ -170,6 +172,7 @@ bool ExportCommands::WriteGridScript(int unitCode) {
             &m_main, QString(), QStringLiteral("All Files (*.*)|*.*|Autocad Files(*.scr)|*.scr"),
             QDir(folder).filePath(ResourceTextOr(1204, QStringLiteral("Untitled")) + QStringLiteral(".scr")));
         if (target.isEmpty()) return true;
+        if (refusedAsInUse(&m_main, target, WriteKind::Export)) return true;
         TextFileWriter w;
         for (const QString& l : lines)
             w.line(l);

@@ -1,5 +1,6 @@
 // The frame every 2D chart window shares: chart area and options frame.
 #include "charts/ui/ChartWindow.h"
+#include "common/ui/FilesInUse.h"
 #include "common/ui/WindowKeys.h"
 
 #include "charts/core/GraphHomes.h"
@@ -217,7 +218,7 @@ void ChartWindow::saveCommand(const QString& proposedFileName) {
     const QString chosen = GetSaveFileName(
         this, GetResourceText(6512),
         QStringLiteral("Pictures (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|All files (*.*)|*.*"), proposed);
-    if (!chosen.isEmpty()) {
+    if (!chosen.isEmpty() && !refusedAsInUse(this, chosen, WriteKind::Export)) {
         if (m_allGraphs)
             Save_Selected(chosen);
         else

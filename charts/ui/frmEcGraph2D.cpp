@@ -5,6 +5,7 @@
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/FilesInUse.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/StandardIcons.h"
 
@@ -234,7 +235,7 @@ void frmEcGraph2D::cmdSave_Click() {
     const QString proposed = resultsGraphImageName(lblFileName->text());
     const QString chosen = GetSaveFileName(
         this, GetResourceText(6512), QStringLiteral("Pictures (*.bmp)|*.bmp|All files (*.*)|*.*"), proposed);
-    if (!chosen.isEmpty()) {
+    if (!chosen.isEmpty() && !refusedAsInUse(this, chosen, WriteKind::Export)) {
         QString reason;
         if (!saveChartPicture(m_chart->picture(), chosen, &reason)) reportSaveFailure(chosen, reason);
     }

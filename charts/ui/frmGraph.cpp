@@ -9,6 +9,7 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/FilesInUse.h"
 #include "common/ui/MessageBox.h"
 
 #include <QCheckBox>
@@ -251,7 +252,7 @@ void frmGraph::Command1_Click() {
                          QLatin1Char('_') + now.toString(QStringLiteral("HHmmss"));
     const QString filter = QStringLiteral("All Files (*.*)|*.*|Bitmap Files(*.bmp)|*.bmp");
     const QString path = GetSaveFileName(this, QString(), filter, QDir(folder).filePath(name));
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || refusedAsInUse(this, path, WriteKind::Export)) return;
     // Written whole or not at all; a failure says which file.
     QString reason;
     if (!saveBitmapFile(m_picture, path, &reason)) MsgBox(this, fileNotWritten(path, reason), vbExclamation);

@@ -5,6 +5,7 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/FilesInUse.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/Printers.h"
@@ -370,7 +371,7 @@ bool frmEcGraph2DTC::TCSaveCommand_Click() {
     const QString chosen = GetSaveFileName(
         this, text(6512), QStringLiteral("Pictures (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|All files (*.*)|*.*"),
         QDir(folder).filePath(QStringLiteral("TCGraph01.bmp")));
-    if (chosen.isEmpty()) return false;
+    if (chosen.isEmpty() || refusedAsInUse(this, chosen, WriteKind::Export)) return false;
     bool written;
     QString failure;
     if (m_saveAllGraphs) {

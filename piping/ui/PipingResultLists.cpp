@@ -3,6 +3,7 @@
 
 #include "common/core/Resources.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/FilesInUse.h"
 #include "common/ui/MessageBox.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ bool exportPipingList(QWidget* parent, const PipingListRows& rows, bool removeUn
         GetSaveFileName(parent, QString(),
                         QStringLiteral("All Files (*.*)|*.*|Text Files(*.txt)|*.txt|CSV Files (*.csv)|*.csv"),
                         QDir(folder).filePath(pipingExportFileName()));
-    if (path.isEmpty()) return false;
+    if (path.isEmpty() || refusedAsInUse(parent, path, WriteKind::Export)) return false;
     QString error;
     if (!WritePipingListExport(path, rows, removeUnits, &error)) {
         MsgBox(parent, error, vbExclamation);

@@ -4,6 +4,7 @@
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/FilesInUse.h"
 #include "common/ui/MessageBox.h"
 #include "reports/ui/ReportPageView.h"
 
@@ -254,7 +255,7 @@ void ReportPreviewWindow::exportPdfCommand() {
     const QString path = GetSaveFileName(this, ProgramText(19223, QStringLiteral("Export PDF")),
                                          QStringLiteral("PDF Files (*.pdf)|*.pdf"),
                                          joinPath(documentsPath(), name + QStringLiteral(".pdf")));
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || refusedAsInUse(this, path, WriteKind::Export)) return;
     exportPdf(path);
 }
 
