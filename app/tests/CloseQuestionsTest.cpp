@@ -1350,6 +1350,42 @@ TEST_F(QuestionsAtClose, OpeningAFileAnotherWindowHoldsBringsThatWindowForward) 
     EXPECT_GE(forward, 70);
 }
 
+// An export (here File > Export File > Export IDF, a copy of the last IDF
+// the program wrote) onto the file each kind of window holds writes nothing
+// and names the file and the window.
+TEST_F(QuestionsAtClose, NoExportWritesOverAFileAnOpenWindowHolds) {
+    oneDialogAnswer = true;
+    const QString idf = documentsFolder() + QStringLiteral("/IDF Files/GFunct5.idf");
+    QDir().mkpath(QFileInfo(idf).absolutePath());
+    QFile source(idf);
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("! the last IDF written\r\n");
+    source.close();
+    int refused = 0;
+    for (const WrittenFile& h : kWrittenFiles) {
+        SCOPED_TRACE(h.what);
+        const QString path = pathOf(h);
+        const KeptFile kept(h.fixedPath ? path : QString());
+        closeAll();
+        const QPointer<QWidget> holder = holderOf(*this, h, path);
+        ASSERT_TRUE(isShown(holder));
+        const QByteArray before = bytes(path);
+        messages.clear();
+        dialogAnswer = path;
+        QAction* item = w->menuItem(QStringLiteral("mnuFileExportIDF"));
+        ASSERT_NE(item, nullptr);
+        item->setEnabled(true);
+        item->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(bytes(path), before) << "the export wrote over the file the " << h.what << " holds";
+        EXPECT_TRUE(saysInUse(messages, path, "is open in", false))
+            << messages.join(QStringLiteral(" | ")).toStdString();
+        refused += bytes(path) == before;
+        closeAll();
+    }
+    EXPECT_EQ(refused, int(std::size(kWrittenFiles)));
+}
+
 // A zone file of the oldest layout holds zone records alone (no monthly
 // loads): a Monthly or an Hourly run of the borehole design linked to it is
 // refused, and the refusal changes nothing of the loads window, so neither
