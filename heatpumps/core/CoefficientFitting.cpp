@@ -3,6 +3,8 @@
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -11,7 +13,36 @@ namespace cvn {
 
 namespace {
 constexpr int TextFittingError = 16707; // Fitting error.
+// The coefficients of these pumps are not what their ratings fit: ...
+constexpr int TextUnfittedCoefficients = 21451;
+
+// A fit that reproduces what the pump holds changes nothing: a catalogue
+// file keeps 15 digits of a coefficient, so a fit of the same ratings agrees
+// with the number read back only to about that.
+constexpr double kSameFit = 1e-9;
+
+double curveAt(const double* c, int terms, double x) {
+    double y = 0;
+    for (int k = terms - 1; k >= 0; --k)
+        y = y * x + c[k];
+    return y;
+}
+
 } // namespace
+
+bool sameFittedCurve(const double* held, const double* fitted, int terms, const double* xs, int points) {
+    double scale = 0, worst = 0;
+    for (int j = 0; j < points; ++j) {
+        const double a = curveAt(held, terms, xs[j]), b = curveAt(fitted, terms, xs[j]);
+        scale = std::max({scale, std::fabs(a), std::fabs(b)});
+        worst = std::max(worst, std::fabs(a - b));
+    }
+    return worst <= kSameFit * scale;
+}
+
+bool sameFittedFactor(double held, double fitted) {
+    return std::fabs(held - fitted) <= kSameFit * std::max(std::fabs(held), std::fabs(fitted));
+}
 
 bool CoefficientFitter::FitSourceCoefficients(pump& p, int mode) {
     bool fitted = true;
@@ -21,8 +52,7 @@ bool CoefficientFitter::FitSourceCoefficients(pump& p, int mode) {
         fitY[j] = p.ewt[pt].flowRate[0].HeatMode[mode].capacity;
     }
     if (FitPolynomial(3, 2))
-        for (int k = 0; k <= 2; ++k)
-            p.coefficients.capacity[k][mode] = fitCoefficients[k];
+        takeFit(p.coefficients.capacity, mode, 3, 3);
     else
         fitted = false;
 
@@ -32,8 +62,7 @@ bool CoefficientFitter::FitSourceCoefficients(pump& p, int mode) {
         fitY[j] = p.ewt[pt].flowRate[0].HeatMode[mode].watts;
     }
     if (FitPolynomial(3, 2))
-        for (int k = 0; k <= 2; ++k)
-            p.coefficients.watts[k][mode] = fitCoefficients[k];
+        takeFit(p.coefficients.watts, mode, 3, 3);
     else
         fitted = false;
 
@@ -63,7 +92,7 @@ void CoefficientFitter::fitFlowFactors(pump& p, int mode, int firstPoint) {
             double sum = rating(p1, 1) / rating(p1, 0);
             sum += rating(p0, 1) / rating(p0, 0);
             sum += rating(p2, 1) / rating(p2, 0);
-            p.flowCf[kind][mode] = sum / 3;
+            if (!sameFittedFactor(p.flowCf[kind][mode], sum / 3)) p.flowCf[kind][mode] = sum / 3;
         } else {
             p.flowCf[kind][mode] = 1.0;
         }
@@ -102,12 +131,30 @@ bool CoefficientFitter::FitCorrectionCoefficients(pump& p, int t) {
             coefficients& c = p.coefficients;
             auto& target = t == 0 ? (kind == 0 ? c.capacityCorrection : c.wattsCorrection)
                                   : (kind == 0 ? c.capacityFlowCorrection : c.wattsFlowCorrection);
-            for (int k = 0; k <= 3; ++k)
-                target[k][mode] = k <= order ? fitCoefficients[k] : 0.0;
+            takeFit(target, mode, 4, n);
         }
     }
     fitWarningShown = false;
     return allFitted;
+}
+
+void CoefficientFitter::takeFit(VbArray<VbArray<double>>& target, int mode, int terms, int points) {
+    std::vector<double> was(static_cast<size_t>(terms)), now(static_cast<size_t>(terms), 0.0);
+    for (int k = 0; k < terms; ++k) {
+        was[size_t(k)] = target[k][mode];
+        if (k <= fitCoefficients.ubound()) now[size_t(k)] = fitCoefficients[k];
+    }
+    // The points and the midpoints between them: two curves of the held
+    // degree that agree there are one curve.
+    std::vector<double> xs;
+    for (int j = 0; j < points; ++j) {
+        xs.push_back(fitX[j]);
+        if (j > 0) xs.push_back((fitX[j - 1] + fitX[j]) / 2);
+    }
+    // The coefficients held stay when the fit gives their curve again.
+    if (sameFittedCurve(was.data(), now.data(), terms, xs.data(), static_cast<int>(xs.size()))) return;
+    for (int k = 0; k < terms; ++k)
+        target[k][mode] = now[size_t(k)];
 }
 
 int CoefficientFitter::CheckFittingPoints(int pointCount) {
@@ -207,6 +254,38 @@ bool CoefficientFitter::SolveNormalEquations(int size) {
         }
     }
     return true;
+}
+
+bool runPumpFit(CoefficientFitter& fitter, pump& p, int set) {
+    return set < 2 ? fitter.FitSourceCoefficients(p, set) : fitter.FitCorrectionCoefficients(p, set - 2);
+}
+
+std::vector<int> unfittedSets(const pump& p) {
+    struct Quiet : PumpMessageSink {
+        void showPumpMessage(const QString&, PumpMessageStyle, const QString&) override {}
+    } quiet;
+    CoefficientFitter fitter(quiet);
+    std::vector<int> sets;
+    for (int set = 0; set < kPumpFitSets; ++set) {
+        pump refit = p;
+        (void)runPumpFit(fitter, refit, set);
+        if (!(refit.coefficients == p.coefficients) || !(refit.flowCf == p.flowCf)) sets.push_back(set);
+    }
+    return sets;
+}
+
+QString unfittedCoefficientsQuestion(const std::vector<pump>& pumps) {
+    // The sets by the names of the tabs their buttons are on.
+    static constexpr int kSetNames[kPumpFitSets] = {2839, 2840, 4251, 4252};
+    QStringList lines;
+    for (const pump& p : pumps) {
+        QStringList names;
+        for (int set : unfittedSets(p))
+            names << GetResourceText(kSetNames[set]);
+        if (!names.isEmpty()) lines << p.name + QStringLiteral(": ") + names.join(QStringLiteral(", "));
+    }
+    if (lines.isEmpty()) return {};
+    return GetResourceText(TextUnfittedCoefficients).arg(lines.join(QLatin1Char('\n')));
 }
 
 QString FlowFactorText(double flowFactor) {

@@ -9,6 +9,7 @@
 #include "heatpumps/core/PumpRecords.h"
 
 #include <QString>
+#include <vector>
 
 namespace cvn {
 
@@ -64,8 +65,31 @@ public:
 
 private:
     void fitFlowFactors(pump& p, int mode, int firstPoint);
+    // Takes fitCoefficients into target[0..terms-1][mode] (terms beyond the
+    // fit's order 0), unless the curve target holds is the fitted one over
+    // the first `points` of fitX.
+    void takeFit(VbArray<VbArray<double>>& target, int mode, int terms, int points);
     PumpMessageSink& m_messages;
 };
+
+// True when two polynomials (coefficients from the constant term up) give
+// one curve at xs, to far more digits than a catalogue file keeps: a fit
+// that gives the held curve again leaves the held coefficients as they are.
+bool sameFittedCurve(const double* held, const double* fitted, int terms, const double* xs, int points);
+bool sameFittedFactor(double held, double fitted);
+
+// The fits of a pump, as the editor's four Calculate Coefficients buttons:
+// 0 cooling and 1 heating source ratings, 2 load temperature and 3 load
+// flow corrections.
+constexpr int kPumpFitSets = 4;
+bool runPumpFit(CoefficientFitter& fitter, pump& p, int set);
+// The sets whose coefficients are not what the pump's ratings and points fit
+// now (a set, or a part of it, that its fit refuses keeps its coefficients
+// and is not among them).
+std::vector<int> unfittedSets(const pump& p);
+// The question before a save while some pump holds such sets, naming each
+// pump with its sets; empty when none does.
+QString unfittedCoefficientsQuestion(const std::vector<pump>& pumps);
 
 // A flow factor as its box shows it ("###0.00").
 QString FlowFactorText(double flowFactor);

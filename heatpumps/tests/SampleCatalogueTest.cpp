@@ -1,5 +1,6 @@
 // The catalogue shipped for a fresh install reads without a message, and
 // each model's coefficients reproduce its own ratings.
+#include "heatpumps/core/CoefficientFitting.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/core/PumpPerformance.h"
 
@@ -79,4 +80,70 @@ TEST(SampleCatalogue, ReadsAndMatchesItsRatings) {
         }
     }
     EXPECT_EQ(pumps, 10);
+}
+
+// Calculate Coefficients on a pump whose ratings were not changed changes
+// nothing: every fit of every shipped model gives back the coefficients and
+// flow factors its file holds (15 digits of the same fit), to the bit, and
+// so the series file it would write is the one it was read from.
+TEST(SampleCatalogue, RefittingUnchangedRatingsKeepsEveryNumber) {
+    RecordingSink sink;
+    CoefficientFitter fitter{sink};
+    const std::vector<pump> pumps = shippedPumps();
+    ASSERT_EQ(pumps.size(), 10u);
+    for (const pump& read : pumps) {
+        pump p = read;
+        for (int mode = 0; mode <= 1; ++mode)
+            EXPECT_TRUE(fitter.FitSourceCoefficients(p, mode));
+        for (int set = 0; set <= 1; ++set)
+            EXPECT_TRUE(fitter.FitCorrectionCoefficients(p, set));
+        EXPECT_TRUE(p == read) << p.name.toStdString();
+    }
+    EXPECT_TRUE(sink.messages.isEmpty());
+}
+
+// The same rule never keeps coefficients that no longer belong: a rating
+// moved by 0.2 kBtu/h, a correction point moved, or three points left of a
+// cubic each give the new curve.
+TEST(SampleCatalogue, RefittingChangedRatingsTakesTheNewCurve) {
+    RecordingSink sink;
+    CoefficientFitter fitter{sink};
+    const pump read = shippedPumps().front();
+    {
+        pump p = read;
+        p.ewt[3].flowRate[0].HeatMode[0].capacity += 0.2; // 25.7 -> 25.9
+        fitter.FitSourceCoefficients(p, 0);
+        const double t = p.ewt[3].temperature;
+        const auto& c = p.coefficients.capacity;
+        EXPECT_NEAR(c[0][0] + c[1][0] * t + c[2][0] * t * t, p.ewt[3].flowRate[0].HeatMode[0].capacity, 1e-9);
+        EXPECT_FALSE(p.coefficients == read.coefficients);
+    }
+    {
+        pump p = read;
+        p.eat[1].capacityCorrection[1] *= 1.01;
+        fitter.FitCorrectionCoefficients(p, 0);
+        EXPECT_FALSE(p.coefficients.capacityCorrection == read.coefficients.capacityCorrection);
+        EXPECT_TRUE(p.coefficients.wattsCorrection == read.coefficients.wattsCorrection);
+    }
+    {
+        // A cubic that passes through the first three points (and differs
+        // between them) is not the quadratic of those three points.
+        pump p = read;
+        for (int i = 3; i <= 4; ++i)
+            p.elf[i].percent[0] = p.elf[i].capacityCorrection[0] = p.elf[i].wattsCorrection[0] = 0;
+        fitter.FitCorrectionCoefficients(p, 1);
+        const double x[3] = {p.elf[0].percent[0], p.elf[1].percent[0], p.elf[2].percent[0]};
+        auto& c = p.coefficients.capacityFlowCorrection;
+        EXPECT_EQ(c[3][0], 0.0);
+        const double extra = 1e-4;
+        for (int k = 0; k <= 3; ++k) {
+            // c + extra (x - x0)(x - x1)(x - x2)
+            const double terms[4] = {-x[0] * x[1] * x[2], x[0] * x[1] + x[0] * x[2] + x[1] * x[2],
+                                     -(x[0] + x[1] + x[2]), 1.0};
+            c[k][0] += extra * terms[k];
+        }
+        fitter.FitCorrectionCoefficients(p, 1);
+        EXPECT_EQ(c[3][0], 0.0);
+    }
+    EXPECT_TRUE(sink.messages.isEmpty());
 }
