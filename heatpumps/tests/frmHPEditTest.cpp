@@ -38,6 +38,11 @@
 
 using namespace cvn;
 
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace {
 
 // Types a text key by key as a user does, then leaves the box.
@@ -991,7 +996,13 @@ TEST_F(HeatPumpEditor, SaveRefusesCorrectionPointsTheCurvesLeave) {
         type(named(QString::fromLatin1(c.box)), QString::fromLatin1(c.value));
         clearMsgBoxLog();
         if (!c.says) {
+            // Within what the reader takes, but not the points the curves were
+            // fitted through: saved as they are once the user says so.
+            answers = {vbNo};
             EXPECT_TRUE(w.SaveCommand_Click()) << msgBoxLog().value(0).text.toStdString();
+            ASSERT_EQ(msgBoxLog().size(), 1);
+            EXPECT_TRUE(msgBoxLog()[0].text.contains(QStringLiteral("\nPump 1: Load ")))
+                << msgBoxLog()[0].text.toStdString();
         } else {
             EXPECT_FALSE(w.SaveCommand_Click());
             ASSERT_EQ(msgBoxLog().size(), 1);
@@ -1117,4 +1128,235 @@ TEST_F(HeatPumpEditor, UnsavedFollowsWhatSaveWouldWriteOverEveryControl) {
     QFile f(PumpSeriesFilePath("NorvaleNV"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), kept);
+}
+
+namespace {
+
+// What the editor shows of its catalogue position against what it holds:
+// with pump data shown (or the series' information open for editing), both
+// lists name the open series, the pump list names its pumps, and while
+// nothing is unsaved they are the pumps its file holds. Otherwise nothing is
+// held to save.
+void expectListsAgreeWithData(frmHPEdit& w, const char* what) {
+    SCOPED_TRACE(what);
+    auto* mfg = w.findChild<QComboBox*>(QStringLiteral("MfgCombo"));
+    auto* series = w.findChild<QComboBox*>(QStringLiteral("SeriesCombo"));
+    auto* list = w.findChild<QListWidget*>(QStringLiteral("PumpNamesList"));
+    auto* save = w.findChild<QPushButton*>(QStringLiteral("SaveCommand"));
+    auto* data = w.findChild<QWidget*>(QStringLiteral("PumpDataPicture"));
+    auto* frame = w.findChild<QWidget*>(QStringLiteral("PumpInfoPicture"));
+    // Edit Series opens the frame with its manufacturer list locked.
+    const bool editingSeries =
+        frame->isVisibleTo(&w) && !w.findChild<QComboBox*>(QStringLiteral("SelectMfgCombo"))->isEnabled();
+    if (!data->isVisibleTo(&w) && !editingSeries) {
+        EXPECT_FALSE(save->isEnabled());
+        return;
+    }
+    const PumpList& m = w.catalogue.mfgList[w.activeSeriesIndex[0]];
+    const PumpSeriesInfo& s = m.seriesInfo[w.activeSeriesIndex[1]];
+    EXPECT_EQ(mfg->currentText(), QLatin1Char(' ') + m.mfgInfo.mfgName);
+    EXPECT_EQ(series->currentText(), QLatin1Char(' ') + s.seriesName);
+    QStringList shown, held;
+    for (int i = 0; i < list->count(); ++i) {
+        shown << list->item(i)->text();
+        held << w.seriesPumps[size_t(i)].name;
+    }
+    EXPECT_EQ(shown, held);
+    if (save->isEnabled()) return;
+    struct Quiet : PumpMessageSink {
+        void showPumpMessage(const QString&, PumpMessageStyle, const QString&) override {}
+    } quiet;
+    QStringList inFile;
+    for (const pump& p : ReadPumpSeries(s.FileName, quiet).pumps)
+        inFile << p.name;
+    EXPECT_EQ(shown, inFile) << s.FileName.toStdString();
+}
+
+} // namespace
+
+// Every list of the editor a user can choose in while a series with an edit
+// is open, every other item of it, and each answer to "Save the current pump
+// set?": afterwards the lists name the series whose pumps are shown, Save and
+// Delete Series act on that one, and Cancel leaves every list, the edit and
+// its unsaved state as they were. Run over the shipped catalogue (Norvale's NV
+// Console open) and over one where two manufacturers each have a series "BW
+// Split" (Brightwater's, the second in the index, open).
+TEST_F(HeatPumpEditor, ListChoicesAndTheSaveQuestionKeepListsAndDataTogether) {
+    for (const bool sameSeriesNames : {false, true}) {
+        QDir(pumpsFolder()).removeRecursively();
+        QDir().mkpath(pumpsFolder());
+        copySample();
+        // Norvale's series renamed "BW Split", and Brightwater's "BW Split" opened.
+        const QString mfgName =
+            sameSeriesNames ? QStringLiteral(" Brightwater Climate") : QStringLiteral(" Norvale Thermal");
+        const QString seriesName = QStringLiteral(" ") + (sameSeriesNames ? "BW Split" : "NV Console");
+        const QString file = sameSeriesNames ? QStringLiteral("BrightwaterBWS") : QStringLiteral("NorvaleNV");
+        if (sameSeriesNames) {
+            const QString index = PumpListFilePath(true);
+            QStringList lines = fileLines(index);
+            ASSERT_TRUE(lines.contains(QStringLiteral("NV Console")));
+            lines.replace(lines.indexOf(QStringLiteral("NV Console")), QStringLiteral("BW Split"));
+            QFile f(index);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        }
+        const QByteArray norvale = fileBytes(PumpSeriesFilePath(file));
+        // Each case on a fresh editor with the series open and its first pump's flow edited.
+        const auto opened = [&](frmHPEdit& w) {
+            QFile::remove(PumpSeriesFilePath(file));
+            {
+                QFile f(PumpSeriesFilePath(file));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(norvale);
+            }
+            w.Form_Load();
+            choose(get<QComboBox>(w, "MfgCombo"), mfgName);
+            choose(get<QComboBox>(w, "SeriesCombo"), seriesName);
+            expectListsAgreeWithData(w, "opened");
+            type(box(w, "txtRecommendedFlow", 0), QStringLiteral("6.6"));
+            ASSERT_TRUE(button(w, "SaveCommand")->isEnabled());
+        };
+        int cases = 0;
+        // The series' pumps shown, or its information open by Edit Series.
+        for (const bool editingSeries : {false, true}) {
+            frmHPEdit probe;
+            opened(probe);
+            if (editingSeries) button(probe, "EditSeriesCommand")->click();
+            const QList<QComboBox*> lists = probe.findChildren<QComboBox*>();
+            for (int l = 0; l < lists.size(); ++l) {
+                if (!lists[l]->isVisibleTo(&probe) || !lists[l]->isEnabled()) continue;
+                for (int item = 0; item < lists[l]->count(); ++item) {
+                    if (item == lists[l]->currentIndex()) continue;
+                    for (const int answer : {vbYes, vbNo, vbCancel}) {
+                        const std::string what = lists[l]->objectName().toStdString() + " item " +
+                                                 std::to_string(item) + " answer " + std::to_string(answer) +
+                                                 (sameSeriesNames ? " (same series names)" : "");
+                        SCOPED_TRACE(what);
+                        frmHPEdit w;
+                        ASSERT_NO_FATAL_FAILURE(opened(w));
+                        if (editingSeries) button(w, "EditSeriesCommand")->click();
+                        QComboBox* list = w.findChildren<QComboBox*>()[l];
+                        const QString mfgBefore = get<QComboBox>(w, "MfgCombo")->currentText();
+                        const QString seriesBefore = get<QComboBox>(w, "SeriesCombo")->currentText();
+                        clearMsgBoxLog();
+                        answers = {answer};
+                        list->setCurrentIndex(item);
+                        emit list->activated(item);
+                        ASSERT_EQ(msgBoxLog().size(), 1);
+                        EXPECT_EQ(msgBoxLog()[0].text, "Save the current pump set?");
+                        ++cases;
+                        expectListsAgreeWithData(w, what.c_str());
+                        const bool kept = answer == vbCancel;
+                        if (kept) {
+                            EXPECT_EQ(get<QComboBox>(w, "MfgCombo")->currentText(), mfgBefore);
+                            EXPECT_EQ(get<QComboBox>(w, "SeriesCombo")->currentText(), seriesBefore);
+                        } else {
+                            EXPECT_EQ(list->currentIndex(), item); // the choice made
+                        }
+                        EXPECT_EQ(fileBytes(PumpSeriesFilePath(file)) == norvale, answer != vbYes);
+                        if (!kept) continue;
+                        // The edit is held, unsaved, and Save writes it into the series shown.
+                        EXPECT_EQ(get<QWidget>(w, "PumpDataPicture")->isVisibleTo(&w), !editingSeries);
+                        EXPECT_EQ(w.seriesPumps[0].recommendedFlow[0], 6.6);
+                        EXPECT_TRUE(button(w, "SaveCommand")->isEnabled());
+                        ASSERT_TRUE(w.SaveCommand_Click());
+                        struct Quiet : PumpMessageSink {
+                            void showPumpMessage(const QString&, PumpMessageStyle, const QString&) override {}
+                        } quiet;
+                        EXPECT_EQ(ReadPumpSeries(file, quiet).pumps.at(0).recommendedFlow[0], 6.6);
+                        expectListsAgreeWithData(w, "saved");
+                    }
+                }
+            }
+        }
+        // In both states the manufacturer list (three other items) and the
+        // series list (its prompt and the other series), each with three answers.
+        EXPECT_EQ(cases, 2 * 3 * (sameSeriesNames ? 5 : 4));
+    }
+}
+
+// Calculate Coefficients on a pump whose ratings were not changed changes
+// nothing: on every pump of the shipped series, each of the four buttons
+// leaves Save disabled and the file as it was. A rating changed without a
+// new fit (NV-024's cooling capacity at 75 °F, 25.7 to 25.9 kBtu/h, then
+// Exit and Yes) is saved only after a question naming the pump and its
+// coefficients: Yes fits and saves coefficients that give 25.9 back, No
+// saves the old ones as they are, Cancel saves nothing and keeps the series
+// open with the edit.
+TEST_F(HeatPumpEditor, SavedCoefficientsAreTheRatingsFitOrTheUserSaidSo) {
+    copySample();
+    const QString path = PumpSeriesFilePath(QStringLiteral("NorvaleNV"));
+    const QByteArray read = fileBytes(path);
+    {
+        frmHPEdit w;
+        w.Form_Load();
+        choose(get<QComboBox>(w, "MfgCombo"), " Norvale Thermal");
+        choose(get<QComboBox>(w, "SeriesCombo"), " NV Console");
+        auto* list = get<QListWidget>(w, "PumpNamesList");
+        ASSERT_EQ(list->count(), 4);
+        const QList<QPushButton*> fits = {
+            button(w, "CalculateCoefficientsCommand", 0), button(w, "CalculateCoefficientsCommand", 1),
+            button(w, "CoefficientsCalculateCommand", 0), button(w, "CoefficientsCalculateCommand", 1)};
+        for (int row = 0; row < list->count(); ++row) {
+            list->setCurrentRow(row);
+            const pump before = w.seriesPumps[size_t(row)];
+            for (QPushButton* fit : fits) {
+                fit->click();
+                EXPECT_FALSE(button(w, "SaveCommand")->isEnabled()) << row << fit->objectName().toStdString();
+            }
+            EXPECT_TRUE(w.seriesPumps[size_t(row)] == before) << row;
+        }
+        EXPECT_TRUE(msgBoxLog().isEmpty());
+        w.ExitCommand_Click();
+        EXPECT_TRUE(msgBoxLog().isEmpty());
+    }
+    EXPECT_EQ(fileBytes(path), read);
+
+    struct Quiet : PumpMessageSink {
+        void showPumpMessage(const QString&, PumpMessageStyle, const QString&) override {}
+    } quiet;
+    const auto coolingAt75 = [](const pump& p) {
+        const auto& c = p.coefficients.capacity;
+        return c[0][0] + c[1][0] * 75 + c[2][0] * 75 * 75;
+    };
+    for (const int answer : {vbCancel, vbNo, vbYes}) {
+        SCOPED_TRACE(answer);
+        QFile::remove(path);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(read);
+        }
+        frmHPEdit w;
+        w.Form_Load();
+        choose(get<QComboBox>(w, "MfgCombo"), " Norvale Thermal");
+        choose(get<QComboBox>(w, "SeriesCombo"), " NV Console");
+        const pump asRead = w.seriesPumps[0];
+        ASSERT_NEAR(asRead.ewt[3].flowRate[0].HeatMode[0].capacity, 25.7, 1e-12);
+        type(box(w, "CoolingFR1CapacityText", 0), QStringLiteral("25.9"));
+        clearMsgBoxLog();
+        answers = {vbYes, answer};
+        button(w, "ExitCommand")->click();
+        ASSERT_EQ(msgBoxLog().size(), 2);
+        EXPECT_EQ(msgBoxLog()[0].text, "Save the current pump set?");
+        EXPECT_TRUE(msgBoxLog()[1].text.contains(QStringLiteral("\nNV-024: Cooling\n")))
+            << msgBoxLog()[1].text.toStdString();
+        EXPECT_FALSE(msgBoxLog()[1].text.contains(QStringLiteral("NV-036")));
+        if (answer == vbCancel) {
+            EXPECT_EQ(fileBytes(path), read);
+            EXPECT_TRUE(get<QWidget>(w, "PumpDataPicture")->isVisibleTo(&w));
+            EXPECT_TRUE(button(w, "SaveCommand")->isEnabled());
+            EXPECT_EQ(w.seriesPumps[0].ewt[3].flowRate[0].HeatMode[0].capacity, 25.9);
+            continue;
+        }
+        const std::vector<pump> saved = ReadPumpSeries(QStringLiteral("NorvaleNV"), quiet).pumps;
+        ASSERT_EQ(saved.size(), 4u);
+        EXPECT_EQ(saved[0].ewt[3].flowRate[0].HeatMode[0].capacity, 25.9);
+        if (answer == vbNo)
+            EXPECT_TRUE(saved[0].coefficients == asRead.coefficients);
+        else
+            EXPECT_NEAR(coolingAt75(saved[0]), 25.9, 1e-9);
+        for (size_t i = 1; i < saved.size(); ++i)
+            EXPECT_TRUE(saved[i].coefficients == w.seriesPumps[i].coefficients) << i;
+    }
 }

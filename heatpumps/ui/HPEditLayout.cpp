@@ -510,6 +510,39 @@ QWidget* HPEditLayout::buildTestTab() {
     return page;
 }
 
+void HPEditLayout::showPanels(bool noInfo, bool pumpInfo, bool insideInfo, bool pumpData) {
+    NoInfoPicture->setVisible(noInfo);
+    PumpInfoPicture->setVisible(pumpInfo);
+    InsidePumpInfoPicture->setVisible(insideInfo);
+    PumpDataPicture->setVisible(pumpData);
+}
+
+void HPEditLayout::clearPumpList() {
+    const QSignalBlocker block(PumpNamesList);
+    PumpNamesList->clear();
+}
+
+void HPEditLayout::setComboItems(QComboBox* combo, const QStringList& items) {
+    const QSignalBlocker block(combo);
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(items.isEmpty() ? -1 : 0);
+}
+
+void HPEditLayout::setInfoBoxesEditable(bool editable) {
+    for (QLineEdit* box : ManufacturerAddressText) {
+        box->setReadOnly(!editable);
+        box->setFrame(editable);
+        box->setStyleSheet(editable ? QStringLiteral("background-color: white;")
+                                    : QStringLiteral("background-color: palette(button);"));
+    }
+}
+
+void HPEditLayout::setListCommands(bool enabled) {
+    for (QPushButton* b : {CopyCommand, RemoveCommand, ReorderCommand, ClearCommand})
+        b->setEnabled(enabled);
+}
+
 void HPEditLayout::write(QLineEdit* box, const QString& text) {
     const QSignalBlocker block(box);
     box->setText(text);

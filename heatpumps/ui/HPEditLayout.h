@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QCheckBox;
@@ -36,6 +37,13 @@ public:
     // Lays the controls out in window; the series boxes' events go to entryFilter.
     void setupUi(QWidget* window, Commands commands, QObject* entryFilter);
 
+    // The four panels shown or hidden, as the window's state has them.
+    void showPanels(bool noInfo, bool pumpInfo, bool insideInfo, bool pumpData);
+    void clearPumpList(); // without the selection handling
+    // A list's items, its first one chosen, without its click handling.
+    static void setComboItems(QComboBox* combo, const QStringList& items);
+    void setInfoBoxesEditable(bool editable);
+    void setListCommands(bool enabled); // the list commands that need a pump
     // The text of a box, put without running its change handling.
     static void write(QLineEdit* box, const QString& text);
     // The red out-of-date mark of a coefficient or Test button, on or off.

@@ -136,25 +136,6 @@ void frmHPEdit::PumpModelText_Change() {
     showSaveState();
 }
 
-void frmHPEdit::showPanels(bool noInfo, bool pumpInfo, bool insideInfo, bool pumpData) {
-    NoInfoPicture->setVisible(noInfo);
-    PumpInfoPicture->setVisible(pumpInfo);
-    InsidePumpInfoPicture->setVisible(insideInfo);
-    PumpDataPicture->setVisible(pumpData);
-}
-
-void frmHPEdit::clearPumpList() {
-    const QSignalBlocker block(PumpNamesList);
-    PumpNamesList->clear();
-}
-
-void frmHPEdit::setComboItems(QComboBox* combo, const QStringList& items) {
-    const QSignalBlocker block(combo);
-    combo->clear();
-    combo->addItems(items);
-    combo->setCurrentIndex(items.isEmpty() ? -1 : 0);
-}
-
 // ---- Load and activation ----
 
 void frmHPEdit::Form_Load() {
@@ -283,6 +264,18 @@ bool frmHPEdit::WritePumpFile(const QString& fileName) {
                                              seriesPumps[size_t(refused->pump)]);
         showRefusedEntry(shown);
         return false;
+    }
+    // Coefficients that are not what the ratings fit are saved only when the user says so.
+    if (const QString unfitted = unfittedCoefficientsQuestion(pumps); !unfitted.isEmpty()) {
+        const int answer = MsgBox(this, unfitted, vbYesNoCancel | vbQuestion, GetResourceText(1205));
+        if (answer != vbYes && answer != vbNo) return false;
+        if (answer == vbYes) {
+            for (pump& p : seriesPumps)
+                for (int set : unfittedSets(p))
+                    (void)runPumpFit(m_fitter, p, set);
+            if (currentPump()) ShowPumpData(PumpNamesList->currentRow());
+            return WritePumpFile(fileName); // the fitted set, checked again
+        }
     }
     // Never over a series that another running copy of the program edits.
     FileClaim claim = m_seriesClaim;
@@ -462,7 +455,7 @@ void frmHPEdit::MfgCombo_Click() {
     // The manufacturer whose series the list shows, chosen again, is no
     // other one: its series stays chosen.
     if (!m_seriesListOf.isEmpty() && m_seriesListOf == text) return;
-    if (PumpDataPicture->isVisibleTo(this) && holdsUnsavedChanges() && !askSaveFirst()) return;
+    if (!mayLeaveSeries()) return;
     fillingControls = true;
     FillSeriesCombo(text);
     for (int i = 0; i < catalogue.mfgCount; ++i) {
@@ -483,11 +476,13 @@ void frmHPEdit::MfgCombo_Click() {
 }
 
 void frmHPEdit::SeriesCombo_Click() {
-    if (PumpDataPicture->isVisibleTo(this) && holdsUnsavedChanges() && !askSaveFirst()) return;
+    if (!mayLeaveSeries()) return;
     if (fillingControls) return;
     const QString text = SeriesCombo->currentText();
     for (int i = 0; i < catalogue.mfgCount; ++i) {
         const PumpList& m = catalogue.mfgList[i];
+        // The series of the manufacturer the list holds, whatever another one names its own.
+        if (PumpCatalogueIndex::listText(m.mfgInfo.mfgName) != m_seriesListOf) continue;
         for (int j = 0; j < m.seriesCount; ++j) {
             if (PumpCatalogueIndex::listText(m.seriesInfo[j].seriesName) != text) continue;
             seriesFileMissing = false;
@@ -496,7 +491,7 @@ void frmHPEdit::SeriesCombo_Click() {
             const ClaimForOpen claim =
                 claimForOpen(this, m_seriesClaim, PumpSeriesFilePath(m.seriesInfo[j].FileName));
             if (claim.open) readPumps(m.seriesInfo[j].FileName);
-            activeSeriesIndex[1] = j;
+            activeSeriesIndex = {i, j};
             if (!claim.open || seriesFileMissing) {
                 {
                     const QSignalBlocker block(SeriesCombo);
@@ -515,15 +510,20 @@ void frmHPEdit::SeriesCombo_Click() {
         }
     }
     showPanels(true, false, false, false);
+    noteNoSeriesHeld(); // the set shown before is left
 }
 
-void frmHPEdit::setInfoBoxesEditable(bool editable) {
-    for (QLineEdit* box : ManufacturerAddressText) {
-        box->setReadOnly(!editable);
-        box->setFrame(editable);
-        box->setStyleSheet(editable ? QStringLiteral("background-color: white;")
-                                    : QStringLiteral("background-color: palette(button);"));
-    }
+bool frmHPEdit::mayLeaveSeries() {
+    // Asked whichever panel shows: the information frame of Edit Series holds the set too.
+    if (!holdsUnsavedChanges() || askSaveFirst()) return true;
+    // Cancel, or a save that failed: the lists show again the series whose pumps are shown.
+    const PumpList& m = catalogue.mfgList[activeSeriesIndex[0]];
+    const QSignalBlocker blockMfg(MfgCombo), blockSeries(SeriesCombo);
+    MfgCombo->setCurrentIndex(
+        MfgCombo->findText(PumpCatalogueIndex::listText(m.mfgInfo.mfgName), Qt::MatchExactly));
+    SeriesCombo->setCurrentIndex(SeriesCombo->findText(
+        PumpCatalogueIndex::listText(m.seriesInfo[activeSeriesIndex[1]].seriesName), Qt::MatchExactly));
+    return false;
 }
 
 void frmHPEdit::SelectMfgCombo_Click() {
@@ -822,11 +822,6 @@ void frmHPEdit::ExitCommand_Click() {
 }
 
 // ---- The pump list ----
-
-void frmHPEdit::setListCommands(bool enabled) {
-    for (QPushButton* b : {CopyCommand, RemoveCommand, ReorderCommand, ClearCommand})
-        b->setEnabled(enabled);
-}
 
 void frmHPEdit::selectPumpRow(int row) {
     if (PumpNamesList->currentRow() == row)

@@ -166,10 +166,6 @@ private:
 
     void showPumpMessage(const QString& text, PumpMessageStyle style, const QString& title) override;
     void PumpModelText_Change();
-    void setComboItems(QComboBox* combo, const QStringList& items);
-    void clearPumpList(); // without the selection handling
-    void setInfoBoxesEditable(bool editable);
-    void showPanels(bool noInfo, bool pumpInfo, bool insideInfo, bool pumpData);
     void afterSeriesStored();
     void refillManufacturerLists();
     // Unsaved changes: what Save would write (the open series' file) differs
@@ -182,8 +178,10 @@ private:
     void noteSeriesHeld(const QString& path); // the open series as its file `path` holds it (read or written)
     void noteNoSeriesHeld();                  // no series open: nothing to save, no series claimed
     bool askSaveFirst();                      // false: Cancel
+    // Before a list choice leaves the open series: the save question while
+    // it is unsaved; false (the lists back on the series held) on Cancel.
+    bool mayLeaveSeries();
     void selectPumpRow(int row);
-    void setListCommands(bool enabled);
     PumpManufacturerInfo frameManufacturer() const;
     PumpSeriesInfo frameSeries() const;
     int pumpCount() const;
