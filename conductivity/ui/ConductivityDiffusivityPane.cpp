@@ -2,6 +2,7 @@
 // estimated from the soil's conductivity, specific heat, density and moisture.
 #include "conductivity/ui/ConductivityDiffusivityPane.h"
 
+#include "common/core/ResourceText.h"
 #include "common/ui/MessageBox.h"
 #include "conductivity/core/LineSourceAnalysis.h"
 #include "conductivity/ui/ConductivityControls.h"
@@ -68,9 +69,10 @@ ConductivityDiffusivityPane::ConductivityDiffusivityPane(QWidget* page, Conducti
         c.minValue = 0;
         c.maxValue = rows[i].max;
         c.rangeDefault = rows[i].rangeDefault;
-        c.zeroDefault = rows[i].zeroDefault;
         c.inputRule = *rows[i].rule;
-        c.variants = (i == 0 || i == 4) ? VariantZ | VariantU : VariantU;
+        // The zero rules of the soil's properties are the pane's own (below):
+        // a 0 the focus only passes through is no entry.
+        c.variants = VariantZ | VariantU;
         double ConductivityTest::*member = rows[i].member;
         m_diffBox[i] = new NumericBox(
             m_diffBoxes[i], c, context, [this, member] { return m_test.*member; },
@@ -81,10 +83,23 @@ ConductivityDiffusivityPane::ConductivityDiffusivityPane(QWidget* page, Conducti
                 if (m_test.diffusivityEstimator) CalculateThermalDiffusivity();
             };
             const InputRule typed = *rows[i].rule;
-            m_diffBox[i]->afterLeave = [this, i, member, typed] {
+            const double zeroDefault = rows[i].zeroDefault;
+            m_diffBox[i]->afterLeave = [this, i, member, typed, zeroDefault] {
+                const std::optional<double> was = m_diffBox[i]->leftEntryStart();
+                // A 0 typed for a property of the soil (an empty box left)
+                // takes its default, said; a 0 held before any run, which
+                // the focus only passed through, stays.
+                if (was && zeroDefault != 0 && m_test.*member == 0) {
+                    m_test.*member = zeroDefault;
+                    m_diffBox[i]->show();
+                    constexpr int TextZeroReplaced = 18944; // %1 cannot be 0: it was set to %2.
+                    MsgBox(m_owner,
+                           ProgramText(TextZeroReplaced, QStringLiteral("%1 cannot be 0: it was set to %2."))
+                               .arg(typed.name, m_diffBox[i]->displayText().trimmed()),
+                           vbExclamation);
+                }
                 // A property that takes the estimated diffusivity past what the
                 // project file holds is refused, naming it, and put back.
-                const std::optional<double> was = m_diffBox[i]->leftEntryStart();
                 if (const auto why =
                         estimatedDiffusivityRefusal(m_test, typed, m_test.*member, m_context.metric());
                     why && was && m_test.diffusivityEstimator) {
