@@ -37,6 +37,7 @@ constexpr int MaxCommentLines = 10000;
 constexpr int TextDrillingMethod = 11505;
 constexpr int TextQualityPassed = 11513; // Data Quality
 constexpr int TextRigModel = 11549;      // Test-Rig Model
+constexpr int TextSaveGraphData = 11562; // Save Calculated Graph Data
 
 QString optionalNumber(const std::optional<double>& v) {
     return v ? fileNumber(*v) : QString();
@@ -140,8 +141,13 @@ template <class Out> void writeProject(const ConductivityTest& t, Out& out) {
     // The state the inputs written give (worked out from those inputs, so
     // not while they are gathered).
     if constexpr (Out::withResults) out.result().line(resultsStateWord(conductivityResultsState(t)));
-    // The fingerprint of the data file the results were calculated from.
-    if (has && !r.dataFileChecksum.isEmpty()) out.result().line(r.dataFileChecksum);
+    // The fingerprint of the data file the results were calculated from
+    // (empty when none is known).
+    out.result().line(has ? r.dataFileChecksum : QString());
+    // What the user may set beside the run's inputs: the conductivity the
+    // diffusivity calculator holds (the run's, or one typed over it) and the
+    // choice to write the graph data file at each evaluation.
+    out.information().number(t.thermalConductivity).integer(t.saveGraphData ? 1 : 0);
 }
 
 // Every line, in the file's order.
@@ -437,7 +443,16 @@ std::optional<ResultsState> readEstimatorsAndState(ProjectReader& r, Conductivit
     const std::optional<ResultsState> state = parseResultsState(word);
     if (!state)
         throw InputRefused({r.fileName(), r.in().lineNumber(), GetResourceText(TextNotAState).arg(word)});
-    if (!r.in().atEnd()) stored.dataFileChecksum = r.in().line().trimmed();
+    if (r.in().atEnd()) return state;
+    stored.dataFileChecksum = r.in().line().trimmed();
+    // Files written since the window keeps them: the calculator's
+    // conductivity (the stored results' until then) and the graph data choice.
+    if (r.in().atEnd()) return state;
+    // Typed, or the last run's, which no upper limit bounds.
+    InputRule calculatorConductivity = rules.soilConductivity;
+    calculatorConductivity.max.reset();
+    t.thermalConductivity = r.ruled(calculatorConductivity);
+    t.saveGraphData = r.index(indexRule(inputNameOfCaption(TextSaveGraphData), 0, 1)) == 1;
     return state;
 }
 

@@ -51,6 +51,7 @@ void ConductivityTest::initializeDefaults(const QDate& today) {
     hasRigFlowData = false;
     importNamedFile = false;
     diffusivityEstimator = false;
+    saveGraphData = false;
 }
 
 void ConductivityTest::clearTestData() {

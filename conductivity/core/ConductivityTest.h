@@ -87,6 +87,8 @@ struct ConductivityTest {
     double soilDryDensity = 100;       // lb/ft³
     double soilMoisture = 0;           // %
     bool diffusivityEstimator = false; // FLAutoEntryCheck
+    // (The calculator's conductivity is thermalConductivity below: each run
+    // puts the measured one there, and the user may type over it.)
 
     // Data-quality thresholds (percent) and verdicts
     std::array<std::array<double, 2>, 11> qualityThreshold{};
@@ -125,6 +127,8 @@ struct ConductivityTest {
 
     // Units of the graph table (the window's MetricCheck)
     bool metric = false;
+    // The graph data file is written at each evaluation (TCSaveGraphDataCheck).
+    bool saveGraphData = false;
     GraphDataTable x;
 
     // Files

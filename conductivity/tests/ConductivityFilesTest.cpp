@@ -57,10 +57,14 @@ TEST(ProjectFile, RoundTripKeepsEveryValue) {
     t.groundTemperatureEstimator = true; // an input changed since: the results are stale
     t.thermalDiffusivity = 0.9;
     t.testRigModelIndex = 1;
+    t.thermalConductivity = 1.5; // typed over the run's 1.25 in the diffusivity calculator
+    t.saveGraphData = true;
 
     const QStringList lines = projectFileLines(t);
-    ASSERT_EQ(lines.size(), 96 + 3); // three comment lines and the results state
-    EXPECT_EQ(lines.last(), QStringLiteral("stale"));
+    // Three comment lines, the results state, the data file's fingerprint,
+    // the calculator's conductivity and the graph data choice.
+    ASSERT_EQ(lines.size(), 96 + 3 + 3);
+    EXPECT_EQ(lines[lines.size() - 4], QStringLiteral("stale"));
     EXPECT_EQ(lines[0], QStringLiteral("Corvane Data File Version 10.0"));
     EXPECT_EQ(lines[1], QStringLiteral("Thermal Conductivity Design"));
     EXPECT_EQ(lines[16], QStringLiteral("3"));
@@ -83,7 +87,10 @@ TEST(ProjectFile, RoundTripKeepsEveryValue) {
     EXPECT_EQ(back.drillingMethod, "Air rotary");
     EXPECT_DOUBLE_EQ(back.qualityThreshold[3][1], 17.5);
     EXPECT_FALSE(back.qualityPassed[5]);
-    EXPECT_DOUBLE_EQ(back.thermalConductivity, 1.25);
+    // The calculator's conductivity as typed; the run's stays the run's.
+    EXPECT_DOUBLE_EQ(back.thermalConductivity, 1.5);
+    EXPECT_DOUBLE_EQ(back.results.value().thermalConductivity, 1.25);
+    EXPECT_TRUE(back.saveGraphData);
     EXPECT_DOUBLE_EQ(*back.temperatureSlope, 3.2);
     // The record comes back whole, in its state.
     EXPECT_EQ(conductivityResultsState(back), cvn::ResultsState::Stale);
@@ -96,8 +103,9 @@ TEST(ProjectFile, RoundTripKeepsEveryValue) {
 TEST(ProjectFile, EmptyCommentAndUncalculatedResults) {
     ConductivityTest t = newWindowTest();
     const QStringList lines = projectFileLines(t);
-    ASSERT_EQ(lines.size(), 97);
-    EXPECT_EQ(lines.last(), QStringLiteral("none"));
+    ASSERT_EQ(lines.size(), 100);
+    EXPECT_EQ(lines[96], QStringLiteral("none"));
+    EXPECT_EQ(lines[97], QString()); // no results, no data file's fingerprint
     EXPECT_EQ(lines[16], QStringLiteral("1"));
     EXPECT_EQ(lines[17], QString());
     const int k = 18;
@@ -118,7 +126,7 @@ TEST(ProjectFile, OlderVersionsTakeTheirFallbacks) {
     res.thermalConductivity = 1.3;
     t.results.take(res, conductivityInputsDigest(t));
     QStringList lines = projectFileLines(t);
-    lines.removeLast(); // older files end before the results state
+    lines = lines.mid(0, lines.size() - 4); // older files end before the results state
     for (const char* version : {"6.5", "7.0"}) {
         lines[0] = QStringLiteral("Corvane Data File Version ") + version;
         ConductivityTest back = newWindowTest();
@@ -131,6 +139,33 @@ TEST(ProjectFile, OlderVersionsTakeTheirFallbacks) {
         EXPECT_EQ(back.info.projectAddress, QString(version) == "6.5" ? QString() : t.info.projectAddress);
         EXPECT_EQ(conductivityResultsState(back), cvn::ResultsState::None) << version;
     }
+}
+
+// A file written before the window kept the calculator's conductivity and
+// the graph data choice ends at the data file's fingerprint (or at the
+// results state): the calculator takes the stored run's conductivity, and
+// no graph data file is written.
+TEST(ProjectFile, FilesEndingAtTheFingerprintTakeTheRunsConductivity) {
+    ConductivityTest t = newWindowTest();
+    ConductivityResults res;
+    res.thermalConductivity = 1.25;
+    res.dataFileChecksum = QStringLiteral("7d1f");
+    t.importChecksum = res.dataFileChecksum;
+    t.results.take(res, conductivityInputsDigest(t));
+    t.thermalConductivity = 1.5;
+    t.saveGraphData = true;
+    const QStringList lines = projectFileLines(t);
+    for (const int dropped : {2, 3}) {
+        ConductivityTest back = newWindowTest();
+        const ProjectReadResult r = readProjectFile(lines.mid(0, lines.size() - dropped), back);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_DOUBLE_EQ(back.thermalConductivity, 1.25) << dropped;
+        EXPECT_FALSE(back.saveGraphData) << dropped;
+        EXPECT_EQ(conductivityResultsState(back), cvn::ResultsState::Current) << dropped;
+    }
+    // Cut between the two: the file ends before its last line.
+    ConductivityTest back = newWindowTest();
+    EXPECT_FALSE(readProjectFile(lines.mid(0, lines.size() - 1), back).ok);
 }
 
 TEST(ProjectFile, RecordAndStateRoundTripInEveryState) {
@@ -504,20 +539,22 @@ TEST(ProjectFile, EveryLineIsReadByItsRuleOrListed) {
         return readProjectFile(lines, back, "P.qtc").ok;
     };
     const cvn::test::LineKinds kinds = cvn::test::lineKinds(good, reads, 1, int(good.size()));
-    ASSERT_EQ(good.size(), 97);
+    ASSERT_EQ(good.size(), 100);
     QList<int> anyNumber;
     anyNumber << cvn::test::lineRange(34, 38) << 40; // the results: conductivity, slopes, flux, power, flow
     for (int i = 0; i <= 10; ++i)
         anyNumber << 43 + 3 * i;               // each quality test's verdict, a truth line
     anyNumber << cvn::test::lineRange(75, 77); // the coefficients of the model, any sign
     anyNumber << 92;                           // the stored borehole resistance
+    anyNumber << 99; // the calculator's conductivity: a run's, which no upper limit bounds (not below 0)
     std::sort(anyNumber.begin(), anyNumber.end());
     EXPECT_EQ(kinds.anyNumber, anyNumber);
     // The project's texts (3-4, 7-16; the dates refuse text), the comment
     // (18), the data file (19), the drilling method (28), the model's name
-    // (74), the address, phone and e-mail lines (86-91).
+    // (74), the address, phone and e-mail lines (86-91) and the data file's
+    // fingerprint (98).
     QList<int> text{3, 4};
-    text << cvn::test::lineRange(7, 16) << 18 << 19 << 28 << 74 << cvn::test::lineRange(86, 91);
+    text << cvn::test::lineRange(7, 16) << 18 << 19 << 28 << 74 << cvn::test::lineRange(86, 91) << 98;
     EXPECT_EQ(kinds.text, text);
 }
 
@@ -539,6 +576,7 @@ TEST(ProjectFile, EveryLineEditedIsRefusedNamingItOrReadBackEqual) {
         {38, "a stored result"},
         {40, "a stored result"},
         {92, "the stored borehole resistance"},
+        {98, "the data file's fingerprint of the results: the test has none, so none is kept"},
         {74, "the model's name: one not in the list reads as Other, with a notice"},
         {75, "a coefficient of the model: kept for Other only"},
         {76, "a coefficient of the model: kept for Other only"},

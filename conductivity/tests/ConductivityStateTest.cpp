@@ -42,20 +42,19 @@ using namespace cvn::conductivity::testing;
 
 namespace {
 
-// Controls that hold nothing the project file keeps: the units, the choice
-// to write the graph data file at each Calculate, and the two boxes that
-// only show the file names.
-const QRegularExpression kNoInput(
-    QStringLiteral("^(MetricCheck|TCSaveGraphDataCheck|txtImportFileName|txtWorkingConductivityFile)$"));
-// The soil's conductivity is an entry of the diffusivity estimator only:
-// while the estimator is off it enters nothing (the file keeps the
-// diffusivity it gives, and the measured conductivity in the results).
-// While it is on, after a Calculate, the box holds the measured
+// Controls that hold nothing the project file keeps: the units and the two
+// boxes that only show the file names.
+const QRegularExpression
+    kNoInput(QStringLiteral("^(MetricCheck|txtImportFileName|txtWorkingConductivityFile)$"));
+// The soil's conductivity is an entry of the diffusivity estimator: while
+// the estimator is off it enters no calculation, but the file keeps it, so
+// it is something to save. After a Calculate the box holds the measured
 // conductivity, shown rounded: what it shows, typed back, is another value.
 const QString kEstimatorConductivity = QStringLiteral("txtDiffCalc_1");
-// The project information enters no calculation (the names of its boxes
-// begin with IN): a change of it is something to save, the results stay.
-const QRegularExpression kInformation(QStringLiteral("^IN"));
+// The project information (the names of its boxes begin with IN) and the
+// choice to write the graph data file at each Calculate enter no
+// calculation: a change of them is something to save, the results stay.
+const QRegularExpression kInformation(QStringLiteral("^(IN|TCSaveGraphDataCheck$)"));
 
 // Rows two minutes apart over 48 hours: 3000 W and a mean loop temperature
 // of 52 + 3 ln(t / 1 h) °F from row 1 on.
@@ -177,17 +176,16 @@ TEST_F(ConductivityState, EveryInputChangedIsStaleAndUnsavedAndTypedBackIsCurren
                 continue;
             }
             changed << c.what;
-            const bool noInput =
-                kNoInput.match(name).hasMatch() || (name == kEstimatorConductivity && !estimated);
-            const QString expected = noInput ? QStringLiteral("current")
-                                     : kInformation.match(name).hasMatch()
-                                         ? QStringLiteral("current, unsaved")
-                                         : QStringLiteral("stale, unsaved, shown stale");
+            const bool information =
+                kInformation.match(name).hasMatch() || (name == kEstimatorConductivity && !estimated);
+            const QString expected = kNoInput.match(name).hasMatch() ? QStringLiteral("current")
+                                     : information                   ? QStringLiteral("current, unsaved")
+                                                   : QStringLiteral("stale, unsaved, shown stale");
             if (state() != expected)
                 wrong << c.what + QStringLiteral(": ") + state() + QStringLiteral(", not ") + expected;
             c.undo();
             settle();
-            if (name == kEstimatorConductivity && estimated) {
+            if (name == kEstimatorConductivity) {
                 window->TCOpenCommand_Click(); // the test as saved, to go on from
                 settle();
                 ASSERT_EQ(state().toStdString(), "current") << messages.join('|').toStdString();

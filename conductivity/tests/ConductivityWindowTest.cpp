@@ -325,6 +325,43 @@ TEST_F(ConductivityWindow, ProjectSaveAndOpenAndClosePrompt) {
     EXPECT_TRUE(window->isVisible());
 }
 
+// What the user sets beside the run's inputs is kept and saved: the
+// diffusivity calculator's conductivity (typed over the measured one) and
+// the choice to write the graph data file. Each makes the window unsaved,
+// and the project reopens with it, in either unit system.
+TEST_F(ConductivityWindow, TheCalculatorsConductivityAndTheGraphDataChoiceAreSaved) {
+    open();
+    const QString project = documentsFile(QStringLiteral("Thermal Conductivity/kept.qtc"), true);
+    ASSERT_TRUE(window->saveProjectTo(project));
+    child<QCheckBox>("FLAutoEntryCheck")->click();
+    cvn::test::typeAndLeave(child<QLineEdit>("txtDiffCalc_1"), QStringLiteral("1.5"));
+    EXPECT_DOUBLE_EQ(window->test().thermalConductivity, 1.5);
+    EXPECT_EQ(shown("txtDiffCalc_0"), QStringLiteral("1.80")); // 1.5 / (100 x 0.2) x 24
+    EXPECT_TRUE(window->hasUnsavedChanges());
+    ASSERT_TRUE(window->saveProjectTo(project));
+    child<QCheckBox>("TCSaveGraphDataCheck")->click();
+    EXPECT_TRUE(window->hasUnsavedChanges());
+    ASSERT_TRUE(window->saveProjectTo(project));
+    window->close();
+    delete window.data();
+
+    open();
+    ASSERT_TRUE(window->openProjectFile(project));
+    EXPECT_EQ(shown("txtDiffCalc_1"), QStringLiteral("1.50"));
+    EXPECT_EQ(shown("txtDiffCalc_0"), QStringLiteral("1.80"));
+    EXPECT_TRUE(child<QCheckBox>("TCSaveGraphDataCheck")->isChecked());
+    EXPECT_FALSE(window->hasUnsavedChanges());
+    // In metric: 1.0 W/(m K) is 0.5777892 Btu/(h ft °F), something to save.
+    window->setMetricCheck(1);
+    cvn::test::typeAndLeave(child<QLineEdit>("txtDiffCalc_1"), QStringLiteral("1.0"));
+    EXPECT_NEAR(window->test().thermalConductivity, 0.5777892, 1e-12);
+    window->setMetricCheck(0);
+    EXPECT_EQ(shown("txtDiffCalc_1"), QStringLiteral("0.58"));
+    EXPECT_TRUE(window->hasUnsavedChanges());
+    child<QCheckBox>("TCSaveGraphDataCheck")->click();
+    EXPECT_FALSE(window->test().saveGraphData);
+}
+
 TEST_F(ConductivityWindow, RefusedFileKeepsTheEarlierTest) {
     writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
     QStringList bad = lineTestFile(1.0);

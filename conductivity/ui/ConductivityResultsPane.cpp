@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace cvn {
@@ -174,6 +175,8 @@ ConductivityResultsPane::ConductivityResultsPane(QWidget* page, ConductivityTest
     connect(graph, &QPushButton::clicked, this, [this] { m_commands.graph(); });
     m_saveGraphData = new QCheckBox(text(11562), page);
     m_saveGraphData->setObjectName(QStringLiteral("TCSaveGraphDataCheck"));
+    // The choice is the test's: the project file keeps it.
+    connect(m_saveGraphData, &QCheckBox::toggled, this, [this](bool on) { m_test.saveGraphData = on; });
 
     auto* side = new QVBoxLayout;
     side->addWidget(interval);
@@ -196,6 +199,10 @@ ConductivityResultsPane::ConductivityResultsPane(QWidget* page, ConductivityTest
 void ConductivityResultsPane::SetResultsPaneVariables() {
     for (int i = 0; i < 2; ++i)
         m_intervalBox[i]->show();
+    {
+        const QSignalBlocker quiet(m_saveGraphData);
+        m_saveGraphData->setChecked(m_test.saveGraphData);
+    }
     for (NumericBox* b : m_thresholdBoxes)
         b->show();
     // The pane shows the record: nothing while there is none; its numbers,
@@ -276,7 +283,7 @@ QString ConductivityResultsPane::resultUnitText(int row) const {
 }
 
 bool ConductivityResultsPane::saveGraphData() const {
-    return m_saveGraphData->isChecked();
+    return m_test.saveGraphData;
 }
 
 QString ConductivityResultsPane::intervalText(int i) const {
