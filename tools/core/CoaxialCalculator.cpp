@@ -69,7 +69,11 @@ CoaxialResult calculateCoaxialResistance(CoaxialBore& b) {
         // No error number reaches the user: the inputs form no resistance.
         return refuse(GetResourceText(16715));
     }
-    if (!std::isfinite(r.boreholeThermalResistance)) return refuse(GetResourceText(16715));
+    // Every figure the window shows of the run is a number, or none is shown.
+    bool finite = std::isfinite(r.boreholeThermalResistance);
+    for (size_t p = 0; p < 2; ++p)
+        finite = finite && std::isfinite(r.reynolds[p]) && std::isfinite(r.pipeThermalResistance[p]);
+    if (!finite) return refuse(GetResourceText(16715));
     r.ok = true;
     return r;
 }

@@ -18,6 +18,7 @@ enum class ToolInput {
     SoilMoisture,        // percent
     PeakLoad,            // kBtu/h
     MonthlyTotalLoad,    // kBtu
+    FullLoadHours,       // h, whole hours of a year
     PumpHead,            // ft of water
     PumpFlow,            // gpm
     PumpEfficiency,      // percent
@@ -45,7 +46,10 @@ enum class ToolInput {
     AutoBuildOffset,   // x or y of the pattern's origin (last: the rule tests walk the list up to it)
 };
 
-// The rule of an input, with its name in the user's language.
+// The rule of an input, with its name in the user's language. A quantity
+// whose 0 means none of it is refused below the least amount of it the
+// calculators take (leastNonZero): a value so small that the formulas'
+// quotients leave the range of numbers is no quantity.
 InputRule toolRule(ToolInput input);
 
 } // namespace cvn::tools

@@ -14,8 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 using namespace cvn;
@@ -111,12 +113,12 @@ TEST_F(CalculatorWindows, DiffusivityAboveTheResultRangeIsShownNotFoughtOver) {
     type(box(w, "txtDiffCalc", 1), QStringLiteral("900"));
     EXPECT_DOUBLE_EQ(w.diffusivity(), 1080.0);
     EXPECT_EQ(box(w, "txtDiffCalc", 0)->text(), QStringLiteral("1080.00"));
-    // A density near 0 gives a huge result the same way: 1.3 * 24 / (0.01 * 0.2).
-    type(box(w, "txtDiffCalc", 1), QStringLiteral("1.3"));
-    type(box(w, "txtDiffCalc", 3), QStringLiteral("0.01"));
-    EXPECT_NEAR(w.diffusivity(), 15600.0, 1e-6);
+    // The least density a box takes, 1 lb/ft3, gives a huge result the same
+    // way: 900 * 24 / (1 * 0.2).
+    type(box(w, "txtDiffCalc", 3), QStringLiteral("1"));
+    EXPECT_NEAR(w.diffusivity(), 108000.0, 1e-6);
     w.MetricCheck()->setChecked(true);
-    EXPECT_EQ(box(w, "txtDiffCalc", 0)->text(), QStringLiteral("1449.287")); // 15600 / 10.7639104
+    EXPECT_EQ(box(w, "txtDiffCalc", 0)->text(), QStringLiteral("10033.528")); // 108000 / 10.7639104
 }
 
 TEST_F(CalculatorWindows, PumpPowerDefaultsRangesAndUnits) {
@@ -194,6 +196,53 @@ TEST_F(CalculatorWindows, FullLoadHoursCalculateHandsOnThePartLoadFactor) {
     w.MetricCheck()->setChecked(true);
     type(box(w, t, 0), QStringLiteral("29.3"));
     EXPECT_NEAR(w.fullLoad, 99.965882, 1e-6);
+}
+
+// The result box takes whole hours of a year typed over the calculated
+// ones (what the loads windows' transfer reads); anything else is refused,
+// naming it, and the hours held stay to every digit.
+TEST_F(CalculatorWindows, FullLoadHoursBoxTakesWholeHoursOfAYear) {
+    frmEqvHoursCalc w;
+    const char* t = "txtEqvHours";
+    type(box(w, t, 0), QStringLiteral("100"));
+    type(box(w, t, 1), QStringLiteral("74400")); // every hour of January at the peak
+    type(box(w, t, 2), QStringLiteral("49056"));
+    w.findChild<QPushButton*>(QStringLiteral("cmdEqvHours_0"))->click();
+    EXPECT_NEAR(w.eqvHours, 1234.56, 1e-9); // 123456 kBtu / 100 kBtu/h
+    QLineEdit* hours = box(w, t, 13);
+    EXPECT_EQ(hours->text(), QStringLiteral("1235"));
+    const double held = w.eqvHours;
+    const struct {
+        const char* typed;
+        const char* why;
+    } refused[] = {
+        {"-5", "Full-Load Hours must be between 0 h and 8760 h."},
+        {"abc", "Full-Load Hours: \"abc\" is not a number."},
+        {"3.5", "Full-Load Hours must be a whole number."},
+        {"1e308", "Full-Load Hours must be between 0 h and 8760 h."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.typed);
+        clearMsgBoxLog();
+        enter(hours, QString::fromLatin1(r.typed));
+        EXPECT_EQ(w.eqvHours, held);
+        EXPECT_EQ(hours->text(), QStringLiteral("1235"));
+        ASSERT_EQ(msgBoxLog().size(), 1);
+        EXPECT_EQ(msgBoxLog().front().text.toStdString(),
+                  std::string(r.why) + "\nFull-Load Hours is kept at 1235.");
+    }
+    clearMsgBoxLog();
+    enter(hours, QStringLiteral("2000"));
+    EXPECT_EQ(w.eqvHours, 2000);
+    EXPECT_TRUE(msgBoxLog().isEmpty());
+}
+
+// A result that is no number is shown as none, never as "inf" or "nan".
+TEST(CalculatorResults, AResultThatIsNoNumberShowsAsNone) {
+    EXPECT_EQ(resultText(std::numeric_limits<double>::infinity(), u"###0.00"), QStringLiteral("--"));
+    EXPECT_EQ(resultText(-std::numeric_limits<double>::infinity(), u"###0.0"), QStringLiteral("--"));
+    EXPECT_EQ(resultText(std::nan(""), u"###0.000"), QStringLiteral("--"));
+    EXPECT_EQ(resultText(1.5, u"###0.00"), QStringLiteral("1.50"));
 }
 
 TEST_F(CalculatorWindows, FullLoadHoursPasteFillsMonthsFromTheBox) {
@@ -281,7 +330,8 @@ TEST_F(CalculatorWindows, FullLoadHoursNameAMonthItsPeakCannotGive) {
     ASSERT_EQ(msgBoxLog().size(), 1);
     EXPECT_TRUE(msgBoxLog().front().text.contains(QStringLiteral("February")))
         << msgBoxLog().front().text.toStdString();
-    // Pasted: a load beyond any month is taken as 0 and said.
+    // Pasted: a load beyond any month leaves the month as it was, said
+    // naming the month and what it keeps.
     QApplication::clipboard()->setText(QStringLiteral("100\r\n1e9\r\n"));
     clearMsgBoxLog();
     QLineEdit* january = box(w, t, 1);
@@ -289,10 +339,12 @@ TEST_F(CalculatorWindows, FullLoadHoursNameAMonthItsPeakCannotGive) {
     QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
     QApplication::sendEvent(january, &paste);
     EXPECT_DOUBLE_EQ(w.monthlyLoads[1], 100);
-    EXPECT_DOUBLE_EQ(w.monthlyLoads[2], 0);
+    EXPECT_DOUBLE_EQ(w.monthlyLoads[2], 6721);
+    EXPECT_EQ(box(w, t, 2)->text(), QStringLiteral("6721.0"));
     ASSERT_FALSE(msgBoxLog().isEmpty());
-    EXPECT_TRUE(msgBoxLog().back().text.startsWith(QStringLiteral("Monthly Total Loads")))
-        << msgBoxLog().back().text.toStdString();
+    const QString said = msgBoxLog().back().text;
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Monthly Total Loads"))) << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QStringLiteral("February is kept at 6721.0."))) << said.toStdString();
 }
 
 } // namespace

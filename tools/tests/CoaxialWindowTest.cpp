@@ -125,8 +125,17 @@ TEST_F(CoaxialWindow, PipeChoicesAndBoxRangesFollowTheirRules) {
     frmCoaxial w;
     choose(w, "cbxPipeType_1", QStringLiteral("COPPER"));
     EXPECT_EQ(text(w, "txtPipeThermalConductivity_1"), QStringLiteral("220.000"));
-    // An outer diameter of 150 in is out of range: 0 on leaving.
+    // An outer diameter of 150 in is out of range: refused, the diameter
+    // held stays (0 in its place would be one the calculation cannot take).
+    const double held = w.bore().pipeDiameters[1][0];
+    const QString shown = text(w, "txtOuterDiameter_1");
+    const QString resistance = text(w, "lblBoreholeThermalResistanceText");
     enter(w, "txtOuterDiameter_1", QStringLiteral("150"));
+    EXPECT_EQ(w.bore().pipeDiameters[1][0], held);
+    EXPECT_EQ(text(w, "txtOuterDiameter_1"), shown);
+    EXPECT_EQ(text(w, "lblBoreholeThermalResistanceText"), resistance);
+    // 0 is a diameter not given: no resistance, and the note says why.
+    enter(w, "txtOuterDiameter_1", QStringLiteral("0"));
     EXPECT_EQ(w.bore().pipeDiameters[1][0], 0.0);
     EXPECT_EQ(text(w, "txtOuterDiameter_1"), QStringLiteral("0.00"));
     EXPECT_EQ(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("--"));

@@ -9,11 +9,16 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QSignalBlocker>
+#include <cmath>
 
 namespace cvn::tools {
 
 QString labelText(int id) {
     return GetResourceText(id) + QLatin1Char(':');
+}
+
+QString resultText(double value, QStringView pattern) {
+    return std::isfinite(value) ? Format(value, pattern) : QStringLiteral("--");
 }
 
 CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent) {

@@ -58,4 +58,9 @@ private:
 // The text of a resource with ":" appended.
 QString labelText(int id);
 
+// A calculated value as the calculators show it, by its pattern: "--" for a
+// value that is no number (infinite, or not a number), which no user is to
+// read as a result. Every result a calculator window shows goes through it.
+QString resultText(double value, QStringView pattern);
+
 } // namespace cvn::tools

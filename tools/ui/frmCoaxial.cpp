@@ -183,7 +183,7 @@ void frmCoaxial::makeBoxes() {
     m_boreBox->afterLeave = [this] {
         m_bore.gapWidth = (m_bore.boreholeDiameter - m_bore.pipeDiameters[1][0]) / 2.0;
         const double gap = metric() ? m_bore.gapWidth * InchToMm : m_bore.gapWidth;
-        lblGapWidthText->setText(Format(gap, u"###0.00"));
+        lblGapWidthText->setText(resultText(gap, u"###0.00"));
         CalculateCoaxialBTR();
     };
     m_groutBox =
@@ -288,7 +288,7 @@ void frmCoaxial::SetCoaxialBTRSwitchVariables() {
     }
     lblResultNote->clear();
     const double r = m_result.boreholeThermalResistance;
-    lblBoreholeThermalResistanceText->setText(Format(m ? r * units::BtuhftFPerWmk : r, u"###0.000"));
+    lblBoreholeThermalResistanceText->setText(resultText(m ? r * units::BtuhftFPerWmk : r, u"###0.000"));
 }
 
 void frmCoaxial::SetPipeTabbedPaneVariables() {
@@ -337,7 +337,7 @@ void frmCoaxial::SetPipeTabbedPaneSwitchVariables() {
         m_conductivityBoxes[size_t(p)]->setTextQuietly(Format(m ? k * units::WmkPerBtuhftF : k, u"###0.000"));
         const double r = m_result.pipeThermalResistance[size_t(p)];
         lblPipeThermalResistanceText[size_t(p)]->setText(
-            m_result.ok ? Format(m ? r * units::BtuhftFPerWmk : r, u"###0.000") : QStringLiteral("--"));
+            m_result.ok ? resultText(m ? r * units::BtuhftFPerWmk : r, u"###0.000") : QStringLiteral("--"));
     }
 }
 
@@ -361,8 +361,8 @@ void frmCoaxial::SetBoreTabbedPaneSwitchVariables() {
         Format(m ? m_bore.singleBoreholeDepth * units::MetrePerFoot : m_bore.singleBoreholeDepth, u"###0.0"));
     m_groutBox->show();
     m_boreBox->show();
-    lblGapWidthText->setText(m ? Format(m_bore.gapWidth * InchToMm, u"###0.0")
-                               : Format(m_bore.gapWidth, u"###0.00"));
+    lblGapWidthText->setText(m ? resultText(m_bore.gapWidth * InchToMm, u"###0.0")
+                               : resultText(m_bore.gapWidth, u"###0.00"));
 }
 
 void frmCoaxial::SetFluidTabbedPaneVariables() {
@@ -394,7 +394,7 @@ void frmCoaxial::SetFluidTabbedPaneVariables() {
     lblNDAvail->setText(GetResourceText(12850));
     for (int p = 0; p < 2; ++p)
         lblPipeReynoldsNumbersText[size_t(p)]->setText(
-            m_result.ok ? Format(m_result.reynolds[size_t(p)], u"####0") : QStringLiteral("--"));
+            m_result.ok ? resultText(m_result.reynolds[size_t(p)], u"####0") : QStringLiteral("--"));
     optPercent[0]->setChecked(m_byWeightOn);
     optPercent[1]->setChecked(!m_byWeightOn);
     showPercent();
@@ -843,7 +843,7 @@ void frmCoaxial::CalculateCoaxialBTR() {
     SetPipeTabbedPaneSwitchVariables();
     for (int p = 0; p < 2; ++p)
         lblPipeReynoldsNumbersText[size_t(p)]->setText(
-            m_result.ok ? Format(m_result.reynolds[size_t(p)], u"####0") : QStringLiteral("--"));
+            m_result.ok ? resultText(m_result.reynolds[size_t(p)], u"####0") : QStringLiteral("--"));
     m_updatingControls = was;
 }
 

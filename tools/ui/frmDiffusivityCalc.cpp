@@ -136,8 +136,8 @@ void frmDiffusivityCalc::ShowValuesInUnits() {
 }
 
 void frmDiffusivityCalc::showResult() {
-    const QString text =
-        metric() ? Format(m_diffusivity / units::SqftPerSqm, u"###0.000") : Format(m_diffusivity, u"###0.00");
+    const QString text = metric() ? resultText(m_diffusivity / units::SqftPerSqm, u"###0.000")
+                                  : resultText(m_diffusivity, u"###0.00");
     writeQuietly(txtDiffCalc[0], text);
 }
 

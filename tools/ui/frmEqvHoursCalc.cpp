@@ -78,11 +78,11 @@ frmEqvHoursCalc::frmEqvHoursCalc(QWidget* parent) : CalculatorWindow(parent) {
         if (i < 13) config.unit = UnitConversion::scale(units::KwPerKbtuh);
         if (i == 13) config.pattern = QStringLiteral("###0");
         // The peak and the months under their rules; the result box (13)
-        // shows the calculated hours and takes any hours above 0.
-        if (i == 13)
-            config.accepts = [](double v) { return v > 0; };
-        else
-            config.inputRule = toolRule(i == 0 ? ToolInput::PeakLoad : ToolInput::MonthlyTotalLoad);
+        // shows the calculated hours and takes whole hours of a year typed
+        // over them (what the loads windows' transfer then reads).
+        config.inputRule = toolRule(i == 0    ? ToolInput::PeakLoad
+                                    : i == 13 ? ToolInput::FullLoadHours
+                                              : ToolInput::MonthlyTotalLoad);
         config.variants = VariantZ;
         double* member = i == 0 ? &fullLoad : i == 13 ? &eqvHours : &monthlyLoads[size_t(i)];
         m_boxes[size_t(i)] = new NumericBox(
@@ -179,17 +179,26 @@ bool frmEqvHoursCalc::PasteMonthlyLoads(int startMonth) {
     const QList<double> values = pastedLineValues(clipboard ? clipboard->text() : QString());
     if (values.isEmpty()) return false;
     // A pasted load its rule refuses (a negative one, one beyond any month)
-    // is taken as 0, as typing it would be, and the window says why.
+    // leaves the month as it was, as typing it would, and the window says
+    // why, naming the month and what it keeps.
     const InputRule rule = toolRule(ToolInput::MonthlyTotalLoad);
-    std::optional<QString> refused;
+    std::optional<std::pair<int, QString>> refused;
     for (qsizetype k = 0; k < values.size() && startMonth + k <= 12; ++k) {
+        const int month = int(startMonth + k);
         const double v = metric() ? values[k] / units::KwPerKbtuh : values[k];
-        if (!rule.accepts(v) && !refused) refused = rule.refusal(v, metric());
-        monthlyLoads[size_t(startMonth + k)] = rule.accepts(v) ? v : 0;
+        if (!rule.accepts(v, metric())) {
+            if (!refused) refused = std::pair{month, rule.refusal(v, metric())};
+            continue;
+        }
+        monthlyLoads[size_t(month)] = v;
     }
     CalculateEqvHours();
     ShowValuesInUnits();
-    if (refused) MsgBox(this, *refused, vbExclamation);
+    if (refused)
+        MsgBox(this,
+               refusalKeeps(refused->second, GetResourceText(5112 + refused->first),
+                            m_boxes[size_t(refused->first)]->displayText()),
+               vbExclamation);
     return true;
 }
 

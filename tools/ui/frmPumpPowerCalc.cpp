@@ -107,7 +107,7 @@ void frmPumpPowerCalc::ShowValuesInUnits() {
 
 void frmPumpPowerCalc::showResult() {
     const double shown = metric() ? m_requiredPower * units::KwPerHp : m_requiredPower;
-    writeQuietly(txtPumpPowerCalc[0], Format(shown, u"###0.0"));
+    writeQuietly(txtPumpPowerCalc[0], resultText(shown, u"###0.0"));
 }
 
 void frmPumpPowerCalc::CalculatePumpPower() {
