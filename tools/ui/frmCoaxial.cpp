@@ -175,6 +175,9 @@ void frmCoaxial::makeBoxes() {
         // 0 becomes the type's (SetPipeTabbedPaneSwitchVariables keeps it),
         // so that what the box says it was set to is what it then shows.
         m_conductivityBoxes[size_t(p)]->config().inputRule->replacement.reset();
+        // Shown as the pipe pane shows it after each calculation, so that a
+        // refusal says the value the box shows.
+        m_conductivityBoxes[size_t(p)]->config().pattern = QStringLiteral("###0.000");
         for (NumericBox* b :
              {m_outerBoxes[size_t(p)], m_innerBoxes[size_t(p)], m_conductivityBoxes[size_t(p)]})
             calculateAfterLeave(b);
