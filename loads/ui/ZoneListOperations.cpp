@@ -235,12 +235,14 @@ void SelectZone(const ZoneList& list, int index) {
 void enableWhileTheListHoldsZones(QListWidget* list, const QList<QWidget*>& boxes) {
     if (!list) return;
     QAbstractItemModel* model = list->model();
-    const QPointer<QListWidget> held(list);
+    // The model's own count: the model is reset while the list is destroyed,
+    // when the list is no list any more.
+    const QPointer<QAbstractItemModel> held(model);
     QList<QPointer<QWidget>> watched; // a box may go before the list does
     for (QWidget* b : boxes)
         watched << QPointer<QWidget>(b);
     const auto follow = [held, watched] {
-        const bool zones = held && held->count() > 0;
+        const bool zones = held && held->rowCount() > 0;
         for (const QPointer<QWidget>& b : watched)
             if (b && b->isEnabled() != zones) b->setEnabled(zones);
     };
