@@ -606,9 +606,12 @@ TEST(LinkedLoads, TheLoadsWindowsDigestSeesEveryLoadEnteredThere) {
             const QByteArray before = loadsWindowDigest(loads);
             loads.setLoadsAtLastTransfer(before);
             EXPECT_FALSE(enteredSinceTransfer(loads));
-            if (q.carrier == Carrier::Design)
-                q.setLoads(loads, i, changed(*q.ofLoads(loads, i)));
-            else
+            if (q.carrier == Carrier::Design) {
+                // A quantity the loads window does not hold (none to show) has nothing to change.
+                const std::optional<CarriedValue> held = q.ofLoads(loads, i);
+                if (!held) continue;
+                q.setLoads(loads, i, changed(*held));
+            } else
                 q.setZone(*loads.zones[0], i, changed(q.ofZone(*loads.zones[0], i)));
             EXPECT_EQ(enteredSinceTransfer(loads), q.enters != Enters::Never);
         }
