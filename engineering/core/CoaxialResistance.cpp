@@ -1,4 +1,5 @@
 #include "engineering/core/CoaxialResistance.h"
+#include "engineering/core/Water.h"
 
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
@@ -33,8 +34,7 @@ std::array<double, 2> laminarAnnulusNusselt(double k) {
 }
 
 double coaxialFluidConductivity(double celsius) {
-    const double t = celsius < 0.0 ? 0.0 : celsius;
-    return (2.119 * t + 561.0 - 0.00938 * t * t) / 1000.0;
+    return water::conductivityWmK(celsius);
 }
 
 bool coaxialBoreSound(const CoaxialBoreSI& b) {

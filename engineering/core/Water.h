@@ -28,4 +28,13 @@ inline constexpr std::array<AtTemperature, 3> ByDesignEntry{
 // Water at 32 F, as the looked-up entry 2 gives it.
 inline constexpr AtTemperature AtFreezing = ByDesignEntry[2];
 
+// Water's thermal conductivity in W/(m K) at `celsius` (taken at 0 C below
+// it): a quadratic fit, 0.561 W/(m K) at 0 C and 0.600 at 20 C, against the
+// 0.561 and 0.598 of the published tables (IAPWS 2011). The coaxial
+// calculation takes it for its fluid.
+inline constexpr double conductivityWmK(double celsius) {
+    const double t = celsius < 0.0 ? 0.0 : celsius;
+    return (2.119 * t + 561.0 - 0.00938 * t * t) / 1000.0;
+}
+
 } // namespace cvn::water

@@ -1,5 +1,6 @@
 #include "engineering/core/CoaxialResistance.h"
 #include "TestTexts.h"
+#include "engineering/core/Water.h"
 
 #include "common/core/VbError.h"
 
@@ -227,6 +228,16 @@ TEST(CoaxialResistance, FluidConductivityBelowFreezing) {
     EXPECT_EQ(a.rb, b.rb);
     EXPECT_EQ(a.partial, b.partial);
     EXPECT_NE(coaxial(5, 50).partial[0], a.partial[0]);
+}
+
+// Water's conductivity as the coaxial calculation takes it, against the
+// published values of IAPWS 2011 (the thermal conductivity of ordinary water
+// at 0.1 MPa): 0.5611 W/(m K) at 0 C, 0.5984 at 20 C, 0.6305 at 40 C.
+TEST(CoaxialResistance, FluidConductivityIsWatersPublishedOne) {
+    EXPECT_NEAR(water::conductivityWmK(0), 0.5611, 0.002);
+    EXPECT_NEAR(water::conductivityWmK(20), 0.5984, 0.002);
+    EXPECT_NEAR(water::conductivityWmK(40), 0.6305, 0.002);
+    EXPECT_EQ(coaxialFluidConductivity(30), water::conductivityWmK(30));
 }
 
 TEST(CoaxialResistance, InputsWithoutResult) {
