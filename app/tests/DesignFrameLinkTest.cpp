@@ -48,11 +48,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DesignFrameLink, ::testing::ValuesIn(kDesignKind
 // The link pulls the loads window's zones into the design as copies of its
 // own (every block load and full-load hours), and hands the design's project
 // to the loads window; an activation while the loads window shows the design
-// pulls again and changes nothing. Once another design took the loads window
-// over, and took the edit typed for it, the design's activation pushes its
-// own loads and project back, takes the link without taking the focus, and
-// leaves the other design the edit made for it; an edit the other design
-// never took stays in the loads window, and both designs take it.
+// pulls again and changes nothing. An edit typed for another design and
+// kept in no file stays the loads window's: the design's activation takes
+// it, as the other did. Once that edit is saved in its zone file, the
+// design's activation pushes its own loads and project back, takes the
+// link without taking the focus, and leaves the other design the edit made
+// for it; an edit the other design never took stays in the loads window,
+// and both designs take it.
 TEST_P(DesignFrameLink, AnActivationPushesItsLoadsOnlyOverLoadsAnotherDesignTook) {
     QWidget* block = blockWithLoads(30000);
     QWidget* a = newDesign();
@@ -86,6 +88,24 @@ TEST_P(DesignFrameLink, AnActivationPushesItsLoadsOnlyOverLoadsAnotherDesignTook
     ASSERT_EQ(L(block)->designLinkID(), D(b)->myID());
     typePeak(block, 55); // B's edit
     activate(b);         // taken by B
+    activate(a);
+    EXPECT_EQ(coolingPeak(block), 55) << "an edit no file holds stays in the loads window";
+    EXPECT_EQ(coolingPeak(a), 55);
+    EXPECT_EQ(coolingPeak(b), 55);
+    EXPECT_EQ(L(block)->designLinkID(), D(a)->myID());
+
+    // B's edit kept in a zone file; A took the loads window over before,
+    // with its own loads again (its pages' copy, as it held them when linked).
+    typePeak(block, 100);
+    activate(b);
+    activate(a);
+    ASSERT_EQ(coolingPeak(a), 100);
+    activate(b);
+    typePeak(block, 55);
+    zoneFile = documentsFolder() + QStringLiteral("/B's edit.zon");
+    click(block, "LOSaveCommand");
+    ASSERT_FALSE(L(block)->LOSaveCommandEnabled());
+    activate(b); // taken by B
     activate(a);
     EXPECT_EQ(w->ActiveForm(), a) << "the loads window takes the link, not the focus";
     EXPECT_EQ(L(block)->designLinkID(), D(a)->myID());
@@ -286,7 +306,7 @@ TEST_P(DesignFrameLink, AReopenedLinkShowsItsOwnInletsOrStaleResults) {
 // The pull and the push show the loads window's hours and days boxes as the
 // kind reads them: the borehole's in the Commercial view, the horizontal's
 // always, while surface water hides them (its own hours and days stand). A
-// push from a kind that names the loads window's files after the design
+// push (over loads kept in their zone file) from a kind that names the loads window's files after the design
 // (surface water) gives it "Untitled.zon" for a design without a file, the
 // design's file name for a saved one; the other kinds leave its name alone.
 TEST_P(DesignFrameLink, ThePullAndThePushShowTheLoadsWindowsHoursAndDaysAsTheKindReadsThem) {
@@ -321,8 +341,14 @@ TEST_P(DesignFrameLink, ThePullAndThePushShowTheLoadsWindowsHoursAndDaysAsTheKin
         QWidget* other = newDesign(kDesignKindItems[0]);
         link(other);
         ASSERT_EQ(L(block)->designLinkID(), D(other)->myID());
-        ASSERT_NO_FATAL_FAILURE(opposite());
+        // The loads window's loads kept in the other's zone file: the design gives its own.
         L(block)->setFileName(QStringLiteral("Other.zon"));
+        zoneFile = documentsFolder() + QStringLiteral("/Other block.zon");
+        click(block, "LOSaveCommand");
+        ASSERT_FALSE(L(block)->LOSaveCommandEnabled());
+        ASSERT_NO_FATAL_FAILURE(opposite());
+        ASSERT_EQ(L(block)->FileName(), QStringLiteral("Other.zon"));
+        ASSERT_FALSE(L(block)->LOSaveCommandEnabled());
         activate(design);
         ASSERT_EQ(L(block)->designLinkID(), D(design)->myID());
         expectShown("the push");

@@ -161,7 +161,9 @@ TEST_F(DesignReaders, ReadLinkedDesignsWithTheirLoadsWindowsLoads) {
                     if (edit) typePeak(block, peak + 20);
                 }
                 const bool loadsUnsaved = L(block)->LOSaveCommandEnabled();
-                ASSERT_EQ(D(design)->resultsState(), cvn::ResultsState::Current);
+                // The design would calculate on the edited loads of its loads window.
+                ASSERT_EQ(D(design)->resultsState(),
+                          edit ? cvn::ResultsState::Stale : cvn::ResultsState::Current);
 
                 reader.run(*this, design, form, slot, edit);
 

@@ -235,6 +235,10 @@ int CorvaneWindowManager::otherLinkedDesigns(cvn::WindowKind loads, const cvn::D
     return m_links->otherLinkedDesigns(loads, closing);
 }
 
+void CorvaneWindowManager::linkedLoadsChanged(cvn::LoadsModule& loads) {
+    m_links->linkedLoadsChanged(loads);
+}
+
 void CorvaneWindowManager::TransferCall(int id) {
     m_links->TransferCall(id);
 }

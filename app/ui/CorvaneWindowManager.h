@@ -193,6 +193,9 @@ public:
     void linkedSetMetric(DesignKind kind, int slot, cvn::LoadsModule& loads);
     // linkedSetMetric for every open design window of every kind.
     void linkedDesignSetMetric(cvn::LoadsModule& loads);
+    // The designs linked to the loads window show their results state again
+    // when what they would take of it changed.
+    void linkedLoadsChanged(cvn::LoadsModule& loads);
     int GetFrmAvgBlockLinkCount() const;
     int GetFrmZoneManageLinkCount() const;
     int linkCount(cvn::WindowKind loads) const;

@@ -8,6 +8,7 @@
 #include "common/ui/MessageBox.h"
 #include "contracts/core/DesignModule.h"
 #include "contracts/core/LoadsModule.h"
+#include "designframe/core/LinkedLoads.h"
 #include "loads/core/Zone.h"
 
 #include <QDate>
@@ -295,6 +296,22 @@ void LoadsLinkCommands::linkedDesignSetMetric(cvn::LoadsModule& loads) {
     for (int slot = 1; slot <= MaxDesignSlots; ++slot)
         for (DesignKind kind : DesignKindsInScanOrder)
             linkedSetMetric(kind, slot, loads);
+}
+
+void LoadsLinkCommands::linkedLoadsChanged(cvn::LoadsModule& loads) {
+    QByteArray& told = loads.kind() == cvn::WindowKind::ZoneManager ? m_zoneManagerTold : m_avgBlockTold;
+    QByteArray now = cvn::loadsWindowDigest(loads);
+    now += loads.LOSaveCommandEnabled() ? " unsaved " : " saved ";
+    now += QByteArray::number(loads.designLinkID());
+    if (now == told) return;
+    told = now;
+    const WindowRegistry& r = m_main.registry();
+    for (int slot = 1; slot <= MaxDesignSlots; ++slot)
+        for (DesignKind kind : DesignKindsInScanOrder) {
+            if (!r.slotFlags(kind)[slot]) continue;
+            if (cvn::DesignModule* w = m_hooks.designWindow(kind, slot))
+                if (w->linkKind() == loads.kind()) w->loadsWindowChanged();
+        }
 }
 
 int LoadsLinkCommands::linkedDesigns(cvn::WindowKind loads, const cvn::DesignModule* except) const {

@@ -7,6 +7,7 @@
 #include "app/core/DesignKinds.h"
 #include "contracts/core/WindowKind.h"
 
+#include <QByteArray>
 #include <functional>
 
 class QWidget;
@@ -49,6 +50,10 @@ public:
     void cleanupLinks(cvn::LoadsModule& loads);
     void linkedSetMetric(DesignKind kind, int slot, cvn::LoadsModule& loads);
     void linkedDesignSetMetric(cvn::LoadsModule& loads);
+    // The designs linked to the loads window show their results state again
+    // when the window's loads, its unsaved state or the design it shows
+    // changed since it last told them.
+    void linkedLoadsChanged(cvn::LoadsModule& loads);
     int linkCount(cvn::WindowKind loads) const;
     int otherLinkedDesigns(cvn::WindowKind loads, const cvn::DesignModule& closing) const;
     void TransferCall(int id);
@@ -60,6 +65,7 @@ private:
 
     Corvane& m_main;
     Hooks m_hooks;
+    QByteArray m_avgBlockTold, m_zoneManagerTold; // what linkedLoadsChanged last told of
 };
 
 } // namespace cvn

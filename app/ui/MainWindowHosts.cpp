@@ -452,6 +452,7 @@ public:
     bool sWExists(int slot) const override { return s.slotOpen(DesignKind::SurfaceWater, slot); }
     bool bHExists(int slot) const override { return s.slotOpen(DesignKind::Borehole, slot); }
     void LinkedDesignSetMetric(LoadsModule& home) override { s.m.linkedDesignSetMetric(home); }
+    void LinkedLoadsChanged(LoadsModule& home) override { s.m.linkedLoadsChanged(home); }
     void TransferCall(int id) override { s.m.TransferCall(id); }
     void HybridReset(int id) override { s.m.HybridReset(id); }
     bool frmEqvHoursCalcExists() const override { return s.r().frmEqvHoursCalcExists; }
@@ -478,6 +479,9 @@ public:
     }
     void LinkedDesignSetMetric(QWidget* loadsWindow) override {
         if (auto* l = dynamic_cast<LoadsModule*>(loadsWindow)) s.m.linkedDesignSetMetric(*l);
+    }
+    void LinkedLoadsChanged(QWidget* loadsWindow) override {
+        if (auto* l = dynamic_cast<LoadsModule*>(loadsWindow)) s.m.linkedLoadsChanged(*l);
     }
     void TransferCall(int id) override { s.m.TransferCall(id); }
     void HybridReset(int id) override { s.m.HybridReset(id); }

@@ -69,6 +69,9 @@ public:
     virtual void setImgLinkLight(int index, bool visible) = 0;
     virtual void TransferLoadsVariablesIn() = 0;
     virtual void TransferLoadsVariablesOut() = 0;
+    // The loads window the design is linked to holds other loads (or is
+    // saved, or shows another design): the design shows its results state.
+    virtual void loadsWindowChanged() {}
     virtual void Form_Activate() = 0;
     virtual QString activeSeries() const = 0;
     virtual void setActiveSeries(const QString& series) = 0;

@@ -119,6 +119,11 @@ public:
     // from it were entered in the window since. None: not kept.
     virtual std::optional<QByteArray> loadsAtLastTransfer() const { return std::nullopt; }
     virtual void setLoadsAtLastTransfer(const QByteArray& /*digest*/) {}
+    // The digest of the loads a design last gave the window (its own copy,
+    // by a push): while the window holds them unchanged they are that
+    // design's, not loads entered here. None: not kept.
+    virtual std::optional<QByteArray> loadsAtLastGift() const { return std::nullopt; }
+    virtual void setLoadsAtLastGift(const QByteArray& /*digest*/) {}
     // Loads a close would lose (every close and quit question asks this):
     // the unsaved loads above, unless the program's close was told not to
     // save them as they are (noToSavingOnClose).

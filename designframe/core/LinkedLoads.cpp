@@ -640,14 +640,8 @@ std::optional<QString> blockLoadsRefusal(const LoadsModel& loads, const LoadsRul
     return std::nullopt;
 }
 
-void pullLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, LinkedLoadsHost& host) {
-    if (rules.claimsLoadsWindow) loads.setDesignLinkID(d.myID);
-    host.setLinkLight(2, true);
-    loads.setImgLinkLight(4, true);
-    host.pause();
-    // What the design held: the pull compares what it took with it.
-    const DesignCommon before = d;
-
+void takeLoadsWindowsLoads(DesignCommon& d, const LoadsModule& loads, const LoadsRules& rules,
+                           const QString& zoneWord) {
     // The design's quantities (the hourly flags among them), then the zones.
     forEachCarriedQuantity([&](const CarriedQuantity& q) {
         if (q.carrier != Carrier::Design || !carries(rules, q) || !taken(rules, q)) return;
@@ -655,12 +649,11 @@ void pullLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, Lin
             if (const std::optional<CarriedValue> v = q.ofLoads(loads, i)) q.setDesign(d, i, *v);
     });
     const int count = loads.LOZoneListCount();
-    if (rules.carriesHourly && count > 0) host.setHybridTotalControlsEnabled(!d.includesHourlyData);
     d.ReDimZoneList(count);
     d.zoneCount = 0;
     for (int i = 0; i < count; ++i) {
         auto zone = newZoneWithPump();
-        zone->setName(linkedZoneName(host.zoneWord(), i + 1));
+        zone->setName(linkedZoneName(zoneWord, i + 1));
         d.ZoneList[size_t(i)] = zone;
         std::shared_ptr<Zone> source = loads.ZoneList(i);
         if (!source) source = newZoneWithPump();
@@ -673,6 +666,26 @@ void pullLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, Lin
         }
         ++d.zoneCount;
     }
+}
+
+bool takeHybridSharesFromTotals(const DesignCommon& d, const LoadsRules& rules) {
+    if (!rules.carriesHybrid || !rules.hybridTotalPercent || !d.includesHourlyData) return false;
+    for (size_t m = 0; m < 2; ++m)
+        (*rules.hybridTotalPercent)[m] =
+            d.totalSum[0][m] != 0 ? d.totalSum[2][m] / d.totalSum[0][m] * 100.0 : 0.0;
+    return true;
+}
+
+void pullLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, LinkedLoadsHost& host) {
+    if (rules.claimsLoadsWindow) loads.setDesignLinkID(d.myID);
+    host.setLinkLight(2, true);
+    loads.setImgLinkLight(4, true);
+    host.pause();
+    // What the design held: the pull compares what it took with it.
+    const DesignCommon before = d;
+    takeLoadsWindowsLoads(d, loads, rules, host.zoneWord());
+    if (rules.carriesHourly && loads.LOZoneListCount() > 0)
+        host.setHybridTotalControlsEnabled(!d.includesHourlyData);
 
     d.transferringLoads = true;
     host.showPulledDesignConditions();
@@ -682,13 +695,9 @@ void pullLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, Lin
     showHoursAndDays(loads, rules, host);
 
     // With hourly loads the split's shares come from the totals.
-    if (rules.carriesHybrid && rules.hybridTotalPercent && d.includesHourlyData) {
-        for (size_t m = 0; m < 2; ++m) {
-            (*rules.hybridTotalPercent)[m] =
-                d.totalSum[0][m] != 0 ? d.totalSum[2][m] / d.totalSum[0][m] * 100.0 : 0.0;
+    if (takeHybridSharesFromTotals(d, rules))
+        for (size_t m = 0; m < 2; ++m)
             host.setHybridTotalSlider(int(m), int(roundHalfEven((*rules.hybridTotalPercent)[m])));
-        }
-    }
     handProjectOver(d, loads);
     loads.setLoadsAtLastTransfer(loadsWindowDigest(loads));
     if (affectsCalculation(before, d, rules)) {
@@ -781,7 +790,9 @@ void pushLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, Lin
     }
     showHoursAndDays(loads, rules, host);
     handProjectOver(d, loads);
-    loads.setLoadsAtLastTransfer(loadsWindowDigest(loads));
+    const QByteArray given = loadsWindowDigest(loads);
+    loads.setLoadsAtLastTransfer(given);
+    loads.setLoadsAtLastGift(given);
 }
 
 QString namedZoneFilePath(bool workingFileCheck, const QString& directory, const QString& file) {
@@ -839,9 +850,13 @@ LoadsOnActivation loadsOnActivation(const DesignCommon& d, const LoadsModule& lo
         namedZoneFilePath(loads.workingFileCheck(), loads.workingZoneDirectory(), loads.workingZoneFile());
     const bool sameFile = !named.isEmpty() && namedZoneFilePath(d.workingFileCheck, d.workingZoneDirectory,
                                                                 d.workingZoneFile) == named;
-    // Loads a design holds that their zone file does not: its save keeps them
-    // only while the loads window shows them.
-    const bool keptNowhereElse = loads.LOSaveCommandEnabled() && !named.isEmpty();
+    // Loads the loads window holds that no file holds are never written
+    // over: those of a zone file it names (the design that gave them would
+    // save the loads window's loads there), and, naming none, any but the
+    // copy a design gave it (that design keeps them).
+    const std::optional<QByteArray> gift = loads.loadsAtLastGift();
+    const bool givenByADesign = gift && *gift == loadsWindowDigest(loads);
+    const bool keptNowhereElse = loads.LOSaveCommandEnabled() && (!named.isEmpty() || !givenByADesign);
     if (loads.LOZoneListCount() > 0 && (enteredSinceTransfer(loads) || sameFile || keptNowhereElse))
         return LoadsOnActivation::Take;
     return d.zoneNumber != 0 || pushesWithoutZones ? LoadsOnActivation::Give : LoadsOnActivation::Nothing;

@@ -179,6 +179,15 @@ std::optional<QString> blockLoadsRefusal(const LoadsModel& loads, const LoadsRul
 
 // ---- The transfers -----------------------------------------------------------
 
+// What a pull takes into d, without showing anything: the design's
+// quantities and the zones of the loads window (named zoneWord 1, 2, ...).
+void takeLoadsWindowsLoads(DesignCommon& d, const LoadsModule& loads, const LoadsRules& rules,
+                           const QString& zoneWord);
+
+// With hourly loads a hybrid split's shares of the totals come from the
+// totals the design took; false (nothing set) otherwise.
+bool takeHybridSharesFromTotals(const DesignCommon& d, const LoadsRules& rules);
+
 // The pull. Precondition: loads is the linked, open loads window. Marks the
 // results stale (host) when what it took changes the calculation.
 void pullLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, LinkedLoadsHost& host);
@@ -201,8 +210,9 @@ enum class LoadsOnActivation {
 // forward takes its loads when the user entered them since a design last
 // took them (enteredSinceTransfer), when the design names the zone file the
 // loads window names (they are that file's loads, as the loads window holds
-// them now), and when they are a design's loads that their zone file does
-// not hold (that design's save would not keep them). It gives its own to a
+// them now), and whenever no file holds them (the loads window is unsaved):
+// naming a zone file, or naming none unless they are the copy a design gave
+// it (loadsAtLastGift), which that design keeps. It gives its own to a
 // loads window without zones, or to one that shows another design's loads
 // of another zone file (or of none) that are kept: in their zone file, or,
 // naming none, by the design itself. A design without zones gives them only

@@ -125,6 +125,9 @@ public:
     std::optional<QByteArray> lastTransfer; // the loads as a design last took them or gave them
     std::optional<QByteArray> loadsAtLastTransfer() const override { return lastTransfer; }
     void setLoadsAtLastTransfer(const QByteArray& digest) override { lastTransfer = digest; }
+    std::optional<QByteArray> lastGift; // the loads as a design last gave them
+    std::optional<QByteArray> loadsAtLastGift() const override { return lastGift; }
+    void setLoadsAtLastGift(const QByteArray& digest) override { lastGift = digest; }
 
     bool LOSaveCommandEnabled() const override { return saveEnabled; }
     void setCommandEnabled(LoadsCommand c, bool on) override {

@@ -621,10 +621,11 @@ TEST(LinkedLoads, TheLoadsWindowsDigestSeesEveryLoadEnteredThere) {
 // A design brought forward beside a loads window that shows another
 // design's loads takes them where the user entered them since a design last
 // took them, where they are its zone file's (one file by two spellings
-// included), and where they are another zone file's loads their file does
-// not hold; it gives its own only where what the loads window holds is kept
-// (in its zone file, or by the design that gave it, naming none), or to a
-// loads window without zones.
+// included), where they are another zone file's loads their file does not
+// hold, and where they are loads of no file that a design took from it; it
+// gives its own only where what the loads window holds is kept (in its zone
+// file, or by the design that gave it, naming none), or to a loads window
+// without zones.
 TEST(LinkedLoads, ADesignBroughtForwardNeverGivesItsLoadsOverWhatWasEntered) {
     const QString docs = QDir::tempPath();
     struct Case {
@@ -634,25 +635,29 @@ TEST(LinkedLoads, ADesignBroughtForwardNeverGivesItsLoadsOverWhatWasEntered) {
         bool unsaved;      // its loads differ from its zone file
         const char* named; // its zone file, "" for none
         const char* mine;  // the design's zone file, "" for none
+        bool given;        // the loads are the copy a design gave the loads window
         int designZones;   // of the design
         bool pushesWithoutZones;
         LoadsOnActivation expected;
     };
     using A = LoadsOnActivation;
     const Case cases[] = {
-        {"another file's loads, kept in it", 1, false, false, "a.zon", "b.zon", 1, false, A::Give},
-        {"entered since, then saved", 1, true, false, "a.zon", "b.zon", 1, false, A::Take},
-        {"entered since, unsaved", 1, true, true, "a.zon", "b.zon", 1, false, A::Take},
-        {"the design's own zone file", 1, false, false, "a.zon", "a.zon", 1, false, A::Take},
-        {"its own file by another spelling", 1, false, false, "a.zon", "./x/../a.zon", 1, false, A::Take},
-        {"another design's loads its file lacks", 1, false, true, "a.zon", "b.zon", 1, false, A::Take},
-        {"another design's loads of no file", 1, false, true, "", "b.zon", 1, false, A::Give},
-        {"untitled beside untitled", 1, false, true, "", "", 1, false, A::Give},
-        {"entered, untitled beside untitled", 1, true, true, "", "", 1, false, A::Take},
-        {"no zones to keep", 0, false, false, "a.zon", "a.zon", 1, false, A::Give},
-        {"no zones on either side", 0, false, false, "", "", 0, false, A::Nothing},
-        {"no zones, a kind that pushes without", 0, false, false, "", "", 0, true, A::Give},
-        {"a design without zones takes", 1, false, false, "a.zon", "a.zon", 0, false, A::Take},
+        {"another file's loads, kept in it", 1, false, false, "a.zon", "b.zon", true, 1, false, A::Give},
+        {"entered since, then saved", 1, true, false, "a.zon", "b.zon", true, 1, false, A::Take},
+        {"entered since, unsaved", 1, true, true, "a.zon", "b.zon", true, 1, false, A::Take},
+        {"the design's own zone file", 1, false, false, "a.zon", "a.zon", true, 1, false, A::Take},
+        {"its own file by another spelling", 1, false, false, "a.zon", "./x/../a.zon", true, 1, false,
+         A::Take},
+        {"another design's loads its file lacks", 1, false, true, "a.zon", "b.zon", true, 1, false, A::Take},
+        {"another design's loads of no file", 1, false, true, "", "b.zon", true, 1, false, A::Give},
+        {"loads of no file a design took", 1, false, true, "", "b.zon", false, 1, false, A::Take},
+        {"untitled beside untitled", 1, false, true, "", "", true, 1, false, A::Give},
+        {"untitled loads taken, beside untitled", 1, false, true, "", "", false, 1, false, A::Take},
+        {"entered, untitled beside untitled", 1, true, true, "", "", true, 1, false, A::Take},
+        {"no zones to keep", 0, false, false, "a.zon", "a.zon", true, 1, false, A::Give},
+        {"no zones on either side", 0, false, false, "", "", true, 0, false, A::Nothing},
+        {"no zones, a kind that pushes without", 0, false, false, "", "", true, 0, true, A::Give},
+        {"a design without zones takes", 1, false, false, "a.zon", "a.zon", true, 0, false, A::Take},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -663,6 +668,7 @@ TEST(LinkedLoads, ADesignBroughtForwardNeverGivesItsLoadsOverWhatWasEntered) {
         loads.fileCheck = !loads.zoneFile.isEmpty();
         loads.saveEnabled = c.unsaved;
         loads.setLoadsAtLastTransfer(loadsWindowDigest(loads));
+        if (c.given) loads.setLoadsAtLastGift(loadsWindowDigest(loads));
         if (c.entered && c.zones > 0) loads.zones[0]->setGains(1, 0, 77);
         BoreholeDesign d;
         d.zoneNumber = c.designZones;

@@ -326,11 +326,6 @@ bool DesignFrame::hasUnsavedChanges() const {
     return m_saved.differs(linesASaveWrites());
 }
 
-ResultsState DesignFrame::resultsState() const {
-    const ResultsRun& run = resultsRun();
-    return run.hasResults() ? run.stateFor(inputsDigest()) : ResultsState::None;
-}
-
 void DesignFrame::leaveOnClose() {
     m_closing = true;
     hide();

@@ -123,7 +123,16 @@ public:
     // ---- The results state and what is unsaved ----
     // The state of the design's results: its record against the inputs the
     // design holds now (designframe/core/DesignInputs.h). Nothing marks it.
+    // The results' state against the inputs the design would calculate on:
+    // those it holds, with the loads its activation would take from its
+    // loads window in place of its own (calculatedInputsDigest), so that a
+    // design in the back is stale while the loads window holds loads it
+    // would take that differ from its run's.
     ResultsState resultsState() const override;
+    QByteArray calculatedInputsDigest() const;
+    void loadsWindowChanged() override { showResultsState(); }
+    // The design's activation takes its loads window's loads (a pull).
+    bool takesLoadsWindowsLoads() const;
     bool calculationStale() const { return resultsState() != ResultsState::Current; }
     // What the design holds differs from what its file holds (or, never
     // saved, from what it held when made): the close and quit questions ask

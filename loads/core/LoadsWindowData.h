@@ -68,6 +68,8 @@ struct LoadsWindowData {
     bool hybridModeOn = false; // loads split into ground and supplemental shares
     // The loads as a design last took them or gave them (see LoadsModule).
     QByteArray loadsAtLastTransfer;
+    // The loads as a design last gave them (see LoadsModule).
+    QByteArray loadsAtLastGift;
     // Raised while the window writes converted values into its boxes, so that
     // their change handlers store nothing.
     bool settingUnits = false;

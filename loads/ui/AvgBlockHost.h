@@ -35,6 +35,9 @@ public:
     virtual void TransferCall(int designLinkId) = 0;
     // The borehole or horizontal design window with this id runs its hybrid reset.
     virtual void HybridReset(int designLinkId) = 0;
+    // The loads window's loads may have changed: the designs linked to it
+    // show their results state by the loads they would calculate on.
+    virtual void LinkedLoadsChanged(QWidget* /*loadsWindow*/) {}
 
     // File > Export Hybrid and its two items.
     virtual void setExportHybridEnabled(bool enabled) = 0;

@@ -56,6 +56,11 @@ public:
         return d.isEmpty() ? std::nullopt : std::optional<QByteArray>(d);
     }
     void setLoadsAtLastTransfer(const QByteArray& digest) override { values().loadsAtLastTransfer = digest; }
+    std::optional<QByteArray> loadsAtLastGift() const override {
+        const QByteArray& d = values().loadsAtLastGift;
+        return d.isEmpty() ? std::nullopt : std::optional<QByteArray>(d);
+    }
+    void setLoadsAtLastGift(const QByteArray& digest) override { values().loadsAtLastGift = digest; }
 
 protected:
     // model: the window's loads, a member of the window made after this

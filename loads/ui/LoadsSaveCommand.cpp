@@ -111,6 +111,7 @@ void LoadsSaveCommand::refresh() {
     if (!save || !m_unsaved) return;
     // Between two states (a zone not there yet) the command waits for the next refresh.
     const std::optional<bool> unsaved = m_unsaved();
+    if (unsaved && m_follower) m_follower();
     if (!unsaved || save->testAttribute(Qt::WA_ForceDisabled) == !*unsaved) return;
     m_refreshing = true;
     save->setEnabled(*unsaved);

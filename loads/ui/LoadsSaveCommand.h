@@ -42,6 +42,9 @@ public:
 
     // The Save button, once the window's layout has made it.
     void bind(QAbstractButton* save) { m_save = save; }
+    // What follows the loads at each refresh (the designs linked to the
+    // window show their results state by them).
+    void follow(std::function<void()> follower) { m_follower = std::move(follower); }
 
     // Follows the signals of the window's controls; run once the window has
     // connected its own handlers, so that these run first.
@@ -59,6 +62,7 @@ private:
     QPointer<QWidget> m_root;
     const LoadsWindowData& m_data;
     Unsaved m_unsaved;
+    std::function<void()> m_follower;
     QPointer<QAbstractButton> m_save;
     bool m_due = false;    // an event was handled since the last refresh at a wait
     bool m_posted = false; // the refresh event is on its way

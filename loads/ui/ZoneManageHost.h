@@ -37,6 +37,9 @@ public:
     virtual void TransferCall(int designLinkId) = 0;
     // The design window with that link id leaves its hybrid split.
     virtual void HybridReset(int designLinkId) = 0;
+    // The loads window's loads may have changed: the designs linked to it
+    // show their results state by the loads they would calculate on.
+    virtual void LinkedLoadsChanged(LoadsModule& /*home*/) {}
 
     // The equivalent full-load hours calculator is open.
     virtual bool frmEqvHoursCalcExists() const = 0;

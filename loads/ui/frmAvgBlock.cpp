@@ -138,6 +138,7 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
     Form_Load();
     // What a new window holds; its Save command follows the loads from here on.
     noteLoadsSaved(m_data, LOZoneListCount());
+    m_saveCommand.follow([this] { avgBlockHost().LinkedLoadsChanged(this); });
     m_saveCommand.watchControls();
 }
 

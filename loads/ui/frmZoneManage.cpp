@@ -129,6 +129,7 @@ frmZoneManage::frmZoneManage(QWidget* parent)
     Form_Load();
     // What a new window holds; its Save command follows the loads from here on.
     noteLoadsSaved(m_data, listCount());
+    m_saveCommand.follow([this] { zoneManageHost().LinkedLoadsChanged(*this); });
     m_saveCommand.watchControls();
 }
 
