@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(SecondKind, RandomUseTwoDesigns, ::testing::ValuesIn(kD
 // 1. A borehole design and a second design (any kind) on one Average
 // Block: new monthly loads pasted while the second is in front stay the
 // block's, unsaved, and the first is no longer current.
-TEST_P(RandomUseTwoDesigns, DISABLED_LoadsPastedForTheSecondStayWhenTheFirstComesForward) {
+TEST_P(RandomUseTwoDesigns, LoadsPastedForTheSecondStayWhenTheFirstComesForward) {
     const auto r = replay(blockWithLoads() + Steps{
                                                  step<OpenWindow>(itemNamed("NewBorehole")), // #2
                                                  step<Link>(2, 0, Answer::No),

@@ -85,18 +85,6 @@ struct KnownFault {
 };
 // Each pattern is searched in "<gesture> :: <failure>".
 inline const std::vector<KnownFault> kKnownFaults = {
-    // Of the issue's cases, the one not mended yet.
-    {"loads window behind its designs",
-     "A loads window linked to designs: a design in the back stays current on loads entered in its "
-     "loads window that it would take when brought forward, and a design's activation gives its own "
-     "copy of the loads over an unsaved edit another design took (the gate: no second link to one "
-     "loads window)",
-     "the loads it calculates on"
-     "|:: \\(d\\) a step that changes no input changed: .*(loads changed|results item 0: current -> stale)"
-     "|:: \\(d\\) a step that changes no input changed: (#\\d+ unsaved|\\w+#\\d+ FLInletTempText)"
-     "|the pasted table's month|Quit with Yes to every question, .*pasted table"
-     "|:: \\(a\\) mnu(AvgBlock|ZoneManage) #\\d+ \\w+: the entry"
-     "|:: \\(a\\) New\\w+ #\\d+ (FLFlowRateText|FLInletTempText_\\d): the entry"},
 };
 
 // The fault is stepped around in the random sequences (its switch is off).
@@ -920,24 +908,6 @@ struct Calculate : UseCommand {
     void show(std::ostream& os) const override { os << "Calculate window #" << id; }
 };
 
-// The loads window a link would choose is linked to a design already.
-inline bool linksToASharedWindow(World& w, int choice) {
-    int avgBlock = 0, zoneManager = 0;
-    for (auto& [id, t] : w.windows())
-        if (t.window)
-            if (auto* l = dynamic_cast<LoadsModule*>(t.window.data()))
-                (l->kind() == WindowKind::AverageBlock ? avgBlock : zoneManager) = 1;
-    for (auto& [id, t] : w.windows())
-        if (auto* d = t.window ? dynamic_cast<DesignModule*>(t.window.data()) : nullptr) {
-            const WindowKind k = d->linkKind();
-            const bool chosen = avgBlock && zoneManager ? (choice == 0 ? k == WindowKind::AverageBlock
-                                                                       : k == WindowKind::ZoneManager)
-                                                        : k != WindowKind::None;
-            if (chosen) return true;
-        }
-    return false;
-}
-
 struct Link : UseCommand {
     int id;
     int choice;
@@ -957,7 +927,6 @@ struct Link : UseCommand {
         w.begin(describe(*this), answer);
         QWidget* x = w.windowOf(id);
         if (!x) return;
-        if (steppedAround("loads window behind its designs") && linksToASharedWindow(w, choice)) return;
         w.activate(x);
         w.linkChoice = choice;
         w.trigger("mnuLink");
