@@ -8,6 +8,7 @@
 
 #include "common/core/LinkCaption.h"
 #include "contracts/core/ProjectInformation.h"
+#include "designframe/ui/DesignFrame.h"
 
 #include <QLocale>
 #include <vector>
@@ -131,6 +132,45 @@ TEST_P(DesignFrameLink, AnActivationPushesItsLoadsOnlyOverLoadsAnotherDesignTook
     EXPECT_EQ(coolingPeak(a), 66);
     EXPECT_EQ(coolingPeak(b), 66);
     EXPECT_EQ(L(block)->designLinkID(), D(a)->myID());
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
+// A design in the back is stale exactly while its loads window holds loads
+// its activation would take that differ from its run's: its Calculate
+// button shows it as the loads are typed, the loads typed back make it
+// current again, and brought forward it takes them and calculates on them.
+TEST_P(DesignFrameLink, ADesignInTheBackIsStaleOnTheLoadsItWouldTake) {
+    QWidget* block = blockWithLoads(30000);
+    QWidget* a = newDesign();
+    link(a);
+    // A heating inlet below the winter water of a surface water design.
+    type(a, "FLInletTempText_1", "35");
+    calculate(a);
+    ASSERT_EQ(D(a)->resultsState(), cvn::ResultsState::Current) << messages.join('|').toStdString();
+    const QColor current = calculateColour(a);
+    const QColor stale = cvn::DesignFrame::staleColour(D(a)->kind());
+    const double lengthBefore = D(a)->GetL(0);
+    QWidget* b = newDesign();
+    link(b); // the loads window now shows B's loads
+    ASSERT_EQ(L(block)->designLinkID(), D(b)->myID());
+    ASSERT_EQ(D(a)->resultsState(), cvn::ResultsState::Current);
+    for (const double peak : {160.0, 100.0}) {
+        SCOPED_TRACE(peak);
+        typePeak(block, peak);
+        QApplication::processEvents();
+        const bool edited = peak != 100.0;
+        EXPECT_EQ(D(a)->resultsState(), edited ? cvn::ResultsState::Stale : cvn::ResultsState::Current);
+        EXPECT_EQ(calculateColour(a), edited ? stale : current);
+    }
+    typePeak(block, 160);
+    activate(a);
+    EXPECT_EQ(coolingPeak(a), 160) << "the design takes the loads it was stale on";
+    EXPECT_EQ(coolingPeak(block), 160);
+    EXPECT_EQ(D(a)->resultsState(), cvn::ResultsState::Stale);
+    calculate(a);
+    EXPECT_EQ(D(a)->resultsState(), cvn::ResultsState::Current);
+    EXPECT_GT(D(a)->GetL(0), lengthBefore) << "a higher cooling peak needs more length";
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);
 }
