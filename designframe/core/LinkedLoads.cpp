@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 
 namespace cvn {
 
@@ -860,6 +861,26 @@ LoadsOnActivation loadsOnActivation(const DesignCommon& d, const LoadsModule& lo
     if (loads.LOZoneListCount() > 0 && (enteredSinceTransfer(loads) || sameFile || keptNowhereElse))
         return LoadsOnActivation::Take;
     return d.zoneNumber != 0 || pushesWithoutZones ? LoadsOnActivation::Give : LoadsOnActivation::Nothing;
+}
+
+bool takesLoadsOnActivation(const DesignCommon& d, const LoadsModule& loads, bool pushesWithoutZones) {
+    // The loads window shows this design's loads: its activation takes them
+    // back, whatever was entered there since.
+    if (loads.designLinkID() == d.myID) return true;
+    return loadsOnActivation(d, loads, pushesWithoutZones) == LoadsOnActivation::Take;
+}
+
+QByteArray digestOnLoadsTaken(DesignCommon& d, const LoadsModule& loads, const LoadsRules& rules,
+                              const QString& zoneWord, const std::function<QByteArray()>& digest) {
+    const DesignCommon held = d;
+    std::optional<std::array<double, 2>> shares;
+    if (rules.hybridTotalPercent) shares = *rules.hybridTotalPercent;
+    takeLoadsWindowsLoads(d, loads, rules, zoneWord);
+    takeHybridSharesFromTotals(d, rules);
+    const QByteArray taken = digest();
+    d = held;
+    if (shares) *rules.hybridTotalPercent = *shares;
+    return taken;
 }
 
 std::optional<QString> noLoadsRefusal(const DesignCommon& d) {

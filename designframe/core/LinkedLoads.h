@@ -219,6 +219,15 @@ enum class LoadsOnActivation {
 // where its kind pushes without zones.
 LoadsOnActivation loadsOnActivation(const DesignCommon& d, const LoadsModule& loads, bool pushesWithoutZones);
 
+// The design's activation takes the loads window's loads: the loads window
+// shows this design's loads, or loadsOnActivation says Take.
+bool takesLoadsOnActivation(const DesignCommon& d, const LoadsModule& loads, bool pushesWithoutZones);
+// digest() of the design as it would be once it took the loads window's
+// loads as a pull does (the zones named zoneWord 1, 2, ...); d holds its
+// own again after.
+QByteArray digestOnLoadsTaken(DesignCommon& d, const LoadsModule& loads, const LoadsRules& rules,
+                              const QString& zoneWord, const std::function<QByteArray()>& digest);
+
 // The digest of every quantity the transfers carry as the loads window holds
 // it now (what enters no calculation left out, every kind's quantities in):
 // the pull and the push keep it in the loads window (setLoadsAtLastTransfer).

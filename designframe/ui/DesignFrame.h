@@ -20,6 +20,7 @@
 #include "designframe/core/DesignCommon.h"
 #include "designframe/core/DesignFileHead.h"
 #include "designframe/core/KeptZoneConditions.h"
+#include "designframe/core/LinkedLoads.h"
 #include "designframe/core/LoadsRules.h"
 #include "designframe/ui/DesignWindowHost.h"
 
@@ -122,17 +123,23 @@ public:
 
     // ---- The results state and what is unsaved ----
     // The state of the design's results: its record against the inputs the
-    // design holds now (designframe/core/DesignInputs.h). Nothing marks it.
-    // The results' state against the inputs the design would calculate on:
-    // those it holds, with the loads its activation would take from its
-    // loads window in place of its own (calculatedInputsDigest), so that a
-    // design in the back is stale while the loads window holds loads it
-    // would take that differ from its run's.
-    ResultsState resultsState() const override;
-    QByteArray calculatedInputsDigest() const;
+    // design would calculate on (designframe/core/DesignInputs.h): those it
+    // holds, with the loads its activation would take from its loads window
+    // in place of its own, so that a design in the back is stale while the
+    // loads window holds loads it would take that differ from its run's.
+    // Nothing marks it.
+    ResultsState resultsState() const override {
+        const ResultsRun& run = resultsRun();
+        return run.hasResults() ? run.stateFor(calculatedInputsDigest()) : ResultsState::None;
+    }
+    QByteArray calculatedInputsDigest() const {
+        const LoadsModule* lw = openLoadsWindow();
+        if (!lw || !takesLoadsOnActivation(common(), *lw, pushesWithoutZones())) return inputsDigest();
+        auto* self = const_cast<DesignFrame*>(this);
+        return digestOnLoadsTaken(self->common(), *lw, self->loadsRules(), self->transferHost().zoneWord(),
+                                  [this] { return inputsDigest(); });
+    }
     void loadsWindowChanged() override { showResultsState(); }
-    // The design's activation takes its loads window's loads (a pull).
-    bool takesLoadsWindowsLoads() const;
     bool calculationStale() const { return resultsState() != ResultsState::Current; }
     // What the design holds differs from what its file holds (or, never
     // saved, from what it held when made): the close and quit questions ask
