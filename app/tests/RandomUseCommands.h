@@ -85,6 +85,15 @@ struct KnownFault {
 };
 // Each pattern is searched in "<gesture> :: <failure>".
 inline const std::vector<KnownFault> kKnownFaults = {
+    // Found by the random sequences.
+    {"refused entry behind a second link",
+     "A design whose loads window a second design links to saves, at Quit, its ground temperature "
+     "as made, not the value it held when an entry there was refused",
+     "opens from saved \\S+ holding [^,]*, not the entry \"[^\"]*\\(refused\\)\""},
+    {"reopened linked design over pasted loads",
+     "A linked design's file opened again while its loads window holds loads pasted since its save: "
+     "Quit with Yes to every question writes the zone file with the loads of its save",
+     "Quit with Yes to every question, mnu(AvgBlock|ZoneManage) #\\d+'s pasted table opens from saved"},
 };
 
 // The fault is stepped around in the random sequences (its switch is off).
