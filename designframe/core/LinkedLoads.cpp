@@ -864,9 +864,10 @@ LoadsOnActivation loadsOnActivation(const DesignCommon& d, const LoadsModule& lo
 }
 
 bool takesLoadsOnActivation(const DesignCommon& d, const LoadsModule& loads, bool pushesWithoutZones) {
-    // The loads window shows this design's loads: its activation takes them
-    // back, whatever was entered there since.
-    if (loads.designLinkID() == d.myID) return true;
+    // The loads window shows this design's loads: its activation takes back
+    // what was entered there since it last took them (what it holds is
+    // otherwise its own, typed on its pages since).
+    if (loads.designLinkID() == d.myID) return enteredSinceTransfer(loads);
     return loadsOnActivation(d, loads, pushesWithoutZones) == LoadsOnActivation::Take;
 }
 
