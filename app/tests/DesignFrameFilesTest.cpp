@@ -560,6 +560,10 @@ TEST_P(DesignFrameFiles, EachPrintOptionShowsItsReportAndChangesNoDesign) {
     }
     calculate(design);
     ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    // A run whose unit inlet temperatures are its outcome gives them to the
+    // loads window, and the other design, which takes them as inputs, is
+    // stale on them; printing changes that neither way.
+    const ResultsState otherState = D(other)->resultsState();
     const std::unique_ptr<Record> record = recordOf(design);
     ASSERT_TRUE(record);
     const bool unsaved = record->unsaved();
@@ -603,7 +607,7 @@ TEST_P(DesignFrameFiles, EachPrintOptionShowsItsReportAndChangesNoDesign) {
         EXPECT_EQ(record->unsaved(), unsaved);
         EXPECT_EQ(D(design)->GetL(0), lengths[0]);
         EXPECT_EQ(D(design)->GetL(1), lengths[1]);
-        EXPECT_EQ(D(other)->resultsState(), ResultsState::Current);
+        EXPECT_EQ(D(other)->resultsState(), otherState);
     }
     cvn::setReportDialogHandler({});
     if (w->menuItem(QStringLiteral("mnuResidential"))->isChecked()) trigger("mnuCommercial");

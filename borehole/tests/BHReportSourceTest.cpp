@@ -184,6 +184,8 @@ TEST_F(BHReportSourceTest, LinkedAverageBlockWindowFillsTheLoadsSection) {
     host.avgBlockWindow = loads;
     window->setLinkType(QStringLiteral("frmAvgBlock"));
     window->setLoadsHome(loads);
+    // The link's pull: the results are then of the loads the window shows.
+    window->TransferLoadsVariablesIn();
 
     const ReportPreparation p = prepare(ProjectReportKind::BHLoads);
     ASSERT_NE(p.document, nullptr);

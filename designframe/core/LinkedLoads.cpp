@@ -641,8 +641,24 @@ std::optional<QString> blockLoadsRefusal(const LoadsModel& loads, const LoadsRul
     return std::nullopt;
 }
 
+namespace {
+// The file exists at the path named (none: not a written file).
+bool writtenFile(bool workingFileCheck, const QString& directory, const QString& file) {
+    const QString path = namedZoneFilePath(workingFileCheck, directory, file);
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+} // namespace
+
 void takeLoadsWindowsLoads(DesignCommon& d, const LoadsModule& loads, const LoadsRules& rules,
                            const QString& zoneWord) {
+    // Loads the design keeps in a zone file of its own, taken again as they
+    // are from a loads window that names no written file: the design goes on
+    // naming the file that holds them.
+    const bool keepsOwnFile =
+        writtenFile(d.workingFileCheck, d.workingZoneDirectory, d.workingZoneFile) &&
+        !writtenFile(loads.workingFileCheck(), loads.workingZoneDirectory(), loads.workingZoneFile());
+    const QByteArray heldLoads = keepsOwnFile ? loadsDigest(d, rules) : QByteArray();
+    const QString ownFile = d.workingZoneFile, ownFolder = d.workingZoneDirectory;
     // The design's quantities (the hourly flags among them), then the zones.
     forEachCarriedQuantity([&](const CarriedQuantity& q) {
         if (q.carrier != Carrier::Design || !carries(rules, q) || !taken(rules, q)) return;
@@ -666,6 +682,11 @@ void takeLoadsWindowsLoads(DesignCommon& d, const LoadsModule& loads, const Load
                 clearHourly(*zone);
         }
         ++d.zoneCount;
+    }
+    if (keepsOwnFile && loadsDigest(d, rules) == heldLoads) {
+        d.workingZoneFile = ownFile;
+        d.workingZoneDirectory = ownFolder;
+        d.workingFileCheck = true;
     }
 }
 
@@ -864,10 +885,9 @@ LoadsOnActivation loadsOnActivation(const DesignCommon& d, const LoadsModule& lo
 }
 
 bool takesLoadsOnActivation(const DesignCommon& d, const LoadsModule& loads, bool pushesWithoutZones) {
-    // The loads window shows this design's loads: its activation takes back
-    // what was entered there since it last took them (what it holds is
-    // otherwise its own, typed on its pages since).
-    if (loads.designLinkID() == d.myID) return enteredSinceTransfer(loads);
+    // The loads window shows this design's loads: its activation and its
+    // Calculate take them back, whatever was entered there since.
+    if (loads.designLinkID() == d.myID) return true;
     return loadsOnActivation(d, loads, pushesWithoutZones) == LoadsOnActivation::Take;
 }
 

@@ -220,8 +220,8 @@ enum class LoadsOnActivation {
 LoadsOnActivation loadsOnActivation(const DesignCommon& d, const LoadsModule& loads, bool pushesWithoutZones);
 
 // The design's activation takes the loads window's loads: the loads window
-// shows this design's loads and they were entered there since a design last
-// took them, or loadsOnActivation says Take.
+// shows this design's loads (its activation and its Calculate take them
+// whatever was entered there since), or loadsOnActivation says Take.
 bool takesLoadsOnActivation(const DesignCommon& d, const LoadsModule& loads, bool pushesWithoutZones);
 // digest() of the design as it would be once it took the loads window's
 // loads as a pull does (the zones named zoneWord 1, 2, ...); d holds its
