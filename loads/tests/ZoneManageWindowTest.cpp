@@ -381,6 +381,13 @@ TEST_F(ZoneManageWindowTest, MetricEntryAndDisplayKeepTheValuesHeld) {
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("LOInletTempText_0"))->text(), QStringLiteral("90.0"));
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("LOGainsText_0"))->text(), QStringLiteral("10.0"));
     EXPECT_EQ(window->inletTemp(0), 90);
+
+    // 0 °F typed in the heating air box gives its default 70 °F with one message.
+    type(QStringLiteral("HPLoadInletText_1"), QStringLiteral("0"));
+    cvn::clearMsgBoxLog();
+    leave(control(QStringLiteral("HPLoadInletText_1")));
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("HPLoadInletText_1"))->text(), QStringLiteral("70.0"));
+    EXPECT_EQ(cvn::msgBoxLog().size(), 1u);
 }
 
 TEST_F(ZoneManageWindowTest, ResidentialViewTakesRunningTimesAndPastedLoads) {

@@ -154,7 +154,8 @@ void ZoneManageBoxes::makeLoadInletBoxes() {
         c.unit = UnitConversion::temperature();
         c.inputRule = loadsRule(kLoadInletInput[k]);
         c.variants = VariantL;
-        c.zeroDefault = 32; // and 32 °F gives the default, saying so
+        // 0 gives the default at once (one message, as 32 °F gives it below).
+        c.zeroDefault = kLoadInletDefault[k];
         auto* box = new NumericBox(
             m_c.loadInletText[k], c, noMark, [member] { return *member; },
             [member](double v) { *member = v; }, m_window);
