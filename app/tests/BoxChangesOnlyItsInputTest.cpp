@@ -13,6 +13,7 @@
 // says nothing.
 
 #include "DesignWindowsFixture.h"
+#include "WorkedOutBoxes.h"
 
 #include "common/tests/InputChanges.h"
 #include "common/tests/RuleCoverage.h"
@@ -60,16 +61,6 @@ std::string layoutName(const ::testing::TestParamInfo<Layout>& info) {
 void PrintTo(const Layout& l, std::ostream* os) {
     *os << l.name;
 }
-
-// Boxes that show a value the window works out of other inputs whenever
-// they change, and that a user may type over: an entry in those inputs sets
-// them again from the entry (the value typed over holds until then).
-const QStringList kWorkedOutOfOthers = {
-    // A U-tube's resistance, from its pipe's diameters, type and flow regime.
-    QStringLiteral("PIPipeResistanceText_0"),
-    QStringLiteral("PIPipeResistanceText_1"),
-    QStringLiteral("PIPipeResistanceText"),
-};
 
 // Boxes that store an entry in a form of their own (said where it is not
 // the value typed): the pipes in a trench, whole rows of its columns.

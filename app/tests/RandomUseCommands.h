@@ -15,6 +15,7 @@
 // sequences until it is mended: see KnownFaults.
 
 #include "RandomUseWorld.h"
+#include "WorkedOutBoxes.h"
 
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
@@ -375,6 +376,15 @@ struct CloseWindow : UseCommand {
         // The window forward first: what its activation does is judged where a window is brought forward.
         w.forward(x);
         const Snapshot before = w.snapshot();
+        // The designs on a loads window that closes calculate on their own copy of its loads
+        // after: those whose run was on what it showed are judged from their copy from here on.
+        std::vector<int> onTheLoads;
+        if (k.loads)
+            for (auto& [otherId, o] : w.windows())
+                if (auto* d = o.window ? dynamic_cast<DesignModule*>(o.window.data()) : nullptr;
+                    d && dynamic_cast<QWidget*>(d->LoadsHome()) == x.data() && o.runInputs &&
+                    *o.runInputs == w.designInputs(o.window))
+                    onTheLoads.push_back(otherId);
         QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(x->parentWidget());
         switch (way) {
         case CloseWay::TitleBar:
@@ -397,6 +407,10 @@ struct CloseWindow : UseCommand {
             w.click(x, k.ok);
             break;
         }
+        if (!x || !x->isVisible())
+            for (int designId : onTheLoads)
+                if (Tracked* o = w.tracked(designId); o && o->window)
+                    o->runInputs = w.designInputs(o->window);
         w.settle();
         const bool gone = !x || !x->isVisible();
         const bool asked = !w.questions.isEmpty();
@@ -532,6 +546,8 @@ inline QStringList otherInputsChanged(World& w, const Snapshot& before, int id, 
         // catalogue's, worked out again as they change (a rating typed makes
         // the unit a custom one; an entry lost is judged as every entry is).
         if (catalogueRating(w, window.section(u'#', 1).toInt(), box)) continue;
+        // A value worked out of the entry again, over what was typed there.
+        if (kWorkedOutOfOthers.contains(box)) continue;
         // A box that shows the same input (its twin) shows the entry too.
         // A box of any window that shows the same input (its twin, a linked
         // design's inlet in its loads window) shows the entry too.
@@ -635,13 +651,17 @@ struct TypeValue : UseCommand {
                 w.saysUnsaved(o.window) != before.unsaved.at(otherId))
                 w.resync(o);
         // Twins (the same input in another box of any window: a second page, a linked loads
-        // window) now hold the entry: their entries follow it.
+        // window) now hold the entry: their entries follow it; so do the values worked out of it.
         for (auto& [otherId, o] : w.windows())
             if (o.window)
-                for (auto& [otherBox, entry] : o.entries)
-                    if ((otherId != id || otherBox != boxName) && !same(entry.held, now) &&
-                        same(World::heldIn(w.box(o.window, otherBox)), now))
+                for (auto& [otherBox, entry] : o.entries) {
+                    if (otherId == id && otherBox == boxName) continue;
+                    const QString shown = World::heldIn(w.box(o.window, otherBox));
+                    if (!same(entry.held, now) && same(shown, now))
                         entry.held = now;
+                    else if (otherId == id && kWorkedOutOfOthers.contains(otherBox))
+                        entry.held = shown;
+                }
         t->saved.try_emplace(boxName, held);
         if (!same(now, held) || t->entries.count(boxName))
             t->entries[boxName] = {accepted ? text : text + QStringLiteral(" (refused)"), now};
@@ -763,7 +783,10 @@ struct PasteTable : UseCommand {
         id = drawWindow(m, [](const CatalogueWindow& k) { return !k.paste.isEmpty(); });
         table = drawTable();
     }
-    void checkPreconditions(const UseModel& m) const override { requireThat(m.find(id) != nullptr); }
+    // A shrunk sequence may leave the number to a window that has no paste.
+    void checkPreconditions(const UseModel& m) const override {
+        requireThat(m.find(id) != nullptr && !kindOfItem(m.find(id)->item).paste.isEmpty());
+    }
     void run(const UseModel&, World& w) const override {
         w.begin(describe(*this));
         Tracked* t = w.tracked(id);
@@ -1022,6 +1045,21 @@ struct Save : UseCommand {
             w.answerNaming = QFileInfo(fileBefore).fileName();
             w.answerNamed = keep ? Answer::Yes : Answer::No;
         }
+        // A design's save first asks about its loads window's zone file that another program
+        // changed: the same answer (No takes what the file holds into the loads window).
+        Tracked* home = nullptr;
+        QString zones;
+        if (auto* d = k.design ? dynamic_cast<DesignModule*>(x) : nullptr)
+            if (auto* l = dynamic_cast<QWidget*>(d->LoadsHome()))
+                for (auto& [otherId, o] : w.windows())
+                    if (o.window == l) home = &o;
+        if (home) zones = World::ownFile(home->window);
+        const bool zonesChangedOutside = !zones.isEmpty() && w.files().count(zones) &&
+                                         w.files().at(zones).changedOutside && !changedOutside;
+        if (zonesChangedOutside) {
+            w.answerNaming = QFileInfo(zones).fileName();
+            w.answerNamed = keep ? Answer::Yes : Answer::No;
+        }
         // The main menu's Save As is a design's; every other window saves by its own command.
         if (k.design)
             w.trigger(as ? "mnuFileSaveAs" : "mnuFileSave");
@@ -1044,7 +1082,23 @@ struct Save : UseCommand {
             if (msg.contains(fileName)) told = true;
         const bool taken = changedOutside && !keep && told && file == fileBefore &&
                            bytesOf(file) == w.files()[file].outsideBytes;
-        if (dialogCancelled) {
+        bool zonesTold = false;
+        for (const QString& q : w.questions)
+            if (zonesChangedOutside && q.contains(QFileInfo(zones).fileName())) zonesTold = true;
+        if (zonesTold && !keep && w.tracked(id)) {
+            // Told, the user took what the zone file holds: the loads window shows it as it reads
+            // it, and the design took it (what it showed of the entries is the answer's).
+            dropRewritten(w, *home);
+            if (!tableHeld(*home)) home->table.reset();
+            w.files()[zones].changedOutside = false;
+            w.noteSaved(*home, zones);
+            w.resync(*home);
+            dropRewritten(w, *t);
+            w.resync(*t);
+        }
+        if (dialogCancelled && zonesTold) {
+            // What it asked about its loads window's zone file is answered: judged as every state is.
+        } else if (dialogCancelled) {
             // What it asks before its dialog (its loads window's zones) is answered No.
             w.checkNothingChanged(before, int(w.questions.size()));
         } else if (taken) {

@@ -26,6 +26,7 @@
 #include "DesignWindowsFixture.h"
 #include "MainMenuItems.h"
 
+#include "app/core/DesignKinds.h"
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/frmLinkOptions.h"
 #include "common/core/FileClaim.h"
@@ -259,12 +260,13 @@ public:
     const QStringList& failures() const { return m_failures; }
     void fail(const QString& why);
     void clearFailures() { m_failures.clear(); }
-    QStringList messages, questions; // of the step
-    bool cancelSave = false;         // a save dialog of the step is cancelled (else: a new file)
-    bool acceptProposed = false;     // a save dialog proposing a file's name is answered with it
-    QString openAnswer;              // what an open dialog answers
-    QStringList saved;               // the files the step's save dialogs answered
-    QStringList dialogFilters;       // the filters of the step's file dialogs
+    QStringList messages, questions;       // of the step
+    bool cancelSave = false;               // a save dialog of the step is cancelled (else: a new file)
+    bool acceptProposed = false;           // a save dialog proposing a file's name is answered with it
+    QString openAnswer;                    // what an open dialog answers
+    QStringList saved;                     // the files the step's save dialogs answered
+    std::map<QString, QString> savedAfter; // the question each save dialog answered followed
+    QStringList dialogFilters;             // the filters of the step's file dialogs
     int dialogs = 0;
     Answer answer = Answer::No;
     // A question naming this (a file another program changed) gets answerNamed instead.
@@ -342,6 +344,9 @@ public:
     int steps = 0;
     std::string gesture;
     std::vector<std::string> history; // every gesture of the sequence so far
+    // A linked design's box now shows what was entered for it in its loads
+    // window (its loop flow and inlet temperatures): the design took it.
+    bool takenFromItsLoadsWindow(const QString& key, const QString& value);
 
 private:
     void install();
@@ -440,6 +445,7 @@ inline void World::install() {
                                                        .arg(m_files.size() + saved.size() + 1)
                                                        .arg(ext.isEmpty() ? QStringLiteral("txt") : ext));
         saved << path;
+        if (!questions.isEmpty()) savedAfter[path] = questions.last();
         return path;
     });
 }
@@ -732,8 +738,10 @@ inline QString zoneText(const Zone& z) {
     }
     v << QString::number(z.days(), 'g', 12);
     if (const auto& p = z.pump()) {
-        v << p->name.trimmed() << p->mfgName.trimmed() << p->seriesName.trimmed()
-          << QString::number(p->customPump) << QString::number(p->number);
+        // A catalogue unit is what its names choose; a unit typed by hand is
+        // its figures, its name a label no run reads.
+        if (!p->customPump) v << p->name.trimmed() << p->mfgName.trimmed() << p->seriesName.trimmed();
+        v << QString::number(p->customPump) << QString::number(p->number);
         for (int m = 0; m < 2; ++m)
             v << QString::number(p->capacity[m], 'g', 12) << QString::number(p->watts[m], 'g', 12);
     }
@@ -742,13 +750,17 @@ inline QString zoneText(const Zone& z) {
 
 // The loads a window holds: a loads window's zones and design conditions, a
 // design's own copy of its zones.
+// Between a loads window's zones and its design conditions in loadsOf.
+inline const QString kConditions = QStringLiteral(" || conditions: ");
+
 inline QString World::loadsOf(QWidget* x) {
     QStringList out;
     if (auto* l = dynamic_cast<LoadsModule*>(x)) {
         for (int i = 0; i < l->zoneNumber(); ++i)
             if (auto z = l->ZoneList(i)) out << zoneText(*z);
-        out << QString::number(l->inletTemp(0), 'g', 12) << QString::number(l->inletTemp(1), 'g', 12)
-            << QString::number(l->flowRate(), 'g', 12);
+        // Its design conditions (a design's own are among its inputs).
+        return out.join(u'|') + kConditions + QString::number(l->inletTemp(0), 'g', 12) + u'|' +
+               QString::number(l->inletTemp(1), 'g', 12) + u'|' + QString::number(l->flowRate(), 'g', 12);
     } else if (auto* d = dynamic_cast<DesignModule*>(x)) {
         for (int i = 0; i < d->zoneNumber(); ++i)
             if (auto z = d->ZoneList(i)) out << zoneText(*z);
@@ -921,16 +933,20 @@ inline void World::checkLedger() {
         // (c) Current only on the inputs of its last run.
         if (auto* d = dynamic_cast<DesignModule*>(x);
             d && d->resultsState() == ResultsState::Current && t.runInputs) {
-            const QString now = designInputs(x);
-            if (now != *t.runInputs) {
+            // A design linked or unlinked since its run: its conditions are among its inputs, the
+            // loads window's are compared only while it was linked then and now.
+            const bool bothLinked =
+                t.runInputs->contains(kConditions) && designInputs(x).contains(kConditions);
+            const QString now = bothLinked ? designInputs(x) : designInputs(x).section(kConditions, 0, 0);
+            const QString then = bothLinked ? *t.runInputs : t.runInputs->section(kConditions, 0, 0);
+            if (now != then) {
                 const QString sep = QStringLiteral(" || loads: ");
-                const QString inputsThen = t.runInputs->section(sep, 0, 0),
-                              inputsNow = now.section(sep, 0, 0);
+                const QString inputsThen = then.section(sep, 0, 0), inputsNow = now.section(sep, 0, 0);
                 const QString what =
                     inputsThen != inputsNow
                         ? QStringLiteral("its input ") + firstDifference(inputsThen, inputsNow)
                         : QStringLiteral("the loads it calculates on, ") +
-                              firstDifference(t.runInputs->section(sep, 1), now.section(sep, 1));
+                              firstDifference(then.section(sep, 1), now.section(sep, 1));
                 fail(QStringLiteral(
                          "(c) %1 shows its results current, but what it would calculate changed since "
                          "its run: %2")
@@ -938,6 +954,25 @@ inline void World::checkLedger() {
             }
         }
     }
+}
+
+inline bool World::takenFromItsLoadsWindow(const QString& key, const QString& value) {
+    // "<item>#<id> <box>": a linked design's loop flow or inlet temperature box.
+    static const QRegularExpression form(
+        QStringLiteral("^\\w+#(\\d+) (FLFlowRateText|FLInletTempText_(\\d))$"));
+    const QRegularExpressionMatch m = form.match(key);
+    if (!m.hasMatch()) return false;
+    Tracked* t = tracked(m.captured(1).toInt());
+    auto* d = t && t->window ? dynamic_cast<DesignModule*>(t->window.data()) : nullptr;
+    const LoadsModule* l = d ? d->LoadsHome() : nullptr;
+    bool isNumber = false;
+    const double v = value.toDouble(&isNumber);
+    if (!l || !isNumber) return false;
+    const double loads = m.captured(3).isEmpty() ? l->flowRate() : l->inletTemp(m.captured(3).toInt() % 2);
+    if (std::fabs(v - loads) > 1e-9 * std::max(1.0, std::fabs(loads))) return false;
+    // The entry made in the loads window is the design's now.
+    if (auto e = t->entries.find(m.captured(2)); e != t->entries.end()) e->second.held = value;
+    return true;
 }
 
 inline void World::checkNothingChanged(const Snapshot& before, int allowMessages) {
@@ -961,7 +996,7 @@ inline void World::checkNothingChanged(const Snapshot& before, int allowMessages
         auto it = now.values.find(key);
         if (it == now.values.end())
             values << key + QStringLiteral(" gone");
-        else if (it->second != v)
+        else if (it->second != v && !takenFromItsLoadsWindow(key, it->second))
             values << QStringLiteral("%1 %2 -> %3").arg(key, v.left(40), it->second.left(40));
     }
     changed += values.mid(0, 5);
@@ -1126,6 +1161,7 @@ inline void World::quitAndReopen() {
         Tracked t;
         bool unsaved;
         QString title;
+        int zones = -1; // a loads window's
     };
     std::vector<Left> left;
     for (auto& [id, t] : m_windows)
@@ -1133,7 +1169,8 @@ inline void World::quitAndReopen() {
             QString title;
             for (QWidget* p = t.window; p; p = p->parentWidget())
                 if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) title = sub->windowTitle();
-            left.push_back({t, predictedUnsaved(t), title});
+            auto* l = dynamic_cast<LoadsModule*>(t.window.data());
+            left.push_back({t, predictedUnsaved(t), title, l ? l->LOZoneListCount() : -1});
             // The file it names now (a loads window's untitled zone file in its zones folder).
             if (left.back().t.file.isEmpty()) left.back().t.file = ownFile(t.window);
         }
@@ -1159,10 +1196,33 @@ inline void World::quitAndReopen() {
         const QString name = windowName(*this, l.t);
         QString path = l.t.file;
         // A window without a file was given one by the quit's Save As.
+        // Designs of every kind name their files alike: a design's is the one
+        // its kind wrote (the file's second line names the kind).
+        const auto ofItsKind = [&](const QString& p) {
+            // The question before its save dialog names the window ("Save ...
+            // Project #2 before closing?").
+            // Loads windows of both kinds name their files alike: a loads window's
+            // holds its number of zones.
+            if (k.loads && l.zones >= 0) {
+                try {
+                    return int(readZoneFile(p, QStringLiteral("Zone"), QString()).zones.size()) == l.zones;
+                } catch (...) {
+                    return true;
+                }
+            }
+            if (!k.design) return true;
+            if (!l.title.isEmpty() && savedAfter.count(p) && !savedAfter.at(p).contains(l.title))
+                return false;
+            QFile f(p);
+            if (!f.open(QIODevice::ReadOnly)) return false;
+            f.readLine();
+            const DesignKind kind = designKindOfLine(QString::fromUtf8(f.readLine()).trimmed());
+            return kind != DesignKind::None && k.className.endsWith(formNameOf(kind));
+        };
         if (path.isEmpty() || !QFileInfo::exists(path))
             for (const QString& p : usedAnswers)
                 if (QFileInfo(p).suffix().compare(k.extension, Qt::CaseInsensitive) == 0 &&
-                    QFileInfo::exists(p)) {
+                    QFileInfo::exists(p) && ofItsKind(p)) {
                     path = p;
                     usedAnswers.removeOne(p);
                     break;
