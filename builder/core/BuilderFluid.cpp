@@ -22,7 +22,9 @@ int lookUpAntifreezePercent(BuilderModel& b) {
 
 void lookUpFluidProperties(BuilderModel& b, int freezingEntry, int designEntry) {
     FluidState now{b.specificHeat, b.fluidDensity, b.viscosity, b.fluidDataAvailable};
-    const FluidState s = cvn::lookUpFluidProperties(b.fluidType, freezingEntry, designEntry, now);
+    const FluidAtConcentration fluid{b.fluidType, b.otherFluidName, b.percentAntifreeze, b.byWeightOn,
+                                     b.antifreezeSpecificGravity};
+    const FluidState s = cvn::lookUpFluidProperties(fluid, freezingEntry, designEntry, now);
     b.fluidDataAvailable = s.dataFound;
     if (!s.dataFound) {
         // Every property keeps its value, the viscosity too; water keeps its density.

@@ -58,7 +58,8 @@ std::optional<WaterAtTemperature> builtInWater(int designEntry) {
     return water::ByDesignEntry[size_t(designEntry)];
 }
 
-FluidState lookUpFluidProperties(int fluidType, int freezingEntry, int designEntry, FluidState s) {
+FluidState lookUpFluidProperties(int fluidType, int freezingEntry, int designEntry, FluidState s,
+                                 std::optional<double> percentByWeight) {
     const int level = freezingEntry < 0 ? 5 : 6 - freezingEntry;
     s.dataFound = true;
     if (fluidType == 0) {
@@ -79,15 +80,22 @@ FluidState lookUpFluidProperties(int fluidType, int freezingEntry, int designEnt
         s.specificHeat = water::AtFreezing.specificHeat;
         return s;
     }
-    const double mu = modFluidsList::GetFluidViscosity(fluidType, level, designEntry);
-    s.viscosity = mu;
-    if (mu == modFluidsList::NoData) {
+    const modFluidsList::RowProperties p =
+        modFluidsList::levelProperties(fluidType, level, designEntry, percentByWeight);
+    s.viscosity = p.viscosity;
+    if (p.viscosity == modFluidsList::NoData) {
         s.dataFound = false;
         return s;
     }
-    s.density = modFluidsList::GetFluidDensity(fluidType, level, designEntry);
-    s.specificHeat = modFluidsList::GetFluidSpecificHeat(fluidType, level, designEntry);
+    s.density = p.density;
+    s.specificHeat = p.specificHeat;
     return s;
+}
+
+FluidState lookUpFluidProperties(const FluidAtConcentration& fluid, int freezingEntry, int designEntry,
+                                 FluidState current) {
+    return lookUpFluidProperties(fluid.fluidType, freezingEntry, designEntry, current,
+                                 percentByWeightOf(fluid));
 }
 
 double automaticPercent(int fluidType, int freezingEntry, bool byWeight) {

@@ -52,10 +52,17 @@ struct FluidState {
 };
 // The property lookup: the fluid at the selected freezing point entry
 // (-1 none) and design temperature entry (-1 none), starting from the current
-// state (values without data keep their earlier values). Raises VbError 9 for
-// a combination the fluid tables do not index (a named fluid or an antifreeze
+// state (values without data keep their earlier values). An antifreeze or
+// brine takes the properties of the strength it holds, percent by weight
+// (levelProperties of FluidsList.h): the rows' interpolated where the tables
+// give them, else the freezing point level's row. Raises VbError 9 for a
+// combination the fluid tables do not index (a named fluid or an antifreeze
 // below 32 F without a design temperature entry).
-FluidState lookUpFluidProperties(int fluidType, int freezingEntry, int designEntry, FluidState current);
+FluidState lookUpFluidProperties(int fluidType, int freezingEntry, int designEntry, FluidState current,
+                                 std::optional<double> percentByWeight);
+// The same for a fluid as its page holds it: its strength by weight.
+FluidState lookUpFluidProperties(const FluidAtConcentration& fluid, int freezingEntry, int designEntry,
+                                 FluidState current);
 // The percent, in the basis asked, of a fluid 0..6 at a freezing point
 // entry 0..6: the weakest strength whose published freezing point is at or
 // below the entry's (protectingPercent); water 100. At the 32 F entry an

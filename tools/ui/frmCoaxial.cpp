@@ -704,8 +704,9 @@ void frmCoaxial::LookUpFluidProperties() {
     s.density = m_bore.fluidDensity;
     s.viscosity = m_bore.viscosity;
     try {
-        s = lookUpFluidProperties(m_fluidType, FLFreezePointCombo->currentIndex(),
-                                  PIDesignTemperatureCombo->currentIndex(), s);
+        s = lookUpFluidProperties(
+            {m_fluidType, m_customFluidName, m_percentAntifreeze, m_byWeightOn, m_antifreezeSpecificGravity},
+            FLFreezePointCombo->currentIndex(), PIDesignTemperatureCombo->currentIndex(), s);
     } catch (const VbError& e) {
         MsgBox(this, e.messageText(), vbOKOnly, QStringLiteral(" "));
         return;
