@@ -2,6 +2,8 @@
 
 #include "common/core/VbError.h"
 
+#include <cmath>
+
 namespace cvn {
 
 QStringList freezingPointTexts(bool metric) {
@@ -102,6 +104,12 @@ double automaticPercent(int fluidType, int freezingEntry, bool byWeight) {
     if (fluidType == 0) return 100.0;
     if (freezingEntry < 0 || freezingEntry >= int(kFreezingPointsF.size())) raise(ErrSubscript);
     return protectingPercent(fluidType, kFreezingPointsF[size_t(freezingEntry)], byWeight);
+}
+
+bool strengthOfFreezingPoint(int fluidType, int freezingEntry, double percent, bool byWeight) {
+    if (fluidType < 1 || fluidType >= kNamedFluid) return true;
+    if (freezingEntry < 0 || freezingEntry >= int(kFreezingPointsF.size())) return true;
+    return std::abs(percent - automaticPercent(fluidType, freezingEntry, byWeight)) < 1e-9;
 }
 
 } // namespace cvn

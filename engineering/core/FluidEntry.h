@@ -69,5 +69,12 @@ FluidState lookUpFluidProperties(const FluidAtConcentration& fluid, int freezing
 // antifreeze or brine takes none (0 %): plain water protects to 32 F, where
 // the tables' own water value of 100 would make it the pure antifreeze.
 double automaticPercent(int fluidType, int freezingEntry, bool byWeight);
+// Whether a strength is the one the freezing point entry gives the fluid in
+// the basis held (automaticPercent): such a strength follows the freezing
+// point into the other basis when the basis changes, while one typed of the
+// user's own stays as typed (the run judges it). A fluid or an entry the
+// lookup sets no strength for (water, a named fluid, no entry) has nothing
+// typed to keep.
+bool strengthOfFreezingPoint(int fluidType, int freezingEntry, double percent, bool byWeight);
 
 } // namespace cvn
