@@ -1,6 +1,7 @@
 #include "builder/core/BuilderFluid.h"
 
 #include "builder/core/BuilderModel.h"
+#include "builder/core/BuilderRules.h"
 #include "common/core/NumberText.h"
 #include "engineering/core/FluidEntry.h"
 
@@ -20,6 +21,11 @@ int lookUpAntifreezePercent(BuilderModel& b) {
     return entry;
 }
 
+bool strengthFollowsFreezingPoint(const BuilderModel& b) {
+    return strengthOfFreezingPoint(b.fluidType, freezingPointEntry(b.freezingTemp), b.percentAntifreeze,
+                                   b.byWeightOn);
+}
+
 void lookUpFluidProperties(BuilderModel& b, int freezingEntry, int designEntry) {
     FluidState now{b.specificHeat, b.fluidDensity, b.viscosity, b.fluidDataAvailable};
     const FluidAtConcentration fluid{b.fluidType, b.otherFluidName, b.percentAntifreeze, b.byWeightOn,
@@ -34,6 +40,16 @@ void lookUpFluidProperties(BuilderModel& b, int freezingEntry, int designEntry) 
     b.specificHeat = s.specificHeat;
     b.fluidDensity = s.density;
     b.viscosity = s.viscosity;
+}
+
+std::optional<QString> strengthRefusal(const BuilderModel& b) {
+    return strengthRefusal(b, b.percentAntifreeze);
+}
+
+std::optional<QString> strengthRefusal(const BuilderModel& b, double percent) {
+    const FluidAtConcentration fluid{b.fluidType, b.otherFluidName, percent, b.byWeightOn,
+                                     b.antifreezeSpecificGravity};
+    return strengthRangeRefusal(fluid, rules::percentAntifreeze().name);
 }
 
 int roundDesignTemperature(BuilderModel& b) {
