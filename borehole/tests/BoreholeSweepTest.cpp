@@ -496,15 +496,16 @@ TEST(BoreholeSweepFluids, EveryFluidOfTheTablesGivesASoundResultOrSaysTheTablesH
                 SCOPED_TRACE(where);
                 BoreholeDesign d = standardDesign();
                 FluidState st{d.specificHeat, d.fluidDensity, d.viscosity, true};
+                const double percent = fluid == 0 ? 0.0 : automaticPercent(fluid, fe, true);
                 try {
-                    st = lookUpFluidProperties(fluid, fe, de, st);
+                    st = lookUpFluidProperties(fluid, fe, de, st, percent);
                 } catch (const VbError&) {
                     continue; // the page says the tables index no such choice, and keeps the fluid
                 }
                 d.fluidType = fluid;
                 d.freezingTemp = kFreezingPointsF[size_t(fe)];
                 d.designTemp = kDesignTemperaturesF[size_t(de)];
-                d.percentAntifreeze = fluid == 0 ? 0.0 : automaticPercent(fluid, fe, true);
+                d.percentAntifreeze = percent;
                 d.specificHeat = st.specificHeat;
                 d.fluidDensity = st.density;
                 d.viscosity = st.viscosity;

@@ -1,6 +1,7 @@
 #include "builder/core/BuilderFluid.h"
 
 #include "builder/core/BuilderModel.h"
+#include "builder/core/BuilderRules.h"
 #include "common/core/NumberText.h"
 #include "engineering/core/FluidEntry.h"
 
@@ -20,9 +21,16 @@ int lookUpAntifreezePercent(BuilderModel& b) {
     return entry;
 }
 
+bool strengthFollowsFreezingPoint(const BuilderModel& b) {
+    return strengthOfFreezingPoint(b.fluidType, freezingPointEntry(b.freezingTemp), b.percentAntifreeze,
+                                   b.byWeightOn);
+}
+
 void lookUpFluidProperties(BuilderModel& b, int freezingEntry, int designEntry) {
     FluidState now{b.specificHeat, b.fluidDensity, b.viscosity, b.fluidDataAvailable};
-    const FluidState s = cvn::lookUpFluidProperties(b.fluidType, freezingEntry, designEntry, now);
+    const FluidAtConcentration fluid{b.fluidType, b.otherFluidName, b.percentAntifreeze, b.byWeightOn,
+                                     b.antifreezeSpecificGravity};
+    const FluidState s = cvn::lookUpFluidProperties(fluid, freezingEntry, designEntry, now);
     b.fluidDataAvailable = s.dataFound;
     if (!s.dataFound) {
         // Every property keeps its value, the viscosity too; water keeps its density.
@@ -32,6 +40,16 @@ void lookUpFluidProperties(BuilderModel& b, int freezingEntry, int designEntry) 
     b.specificHeat = s.specificHeat;
     b.fluidDensity = s.density;
     b.viscosity = s.viscosity;
+}
+
+std::optional<QString> strengthRefusal(const BuilderModel& b) {
+    return strengthRefusal(b, b.percentAntifreeze);
+}
+
+std::optional<QString> strengthRefusal(const BuilderModel& b, double percent) {
+    const FluidAtConcentration fluid{b.fluidType, b.otherFluidName, percent, b.byWeightOn,
+                                     b.antifreezeSpecificGravity};
+    return strengthRangeRefusal(fluid, rules::percentAntifreeze().name);
 }
 
 int roundDesignTemperature(BuilderModel& b) {

@@ -305,11 +305,14 @@ TEST_F(BuilderWindowTest, TheFluidPageTakesConcentrationsAndPropertiesFromTheTab
     EXPECT_EQ(m().freezingTemp, 15.0);
     EXPECT_NEAR(m().percentAntifreeze, w, 1e-9);
     EXPECT_EQ(m().antifreezeSpecificGravity, 1.113);
-    // Design temperature 30 F: the table's properties at level 2.
+    // Design temperature 30 F: the properties of 22.6 %, between the tables'
+    // rows of 20.2 % (7.1221726016e-05 lbf s/ft2, 64.97 lb/ft3) and 24.4 %
+    // (8.2107142656e-05, 65.42), 2.4 / 4.2 of the way: 7.7441964e-05 and
+    // 65.227143 (not the 20.2 % row the 15 F level was drawn up for).
     c<QComboBox>("PIDesignTemperatureCombo")->setCurrentIndex(3);
     EXPECT_EQ(m().designTemp, 30.0);
-    EXPECT_EQ(m().viscosity, modFluidsList::GetFluidViscosity(3, 2, 3));
-    EXPECT_EQ(m().fluidDensity, modFluidsList::GetFluidDensity(3, 2, 3));
+    EXPECT_NEAR(m().viscosity, 7.7441964e-05, 1e-12);
+    EXPECT_NEAR(m().fluidDensity, 65.227143, 1e-6);
 
     // By volume: the weakest share by volume that protects to 15 F, 20.8 %
     // (20.8 / 100 x 1.113 / (20.8 / 100 x 1.113 + 0.792) = 22.62 % by weight).

@@ -198,10 +198,7 @@ void BuilderFluidPage::makeBoxes() {
         c.variants = VariantZ;
         // Within the strengths of the fluid whose freezing point is
         // published: the one rule of every strength box.
-        const auto pastRange = [this](double v) {
-            return strengthRangeRefusal({m_b.fluidType, QString(), v, m_b.byWeightOn, 0},
-                                        rules::percentAntifreeze().name);
-        };
+        const auto pastRange = [this](double v) { return strengthRefusal(m_b, v); };
         c.accepts = [pastRange](double v) { return !pastRange(v); };
         c.refusedWhy = [pastRange](double v, bool) { return pastRange(v).value_or(QString()); };
         NumericBox* percent = box(m_percent, c, &m_b.percentAntifreeze);
@@ -333,8 +330,12 @@ void BuilderFluidPage::designTemperatureChosen(int index) {
 
 void BuilderFluidPage::percentBasisClicked(int index) {
     const OutermostChange change(m_fluidChange);
+    // The strength its freezing point gave (in automatic entry, always)
+    // follows it into the basis chosen; one typed stays as typed, in the
+    // basis chosen (Export judges it).
+    const bool given = m_b.autoFluidEntryOn || strengthFollowsFreezingPoint(m_b);
     if (!updatingControls) m_b.byWeightOn = index == 0;
-    lookUpAntifreezePercent(m_b);
+    if (given) lookUpAntifreezePercent(m_b);
     showConcentration();
 }
 

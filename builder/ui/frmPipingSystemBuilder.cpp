@@ -3,6 +3,7 @@
 #include "builder/core/BuilderRules.h"
 
 #include "builder/core/BuilderFile.h"
+#include "builder/core/BuilderFluid.h"
 #include "builder/core/DesignLayoutImport.h"
 #include "builder/core/HeaderLayout.h"
 #include "builder/ui/BuilderCircuitPage.h"
@@ -348,6 +349,10 @@ void frmPipingSystemBuilder::importDesignLayout(DesignModule& source) {
     if (outcome != ImportOutcome::NotDivisible)
         if (const QString none = psb::noCircuitMessage(m_b, s); !none.isEmpty())
             MsgBox(this, none, vbOKOnly | vbExclamation);
+    // The design's strength, past its published range, is taken as the
+    // design holds it: said here (Export refuses it).
+    if (const std::optional<QString> why = psb::strengthRefusal(m_b))
+        MsgBox(this, *why, vbOKOnly | vbExclamation);
     m_b.currentModule = 0;
     const bool was = updatingControls;
     updatingControls = true;
@@ -375,6 +380,13 @@ void frmPipingSystemBuilder::importDesignLayout(DesignModule& source) {
 }
 
 void frmPipingSystemBuilder::btnExport_Click() {
+    // A strength past its fluid's published range is sent nowhere: said here,
+    // naming the percentage and the range, on the fluid page.
+    if (const std::optional<QString> why = psb::strengthRefusal(m_b)) {
+        MsgBox(this, *why, vbOKOnly | vbExclamation);
+        m_tabs->setCurrentWidget(m_fluidPage);
+        return;
+    }
     // A network whose calculation cannot run stays here, with what to change.
     if (const std::optional<psb::ModuleHeaderFault> fault = psb::firstHeaderFault(m_b)) {
         const WindowKind source = designImportActive ? m_importedKind : WindowKind::None;
@@ -504,6 +516,10 @@ bool frmPipingSystemBuilder::openSystemFile(const QString& path) {
     m_saved.setSaved(contentLines());
     m_clear->setEnabled(true);
     showUnsavedState();
+    // A strength past its published range opens as saved, said once here
+    // (Export refuses it).
+    if (const std::optional<QString> why = psb::strengthRefusal(m_b))
+        MsgBox(this, *why, vbOKOnly | vbExclamation);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/core/VbError.h"
 
+#include <cmath>
+
 namespace cvn {
 
 QStringList freezingPointTexts(bool metric) {
@@ -58,7 +60,8 @@ std::optional<WaterAtTemperature> builtInWater(int designEntry) {
     return water::ByDesignEntry[size_t(designEntry)];
 }
 
-FluidState lookUpFluidProperties(int fluidType, int freezingEntry, int designEntry, FluidState s) {
+FluidState lookUpFluidProperties(int fluidType, int freezingEntry, int designEntry, FluidState s,
+                                 std::optional<double> percentByWeight) {
     const int level = freezingEntry < 0 ? 5 : 6 - freezingEntry;
     s.dataFound = true;
     if (fluidType == 0) {
@@ -79,21 +82,34 @@ FluidState lookUpFluidProperties(int fluidType, int freezingEntry, int designEnt
         s.specificHeat = water::AtFreezing.specificHeat;
         return s;
     }
-    const double mu = modFluidsList::GetFluidViscosity(fluidType, level, designEntry);
-    s.viscosity = mu;
-    if (mu == modFluidsList::NoData) {
+    const modFluidsList::RowProperties p =
+        modFluidsList::levelProperties(fluidType, level, designEntry, percentByWeight);
+    s.viscosity = p.viscosity;
+    if (p.viscosity == modFluidsList::NoData) {
         s.dataFound = false;
         return s;
     }
-    s.density = modFluidsList::GetFluidDensity(fluidType, level, designEntry);
-    s.specificHeat = modFluidsList::GetFluidSpecificHeat(fluidType, level, designEntry);
+    s.density = p.density;
+    s.specificHeat = p.specificHeat;
     return s;
+}
+
+FluidState lookUpFluidProperties(const FluidAtConcentration& fluid, int freezingEntry, int designEntry,
+                                 FluidState current) {
+    return lookUpFluidProperties(fluid.fluidType, freezingEntry, designEntry, current,
+                                 percentByWeightOf(fluid));
 }
 
 double automaticPercent(int fluidType, int freezingEntry, bool byWeight) {
     if (fluidType == 0) return 100.0;
     if (freezingEntry < 0 || freezingEntry >= int(kFreezingPointsF.size())) raise(ErrSubscript);
     return protectingPercent(fluidType, kFreezingPointsF[size_t(freezingEntry)], byWeight);
+}
+
+bool strengthOfFreezingPoint(int fluidType, int freezingEntry, double percent, bool byWeight) {
+    if (fluidType < 1 || fluidType >= kNamedFluid) return true;
+    if (freezingEntry < 0 || freezingEntry >= int(kFreezingPointsF.size())) return true;
+    return std::abs(percent - automaticPercent(fluidType, freezingEntry, byWeight)) < 1e-9;
 }
 
 } // namespace cvn

@@ -52,15 +52,29 @@ struct FluidState {
 };
 // The property lookup: the fluid at the selected freezing point entry
 // (-1 none) and design temperature entry (-1 none), starting from the current
-// state (values without data keep their earlier values). Raises VbError 9 for
-// a combination the fluid tables do not index (a named fluid or an antifreeze
+// state (values without data keep their earlier values). An antifreeze or
+// brine takes the properties of the strength it holds, percent by weight
+// (levelProperties of FluidsList.h): the rows' interpolated where the tables
+// give them, else the freezing point level's row. Raises VbError 9 for a
+// combination the fluid tables do not index (a named fluid or an antifreeze
 // below 32 F without a design temperature entry).
-FluidState lookUpFluidProperties(int fluidType, int freezingEntry, int designEntry, FluidState current);
+FluidState lookUpFluidProperties(int fluidType, int freezingEntry, int designEntry, FluidState current,
+                                 std::optional<double> percentByWeight);
+// The same for a fluid as its page holds it: its strength by weight.
+FluidState lookUpFluidProperties(const FluidAtConcentration& fluid, int freezingEntry, int designEntry,
+                                 FluidState current);
 // The percent, in the basis asked, of a fluid 0..6 at a freezing point
 // entry 0..6: the weakest strength whose published freezing point is at or
 // below the entry's (protectingPercent); water 100. At the 32 F entry an
 // antifreeze or brine takes none (0 %): plain water protects to 32 F, where
 // the tables' own water value of 100 would make it the pure antifreeze.
 double automaticPercent(int fluidType, int freezingEntry, bool byWeight);
+// Whether a strength is the one the freezing point entry gives the fluid in
+// the basis held (automaticPercent): such a strength follows the freezing
+// point into the other basis when the basis changes, while one typed of the
+// user's own stays as typed (the run judges it). A fluid or an entry the
+// lookup sets no strength for (water, a named fluid, no entry) has nothing
+// typed to keep.
+bool strengthOfFreezingPoint(int fluidType, int freezingEntry, double percent, bool byWeight);
 
 } // namespace cvn

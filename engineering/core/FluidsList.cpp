@@ -152,6 +152,17 @@ constexpr std::array<FluidTable, 6> specificHeatData = {{
       {0.971, 0.971, D, D, D, D, D}}},
 }};
 
+// The strengths the rows of fluid types 1..6 hold, percent by weight, by
+// level 0..5 (freezing protection 5 .. 30 F as the tables were drawn up).
+constexpr std::array<std::array<double, LevelCount>, 6> rowPercentData = {{
+    {13.2, 11.0, 8.7, 6.3, 3.7, 1.3},
+    {34.2, 30.7, 26.7, 22.1, 16.0, 5.0},
+    {28.1, 24.4, 20.2, 15.6, 9.7, 2.7},
+    {32.0, 28.0, 23.3, 17.7, 11.3, 3.3},
+    {17.1, 15.2, 13.3, 10.1, 6.4, 2.0},
+    {18.1, 16.2, 14.1, 11.3, 7.4, 2.3},
+}};
+
 // A property of a fluid type at a level and design temperature: water's
 // own value for fluid type 0, the rows above for the others.
 double entry(const std::array<FluidTable, 6>& data, double waterValue, int f, int l, int d) {
@@ -160,7 +171,64 @@ double entry(const std::array<FluidTable, 6>& data, double waterValue, int f, in
     return data[static_cast<size_t>(f - 1)][static_cast<size_t>(l)][static_cast<size_t>(d)];
 }
 
+// The row of fluid 1..6 at a level, or water (level LevelCount: 0 %) as the
+// automatic entry looks it up, where it has data (design entries 0..2).
+struct StrengthRow {
+    double percent;
+    RowProperties properties;
+};
+StrengthRow strengthRow(int f, int level, int d) {
+    if (level == LevelCount) {
+        RowProperties water;
+        if (d < int(water::ByDesignEntry.size())) {
+            const water::AtTemperature& w = water::ByDesignEntry[size_t(d)];
+            water = {w.viscosity, water::LookedUpDensity, w.specificHeat};
+        }
+        return {0.0, water};
+    }
+    return {
+        rowPercentByWeight(f, level),
+        {GetFluidViscosity(f, level, d), GetFluidDensity(f, level, d), GetFluidSpecificHeat(f, level, d)}};
+}
+
 } // namespace
+
+double rowPercentByWeight(int f, int level) {
+    check(f, level, 0);
+    if (f == 0) return 100.0;
+    return rowPercentData[size_t(f - 1)][size_t(level)];
+}
+
+std::optional<RowProperties> propertiesAtStrength(int f, double w, int d) {
+    check(f, 0, d);
+    if (f == 0 || !(w >= 0.0) || w > rowPercentByWeight(f, 0)) return std::nullopt;
+    // The rows from the weakest (water, then level 5) up: the first whose
+    // strength reaches w, and the one below it.
+    for (int level = LevelCount - 1; level >= 0; --level) {
+        const StrengthRow hi = strengthRow(f, level, d);
+        if (w > hi.percent) continue;
+        const StrengthRow lo = strengthRow(f, level + 1, d);
+        for (const StrengthRow& row : {hi, lo})
+            if (w == row.percent) {
+                if (row.properties.viscosity == NoData) return std::nullopt;
+                return row.properties;
+            }
+        if (hi.properties.viscosity == NoData || lo.properties.viscosity == NoData) return std::nullopt;
+        const double t = (w - lo.percent) / (hi.percent - lo.percent);
+        const auto along = [t](double a, double b) { return a + (b - a) * t; };
+        return RowProperties{along(lo.properties.viscosity, hi.properties.viscosity),
+                             along(lo.properties.density, hi.properties.density),
+                             along(lo.properties.specificHeat, hi.properties.specificHeat)};
+    }
+    return std::nullopt;
+}
+
+RowProperties levelProperties(int f, int level, int d, std::optional<double> w) {
+    check(f, level, d);
+    if (w)
+        if (const std::optional<RowProperties> at = propertiesAtStrength(f, *w, d)) return *at;
+    return strengthRow(f, level, d).properties;
+}
 
 double levelFreezingPointF(int level) {
     if (level < 0 || level >= LevelCount) raise(ErrSubscript);

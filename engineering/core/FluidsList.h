@@ -4,7 +4,9 @@
 // and specific heat (Btu/(lb F)). -99.0 marks a combination without data.
 // The strength of each level is the fluid model's (protectingPercent,
 // FluidFreezing.h): the weakest whose published freezing point is at or
-// below the level's.
+// below the level's. The rows were drawn up for other strengths, those of
+// rowPercentByWeight: the properties of the strength a fluid holds are the
+// rows' interpolated in strength (propertiesAtStrength).
 //
 // Fluid type 0 Water, 1 Methanol, 2 Ethanol, 3 Ethylene Glycol, 4 Propylene
 // Glycol, 5 Sodium Chloride, 6 Calcium Chloride. Level 0..5 = freezing point
@@ -16,6 +18,8 @@
 // Water's rows are water's own properties (Water.h).
 
 #include "engineering/core/Water.h"
+
+#include <optional>
 
 namespace cvn::modFluidsList {
 
@@ -30,5 +34,36 @@ double levelFreezingPointF(int level);
 double GetFluidViscosity(int fluidType, int level, int designTemperature);
 double GetFluidDensity(int fluidType, int level, int designTemperature);
 double GetFluidSpecificHeat(int fluidType, int level, int designTemperature);
+
+// The strength, percent by weight, of the solution each row of fluid 1..6
+// holds at level 0..5 (the tables' own, methanol 13.2 % at level 0 down to
+// 1.3 % at level 5); water's rows 100. VbError 9 outside these ranges.
+double rowPercentByWeight(int fluidType, int level);
+
+// The three properties of one fluid at one design temperature; a viscosity
+// of NoData marks none (the density and specific heat then say nothing).
+struct RowProperties {
+    double viscosity = NoData;    // lbf s/ft2
+    double density = NoData;      // lb/ft3
+    double specificHeat = NoData; // Btu/(lb F)
+};
+
+// The properties of antifreeze or brine 1..6 at a strength (percent by
+// weight) and design temperature 0..6, interpolated linearly in strength
+// between the two rows whose strengths hold it: below the weakest row,
+// between water (0 %, as the automatic entry looks it up at 50, 40 and
+// 32 F) and that row; a strength a row holds takes that row. None where the
+// tables cannot give it: a strength past the strongest row or below 0, or a
+// row around it without data at that temperature. VbError 9 for a fluid
+// type or design temperature outside the tables.
+std::optional<RowProperties> propertiesAtStrength(int fluidType, double percentByWeight,
+                                                  int designTemperature);
+
+// The properties the automatic entry takes for fluid 1..6 at freezing point
+// level 0..5 and design temperature 0..6: those of the strength the fluid
+// holds (percent by weight) where the tables give them, else, or with no
+// strength given, the level's own row. VbError 9 outside the tables.
+RowProperties levelProperties(int fluidType, int level, int designTemperature,
+                              std::optional<double> percentByWeight);
 
 } // namespace cvn::modFluidsList

@@ -70,24 +70,24 @@ TEST(FluidEntryTest, WeightToVolumeByCase) {
 TEST(FluidEntryTest, WaterProperties) {
     FluidState s{1.0, 62.4, 3.73849e-05, true};
     // Water at 40 F: built-in viscosity and specific heat, density 62.42.
-    auto r = lookUpFluidProperties(0, 0, 1, s);
+    auto r = lookUpFluidProperties(0, 0, 1, s, 100.0);
     EXPECT_TRUE(r.dataFound);
     EXPECT_EQ(r.density, 62.42);
     EXPECT_EQ(r.viscosity, 3.2345238016e-05);
     EXPECT_EQ(r.specificHeat, 1.005);
     // Water at 30 F: no data; viscosity and specific heat stay, density 62.42.
-    r = lookUpFluidProperties(0, 0, 3, s);
+    r = lookUpFluidProperties(0, 0, 3, s, 100.0);
     EXPECT_FALSE(r.dataFound);
     EXPECT_EQ(r.density, 62.42);
     EXPECT_EQ(r.viscosity, 3.73849e-05);
     EXPECT_EQ(r.specificHeat, 1.0);
     // An antifreeze at the 32 F entry takes water at 32 F; so does a named fluid.
     for (int fluid : {3, kNamedFluid}) {
-        r = lookUpFluidProperties(fluid, 0, 5, s);
+        r = lookUpFluidProperties(fluid, 0, 5, s, 0.0);
         EXPECT_EQ(r.specificHeat, 1.007);
         EXPECT_EQ(r.viscosity, 3.732142848e-05);
         EXPECT_EQ(r.density, 62.42);
     }
     // A named fluid below 32 F is not in the tables.
-    EXPECT_THROW(lookUpFluidProperties(kNamedFluid, 3, 2, s), VbError);
+    EXPECT_THROW(lookUpFluidProperties(kNamedFluid, 3, 2, s, 20.0), VbError);
 }

@@ -71,14 +71,16 @@ void LookUpFluidProperties(HorizontalDesign& d) {
         d.fluidDataAvailable = false;
         return;
     }
-    const double v = modFluidsList::GetFluidViscosity(d.fluidType, level, t);
-    if (v == modFluidsList::NoData) {
+    // The properties of the strength the design holds.
+    const modFluidsList::RowProperties p =
+        modFluidsList::levelProperties(d.fluidType, level, t, percentByWeightOf(fluidOf(d)));
+    if (p.viscosity == modFluidsList::NoData) {
         d.fluidDataAvailable = false;
         return;
     }
-    d.viscosity = v;
-    d.fluidDensity = modFluidsList::GetFluidDensity(d.fluidType, level, t);
-    d.specificHeat = modFluidsList::GetFluidSpecificHeat(d.fluidType, level, t);
+    d.viscosity = p.viscosity;
+    d.fluidDensity = p.density;
+    d.specificHeat = p.specificHeat;
 }
 
 void SelectSoilType(HorizontalDesign& d, const QString& name, const TextSource& texts) {

@@ -74,11 +74,15 @@ bool LookUpFluidProperties(PipingFluid& fluid, int freezingEntry, int designEntr
     }
     // The tables hold fluid types 0..6 and design indexes 0..6 only.
     if (fluid.fluidType > CalciumChlorideFluid || fluid.fluidType < 0 || designEntry < 0) return available;
-    const double viscosity = modFluidsList::GetFluidViscosity(fluid.fluidType, level, designEntry);
-    if (viscosity == NoData) return false; // the properties keep their values
-    fluid.viscosity = viscosity;
-    fluid.fluidDensity = modFluidsList::GetFluidDensity(fluid.fluidType, level, designEntry);
-    fluid.specificHeat = modFluidsList::GetFluidSpecificHeat(fluid.fluidType, level, designEntry);
+    // The properties of the strength the fluid holds.
+    const FluidAtConcentration held{fluid.fluidType, QString(), fluid.percentAntifreeze, fluid.byWeightOn,
+                                    fluid.antifreezeSpecificGravity};
+    const modFluidsList::RowProperties p =
+        modFluidsList::levelProperties(fluid.fluidType, level, designEntry, percentByWeightOf(held));
+    if (p.viscosity == NoData) return false; // the properties keep their values
+    fluid.viscosity = p.viscosity;
+    fluid.fluidDensity = p.density;
+    fluid.specificHeat = p.specificHeat;
     return true;
 }
 

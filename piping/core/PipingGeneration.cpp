@@ -1,5 +1,6 @@
 #include "piping/core/PipingGeneration.h"
 
+#include "builder/core/BuilderFluid.h"
 #include "builder/core/BuilderModel.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -545,6 +546,12 @@ PipingImportResult ImportPipingSystem(PipingDesign& design, GHXBuilderSettings& 
         r.status = PipingImportResult::NoSystem;
         r.messages << ProgramText(15042, QStringLiteral("The Piping System Builder holds no GHX module: "
                                                         "there is nothing to import."));
+        return r;
+    }
+    // A strength past its fluid's published range is taken over nowhere: the
+    // builder's Export refuses it alike.
+    if (const std::optional<QString> why = psb::strengthRefusal(builder)) {
+        r.messages << *why;
         return r;
     }
     // A system too large for the design is refused before anything is taken

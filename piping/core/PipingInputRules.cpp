@@ -1,6 +1,7 @@
 #include "piping/core/PipingInputRules.h"
 
 #include "common/core/Resources.h"
+#include "engineering/core/FluidFreezing.h"
 #include "piping/core/FluidInformation.h"
 
 namespace cvn::piping {
@@ -235,6 +236,7 @@ std::optional<QString> firstPipingRefusal(const PipingDesign& d) {
     // Plain water keeps whatever its disabled percentage box held.
     if (d.fluid.fluidType != WaterFluid) values.push_back({&r.percentAntifreeze, d.fluid.percentAntifreeze});
     if (auto refusal = firstRefusal(values)) return refusal;
+    if (auto refusal = strengthRefusal(d.fluid)) return refusal;
     // A unit's inputs: the message names the unit.
     for (const PipingUnitPtr& u : d.network.pipingUnits) {
         if (!u) continue;
@@ -263,6 +265,12 @@ std::optional<QString> firstPipingRefusal(const PipingDesign& d) {
         if (pump)
             if (auto refusal = pumpRefusal(*pump)) return refusal;
     return std::nullopt;
+}
+
+std::optional<QString> strengthRefusal(const PipingFluid& f) {
+    const FluidAtConcentration fluid{f.fluidType, QString(), f.percentAntifreeze, f.byWeightOn,
+                                     f.antifreezeSpecificGravity};
+    return strengthRangeRefusal(fluid, nameOf(TextAntifreezePercentage));
 }
 
 std::optional<QString> pumpRefusal(const CirculationPumpInfo& pump) {

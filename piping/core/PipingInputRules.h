@@ -117,8 +117,17 @@ struct PipingInputRules {
 PipingInputRules pipingInputRules();
 
 // The check before a run: the first input of the design its rule refuses,
-// as the message that says why; none when every input passes.
+// as the message that says why; none when every input passes. A strength
+// past its fluid's published range is refused (strengthRefusal) after the
+// fluid's own rules.
 std::optional<QString> firstPipingRefusal(const PipingDesign& design);
+
+// Why the fluid's strength is refused: past the published range of its
+// fluid in its basis, naming the percentage and the range
+// (strengthRangeRefusal of FluidFreezing.h); none within it, and for water
+// and a fluid of the user's own name. The percentage box, the check before
+// a run, a file opened and a system imported from the builder say it alike.
+std::optional<QString> strengthRefusal(const PipingFluid& fluid);
 
 // A pump's own inputs, as firstPipingRefusal checks them: the message names
 // the pump.

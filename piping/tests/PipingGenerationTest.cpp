@@ -441,6 +441,16 @@ TEST_F(ImportTest, BadBuildersChangeNothing) {
         {"size beyond the list",
          [](psb::BuilderModel& m) { m.manifold(0)->module(0)->runouts()->pipeSize = 23; },
          QStringLiteral("9Subscript out of range")},
+        // Methanol is published up to 47.4 % by weight (a builder's basis
+        // changed after its strength was typed).
+        {"a strength past its published range",
+         [](psb::BuilderModel& m) {
+             m.fluidType = 1;
+             m.percentAntifreeze = 50;
+             m.byWeightOn = true;
+         },
+         QStringLiteral("Antifreeze Percentage must be between 0 and 47.4% by Weight for Methanol: its "
+                        "freezing point is published up to that strength.")},
     };
     for (const Case& c : cases) {
         PipingDesign d;

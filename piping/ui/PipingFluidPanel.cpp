@@ -10,6 +10,7 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "common/ui/OutermostChange.h"
+#include "engineering/core/FluidEntry.h"
 #include "engineering/core/FluidFreezing.h"
 #include "engineering/core/FluidsList.h"
 #include "piping/core/FluidInformation.h"
@@ -348,9 +349,10 @@ void PipingFluidPanel::makeBoxes() {
     // point is published: the one rule of every strength box.
     BoxConfig percent =
         ruled(rules.percentAntifreeze, "##0.0", ReadRule::Locale, VariantU | VariantZ | VariantG);
-    const auto pastRange = [this, name = rules.percentAntifreeze.name](double v) {
-        const PipingFluid& f = m_design.fluid;
-        return strengthRangeRefusal({f.fluidType, QString(), v, f.byWeightOn, 0}, name);
+    const auto pastRange = [this](double v) {
+        PipingFluid f = m_design.fluid;
+        f.percentAntifreeze = v;
+        return strengthRefusal(f);
     };
     percent.accepts = [pastRange](double v) { return !pastRange(v); };
     percent.refusedWhy = [pastRange](double v, bool) { return pastRange(v).value_or(QString()); };
@@ -515,10 +517,20 @@ void PipingFluidPanel::showProperties() {
 // Fluid choice
 
 void PipingFluidPanel::selectFreezingPoint() {
-    const int entry = freezingPointEntry(m_design.fluid.freezingTemp);
+    const PipingFluid& f = m_design.fluid;
+    const int entry = freezingPointEntry(f.freezingTemp);
     if (FLFreezePointCombo->currentIndex() == entry) return;
+    // A selection made from code runs the list's handling, which gives the
+    // strength of the freezing point again: in automatic entry, and where the
+    // strength held is that one. A strength typed of the user's own is kept
+    // as typed through every redisplay (Calculate judges it).
+    if (!f.autoFluidEntryOn &&
+        !strengthOfFreezingPoint(f.fluidType, entry, f.percentAntifreeze, f.byWeightOn)) {
+        const QSignalBlocker block(FLFreezePointCombo);
+        FLFreezePointCombo->setCurrentIndex(entry);
+        return;
+    }
     FLFreezePointCombo->setCurrentIndex(entry);
-    // A selection made from code runs the list's handling.
     FLFreezePointCombo_Click();
 }
 
@@ -667,8 +679,15 @@ void PipingFluidPanel::optPercent_Click(int index) {
     if (updatingControls) return;
     Q_UNUSED(index);
     m_design.fluid.byWeightOn = optPercent[0]->isChecked();
+    // In automatic entry the strength is its freezing point's, in the basis
+    // chosen; a strength typed stays as typed, in the basis chosen
+    // (Calculate judges it).
+    if (m_design.fluid.autoFluidEntryOn) {
+        const OutermostChange change(m_fluidChange);
+        lookUpAntifreezePercent();
+        return;
+    }
     tellFreezingDesignTemperature();
-    if (m_design.fluid.autoFluidEntryOn) FLFreezingPointLabel[2]->setText(antifreezeText());
 }
 
 // ---------------------------------------------------------------------------
@@ -716,10 +735,13 @@ void PipingFluidPanel::FLPercentAntifreezeUpDown_Click(int step) {
     if (!FLPercentAntifreezeText->isEnabled()) return;
     // The box's own change handling stores the new percent.
     const double now = Val(FLPercentAntifreezeText->text());
-    // Up to the strongest solution whose freezing point is published.
+    // Up to the strongest solution whose freezing point is published; one
+    // held past it (its basis changed since) is moved by no step up, and
+    // down by whole percents (Calculate judges it).
     const PipingFluid& f = m_design.fluid;
     const double strongest = strongestPublishedPercent(f.fluidType, f.byWeightOn).value_or(100.0);
-    const double next = std::clamp(std::floor(now) + step, 0.0, strongest);
+    double next = std::max(std::floor(now) + step, 0.0);
+    if (step > 0 && next > strongest) next = std::max(now, strongest);
     FLPercentAntifreezeText->setText(generalNumber(next));
 }
 

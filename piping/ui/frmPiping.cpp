@@ -922,6 +922,8 @@ bool frmPiping::openPipingFile(const QString& path) {
     PIWorkingPipingFileText->setText(fileState.workingPipingFileName);
     refreshWholeDesign();
     showDerivedState();
+    // A strength past its published range opens as saved, said once here (Calculate refuses it).
+    if (const std::optional<QString> why = strengthRefusal(design.fluid)) MsgBox(this, *why, vbExclamation);
     return true;
 }
 

@@ -591,7 +591,7 @@ TEST_F(SurfaceWaterWindow, PercentageHasItsUpDownAndNoDataShowsItsNotice) {
 
     // Water at a design temperature of 25 F: the built-in water values stop
     // at 32 F, the notice shows and the label reads "--".
-    ASSERT_FALSE(lookUpFluidProperties(0, 0, 4, FluidState{1.0, 62.4, 1e-5, true}).dataFound);
+    ASSERT_FALSE(lookUpFluidProperties(0, 0, 4, FluidState{1.0, 62.4, 1e-5, true}, 100.0).dataFound);
     entry(true);
     choose("FLFluidTypeCombo", 0);
     choose("PIDesignTemperatureCombo", 4); // 25 F

@@ -123,7 +123,10 @@ void frmCoaxial::wireControls() {
     connect(PIDesignTemperatureCombo, &QComboBox::activated, this,
             [this] { PIDesignTemperatureCombo_Click(); });
     connect(FLPercentAntifreezeUpDown, &QScrollBar::valueChanged, this, [this](int v) {
-        if (!m_updatingControls) FLPercentAntifreezeText->setText(QString::number(v));
+        if (m_updatingControls) return;
+        FLPercentAntifreezeText->setText(QString::number(v));
+        // A step is left at once: the result follows the strength's range.
+        CalculateCoaxialBTR();
     });
     connect(txtSingleBoreholeDepth, &QLineEdit::textChanged, this, [this] { depthChanged(); });
     connect(txtSingleBoreFlowRate, &QLineEdit::textChanged, this, [this] { flowChanged(); });
@@ -242,13 +245,17 @@ void frmCoaxial::makeBoxes() {
     guard(txtSingleBoreFlowRate, ToolInput::BoreFlowRate, &m_bore.singleBoreFlowRate);
     // Within the strengths of the fluid whose freezing point is published:
     // the one rule of every strength box.
-    guard(FLPercentAntifreezeText, ToolInput::PercentAntifreeze, &m_percentAntifreeze, [this](double v) {
-        return strengthRangeRefusal({m_fluidType, QString(), v, m_byWeightOn, 0},
-                                    toolRule(ToolInput::PercentAntifreeze).name);
-    });
+    guard(FLPercentAntifreezeText, ToolInput::PercentAntifreeze, &m_percentAntifreeze,
+          [this](double v) { return strengthRefusal(v); });
 }
 
 // ---- Loading and units ---------------------------------------------------------------------------
+
+std::optional<QString> frmCoaxial::strengthRefusal(double percent) const {
+    return strengthRangeRefusal(
+        {m_fluidType, m_customFluidName, percent, m_byWeightOn, m_antifreezeSpecificGravity},
+        toolRule(ToolInput::PercentAntifreeze).name);
+}
 
 void frmCoaxial::InitializeVariables() {
     m_bore = defaultCoaxialBore();
@@ -663,12 +670,20 @@ void frmCoaxial::PIDesignTemperatureCombo_Click() {
 
 void frmCoaxial::optPercent_Click(int index) {
     const OutermostChange change(m_fluidChange);
+    // The strength its freezing point gave (in automatic entry, always)
+    // follows it into the basis chosen; one typed stays as typed, in the
+    // basis chosen, and the result says whether it lies within its
+    // published range.
+    const bool given =
+        m_autoFluidEntryOn || strengthOfFreezingPoint(m_fluidType, freezingPointEntry(m_freezingTemp),
+                                                      m_percentAntifreeze, m_byWeightOn);
     if (!m_updatingControls) {
         optPercent[size_t(1 - index)]->setChecked(!optPercent[size_t(index)]->isChecked());
         m_byWeightOn = optPercent[0]->isChecked();
         if (!m_autoFluidEntryOn) showPercent();
     }
-    LookUpAntifreezePercent();
+    if (given) LookUpAntifreezePercent();
+    CalculateCoaxialBTR();
 }
 
 void frmCoaxial::LookUpAntifreezePercent() {
@@ -704,8 +719,9 @@ void frmCoaxial::LookUpFluidProperties() {
     s.density = m_bore.fluidDensity;
     s.viscosity = m_bore.viscosity;
     try {
-        s = lookUpFluidProperties(m_fluidType, FLFreezePointCombo->currentIndex(),
-                                  PIDesignTemperatureCombo->currentIndex(), s);
+        s = lookUpFluidProperties(
+            {m_fluidType, m_customFluidName, m_percentAntifreeze, m_byWeightOn, m_antifreezeSpecificGravity},
+            FLFreezePointCombo->currentIndex(), PIDesignTemperatureCombo->currentIndex(), s);
     } catch (const VbError& e) {
         MsgBox(this, e.messageText(), vbOKOnly, QStringLiteral(" "));
         return;
@@ -817,6 +833,8 @@ void frmCoaxial::percentLeft() {
     }
     if (m_percentAntifreeze == 0) writeQuietly(FLPercentAntifreezeText, Format(0, u"###0"));
     tellFreezingDesignTemperature();
+    // The result follows the strength's range.
+    CalculateCoaxialBTR();
 }
 
 bool frmCoaxial::eventFilter(QObject* watched, QEvent* event) {
@@ -833,10 +851,13 @@ bool frmCoaxial::eventFilter(QObject* watched, QEvent* event) {
 // ---- The calculation ---------------------------------------------------------------------------------
 
 void frmCoaxial::CalculateCoaxialBTR() {
-    if (m_autoFluidEntryOn && !m_fluidDataAvailable) {
+    // The fluid's strength past its published range gives no result: the
+    // note names the percentage and the range.
+    const std::optional<QString> pastRange = strengthRefusal(m_percentAntifreeze);
+    if ((m_autoFluidEntryOn && !m_fluidDataAvailable) || pastRange) {
         m_bore.gapWidth = (m_bore.boreholeDiameter - m_bore.pipeDiameters[1][0]) / 2.0;
         m_result = CoaxialResult{};
-        m_result.reason = GetResourceText(12850);
+        m_result.reason = pastRange ? *pastRange : GetResourceText(12850);
     } else {
         m_result = calculateCoaxialResistance(m_bore);
     }

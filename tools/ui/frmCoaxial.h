@@ -87,6 +87,10 @@ private:
     void selectFreezingEntry(int entry);
     void selectDesignEntry(int entry);
     QString basisText() const;
+    // Why a strength of the fluid held is refused: past its published range
+    // in the basis held (strengthRangeRefusal), naming the percentage. The
+    // percentage box and the calculation say it alike.
+    std::optional<QString> strengthRefusal(double percent) const;
 
     void depthChanged();
     void depthLeft();

@@ -608,7 +608,7 @@ void BHFluidPage::LookUpFluidProperties() {
     FluidState s{d().specificHeat, d().fluidDensity, d().viscosity, true};
     d().fluidDataFound = true;
     try {
-        s = lookUpFluidProperties(d().fluidType, FLFreezePointCombo->currentIndex(),
+        s = lookUpFluidProperties(fluidOf(d()), FLFreezePointCombo->currentIndex(),
                                   PIDesignTemperatureCombo->currentIndex(), s);
     } catch (const VbError& e) {
         MsgBox(m_hooks.messageParent(), e.description(), vbOKOnly);

@@ -5,6 +5,7 @@
 #include "common/core/Format.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
+#include "engineering/core/FluidEntry.h"
 #include "engineering/core/FluidFreezing.h"
 #include "horizontal/core/FluidSoilProperties.h"
 #include "horizontal/core/HorizontalDesign.h"
@@ -100,8 +101,14 @@ void HZFluidPage::buildControls() {
         connect(FLPercentOption[size_t(k)], &QRadioButton::toggled, this, [this, k](bool on) {
             if (!on || m_settingUnits) return;
             const OutermostChange change(m_fluidChange);
+            // The strength its freezing point gave (in automatic entry,
+            // always) follows it into the basis chosen; one typed stays as
+            // typed, in the basis chosen (Calculate judges it).
+            const bool given = m_d.autoFluidEntryOn ||
+                               strengthOfFreezingPoint(m_d.fluidType, freezingPointEntry(m_d.freezingTemp),
+                                                       m_d.percentAntifreeze, m_d.byWeightOn);
             m_d.byWeightOn = k == 0;
-            LookUpAntifreezePercent(m_d);
+            if (given) LookUpAntifreezePercent(m_d);
             if (m_d.autoFluidEntryOn) LookUpFluidProperties(m_d);
             m_ctx.MarkCalculationStale();
             m_ctx.SetAllUnits();

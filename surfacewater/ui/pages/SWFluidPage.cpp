@@ -466,7 +466,7 @@ void SWFluidPage::lookUpFluidProperties() {
     if (!d().autoFluidEntryOn || d().fluidType == kNamedFluid) return;
     FluidState current{d().specificHeat, d().fluidDensity, d().viscosity, d().fluidDataAvailable};
     try {
-        const FluidState s = cvn::lookUpFluidProperties(d().fluidType, freezingPointEntry(d().freezingTemp),
+        const FluidState s = cvn::lookUpFluidProperties(fluidOf(d()), freezingPointEntry(d().freezingTemp),
                                                         designTemperatureBandEntry(d().designTemp), current);
         d().fluidDataAvailable = s.dataFound && s.viscosity != -99;
         if (d().fluidDataAvailable) {
