@@ -304,18 +304,20 @@ void BHFluidPage::pushInletTemp(int mode) {
     if (!loads) return;
     loads->setInletTemp(mode, d().inletTemp[static_cast<size_t>(mode)]);
     updateLinkedPumps(*loads);
+    // The results state is judged by what the loads window now holds for the design.
+    m_v.markStale();
 }
 
 void BHFluidPage::pushFlowRate(bool updatePumps) {
     LoadsModule* loads = m_hooks.linkedLoads();
     if (!loads) return;
-    if (updatePumps) {
-        loads->setFlowRate(d().flowRate);
-        updateLinkedPumps(*loads);
-        return;
-    }
     loads->setFlowRate(d().flowRate);
-    loads->SetFluidsTabbedPaneSwitchVariables();
+    if (updatePumps)
+        updateLinkedPumps(*loads);
+    else
+        loads->SetFluidsTabbedPaneSwitchVariables();
+    // The results state is judged by what the loads window now holds for the design.
+    m_v.markStale();
 }
 
 void BHFluidPage::FLInletTempText_Enter(int index) {

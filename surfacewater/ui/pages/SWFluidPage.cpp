@@ -212,6 +212,8 @@ void SWFluidPage::bindBoxes() {
         if (LoadsModule* lw = m_ctx.openLoadsWindow()) {
             lw->setFlowRate(d().flowRate);
             updateLinkedPumps(*lw);
+            // The results state is judged by what the loads window now holds for the design.
+            m_ctx.MarkCalculationStale();
         }
     };
     for (int m = 0; m < 2; ++m)
