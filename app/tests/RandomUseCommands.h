@@ -833,8 +833,14 @@ struct LoadsButton : UseCommand {
         auto* l = dynamic_cast<LoadsModule*>(x);
         const int zones = l ? l->zoneNumber() : 0;
         w.activate(x);
+        const QString loadsBefore = World::loadsOf(x);
         const QString command = update ? buttonSaying(x, QStringLiteral("Update")) : k.newCommand;
         if (command.isEmpty() || !w.click(x, command)) {
+            judge(w);
+            return;
+        }
+        // New with a zone selected in an Average Block makes nothing.
+        if (!update && World::loadsOf(x) == loadsBefore) {
             judge(w);
             return;
         }

@@ -769,11 +769,12 @@ inline QString World::loadsOf(QWidget* x) {
 }
 
 // What a design would calculate on: its own inputs and the loads of its
-// loads window (its own copy when it has none).
+// loads window where it would take them (its own copy otherwise: without
+// one, or where it gives its own to the loads window at its activation).
 inline QString World::designInputs(QWidget* design) const {
     auto* d = dynamic_cast<DesignModule*>(design);
     if (!d) return {};
-    auto* home = dynamic_cast<QWidget*>(d->LoadsHome());
+    auto* home = d->calculatesOnLoadsWindow() ? dynamic_cast<QWidget*>(d->LoadsHome()) : nullptr;
     // Its numbers, lists and ticks: the words of its project enter no calculation.
     QStringList inputs;
     for (const QString& v : inputsOf(design).split(u';')) {
@@ -837,7 +838,11 @@ inline bool World::predictedUnsaved(const Tracked& t) const {
         if (it == t.saved.end() || !same(e.held, it->second)) return true;
     }
     if (t.table != t.savedTable) return true;
-    if (kindOf(t).design && t.window && resultsRecord(t.window) != t.recordAtSave) return true;
+    // The results it shows; their state is not in its file but derived from what it would
+    // calculate on (a loads window's loads it would take among them).
+    if (kindOf(t).design && t.window &&
+        resultsRecord(t.window).section(u';', 1) != t.recordAtSave.section(u';', 1))
+        return true;
     return false;
 }
 
@@ -923,7 +928,7 @@ inline void World::checkLedger() {
                                         t.saved.count(boxName) ? t.saved.at(boxName) : QStringLiteral("-"));
                 if (t.table != t.savedTable) why << QStringLiteral("a pasted table");
                 if (t.opaque) why << QStringLiteral("changes since its last save");
-                if (kindOf(t).design && resultsRecord(x) != t.recordAtSave)
+                if (kindOf(t).design && resultsRecord(x).section(u';', 1) != t.recordAtSave.section(u';', 1))
                     why << QStringLiteral("results ") + firstDifference(t.recordAtSave, resultsRecord(x));
                 fail(*says ? QStringLiteral("(b) %1 says unsaved, but it shows what its file holds").arg(name)
                            : QStringLiteral("(b) %1 says nothing is unsaved, but its file lacks: %2")

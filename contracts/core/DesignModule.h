@@ -72,6 +72,9 @@ public:
     // The loads window the design is linked to holds other loads (or is
     // saved, or shows another design): the design shows its results state.
     virtual void loadsWindowChanged() {}
+    // The design would calculate on the loads its loads window holds (it
+    // takes them at its activation), not on its own copy.
+    virtual bool calculatesOnLoadsWindow() const { return false; }
     virtual void Form_Activate() = 0;
     virtual QString activeSeries() const = 0;
     virtual void setActiveSeries(const QString& series) = 0;

@@ -140,6 +140,10 @@ public:
                                   [this] { return inputsDigest(); });
     }
     void loadsWindowChanged() override { showResultsState(); }
+    bool calculatesOnLoadsWindow() const override {
+        const LoadsModule* lw = openLoadsWindow();
+        return lw && takesLoadsOnActivation(common(), *lw, pushesWithoutZones());
+    }
     bool calculationStale() const { return resultsState() != ResultsState::Current; }
     // What the design holds differs from what its file holds (or, never
     // saved, from what it held when made): the close and quit questions ask
