@@ -37,8 +37,10 @@ void LookUpAntifreezePercent(HorizontalDesign& d) {
     if (const auto g = antifreezeSpecificGravity(d.fluidType)) d.antifreezeSpecificGravity = *g;
     const int entry = freezingPointEntry(d.freezingTemp);
     if (entry < 0) return;
-    // A brine is given by weight whatever the basis shown.
-    const bool byWeight = d.byWeightOn || d.fluidType > 4;
+    // A brine is given by weight, and the design holds it so: its freezing
+    // point and its properties are read by the basis it holds.
+    if (d.fluidType > 4) d.byWeightOn = true;
+    const bool byWeight = d.byWeightOn;
     // Pure water freezes at 32 F; propylene glycol keeps its strongest level.
     const int lookedUp = entry == 0 && d.fluidType == 4 ? 6 : entry;
     d.percentAntifreeze = automaticPercent(d.fluidType, lookedUp, byWeight);

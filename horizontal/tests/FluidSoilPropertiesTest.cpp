@@ -1,6 +1,7 @@
 #include "horizontal/core/FluidSoilProperties.h"
 
 #include "HorizontalFixture.h"
+#include "engineering/core/FluidFreezing.h"
 #include "engineering/core/FluidsList.h"
 #include "horizontal/core/TrenchLengths.h"
 
@@ -86,6 +87,19 @@ TEST_F(FluidTables, AntifreezeByWeightAndByVolume) {
     LookUpAntifreezePercent(d);
     EXPECT_EQ(d.percentAntifreeze, 0);
 
+    // A brine is given by weight whatever basis was shown, and held so: its
+    // check reads 10.2 % of sodium chloride by weight, which freezes at
+    // 19.9 F (Melinder: 10 % -6.55 C, 11 % -7.34 C), not 10.2 % by volume
+    // (19.8 % by weight at a gravity of 2.17, freezing at 2.9 F).
+    d.fluidType = 5;
+    d.freezingTemp = 20;
+    d.byWeightOn = false;
+    LookUpAntifreezePercent(d);
+    EXPECT_TRUE(d.byWeightOn);
+    EXPECT_NEAR(d.percentAntifreeze, 10.2, 1e-9);
+    ASSERT_TRUE(freezingPointF(fluidOf(d)).has_value());
+    EXPECT_NEAR(*freezingPointF(fluidOf(d)), 32 + 1.8 * (-6.55 - 0.2 * 0.79), 0.3);
+
     d.fluidType = 7; // a named fluid: nothing looked up
     d.percentAntifreeze = 22;
     LookUpAntifreezePercent(d);
@@ -101,6 +115,9 @@ TEST_F(FluidTables, AntifreezePropertiesFromTheTablesAtLevelAndTemperature) {
     d.fluidType = 3;
     d.freezingTemp = 15; // entry 4, level 2
     d.designTemp = 30;   // entry 3
+    // The strength the level's row was drawn up for.
+    d.byWeightOn = true;
+    d.percentAntifreeze = modFluidsList::rowPercentByWeight(3, 2);
     LookUpFluidProperties(d);
     ASSERT_TRUE(d.fluidDataAvailable);
     EXPECT_EQ(d.fluidDensity, modFluidsList::GetFluidDensity(3, 2, 3));

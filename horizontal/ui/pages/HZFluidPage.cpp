@@ -203,6 +203,8 @@ void HZFluidPage::showState() {
     else
         FLFluidTypeCombo->setEditText(m_d.customFluidName);
     FLPercentOption[m_d.byWeightOn ? 0 : 1]->setChecked(true);
+    // The automatic entry gives a brine by weight only.
+    FLPercentOption[1]->setEnabled(!(m_d.autoFluidEntryOn && m_d.fluidType > 4));
     FLAutoEntryCheck->setChecked(m_d.autoFluidEntryOn);
     const bool manual = !m_d.autoFluidEntryOn;
     FLSpecificHeatText->setReadOnly(!manual);
