@@ -225,8 +225,15 @@ std::optional<RowProperties> propertiesAtStrength(int f, double w, int d) {
 
 RowProperties levelProperties(int f, int level, int d, std::optional<double> w) {
     check(f, level, d);
-    if (w)
+    if (w) {
         if (const std::optional<RowProperties> at = propertiesAtStrength(f, *w, d)) return *at;
+        // Stronger than every row: the strongest row is the nearest strength
+        // the tables give (a weaker level's row is farther from it).
+        if (f != 0 && *w > rowPercentByWeight(f, 0))
+            if (const RowProperties strongest = strengthRow(f, 0, d).properties;
+                strongest.viscosity != NoData)
+                return strongest;
+    }
     return strengthRow(f, level, d).properties;
 }
 

@@ -149,6 +149,14 @@ TEST(FluidsList, NoPropertiesWhereTheRowsCannotGiveThem) {
     const RowProperties ethanol = levelProperties(2, 4, 2, 9.1);
     EXPECT_EQ(ethanol.density, 61.73);
     EXPECT_EQ(ethanol.viscosity, 7.308779744e-05);
+    // Stronger than every row, at a weaker level (methanol 13.7 % protects
+    // to 15 F, whose row was drawn up for 8.7 %): the strongest row, 13.2 %,
+    // is the nearest the tables give. Methanol lightens as it strengthens:
+    // no denser than the 10.2 % mix.
+    const RowProperties past = levelProperties(1, 2, 2, 13.7);
+    EXPECT_EQ(past.density, 60.79);
+    EXPECT_EQ(past.specificHeat, 0.948);
+    EXPECT_LT(past.density, levelProperties(1, 3, 2, 10.2).density);
     // The strength given: its properties, whatever the level.
     EXPECT_NEAR(levelProperties(1, 3, 2, 10.2).density, 61.1169565, 1e-6);
     EXPECT_EQ(levelProperties(1, 3, 2, std::nullopt).viscosity, NoData);

@@ -75,6 +75,9 @@ TEST(FluidInformation, PropertiesFromTheTables) {
     for (const Case& c : cases) {
         PipingFluid f;
         f.fluidType = static_cast<int16_t>(c.fluid);
+        // The glycol at the strength its level's row was drawn up for.
+        if (c.fluid == EthyleneGlycolFluid)
+            f.percentAntifreeze = modFluidsList::rowPercentByWeight(c.fluid, 2);
         EXPECT_EQ(LookUpFluidProperties(f, c.freezing, c.design, true), c.available)
             << c.fluid << " " << c.design;
         EXPECT_DOUBLE_EQ(f.viscosity, c.viscosity) << c.fluid;
