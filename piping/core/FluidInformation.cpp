@@ -14,7 +14,7 @@ int freezingPointEntry(double freezingTemp) {
         if (freezingTemp == kFreezingPoints[i]) return static_cast<int>(i);
     for (size_t i = 0; i < kFreezingPointsCelsius.size(); ++i)
         if (freezingTemp == kFreezingPointsCelsius[i]) return static_cast<int>(i);
-    return 0;
+    return -1;
 }
 
 int designTemperatureEntry(double designTemp) {

@@ -31,7 +31,8 @@ inline constexpr std::array<double, 7> kFreezingPointsCelsius{0, -1.11, -3.89, -
 inline constexpr std::array<double, 7> kDesignTemperatures{50, 40, 32, 30, 25, 20, 15};
 
 // The freezing-point entry of a temperature: the F list, then the C list
-// (exact comparison); 0 when neither holds it.
+// (exact comparison); -1 when neither holds it (a file's freezing point
+// off the list: no entry, and nothing looked up for it).
 int freezingPointEntry(double freezingTemp);
 // The design-temperature entry of a temperature (exact), -1 when none.
 int designTemperatureEntry(double designTemp);

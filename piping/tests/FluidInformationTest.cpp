@@ -11,7 +11,7 @@ using namespace cvn::piping;
 TEST(FluidInformation, ListEntries) {
     EXPECT_EQ(freezingPointEntry(25), 2);
     EXPECT_EQ(freezingPointEntry(-3.89), 2) << "the metric list's text";
-    EXPECT_EQ(freezingPointEntry(26), 0);
+    EXPECT_EQ(freezingPointEntry(26), -1) << "off the list: no entry (32 F would look up water)";
     EXPECT_EQ(designTemperatureEntry(32), 2);
     EXPECT_EQ(designTemperatureEntry(45), -1);
     // 3.7 % methanol by weight: a = 3.7 / (0.7913 x 62.4), b = 96.3 / 62.4,

@@ -520,6 +520,13 @@ void PipingFluidPanel::selectFreezingPoint() {
     const PipingFluid& f = m_design.fluid;
     const int entry = freezingPointEntry(f.freezingTemp);
     if (FLFreezePointCombo->currentIndex() == entry) return;
+    // A freezing point off the list (a file's) selects no entry and looks
+    // nothing up: the properties stay those the file holds.
+    if (entry < 0) {
+        const QSignalBlocker block(FLFreezePointCombo);
+        FLFreezePointCombo->setCurrentIndex(-1);
+        return;
+    }
     // A selection made from code runs the list's handling, which gives the
     // strength of the freezing point again: in automatic entry, and where the
     // strength held is that one. A strength typed of the user's own is kept
