@@ -599,9 +599,10 @@ TEST_F(InputPagesTest, FluidAutomaticEntry) {
     find<QComboBox>("PIDesignTemperatureCombo")->setCurrentIndex(3);
     EXPECT_FALSE(w.des.fluidDataFound);
     EXPECT_EQ(find<QLabel>("FLFreezingPointLabel_2")->text(), "--% by Weight");
-    // At 40 F: the built-in water values.
+    // At 40 F: the built-in water values, and its strength shown again.
     find<QComboBox>("PIDesignTemperatureCombo")->setCurrentIndex(1);
     EXPECT_TRUE(w.des.fluidDataFound);
+    EXPECT_EQ(find<QLabel>("FLFreezingPointLabel_2")->text(), "100.0% by Weight");
     EXPECT_EQ(w.des.viscosity, 3.2345238016e-05);
     EXPECT_EQ(w.des.specificHeat, 1.005);
     EXPECT_EQ(w.des.fluidDensity, 62.42);

@@ -191,6 +191,12 @@ TEST_F(CoaxialWindow, AntifreezeConcentrationAndMissingData) {
     EXPECT_EQ(w.bore().viscosity, viscosity);
     EXPECT_EQ(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("--"));
     EXPECT_EQ(text(w, "lblResultNote"), QStringLiteral("No Data Available"));
+    // Back at a design temperature with data, the strength shows again.
+    choose(w, "PIDesignTemperatureCombo", QStringLiteral("40"));
+    EXPECT_TRUE(w.fluidDataAvailable());
+    EXPECT_NE(text(w, "FLFreezingPointLabel_2"), QStringLiteral("--% by Weight"));
+    EXPECT_TRUE(text(w, "FLFreezingPointLabel_2").endsWith(QStringLiteral("% by Weight")));
+    choose(w, "PIDesignTemperatureCombo", QStringLiteral("25"));
 
     // The 32 F freezing point switches back to water and its 32 F properties.
     choose(w, "FLFreezePointCombo", QStringLiteral("32"));

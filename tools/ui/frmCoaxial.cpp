@@ -733,7 +733,9 @@ void frmCoaxial::LookUpFluidProperties() {
     // tables is never taken for a viscosity.
     if (s.dataFound) m_bore.viscosity = s.viscosity;
     showNoData(!m_fluidDataAvailable);
-    if (!m_fluidDataAvailable) FLFreezingPointLabel[2]->setText(QStringLiteral("--") + basisText());
+    // The strength shows again once its properties are found again.
+    FLFreezingPointLabel[2]->setText(
+        (m_fluidDataAvailable ? Format(m_percentAntifreeze, u"##0.0") : QStringLiteral("--")) + basisText());
 }
 
 void frmCoaxial::refreshProperties() {

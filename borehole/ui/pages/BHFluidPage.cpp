@@ -621,7 +621,9 @@ void BHFluidPage::LookUpFluidProperties() {
     d().viscosity = s.viscosity;
     d().fluidDataFound = s.dataFound;
     noDataShown(!s.dataFound);
-    if (!s.dataFound) FLFreezingPointLabel[2]->setText(QStringLiteral("--") + basisText());
+    // The strength shows again once its properties are found again.
+    FLFreezingPointLabel[2]->setText(
+        (s.dataFound ? Format(d().percentAntifreeze, u"##0.0") : QStringLiteral("--")) + basisText());
 }
 
 // ---------------------------------------------------------------------------
