@@ -3,6 +3,8 @@
 #include "engineering/core/FluidEntry.h"
 #include "engineering/core/FluidsList.h"
 
+#include <algorithm>
+
 namespace cvn::hz {
 
 namespace {
@@ -61,7 +63,9 @@ void LookUpFluidProperties(HorizontalDesign& d) {
         }
         return;
     }
-    if (level == 6) { // no antifreeze: water at 32 F
+    // No antifreeze at the 32 F entry: water at 32 F (propylene glycol keeps
+    // its strongest strength there, with that strength's properties).
+    if (level == 6 && !(d.percentAntifreeze > 0)) {
         const WaterAtTemperature water = *builtInWater(2);
         d.fluidDensity = water::LookedUpDensity;
         d.viscosity = water.viscosity;
@@ -74,8 +78,8 @@ void LookUpFluidProperties(HorizontalDesign& d) {
         return;
     }
     // The properties of the strength the design holds.
-    const modFluidsList::RowProperties p =
-        modFluidsList::levelProperties(d.fluidType, level, t, percentByWeightOf(fluidOf(d)));
+    const modFluidsList::RowProperties p = modFluidsList::levelProperties(
+        d.fluidType, std::min(level, modFluidsList::LevelCount - 1), t, percentByWeightOf(fluidOf(d)));
     if (p.viscosity == modFluidsList::NoData) {
         d.fluidDataAvailable = false;
         return;

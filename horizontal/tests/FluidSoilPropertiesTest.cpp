@@ -37,6 +37,8 @@ TEST_F(FluidTables, WaterAtEachBuiltInTemperature) {
         d.fluidType = c.fluidType;
         d.freezingTemp = 32;
         d.designTemp = c.designTemp;
+        // The 32 F entry gives an antifreeze none of it: water.
+        LookUpAntifreezePercent(d);
         LookUpFluidProperties(d);
         EXPECT_EQ(d.fluidDensity, 62.42) << c.fluidType << " at " << c.designTemp;
         EXPECT_EQ(d.viscosity, c.viscosity) << c.fluidType << " at " << c.designTemp;
@@ -122,10 +124,23 @@ TEST_F(FluidTables, AntifreezePropertiesFromTheTablesAtLevelAndTemperature) {
     ASSERT_TRUE(d.fluidDataAvailable);
     EXPECT_EQ(d.fluidDensity, modFluidsList::GetFluidDensity(3, 2, 3));
     EXPECT_EQ(d.specificHeat, modFluidsList::GetFluidSpecificHeat(3, 2, 3));
-    d.freezingTemp = 32; // the 32 F entry is water at 32 F
+    d.freezingTemp = 32; // the 32 F entry is water at 32 F (none of the glycol)
+    d.percentAntifreeze = 0;
     LookUpFluidProperties(d);
     EXPECT_EQ(d.specificHeat, 1.007);
     EXPECT_EQ(d.fluidDensity, 62.42);
+    // Propylene glycol keeps its strongest strength at the 32 F entry, with
+    // that strength's properties (the strongest row), not water's.
+    d.fluidType = 4;
+    d.designTemp = 32;
+    LookUpAntifreezePercent(d);
+    ASSERT_NEAR(d.percentAntifreeze, 32.9, 1e-9);
+    LookUpFluidProperties(d);
+    ASSERT_TRUE(d.fluidDataAvailable);
+    EXPECT_EQ(d.fluidDensity, modFluidsList::GetFluidDensity(4, 0, 2));
+    EXPECT_EQ(d.specificHeat, modFluidsList::GetFluidSpecificHeat(4, 0, 2));
+    EXPECT_GT(d.fluidDensity, 62.42) << "a glycol mix is denser than water";
+    EXPECT_LT(d.specificHeat, 1.0) << "and holds less heat";
 }
 
 TEST(SoilTypes, TableAndNamedSoil) {
