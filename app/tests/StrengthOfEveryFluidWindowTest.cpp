@@ -368,3 +368,33 @@ TEST_F(StrengthOfEveryFluidWindow, AFileWithAStrengthPastItsRangeOpensAsSavedAnd
         return builder && builder->openSystemFile(builderFile);
     });
 }
+
+// An old piping file whose automatic strength no longer protects (the
+// earlier table's methanol 13.2 % by weight at 5 F freezes at 15.7 F,
+// Melinder: 12.5 % -8.49 C, 15 % -10.57 C) opens with the strength that
+// protects (20.0 %, freezing at 4.9 F) and says so once, naming both.
+TEST_F(StrengthOfEveryFluidWindow, AnOldPipingFilesAutomaticStrengthIsGivenAgainAndSaid) {
+    const QString pipingFile = documentsFolder() + QStringLiteral("/old.qfd");
+    {
+        piping::PipingDesign d;
+        d.fluid.fluidType = 1;
+        d.fluid.freezingTemp = 5;
+        d.fluid.percentAntifreeze = 13.2;
+        d.fluid.byWeightOn = true;
+        d.fluid.autoFluidEntryOn = true;
+        piping::savePipingDesign(d, pipingFile);
+    }
+    QPointer<QWidget> window = open(QStringLiteral("mnuPiping"));
+    ASSERT_TRUE(window);
+    auto* piping = dynamic_cast<piping::frmPiping*>(window.data());
+    ASSERT_TRUE(piping);
+    messages.clear();
+    ASSERT_TRUE(piping->openPipingFile(pipingFile));
+    QApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Methanol 13.2% by Weight freezes at 15.7")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("20.0% by Weight"))) << messages[0].toStdString();
+    EXPECT_NEAR(piping->design.fluid.percentAntifreeze, 20.0, 1e-9);
+    closeEverything(window);
+}

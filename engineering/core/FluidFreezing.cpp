@@ -19,6 +19,7 @@ enum : int {
     TextFluidFreezes = 20140,  // %1 freezes at %2, and the %3 would be %4 ...
     TextStrengthRange = 20260, // %1 must be between 0 and %2 for %3: ...
     TextUnprotected = 20261,   // %1 freezes at %2, above the %3 ...
+    TextGivenAgain = 20263,    // %1 freezes at %2, above the %3 ...: the automatic entry gives %4 now.
     TextByWeight = 12506,      // "% by Weight"
     TextByVolume = 12507,      // "% by Volume"
     TextFluidPage = 2003,      // "Fluid"
@@ -250,6 +251,17 @@ std::optional<QString> unprotectedStrengthNotice(const FluidAtConcentration& f, 
         .arg(fluidWithConcentration(f), fluidTemperatureText(*freezing, temperature, metric),
              fluidTemperatureText(chosenFreezingF, temperature, metric),
              ResourceTextOr(TextFluidPage, QStringLiteral("Fluid")));
+}
+
+std::optional<QString> strengthGivenAgainNotice(const FluidAtConcentration& held,
+                                                const FluidAtConcentration& given, double chosenFreezingF,
+                                                const InputRule& temperature, bool metric) {
+    if (!unprotectedStrengthNotice(held, chosenFreezingF, temperature, metric)) return std::nullopt;
+    return ProgramText(TextGivenAgain,
+                       QStringLiteral("%1 freezes at %2, above the %3 it was chosen to protect "
+                                      "to: the automatic entry gives %4 now."))
+        .arg(fluidWithConcentration(held), fluidTemperatureText(*freezingPointF(held), temperature, metric),
+             fluidTemperatureText(chosenFreezingF, temperature, metric), fluidWithConcentration(given));
 }
 
 std::optional<QString> openedFluidNotice(const FluidAtConcentration& f, const QString& percentName,

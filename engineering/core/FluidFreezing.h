@@ -75,6 +75,14 @@ std::optional<QString> strengthRangeRefusal(const FluidAtConcentration& f, const
 std::optional<QString> unprotectedStrengthNotice(const FluidAtConcentration& f, double chosenFreezingF,
                                                  const InputRule& temperature, bool metric);
 
+// What a window is told whose automatic entry gave, in place of a strength a
+// file held that no longer protects to the freezing point chosen, the
+// strength that does (given): the held fluid, its freezing point, the one
+// chosen and the strength given. None while the held strength protects.
+std::optional<QString> strengthGivenAgainNotice(const FluidAtConcentration& held,
+                                                const FluidAtConcentration& given, double chosenFreezingF,
+                                                const InputRule& temperature, bool metric);
+
 // What a design opened from its file is told of its fluid, once: the first
 // of a strength past the published range (percentName names the
 // percentage), a strength that no longer protects to the freezing point its

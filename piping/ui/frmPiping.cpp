@@ -14,6 +14,7 @@
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
+#include "engineering/core/FluidFreezing.h"
 #include "engineering/core/FluidsList.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "piping/core/PipeHydraulics.h"
@@ -908,6 +909,7 @@ bool frmPiping::openPipingFile(const QString& path) {
         MsgBox(this, e.refusal().message(), vbExclamation);
         return false;
     }
+    const PipingFluid stored = loaded.fluid;
     // The design with its results as they were saved, in their state.
     showWholeDesign(std::move(loaded));
     // What the file holds, as this window would write it again.
@@ -923,7 +925,18 @@ bool frmPiping::openPipingFile(const QString& path) {
     refreshWholeDesign();
     showDerivedState();
     // A strength past its published range opens as saved, said once here (Calculate refuses it).
-    if (const std::optional<QString> why = strengthRefusal(design.fluid)) MsgBox(this, *why, vbExclamation);
+    if (const std::optional<QString> why = strengthRefusal(design.fluid)) {
+        MsgBox(this, *why, vbExclamation);
+    } else if (stored.autoFluidEntryOn && design.fluid.percentAntifreeze != stored.percentAntifreeze) {
+        // The automatic entry gave the strength that protects in place of
+        // the file's (an earlier table's): said once here.
+        const auto of = [](const PipingFluid& f) {
+            return FluidAtConcentration{f.fluidType, QString(), f.percentAntifreeze, f.byWeightOn, 0};
+        };
+        if (const std::optional<QString> notice = strengthGivenAgainNotice(
+                of(stored), of(design.fluid), stored.freezingTemp, pipingInputRules().designTemp, metric()))
+            MsgBox(this, *notice, vbInformation);
+    }
     return true;
 }
 
