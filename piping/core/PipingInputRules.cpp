@@ -273,6 +273,17 @@ std::optional<QString> strengthRefusal(const PipingFluid& f) {
     return strengthRangeRefusal(fluid, nameOf(TextAntifreezePercentage));
 }
 
+std::optional<QString> openedStrengthNotice(const PipingFluid& stored, const PipingFluid& now, bool metric) {
+    if (std::optional<QString> why = strengthRefusal(now)) return why;
+    if (!stored.autoFluidEntryOn || now.percentAntifreeze == stored.percentAntifreeze) return std::nullopt;
+    const auto of = [](const PipingFluid& f) {
+        return FluidAtConcentration{f.fluidType, QString(), f.percentAntifreeze, f.byWeightOn,
+                                    f.antifreezeSpecificGravity};
+    };
+    return strengthGivenAgainNotice(of(stored), of(now), stored.freezingTemp, pipingInputRules().designTemp,
+                                    metric);
+}
+
 std::optional<QString> pumpRefusal(const CirculationPumpInfo& pump) {
     const PipingInputRules r = pipingInputRules();
     const std::vector<RuledValue> values{

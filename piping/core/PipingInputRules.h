@@ -128,6 +128,11 @@ std::optional<QString> firstPipingRefusal(const PipingDesign& design);
 // and a fluid of the user's own name. The percentage box, the check before
 // a run, a file opened and a system imported from the builder say it alike.
 std::optional<QString> strengthRefusal(const PipingFluid& fluid);
+// What a piping file opened is told of its fluid, once: its strength past
+// the published range (strengthRefusal), or, where the automatic entry gave
+// the strength that protects in place of the file's (stored, an earlier
+// table's), what the file held and what is given now. None while sound.
+std::optional<QString> openedStrengthNotice(const PipingFluid& stored, const PipingFluid& now, bool metric);
 
 // A pump's own inputs, as firstPipingRefusal checks them: the message names
 // the pump.

@@ -14,7 +14,6 @@
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
-#include "engineering/core/FluidFreezing.h"
 #include "engineering/core/FluidsList.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "piping/core/PipeHydraulics.h"
@@ -924,19 +923,9 @@ bool frmPiping::openPipingFile(const QString& path) {
     PIWorkingPipingFileText->setText(fileState.workingPipingFileName);
     refreshWholeDesign();
     showDerivedState();
-    // A strength past its published range opens as saved, said once here (Calculate refuses it).
-    if (const std::optional<QString> why = strengthRefusal(design.fluid)) {
-        MsgBox(this, *why, vbExclamation);
-    } else if (stored.autoFluidEntryOn && design.fluid.percentAntifreeze != stored.percentAntifreeze) {
-        // The automatic entry gave the strength that protects in place of
-        // the file's (an earlier table's): said once here.
-        const auto of = [](const PipingFluid& f) {
-            return FluidAtConcentration{f.fluidType, QString(), f.percentAntifreeze, f.byWeightOn, 0};
-        };
-        if (const std::optional<QString> notice = strengthGivenAgainNotice(
-                of(stored), of(design.fluid), stored.freezingTemp, pipingInputRules().designTemp, metric()))
-            MsgBox(this, *notice, vbInformation);
-    }
+    // A strength past its range (Calculate refuses it) or given again by the automatic entry.
+    if (const std::optional<QString> why = openedStrengthNotice(stored, design.fluid, metric()))
+        MsgBox(this, *why, strengthRefusal(design.fluid) ? vbExclamation : vbInformation);
     return true;
 }
 
