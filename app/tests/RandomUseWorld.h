@@ -885,6 +885,15 @@ inline void World::checkLedger() {
                 fail(QStringLiteral("(a) %1 %2: the entry \"%3\" held %4, now %5 (shown \"%6\")")
                          .arg(name, boxName, e.typed, e.held, now, b->text()));
         }
+        // A pasted table its file keeps, given over by a design that brought forward gave its own
+        // loads (the window showed another design's loads, kept in their file): nothing is lost.
+        if (auto* l = dynamic_cast<LoadsModule*>(x); t.table && t.table == t.savedTable && l) {
+            const std::optional<QByteArray> gift = l->loadsAtLastGift();
+            if (gift && *gift == loadsWindowDigest(*l)) {
+                t.table.reset();
+                t.savedTable.reset();
+            }
+        }
         if (t.table) {
             auto* l = dynamic_cast<LoadsModule*>(x);
             const std::shared_ptr<Zone> z = l && l->zoneNumber() > 0 ? l->ZoneList(0) : nullptr;
