@@ -7,6 +7,7 @@
 #include "common/core/VbError.h"
 #include "designframe/core/LinkedLoads.h"
 #include "designframe/core/LoadsDigestLine.h"
+#include "engineering/core/FluidFreezing.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/LineMutation.h"
 #include "horizontal/core/HorizontalCalculation.h"
@@ -72,7 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (horizontalDesignFileLines(d) != before) fuzz::broken("a refused file changed the design");
         return 0;
     }
-    if (ruleRefusal(d)) fuzz::broken("a value its rule refuses was read");
+    // A strength past its published range opens as read and is told at the
+    // open (Calculate refuses it); every other value read passes its rule.
+    if (const auto why = ruleRefusal(d);
+        why && why != strengthRangeRefusal(fluidOf(d), horizontalRule(HzInput::PercentAntifreeze).name))
+        fuzz::broken("a value its rule refuses was read");
     // Every number line's rule (the reader's own list of them), for the
     // line-aware mutation.
     fuzz::setLineRulesOnce([&] { return horizontalDesignFileFields(TextLines::fromFile(path)); });

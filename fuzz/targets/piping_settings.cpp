@@ -31,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (pipingSettingsLines(d, w) != before) fuzz::broken("a refused file changed the design");
         return 0;
     }
-    if (const auto refusal = firstPipingRefusal(d))
+    // A strength past its published range is read as it stands (Calculate
+    // refuses it, naming the range); nothing else read is refused there.
+    if (const auto refusal = firstPipingRefusal(d); refusal && refusal != strengthRefusal(d.fluid))
         fuzz::broken("a settings file gave a design Calculate refuses");
     // Every number line's rule (the reader's own list of them), for the
     // line-aware mutation.
