@@ -42,21 +42,6 @@ const std::map<QString, const char*> kMessagesThatAreTheCommand = {
 struct DefaultsRunWithoutAWord : DesignWindows {
     // The menu items that open a window, from the menus themselves.
     QStringList windowItems() const { return menuWindowItems(w->menuBar()); }
-    // The window a menu item opens: a window of its own or the child window
-    // it makes active.
-    QWidget* open(const QString& item) {
-        const QList<QWidget*> before = QApplication::topLevelWidgets();
-        trigger(item.toLatin1().constData());
-        for (QWidget* x : QApplication::topLevelWidgets())
-            if (!before.contains(x) && x->isVisible() && x != w.get()) return x;
-        QMdiSubWindow* sub = w->mdiArea()->currentSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
-    void closeEverything(QPointer<QWidget> window) {
-        if (window && window->isWindow() && window != w.get()) window->close();
-        QApplication::processEvents();
-        closeAll();
-    }
     // The focus passes into every box of the page shown and out of it.
     static void passThroughBoxes(QWidget* window) {
         for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
@@ -121,14 +106,14 @@ TEST_F(DefaultsRunWithoutAWord, EveryCommandOfEveryWindowRunsOnItsDefaultsWithou
     int commandsRun = 0, windowsOpened = 0;
     for (const QString& item : windowItems()) {
         SCOPED_TRACE(item.toStdString());
-        QPointer<QWidget> window = open(item);
+        QPointer<QWidget> window = openFromMenu(item);
         if (!window) continue;
         ++windowsOpened;
         const QStringList commands = commandsOf(window);
         closeEverything(window);
         for (const QString& command : commands) {
             SCOPED_TRACE(command.toStdString());
-            window = open(item);
+            window = openFromMenu(item);
             ASSERT_TRUE(window);
             clearMsgBoxLog();
             visitPages(window);
@@ -170,7 +155,7 @@ TEST_F(DefaultsRunWithoutAWord, BuilderWithItsCircuitsAsksForTheFlowOnceAndTakes
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
     });
     closer.start(20);
-    QPointer<QWidget> builder = open(QStringLiteral("mnuPipingSystemBuilder"));
+    QPointer<QWidget> builder = openFromMenu(QStringLiteral("mnuPipingSystemBuilder"));
     ASSERT_TRUE(builder);
     builder->window()->activateWindow();
     QApplication::setActiveWindow(builder->window());

@@ -36,6 +36,7 @@
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -262,6 +263,22 @@ struct DesignWindows : ::testing::Test {
         for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
             sub->close();
         QApplication::processEvents();
+    }
+    // The window a menu item opens: a window of its own or the child window
+    // it makes active.
+    QWidget* openFromMenu(const QString& item) {
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        trigger(item.toLatin1().constData());
+        for (QWidget* x : QApplication::topLevelWidgets())
+            if (!before.contains(x) && x->isVisible() && x != w.get()) return x;
+        QMdiSubWindow* sub = w->mdiArea()->currentSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+    // The window (one of its own, or a child window) and every child window closed.
+    void closeEverything(QPointer<QWidget> window) {
+        if (window && window->isWindow() && window != w.get()) window->close();
+        QApplication::processEvents();
+        closeAll();
     }
 
     static cvn::DesignModule* D(QWidget* x) { return dynamic_cast<cvn::DesignModule*>(x); }

@@ -117,26 +117,23 @@ std::optional<Shown> shownDigits(const QString& text) {
     return Shown{*v, 0.5 * std::pow(10.0, -double(decimals)) + 1e-9};
 }
 
+// A piping file whose fluid is the one given, its strength by weight.
+void savePipingFluid(const QString& path, int fluidType, double freezingF, double percent, bool automatic) {
+    piping::PipingDesign d;
+    d.fluid.fluidType = int16_t(fluidType);
+    d.fluid.freezingTemp = freezingF;
+    d.fluid.percentAntifreeze = percent;
+    d.fluid.byWeightOn = true;
+    d.fluid.autoFluidEntryOn = automatic;
+    piping::savePipingDesign(d, path);
+}
+
 struct StrengthOfEveryFluidWindow : DesignWindows {
-    // The window a menu item opens: a window of its own or the child window it makes active.
-    QWidget* open(const QString& item) {
-        const QList<QWidget*> before = QApplication::topLevelWidgets();
-        trigger(item.toLatin1().constData());
-        for (QWidget* x : QApplication::topLevelWidgets())
-            if (!before.contains(x) && x->isVisible() && x != w.get()) return x;
-        QMdiSubWindow* sub = w->mdiArea()->currentSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
-    void closeEverything(QPointer<QWidget> window) {
-        if (window && window->isWindow() && window != w.get()) window->close();
-        QApplication::processEvents();
-        closeAll();
-    }
     // The menu items whose window has a fluid panel, each opened on a program with no window open.
     QStringList fluidWindowItems() {
         QStringList items;
         for (const QString& item : menuWindowItems(w->menuBar())) {
-            QPointer<QWidget> window = open(item);
+            QPointer<QWidget> window = openFromMenu(item);
             if (window && fluidPanelOf(window)) items << item;
             closeEverything(window);
         }
@@ -227,7 +224,7 @@ TEST_F(StrengthOfEveryFluidWindow, ABasisOrFluidChangedAfterTheStrengthIsRunOnly
             QWidget* block = blockWithLoads();
             L(block)->setInletTemp(1, 38);
         }
-        QPointer<QWidget> window = open(item);
+        QPointer<QWidget> window = openFromMenu(item);
         ASSERT_TRUE(window);
         if (D(window)) link(window);
         const FluidPanel p = fluidPanelOf(window);
@@ -283,7 +280,7 @@ TEST_F(StrengthOfEveryFluidWindow, TheAutomaticEntrysPropertiesAreThoseOfTheStre
     EXPECT_GE(items.size(), 7) << items.join(u' ').toStdString();
     for (const QString& item : items) {
         SCOPED_TRACE(item.toStdString());
-        QPointer<QWidget> window = open(item);
+        QPointer<QWidget> window = openFromMenu(item);
         ASSERT_TRUE(window);
         const FluidPanel p = fluidPanelOf(window);
         ASSERT_TRUE(p && p.automatic);
@@ -318,15 +315,7 @@ TEST_F(StrengthOfEveryFluidWindow, TheAutomaticEntrysPropertiesAreThoseOfTheStre
 TEST_F(StrengthOfEveryFluidWindow, AFileWithAStrengthPastItsRangeOpensAsSavedAndSaysSo) {
     const QString named = QStringLiteral("between 0 and 47.4% by Weight for Methanol");
     const QString pipingFile = documentsFolder() + QStringLiteral("/strong.qfd");
-    {
-        piping::PipingDesign d;
-        d.fluid.fluidType = 1;
-        d.fluid.freezingTemp = 5;
-        d.fluid.percentAntifreeze = 50;
-        d.fluid.byWeightOn = true;
-        d.fluid.autoFluidEntryOn = false;
-        piping::savePipingDesign(d, pipingFile);
-    }
+    savePipingFluid(pipingFile, 1, 5, 50, false);
     const QString builderFile = documentsFolder() + QStringLiteral("/strong.qpb");
     {
         psb::BuilderModel b;
@@ -340,7 +329,7 @@ TEST_F(StrengthOfEveryFluidWindow, AFileWithAStrengthPastItsRangeOpensAsSavedAnd
     }
     const auto opened = [&](const char* item, const std::function<bool(QWidget*)>& openFile) {
         SCOPED_TRACE(item);
-        QPointer<QWidget> window = open(QString::fromLatin1(item));
+        QPointer<QWidget> window = openFromMenu(QString::fromLatin1(item));
         ASSERT_TRUE(window);
         messages.clear();
         ASSERT_TRUE(openFile(window));
@@ -375,16 +364,8 @@ TEST_F(StrengthOfEveryFluidWindow, AFileWithAStrengthPastItsRangeOpensAsSavedAnd
 // protects (20.0 %, freezing at 4.9 F) and says so once, naming both.
 TEST_F(StrengthOfEveryFluidWindow, AnOldPipingFilesAutomaticStrengthIsGivenAgainAndSaid) {
     const QString pipingFile = documentsFolder() + QStringLiteral("/old.qfd");
-    {
-        piping::PipingDesign d;
-        d.fluid.fluidType = 1;
-        d.fluid.freezingTemp = 5;
-        d.fluid.percentAntifreeze = 13.2;
-        d.fluid.byWeightOn = true;
-        d.fluid.autoFluidEntryOn = true;
-        piping::savePipingDesign(d, pipingFile);
-    }
-    QPointer<QWidget> window = open(QStringLiteral("mnuPiping"));
+    savePipingFluid(pipingFile, 1, 5, 13.2, true);
+    QPointer<QWidget> window = openFromMenu(QStringLiteral("mnuPiping"));
     ASSERT_TRUE(window);
     auto* piping = dynamic_cast<piping::frmPiping*>(window.data());
     ASSERT_TRUE(piping);
