@@ -12,17 +12,6 @@ namespace cvn {
 
 namespace {
 
-// A file by the path its folder resolves to, so that two names of one file compare equal.
-QString fileKey(const QString& path) {
-    if (path.isEmpty()) return {};
-    const QFileInfo fi(path);
-    const QString canonical = fi.canonicalFilePath();
-    if (!canonical.isEmpty()) return canonical;
-    const QString folder = fi.absoluteDir().canonicalPath();
-    return QDir::cleanPath((folder.isEmpty() ? fi.absolutePath() : folder) + QLatin1Char('/') +
-                           fi.fileName());
-}
-
 bool isFileWindow(const QWidget* w) {
     return dynamic_cast<const HoldsClaimedFiles*>(w) || dynamic_cast<const UsesFiles*>(w);
 }

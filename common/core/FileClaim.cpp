@@ -36,17 +36,6 @@ constexpr int TextHolderWithUser = 19884; // Corvane on %1 (process %2, user %3)
 constexpr int TextHolderUnknown = 19885;  // a claim file that names no program
 constexpr int TextHolder = 19886;         // Corvane on %1 (process %2)
 
-// The path a claim is known by: the file's canonical path when it exists,
-// else its folder's canonical path and its name.
-QString claimKey(const QString& path) {
-    const QFileInfo fi(path);
-    const QString canonical = fi.canonicalFilePath();
-    if (!canonical.isEmpty()) return canonical;
-    const QString folder = fi.absoluteDir().canonicalPath();
-    return QDir::cleanPath((folder.isEmpty() ? fi.absolutePath() : folder) + QLatin1Char('/') +
-                           fi.fileName());
-}
-
 // The name of this program as a claim records it: its executable's file name.
 QString thisProgram() {
     if (QCoreApplication::instance()) return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -248,6 +237,16 @@ int createClaimFile(const QString& claimPath) {
 
 } // namespace
 
+QString fileKey(const QString& path) {
+    if (path.isEmpty()) return {};
+    const QFileInfo fi(path);
+    const QString canonical = fi.canonicalFilePath();
+    if (!canonical.isEmpty()) return canonical;
+    const QString folder = fi.absoluteDir().canonicalPath();
+    return QDir::cleanPath((folder.isEmpty() ? fi.absolutePath() : folder) + QLatin1Char('/') +
+                           fi.fileName());
+}
+
 class FileClaim::Shared {
 public:
     Shared(QString key, int fd) : key(std::move(key)), descriptor(fd) {}
@@ -293,7 +292,7 @@ QString claimFileOf(const QString& path) {
 }
 
 std::optional<FileClaimHolder> fileClaimedElsewhere(const QString& path) {
-    const QString key = claimKey(path);
+    const QString key = fileKey(path);
     {
         QMutexLocker hold(&claims().mutex);
         auto it = claims().byKey.find(key);
@@ -356,7 +355,7 @@ QString claimedAtSaveText(const QString& path, const FileClaimHolder& holder) {
 }
 
 std::optional<FileClaimHolder> FileClaim::claim(const QString& path, TakeOver takeOver) {
-    const QString key = claimKey(path);
+    const QString key = fileKey(path);
     if (m_shared && m_shared->key == key) return std::nullopt;
     std::shared_ptr<Shared> taken;
     {
@@ -411,7 +410,7 @@ QString FileClaim::path() const {
 }
 
 bool claimHolds(const FileClaim& claim, const QString& path) {
-    return !path.isEmpty() && !claim.path().isEmpty() && claim.path() == claimKey(path);
+    return !path.isEmpty() && !claim.path().isEmpty() && claim.path() == fileKey(path);
 }
 
 void ClaimedFiles::keep(const QString& role, const FileClaim& claim, std::function<bool()> inUse) {

@@ -41,6 +41,11 @@ struct FileClaimHolder {
 // The claim file of a file ("/a/.House.cvn.claim" for "/a/House.cvn").
 QString claimFileOf(const QString& path);
 
+// The path a file is known by, so that two names of one file compare equal:
+// its canonical path when it exists, else its folder's canonical path and
+// its name; none for no path.
+QString fileKey(const QString& path);
+
 // The holder of a claim on `path` made by another process, live or not
 // proven alive; none when the file is free, claimed by this process, or its
 // claim is stale.
