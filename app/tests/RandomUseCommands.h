@@ -156,7 +156,11 @@ inline void judge(World& w) {
     if (verbose)
         std::cerr << "  step " << w.steps << ": " << w.gesture << (w.messages.isEmpty() ? "" : "  [said: ")
                   << w.messages.join(QStringLiteral(" | ")).left(160).toStdString()
-                  << (w.messages.isEmpty() ? "" : "]") << std::endl;
+                  << (w.messages.isEmpty() ? "" : "]");
+    if (verbose)
+        for (const int shown : w.showingFront())
+            std::cerr << "  (#" << shown << " shows the loads of the design in front)";
+    if (verbose) std::cerr << std::endl;
     if (w.failures().isEmpty()) return;
     const std::string failure =
         QStringLiteral("step %1, %2:\n    %3")
@@ -318,8 +322,6 @@ inline QString titleOf(QWidget* x) {
     return {};
 }
 
-inline void dropRewritten(World& w, Tracked& t);
-
 // The loads window still holds the table pasted into it.
 inline bool tableHeld(const Tracked& t) {
     auto* l = dynamic_cast<LoadsModule*>(t.window.data());
@@ -329,6 +331,8 @@ inline bool tableHeld(const Tracked& t) {
         if (!same(z->totalLoads(m, 0), (*t.table)[size_t(m)][0])) return false;
     return true;
 }
+
+inline void dropRewritten(World& w, Tracked& t);
 
 struct CloseWindow : UseCommand {
     int id;

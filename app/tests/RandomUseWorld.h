@@ -158,6 +158,9 @@ inline std::vector<CatalogueBox> typedBoxes(QWidget* window) {
 
 // ---- What the ledger keeps ------------------------------------------------------------------
 
+// Where a loads window's design conditions begin in what loadsOf gives.
+inline const QString kConditions = QStringLiteral(" || conditions: ");
+
 inline bool same(double a, double b) {
     if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
     return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
@@ -278,6 +281,8 @@ public:
     Tracked* tracked(int id);
     QWidget* windowOf(int id);
     std::map<int, Tracked>& windows() { return m_windows; }
+    // The loads windows that took the loads of the design brought forward in this step.
+    const std::set<int>& showingFront() const { return m_showingFront; }
     std::map<QString, FileRecord>& files() { return m_files; }
     const CatalogueWindow& kindOf(const Tracked& t) const { return catalogue()[size_t(t.item)]; }
     void activate(QWidget* window);
@@ -360,6 +365,8 @@ private:
     CorvaneWindowManager* m_manager = nullptr;
     QTimer* m_dialogGuard = nullptr;
     std::map<int, Tracked> m_windows;
+    // The loads windows that took the loads of the design brought forward in this step.
+    std::set<int> m_showingFront;
     std::map<QString, FileRecord> m_files;
     QStringList m_failures;
     int m_adopted = 1000;
@@ -498,7 +505,29 @@ inline QWidget* newWindowOf(Corvane& main, const QList<QMdiSubWindow*>& before, 
     return found;
 }
 
+inline QString zoneText(const Zone& z);
+
 inline void World::activate(QWidget* window) {
+    // A linked design brought forward may give its own copy of the loads to
+    // its loads window, which then shows the loads of the design in front:
+    // no input changes, as long as what the loads window showed is kept
+    // elsewhere (its file, or the copy of another design).
+    auto* d = dynamic_cast<DesignModule*>(window);
+    auto* home = d ? dynamic_cast<QWidget*>(d->LoadsHome()) : nullptr;
+    const auto zonesOf = [](QWidget* x) { return loadsOf(x).section(kConditions, 0, 0); };
+    int homeId = 0;
+    for (auto& [id, t] : m_windows)
+        if (home && t.window == home) homeId = id;
+    const QString shownBefore = homeId ? zonesOf(home) : QString();
+    bool keptElsewhere = false;
+    if (homeId) {
+        const std::optional<bool> unsaved = saysUnsaved(home);
+        keptElsewhere = unsaved && !*unsaved;
+        for (auto& [id, t] : m_windows)
+            if (t.window && t.window != window && dynamic_cast<DesignModule*>(t.window.data()) &&
+                zonesOf(t.window) == shownBefore)
+                keptElsewhere = true;
+    }
     QApplication::setActiveWindow(m_main.get());
     for (QWidget* p = window; p; p = p->parentWidget())
         if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
@@ -506,6 +535,35 @@ inline void World::activate(QWidget* window) {
             break;
         }
     settle();
+    if (!homeId || !keptElsewhere || zonesOf(home) == shownBefore || zonesOf(home) != zonesOf(window)) return;
+    m_showingFront.insert(homeId);
+    // What was entered there went with the loads it showed: the window's entries are what it shows now.
+    Tracked& shown = m_windows.at(homeId);
+    for (auto it = shown.entries.begin(); it != shown.entries.end();) {
+        if (!same(heldIn(box(home, it->first)), it->second.held)) {
+            shown.saved.erase(it->first);
+            it = shown.entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    shown.table.reset();
+    shown.savedTable.reset();
+    resync(shown);
+    // Saved, it shows what its file holds.
+    const QString path = ownFile(home);
+    if (shown.opaque || path.isEmpty()) return;
+    QStringList inFile;
+    try {
+        for (const auto& z : readZoneFile(path, QStringLiteral("Zone"), QString()).zones)
+            if (z) inFile << zoneText(*z);
+    } catch (...) {
+        inFile << QStringLiteral("(unreadable)");
+    }
+    if (inFile.join(u'|') != zonesOf(home))
+        fail(QStringLiteral("(b) %1 shows the loads of the design brought forward and says nothing is "
+                            "unsaved, but its file %2 holds other loads")
+                 .arg(kindOf(shown).item, QFileInfo(path).fileName()));
 }
 
 // ---- The catalogue ------------------------------------------------------------------------------
@@ -602,6 +660,7 @@ inline void World::begin(const std::string& g, Answer a) {
     saved.clear();
     dialogFilters.clear();
     dialogs = 0;
+    m_showingFront.clear();
     m_failures.clear();
 }
 
@@ -754,7 +813,6 @@ inline QString zoneText(const Zone& z) {
 // The loads a window holds: a loads window's zones and design conditions, a
 // design's own copy of its zones.
 // Between a loads window's zones and its design conditions in loadsOf.
-inline const QString kConditions = QStringLiteral(" || conditions: ");
 
 inline QString World::loadsOf(QWidget* x) {
     QStringList out;
@@ -992,8 +1050,23 @@ inline bool World::takenFromItsLoadsWindow(const QString& key, const QString& va
     return true;
 }
 
-inline void World::checkNothingChanged(const Snapshot& before, int allowMessages) {
+inline void World::checkNothingChanged(const Snapshot& given, int allowMessages) {
     const Snapshot now = snapshot();
+    // A loads window that shows the design in front now is judged on what it shows, and so is
+    // every design on it.
+    Snapshot before = given;
+    for (const int homeId : m_showingFront) {
+        QWidget* home = m_windows.at(homeId).window;
+        const QString prefix = QStringLiteral("%1#%2 ").arg(kindOf(m_windows.at(homeId)).item).arg(homeId);
+        for (auto it = before.values.begin(); it != before.values.end();)
+            it = it->first.startsWith(prefix) ? before.values.erase(it) : std::next(it);
+        before.unsaved.erase(homeId);
+        before.loads.erase(homeId);
+        for (auto& [id, t] : m_windows)
+            if (auto* linked = t.window ? dynamic_cast<DesignModule*>(t.window.data()) : nullptr;
+                linked && home && dynamic_cast<QWidget*>(linked->LoadsHome()) == home)
+                before.loads.erase(id);
+    }
     // What follows from the data first (results, unsaved, loads, files), then the values shown.
     QStringList changed, values;
     for (const auto& [id, r] : before.results)
