@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <algorithm>
+#include <vector>
 
 using namespace cvn;
 using namespace cvn::app::test;
@@ -27,19 +28,14 @@ namespace {
 
 const char* const kHostileEntries[] = {"1e-320", "0", "-1", "1e308", "abc"};
 
-// Faults known and left to the change under way on the coaxial window's
-// fluid and bore boxes of their own rules (their zero rules put a value in
-// place of a 0 without a word), each by the start of what the walk finds
-// and the unit systems it is found in: the test fails when one is no longer
-// found, so the list only shrinks.
+// Faults known and left, each by the start of what the walk finds and the
+// unit systems it is found in: the test fails when one is no longer found,
+// so the list only shrinks (none now).
 struct Known {
     const char* found;
     bool english, metric;
 };
-const Known kKnown[] = {
-    {"txtSingleBoreholeDepth \"0\": became", true, true}, // the 300 ft of an empty depth
-    {"txtSingleBoreFlowRate \"0\": became", true, false}, // the 2.5 gpm of an empty flow
-};
+const std::vector<Known> kKnown = {};
 
 // A text no user should read: no number ("nan", "inf"), an error number, a
 // number in exponent form beyond two digits, or one of more digits than

@@ -786,12 +786,24 @@ void frmCoaxial::depthChanged() {
     m_bore.singleBoreholeDepth = (ft >= 0 && ft <= 10000) ? ft : 0;
 }
 
+// A typed 0 the window puts its own value in place of is said, naming the
+// input and the value it now holds (an emptied box takes it in silence).
+void frmCoaxial::tellZeroReplaced(ToolInput input, const QString& typed, QLineEdit* box) {
+    const std::optional<double> v = parseLocaleNumber(typed, displayLocale());
+    if (!v || *v != 0) return;
+    constexpr int TextZeroReplaced = 18944; // %1 cannot be 0: it was set to %2.
+    MsgBox(this, GetResourceText(TextZeroReplaced).arg(toolRule(input).name, box->text().trimmed()),
+           vbExclamation);
+}
+
 void frmCoaxial::depthLeft() {
     if (m_updatingControls) return;
-    if (m_bore.singleBoreholeDepth == 0 && leadingNumber(txtSingleBoreholeDepth->text()) == 0)
-        m_bore.singleBoreholeDepth = 300;
+    const QString typed = txtSingleBoreholeDepth->text();
+    const bool replaced = m_bore.singleBoreholeDepth == 0 && leadingNumber(typed) == 0;
+    if (replaced) m_bore.singleBoreholeDepth = 300;
     const double d = m_bore.singleBoreholeDepth;
     writeQuietly(txtSingleBoreholeDepth, Format(metric() ? d * units::MetrePerFoot : d, u"###0.0"));
+    if (replaced) tellZeroReplaced(ToolInput::BoreholeDepth, typed, txtSingleBoreholeDepth);
     CalculateCoaxialBTR();
 }
 
@@ -804,10 +816,13 @@ void frmCoaxial::flowChanged() {
 
 void frmCoaxial::flowLeft() {
     if (m_updatingControls) return;
-    if (leadingNumber(txtSingleBoreFlowRate->text()) == 0) m_bore.singleBoreFlowRate = 2.5;
+    const QString typed = txtSingleBoreFlowRate->text();
+    const bool replaced = leadingNumber(typed) == 0;
+    if (replaced) m_bore.singleBoreFlowRate = 2.5;
     const double q = m_bore.singleBoreFlowRate;
     writeQuietly(txtSingleBoreFlowRate,
                  metric() ? Format(q / GpmPerLitreSecond, u"###0.0000") : Format(q, u"###0.00"));
+    if (replaced) tellZeroReplaced(ToolInput::BoreFlowRate, typed, txtSingleBoreFlowRate);
     CalculateCoaxialBTR();
 }
 

@@ -7,6 +7,7 @@
 #include "common/ui/OutermostChange.h"
 #include "engineering/core/FluidFreezing.h"
 #include "tools/core/CoaxialCalculator.h"
+#include "tools/core/ToolInputRules.h"
 #include "tools/ui/CalculatorWindow.h"
 #include "tools/ui/CoaxialLayout.h"
 
@@ -93,6 +94,7 @@ private:
     std::optional<QString> strengthRefusal(double percent) const;
 
     void depthChanged();
+    void tellZeroReplaced(ToolInput input, const QString& typed, QLineEdit* box);
     void depthLeft();
     void flowChanged();
     void flowLeft();
