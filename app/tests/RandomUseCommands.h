@@ -16,6 +16,7 @@
 
 #include "RandomUseWorld.h"
 #include "WorkedOutBoxes.h"
+#include "common/core/Resources.h"
 #include "designframe/core/DesignFrameTexts.h"
 
 #include <rapidcheck.h>
@@ -1096,7 +1097,14 @@ struct Save : UseCommand {
         bool told = false;
         for (const QString& msg : w.messages)
             if (msg.contains(fileName)) told = true;
-        const bool taken = changedOutside && !keep && told && file == fileBefore &&
+        // A file the window refuses to read (another program made it unreadable) is not taken:
+        // the window keeps what it holds, unsaved.
+        const QString notOpened =
+            GetResourceText(19430).section(QStringLiteral("%1\""), 1).section(u'%', 0, 0);
+        bool refused = false;
+        for (const QString& msg : w.messages)
+            if (msg.contains(fileName) && msg.contains(notOpened)) refused = true;
+        const bool taken = changedOutside && !keep && told && !refused && file == fileBefore &&
                            bytesOf(file) == w.files()[file].outsideBytes;
         bool zonesTold = false;
         for (const QString& q : w.questions)
