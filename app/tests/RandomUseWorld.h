@@ -54,6 +54,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -1260,6 +1261,7 @@ inline void World::quitAndReopen() {
         bool unsaved;
         QString title;
         int zones = -1; // a loads window's
+        int zone = -1;  // the zone it shows
     };
     std::vector<Left> left;
     for (auto& [id, t] : m_windows)
@@ -1268,9 +1270,12 @@ inline void World::quitAndReopen() {
             for (QWidget* p = t.window; p; p = p->parentWidget())
                 if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) title = sub->windowTitle();
             auto* l = dynamic_cast<LoadsModule*>(t.window.data());
-            left.push_back({t, predictedUnsaved(t), title, l ? l->LOZoneListCount() : -1});
-            // The file it names now (a loads window's untitled zone file in its zones folder).
-            if (left.back().t.file.isEmpty()) left.back().t.file = ownFile(t.window);
+            left.push_back({t, predictedUnsaved(t), title, l ? l->LOZoneListCount() : -1,
+                            l ? l->LOZoneListIndex() : -1});
+            // The file it names now (a loads window's untitled zone file in its zones folder; a
+            // loads window that took the loads of a design brought forward names that design's).
+            if (const QString now = ownFile(t.window); left.back().t.file.isEmpty() || !now.isEmpty())
+                left.back().t.file = now;
         }
     m_main->close();
     settle();
@@ -1344,6 +1349,14 @@ inline void World::quitAndReopen() {
             fail(QStringLiteral("(e) %1's file %2 does not open again: %3")
                      .arg(name, QFileInfo(path).fileName(), messages.join(QStringLiteral(" | ")).left(300)));
             continue;
+        }
+        // A loads window of several zones shows the zone the user showed, chosen in its list.
+        if (auto* list = l.zone > 0 ? x->findChild<QListWidget*>(QStringLiteral("LOZoneList")) : nullptr;
+            list && l.zone < list->count()) {
+            list->scrollToItem(list->item(l.zone));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(l.zone)).center());
+            settle();
         }
         for (const auto& [boxName, e] : l.t.entries) {
             const QString now = heldIn(box(x, boxName));
