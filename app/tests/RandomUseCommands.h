@@ -1316,7 +1316,8 @@ struct OpenFile : UseCommand {
         const int kind = World::itemOfClass(QLatin1String(x->metaObject()->className()));
         Tracked& t = track(w, windowNumber(id, m), kind >= 0 ? kind : item, x);
         if (!r.changedOutside && !r.everChangedOutside) {
-            // (e) What the save wrote opens as it was shown.
+            // (e) What the save wrote opens as it was shown (a loads window showing the zone it showed).
+            w.showZone(x, r.zone);
             const std::map<QString, QString> shown = World::shownInputs(x);
             QStringList differ;
             for (const auto& [name, text] : r.shown) {

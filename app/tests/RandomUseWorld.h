@@ -195,6 +195,7 @@ struct FileRecord {
     std::map<QString, QString> values; // the boxes the user typed, as they were when it was written
     std::optional<Table> table;
     std::map<QString, QString> shown; // what its window showed when it was written
+    int zone = -1;                    // the zone a loads window showed then
     QByteArray bytes;
     bool changedOutside = false; // another program changed it since
     // Another program (or another window: a design's save writes its zone
@@ -287,6 +288,8 @@ public:
     std::map<QString, FileRecord>& files() { return m_files; }
     const CatalogueWindow& kindOf(const Tracked& t) const { return catalogue()[size_t(t.item)]; }
     void activate(QWidget* window);
+    // A loads window of several zones shows the zone `zone`, chosen in its list as a user does.
+    void showZone(QWidget* window, int zone);
     // Brings the window forward ahead of a gesture in it: what the activation
     // said is the activation's (judged where a window is brought forward).
     void forward(QWidget* window) {
@@ -504,6 +507,14 @@ inline QWidget* newWindowOf(Corvane& main, const QList<QMdiSubWindow*>& before, 
             (className.isEmpty() || QLatin1String(sub->widget()->metaObject()->className()) == className))
             found = sub->widget();
     return found;
+}
+
+inline void World::showZone(QWidget* x, int zone) {
+    auto* list = zone > 0 && x ? x->findChild<QListWidget*>(QStringLiteral("LOZoneList")) : nullptr;
+    if (!list || zone >= list->count() || list->currentRow() == zone) return;
+    list->scrollToItem(list->item(zone));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(zone)).center());
+    settle();
 }
 
 inline QString zoneText(const Zone& z);
@@ -1167,6 +1178,7 @@ inline void World::noteSaved(Tracked& t, const QString& path) {
         r.values[name] = e.held;
     r.table = t.table;
     r.shown = shownInputs(t.window);
+    if (auto* l = dynamic_cast<LoadsModule*>(t.window.data())) r.zone = l->LOZoneListIndex();
     QFile f(path);
     if (f.open(QIODevice::ReadOnly)) r.bytes = f.readAll();
     m_files[path] = r;
@@ -1350,14 +1362,7 @@ inline void World::quitAndReopen() {
                      .arg(name, QFileInfo(path).fileName(), messages.join(QStringLiteral(" | ")).left(300)));
             continue;
         }
-        // A loads window of several zones shows the zone the user showed, chosen in its list.
-        if (auto* list = l.zone > 0 ? x->findChild<QListWidget*>(QStringLiteral("LOZoneList")) : nullptr;
-            list && l.zone < list->count()) {
-            list->scrollToItem(list->item(l.zone));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualItemRect(list->item(l.zone)).center());
-            settle();
-        }
+        showZone(x, l.zone);
         for (const auto& [boxName, e] : l.t.entries) {
             const QString now = heldIn(box(x, boxName));
             if (!same(now, e.held))
