@@ -8,7 +8,9 @@
 #include "DesignWindowsFixture.h"
 #include "MainMenuItems.h"
 
+#include "app/ui/OpenWindowFiles.h"
 #include "borehole/core/GridFiles.h"
+#include "common/core/FileClaim.h"
 #include "common/core/KnownFiles.h"
 #include "loads/core/ZoneFile.h"
 
@@ -300,6 +302,25 @@ TEST_P(UsedFilesChanged, EveryFileADesignRestsOnChangedOutsideIsToldOnceNamingIt
     walked.removeDuplicates();
     std::sort(walked.begin(), walked.end());
     EXPECT_EQ(walked, expected);
+}
+
+// A linked design uses its loads window's zone file through the link: the
+// loads window's own write of it is no write over the design's file, while
+// any other window's write of it is refused (the loads window holds it, and
+// the design uses it).
+TEST_P(UsedFilesChanged, ALinkedDesignSharesTheZoneFileOfItsLoadsWindow) {
+    auto [design, block] = designLinkedToSavedZones(QStringLiteral("shared %1").arg(kind().newItem));
+    const auto uses = dynamic_cast<const UsesFiles*>(design)->usedFiles();
+    ASSERT_TRUE(std::any_of(uses.begin(), uses.end(),
+                            [&](const QString& f) { return fileKey(f) == fileKey(zoneFile); }));
+    EXPECT_FALSE(openWindowWithFile(zoneFile, block, true)) << "the loads window may write its own zone file";
+    const std::optional<WindowWithFile> byDesign = openWindowWithFile(zoneFile, design, true);
+    ASSERT_TRUE(byDesign);
+    EXPECT_EQ(byDesign->window, block);
+    const std::optional<WindowWithFile> byAnother = openWindowWithFile(zoneFile, nullptr, true);
+    ASSERT_TRUE(byAnother);
+    EXPECT_EQ(byAnother->window, block);
+    closeAll();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UsedFilesChanged, ::testing::ValuesIn(kDesignKindItems), kindName);

@@ -49,8 +49,11 @@ std::optional<WindowWithFile> openWindowWithFile(const QString& path, const QWid
                 held.push_back(h.path);
             if (names(held, key)) return WindowWithFile{w, titleOf(w), true};
         }
+        // A window that uses the writer's own files (a design linked to the loads window that
+        // saves its zone file) shares them: the writer's write is not over them.
         if (const auto* uses = dynamic_cast<const UsesFiles*>(w); uses && usedToo && !user)
-            if (names(uses->usedFiles(), key)) user = WindowWithFile{w, titleOf(w), false};
+            if (!(except && uses->filesOfWindow() == except) && names(uses->usedFiles(), key))
+                user = WindowWithFile{w, titleOf(w), false};
     }
     return user;
 }
