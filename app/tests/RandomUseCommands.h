@@ -1234,12 +1234,20 @@ struct ChangeOutside : UseCommand {
         r.outsideBytes = bytes;
         Snapshot expected = before;
         expected.files = w.snapshot().files;
-        // The windows holding it may say unsaved now: their file differs from what they show.
-        for (auto& [id, t] : w.windows())
+        // The windows holding it may say unsaved now: their file differs from what they show. So
+        // may a design whose zone file it is (its save writes that file too).
+        for (auto& [id, t] : w.windows()) {
             if (t.window && World::ownFile(t.window) == path) {
                 t.fileChangedOutside = true;
                 expected.unsaved.erase(id);
             }
+            auto* d = t.window ? dynamic_cast<DesignModule*>(t.window.data()) : nullptr;
+            auto* home = d ? dynamic_cast<QWidget*>(d->LoadsHome()) : nullptr;
+            if (d &&
+                ((home && World::ownFile(home) == path) ||
+                 (!d->workingZoneFile().isEmpty() && d->workingZoneFile() == QFileInfo(path).fileName())))
+                expected.unsaved.erase(id);
+        }
         w.checkNothingChanged(expected);
         judge(w);
     }
