@@ -1064,6 +1064,65 @@ TEST_F(QuestionsAtClose, AClaimCopiedFromARunningProgramBlocksNothing) {
     }
 }
 
+namespace {
+
+// Every message answered: OK where it offers OK, else No; each one noted.
+void answerOkOrNo(QuestionsAtClose& t) {
+    setMsgBoxAnswerer([&t](const MsgBoxCall& c) {
+        t.messages << c.text;
+        const int buttons = c.style & 7;
+        return buttons == vbOKOnly || buttons == vbOKCancel ? int(vbOK) : int(vbNo);
+    });
+}
+
+// The system's words no message of the program passes on bare.
+bool saysRawWords(const QStringList& messages) {
+    for (const QString& m : messages)
+        if (m.contains(QLatin1String("refers to a directory")) || m.contains(QLatin1String("No such file")))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// A file of each kind the program writes, made a folder by another program
+// while its window holds it: the window's save tells it once, naming it and
+// what it became, writes nothing and leaves the window holding what it held
+// (it may be saved under another name); the folder stays as it is.
+TEST_F(QuestionsAtClose, AFileMadeAFolderIsToldSoAtItsSaveAndNothingIsLost) {
+    oneDialogAnswer = true;
+    for (const WrittenFile& k : kWrittenFiles) {
+        SCOPED_TRACE(k.what);
+        const QString path = pathOf(k);
+        const KeptFile kept(k.fixedPath ? path : QString());
+        ASSERT_NO_FATAL_FAILURE(writeThroughItsWindow(*this, k, path));
+        k.open(*this, k.window(*this), path);
+        QWidget* window = w->ActiveForm();
+        ASSERT_EQ(k.held(window), QFileInfo(path).fileName());
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QDir().mkpath(path));
+        QFile inside(path + QStringLiteral("/inside"));
+        ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+        inside.close();
+        messages.clear();
+        answerOkOrNo(*this);
+        changeAndSave(*this, k, window, path);
+        const QString told =
+            QStringLiteral("The file \"%1\" is now a folder").arg(QDir::toNativeSeparators(path));
+        EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                                [&](const QString& m) { return m.startsWith(told); }),
+                  1)
+            << messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(saysRawWords(messages)) << messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(QFile::exists(path + QStringLiteral("/inside"))) << "the folder was touched";
+        // (The series editor's save chooses its series again, which reads the folder.)
+        if (!k.fixedPath)
+            EXPECT_EQ(k.held(window), QFileInfo(path).fileName()) << "the window let go of what it held";
+        closeAll();
+        QDir(path).removeRecursively();
+    }
+}
+
 // A claim to be taken over whose claim file cannot be removed (here a folder
 // in its place that holds a file: no one removes it, root neither; a
 // read-only folder refuses it the same way) is never passed over in silence,

@@ -128,3 +128,24 @@ TEST(ShippedDataTest, AFileThatCannotBeCopiedLeavesNothingAndIsNamed) {
             .arg(QDir::toNativeSeparators(appdata.path()), failed.first)
             .toStdString());
 }
+
+// At first start, an application-data folder that cannot be written (for
+// root too: a file system mounted read-only) is said naming the first file,
+// the folder it would be in and the system's reason: a folder that could not
+// be made there is never "No such file or directory".
+TEST(ShippedDataTest, AReadOnlyApplicationDataFolderIsSaidSo) {
+    QTemporaryDir shipped;
+    writeFile(shipped.path() + "/pumps/PumpList.cvn", "shipped pumps");
+    cvn::test::SmallFileSystem appdata(64);
+    if (!appdata.mounted() || !appdata.makeReadOnly()) GTEST_SKIP() << "no right to mount a file system";
+    const QString folder = QFileInfo(appdata.filePath("x")).absolutePath();
+    SeedFailures failed;
+    EXPECT_EQ(seedApplicationData(shipped.path(), folder, &failed), 0);
+    EXPECT_EQ(failed.count, 1);
+    EXPECT_EQ(
+        failed.first.toStdString(),
+        QStringLiteral("The file \"%1/pumps/PumpList.cvn\" could not be written: its folder \"%1/pumps\" "
+                       "does not exist and cannot be made in \"%1\": Read-only file system")
+            .arg(QDir::toNativeSeparators(folder))
+            .toStdString());
+}

@@ -355,3 +355,91 @@ TEST_F(EveryWindowOfTheMenus, ThatUsesFilesIsWalked) {
     }
     EXPECT_GE(designs, 4);
 }
+
+namespace {
+using ZoneFileMadeAFolder = DesignKinds;
+} // namespace
+
+// The zone file of a design's loads window made a folder by another program:
+// the next Calculate tells it once, naming it and what it became. No keeps
+// the loads in the window unsaved, and no Calculate or Save asks about them
+// again nor tries to write them there (the window's close still asks, for
+// it would lose them); Yes saves them under another name the user gives.
+TEST_P(ZoneFileMadeAFolder, IsToldOnceAndTheLoadsAreKept) {
+    const QString docs = documentsFolder();
+    for (const int answer : {int(vbNo), int(vbYes)}) {
+        SCOPED_TRACE(answer == vbNo ? "No: kept unsaved" : "Yes: saved under another name");
+        QWidget* block = blockWithLoads();
+        L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+        zoneFile = docs + QStringLiteral("/Block.zon");
+        click(block, "LOSaveCommand");
+        QApplication::processEvents();
+        ASSERT_TRUE(QFile::exists(zoneFile));
+        QWidget* design = newDesign();
+        link(design);
+        designFile = docs + QStringLiteral("/made a folder.cvn");
+        saveDesignAs(design, designFile);
+        const double july = DesignWindows::july(block);
+        ASSERT_TRUE(QFile::remove(zoneFile));
+        ASSERT_TRUE(QDir().mkpath(zoneFile));
+        const QString told =
+            QStringLiteral("The zone file \"%1\" is now a folder").arg(QDir::toNativeSeparators(zoneFile));
+        const QString other = docs + QStringLiteral("/Block again.zon");
+        zoneFile = other; // what the save dialog answers
+        setMsgBoxAnswerer([&](const MsgBoxCall& c) {
+            messages << c.text;
+            if ((c.style & 7) == vbOKOnly) return int(vbOK);
+            questions << c.text;
+            if (c.text.startsWith(told)) return answer;
+            if (!answers.isEmpty()) return answers.takeFirst();
+            return (c.style & 7) == vbOKCancel ? int(vbOK) : int(vbNo);
+        });
+        const auto toldTimes = [&] {
+            return std::count_if(messages.begin(), messages.end(),
+                                 [&](const QString& m) { return m.startsWith(told); });
+        };
+        messages.clear();
+        questions.clear();
+        for (int again = 0; again < 2; ++again) {
+            kind().markStale(design);
+            calculate(design);
+            EXPECT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+            activate(design);
+            trigger("mnuFileSave");
+        }
+        EXPECT_EQ(toldTimes(), 1) << messages.join('|').toStdString();
+        EXPECT_EQ(questions.size(), 1) << questions.join('|').toStdString();
+        for (const QString& m : messages)
+            for (const char* never :
+                 {"could not be written", "Project file not saved.", "refers to a directory"})
+                EXPECT_FALSE(m.contains(QLatin1String(never))) << m.toStdString();
+        EXPECT_EQ(DesignWindows::july(block), july) << "the loads were lost";
+        EXPECT_TRUE(QFileInfo(docs + QStringLiteral("/Block.zon")).isDir()) << "the folder was touched";
+        if (answer == vbNo) {
+            EXPECT_TRUE(L(block)->holdsUnsavedZones());
+            EXPECT_FALSE(QFile::exists(other));
+            // Its close would lose them: asked, and Cancel keeps the window.
+            questions.clear();
+            answers = {int(vbCancel)};
+            EXPECT_FALSE(closeWindow(block));
+            EXPECT_EQ(questions.size(), 1);
+            EXPECT_TRUE(questions.value(0).startsWith(QLatin1String("Save Block.zon before closing?")))
+                << questions.join('|').toStdString();
+        } else {
+            EXPECT_FALSE(L(block)->holdsUnsavedZones());
+            EXPECT_EQ(L(block)->workingZoneFile(), QFileInfo(other).fileName());
+            EXPECT_EQ(readZoneFile(other, QStringLiteral("Zone"), QString()).zones.size(), 1u);
+        }
+        answers.clear();
+        setMsgBoxAnswerer([this](const MsgBoxCall& c) {
+            messages << c.text;
+            if ((c.style & 7) == vbOKOnly) return int(vbOK);
+            return int(vbNo);
+        });
+        closeAll();
+        QDir(docs + QStringLiteral("/Block.zon")).removeRecursively();
+        QFile::remove(other);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ZoneFileMadeAFolder, ::testing::ValuesIn(kDesignKindItems), kindName);

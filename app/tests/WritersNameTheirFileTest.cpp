@@ -9,6 +9,7 @@
 #include "builder/core/BuilderModel.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "common/tests/FaultyDisk.h"
 #include "common/tests/WriteFault.h"
 #include "conductivity/core/ConductivityFiles.h"
 #include "conductivity/core/ConductivityTest.h"
@@ -190,6 +191,47 @@ TEST_F(WritersNameTheirFile, EveryWriterFailedNamesTheFileAndTheReason) {
             EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
         }
     }
+}
+
+// Every writer, on a real path that cannot be written, names the file and
+// what is wrong with it: a folder in the file's place, a folder that cannot
+// be made because the one it would be in is read-only (for root too: a file
+// system mounted read-only). It never passes on the system's bare words for
+// either ("Filename refers to a directory", "No such file or directory").
+TEST_F(WritersNameTheirFile, EveryWriterOnAPathThatCannotBeWrittenSaysWhatIsWrong) {
+    ASSERT_TRUE(dir.isValid());
+    SmallFileSystem readOnly(64);
+    const bool mounted = readOnly.mounted() && readOnly.makeReadOnly();
+    const QString missing = QFileInfo(readOnly.filePath(QStringLiteral("Finance Data/x"))).absolutePath();
+    const QString rofs = qt_error_string(EROFS);
+    int i = 0;
+    for (const Writer& w : writers()) {
+        SCOPED_TRACE(std::string(w.source) + " #" + std::to_string(i));
+        // Where it writes, learnt by a write that succeeds; then a folder there.
+        const QString into = dir.filePath(QStringLiteral("writer %1").arg(i++));
+        ASSERT_TRUE(QDir().mkpath(into));
+        QString path, message;
+        ASSERT_TRUE(w.write(into, path, message)) << message.toStdString();
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QDir().mkpath(path));
+        message.clear();
+        EXPECT_FALSE(w.write(into, path, message));
+        EXPECT_TRUE(QFileInfo(path).isDir());
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1String("it is a folder, not a file."))) << message.toStdString();
+        if (!mounted) continue;
+        message.clear();
+        EXPECT_FALSE(w.write(missing, path, message));
+        // The result files make their folder first, and name it when it cannot be made.
+        if (QLatin1String(w.source) == QLatin1String("borehole/core/ResultDataFiles.cpp")) {
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(missing))) << message.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+        EXPECT_TRUE(message.contains(rofs)) << message.toStdString();
+        EXPECT_FALSE(message.contains(QLatin1String("No such file"))) << message.toStdString();
+    }
+    if (!mounted) GTEST_SKIP() << "no right to mount a read-only file system: its cases were not run";
 }
 
 // Every source of the program that writes a file does it through the shared

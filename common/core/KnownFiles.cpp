@@ -52,6 +52,7 @@ FileChange KnownFiles::changeOf(const QString& path) {
     if (it == m_files.end()) return FileChange::None;
     State& s = it->second;
     const QFileInfo f(path);
+    if (f.isDir()) return FileChange::Folder;
     if (!f.isFile()) return FileChange::Gone;
     if (f.size() == s.size && f.lastModified() == s.modified) return FileChange::None;
     const QByteArray now = fileDigest(path);

@@ -25,6 +25,7 @@ enum class FileChange {
     None,    // as it was (or not known to the window)
     Changed, // other bytes
     Gone,    // nothing there, or no regular file
+    Folder,  // a folder in its place
 };
 
 class KnownFiles {

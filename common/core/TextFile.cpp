@@ -13,7 +13,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <unistd.h>
 #include <utility>
 
 namespace cvn {
@@ -472,6 +474,53 @@ public:
     using QSaveFile::QSaveFile;
 };
 
+namespace {
+constexpr int TextWriteIsFolder = 19731;    // it is a folder, not a file.
+constexpr int TextFolderMissing = 21176;    // its folder "%1" does not exist.
+constexpr int TextFolderNotMade = 21177;    // its folder "%1" does not exist and cannot be made in "%2": %3
+constexpr int TextFolderNotWritten = 21178; // its folder "%1" cannot be written: %2
+
+QString nativeFolder(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// Why `folder` (which exists) cannot take a new file or folder, in the
+// system's words; empty when it can.
+QString notWritable(const QString& folder) {
+    if (!QFileInfo(folder).isDir()) return qt_error_string(ENOTDIR);
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0) return {};
+    return qt_error_string(errno);
+}
+
+// Why `path` could not be opened for writing, naming what is wrong: the
+// path itself a folder, its folder missing (and why it cannot be made where
+// it would be), its folder read-only. The writer's own words otherwise.
+QString openFailure(const QString& path, const QString& writerSaid) {
+    const QFileInfo target(path);
+    if (target.isDir()) return ProgramText(TextWriteIsFolder, QStringLiteral("it is a folder, not a file."));
+    const QString folder = target.absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        // The nearest folder above that is there, where the missing one would be made.
+        QString above = folder;
+        for (QString up = QFileInfo(above).absolutePath(); !QFileInfo::exists(above) && up != above;
+             up = QFileInfo(above).absolutePath())
+            above = up;
+        const QString why = notWritable(above);
+        if (why.isEmpty())
+            return ProgramText(TextFolderMissing, QStringLiteral("its folder \"%1\" does not exist."))
+                .arg(nativeFolder(folder));
+        return ProgramText(
+                   TextFolderNotMade,
+                   QStringLiteral("its folder \"%1\" does not exist and cannot be made in \"%2\": %3"))
+            .arg(nativeFolder(folder), nativeFolder(above), why);
+    }
+    if (const QString why = notWritable(folder); !why.isEmpty())
+        return ProgramText(TextFolderNotWritten, QStringLiteral("its folder \"%1\" cannot be written: %2"))
+            .arg(nativeFolder(folder), why);
+    return writerSaid;
+}
+} // namespace
+
 AtomicFileWriter::AtomicFileWriter(const QString& path) {
     if (writeFault()) {
         m_error = writeFault()(path);
@@ -483,7 +532,7 @@ AtomicFileWriter::AtomicFileWriter(const QString& path) {
     // final flush inside commit(), which still renames the cut temporary file
     // over the old one and reports success.
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        m_error = m_file->errorString();
+        m_error = openFailure(path, m_file->errorString());
         m_file.reset();
     }
 }

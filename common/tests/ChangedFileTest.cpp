@@ -68,7 +68,7 @@ TEST(KnownFiles, AFileIsChangedWhenItsBytesAreOtherAndGoneWhenNothingIsThere) {
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_EQ(known.changeOf(path), FileChange::Gone);
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("House.cvn")));
-    EXPECT_EQ(known.changeOf(path), FileChange::Gone);
+    EXPECT_EQ(known.changeOf(path), FileChange::Folder);
     // A file noted where nothing is, is let go.
     known.note(path);
     EXPECT_FALSE(known.knows(path));
@@ -81,7 +81,7 @@ TEST(ChangedFile, EachChangeAndAnswerDoesWhatTheQuestionSays) {
         const char* what;
         bool own;            // the window's own file (else a file it uses)
         FileCommand command; // what meets the change
-        bool removed;        // the file is gone (else other bytes)
+        int how;             // 0: other bytes, 1: the file removed, 2: a folder in its place
         int answer;          // the answer given
         ChangedFileChoice choice;
         bool taken;           // the window read the file again
@@ -93,26 +93,36 @@ TEST(ChangedFile, EachChangeAndAnswerDoesWhatTheQuestionSays) {
     const char* usedChanged =
         "The file \"%1\" that this window uses was changed on the disk since it was read";
     const char* usedGone = "The file \"%1\" that this window uses is no longer there";
+    const char* ownFolder = "The file \"%1\" is now a folder: nothing can be saved under its name";
+    const char* usedFolder = "The file \"%1\" that this window uses is now a folder";
     const Case cases[] = {
-        {"own, Yes", true, FileCommand::Save, false, vbYes, ChangedFileChoice::Kept, false, true, ownChanged},
-        {"own, No", true, FileCommand::Save, false, vbNo, ChangedFileChoice::Taken, true, false, ownChanged},
-        {"own, Cancel", true, FileCommand::Save, false, vbCancel, ChangedFileChoice::Cancelled, false, true,
+        {"own, Yes", true, FileCommand::Save, 0, vbYes, ChangedFileChoice::Kept, false, true, ownChanged},
+        {"own, No", true, FileCommand::Save, 0, vbNo, ChangedFileChoice::Taken, true, false, ownChanged},
+        {"own, Cancel", true, FileCommand::Save, 0, vbCancel, ChangedFileChoice::Cancelled, false, true,
          ownChanged},
-        {"own gone, OK", true, FileCommand::Save, true, vbOK, ChangedFileChoice::Kept, false, false, ownGone},
-        {"own gone, Cancel", true, FileCommand::Save, true, vbCancel, ChangedFileChoice::Cancelled, false,
-         true, ownGone},
-        {"used at a run, Yes", false, FileCommand::Run, false, vbYes, ChangedFileChoice::Kept, false, false,
+        {"own gone, OK", true, FileCommand::Save, 1, vbOK, ChangedFileChoice::Kept, false, false, ownGone},
+        {"own gone, Cancel", true, FileCommand::Save, 1, vbCancel, ChangedFileChoice::Cancelled, false, true,
+         ownGone},
+        {"used at a run, Yes", false, FileCommand::Run, 0, vbYes, ChangedFileChoice::Kept, false, false,
          usedChanged},
-        {"used at a run, No", false, FileCommand::Run, false, vbNo, ChangedFileChoice::Taken, true, false,
+        {"used at a run, No", false, FileCommand::Run, 0, vbNo, ChangedFileChoice::Taken, true, false,
          usedChanged},
-        {"used at a run, Cancel", false, FileCommand::Run, false, vbCancel, ChangedFileChoice::Cancelled,
-         false, true, usedChanged},
-        {"used at a save, Yes", false, FileCommand::Save, false, vbYes, ChangedFileChoice::Kept, false, false,
+        {"used at a run, Cancel", false, FileCommand::Run, 0, vbCancel, ChangedFileChoice::Cancelled, false,
+         true, usedChanged},
+        {"used at a save, Yes", false, FileCommand::Save, 0, vbYes, ChangedFileChoice::Kept, false, false,
          usedChanged},
-        {"used gone at a run", false, FileCommand::Run, true, vbOK, ChangedFileChoice::Cancelled, false, true,
+        {"used gone at a run", false, FileCommand::Run, 1, vbOK, ChangedFileChoice::Cancelled, false, true,
          usedGone},
-        {"used gone at a save, OK", false, FileCommand::Save, true, vbOK, ChangedFileChoice::Kept, false,
-         false, usedGone},
+        {"used gone at a save, OK", false, FileCommand::Save, 1, vbOK, ChangedFileChoice::Kept, false, false,
+         usedGone},
+        {"own a folder", true, FileCommand::Save, 2, vbOK, ChangedFileChoice::Cancelled, false, true,
+         ownFolder},
+        {"used a folder at a run, OK", false, FileCommand::Run, 2, vbOK, ChangedFileChoice::Kept, false,
+         false, usedFolder},
+        {"used a folder at a run, Cancel", false, FileCommand::Run, 2, vbCancel, ChangedFileChoice::Cancelled,
+         false, true, usedFolder},
+        {"used a folder at a save, OK", false, FileCommand::Save, 2, vbOK, ChangedFileChoice::Kept, false,
+         false, usedFolder},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,10 +131,11 @@ TEST(ChangedFile, EachChangeAndAnswerDoesWhatTheQuestionSays) {
         put(path, "English\r\n0,0\r\n");
         KnownFiles known;
         known.note(path);
-        if (c.removed)
-            ASSERT_TRUE(QFile::remove(path));
-        else
+        if (c.how == 0)
             put(path, "English\r\n0,0\r\n20,0\r\n");
+        else
+            ASSERT_TRUE(QFile::remove(path));
+        if (c.how == 2) ASSERT_TRUE(QDir().mkdir(path));
         QStringList asked;
         setMsgBoxAnswerer([&](const MsgBoxCall& call) {
             asked << call.text;
@@ -171,14 +182,17 @@ TEST(ChangedFile, EachQuestionFitsTheSmallestScreenInEveryLanguage) {
             GTEST_SKIP() << "the language library " << lcid << " is not built";
         SCOPED_TRACE(lcid);
         QStringList shown;
-        for (int question = 0; question < 6; ++question) {
+        // Changed, then gone, at each command; then a folder in its place at each.
+        for (int question = 0; question < 9; ++question) {
+            QDir(path).removeRecursively();
             put(path, "Version 10\r\n20\r\n");
             KnownFiles known;
             known.note(path);
-            if (question % 2 == 0)
+            if (question < 6 && question % 2 == 0)
                 put(path, "Version 10\r\n10\r\n100\r\n");
             else
                 ASSERT_TRUE(QFile::remove(path));
+            if (question >= 6) ASSERT_TRUE(QDir().mkdir(path));
             // Seen as the user sees it, then cancelled.
             QTimer::singleShot(0, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -190,15 +204,17 @@ TEST(ChangedFile, EachQuestionFitsTheSmallestScreenInEveryLanguage) {
                 box->reject();
             });
             const auto take = [] { return false; };
-            if (question < 2)
+            if (question < 2 || question == 6)
                 (void)askBeforeWritingOver(nullptr, known, path, take);
             else
                 (void)askBeforeUsing(nullptr, known, path,
-                                     question < 4 ? FileCommand::Save : FileCommand::Run, take);
+                                     question < 4 || question == 7 ? FileCommand::Save : FileCommand::Run,
+                                     take);
         }
-        EXPECT_EQ(shown.size(), 6);
+        QDir(path).removeRecursively();
+        EXPECT_EQ(shown.size(), 9);
         shown.removeDuplicates();
-        EXPECT_EQ(shown.size(), 6) << "a question in another's words";
+        EXPECT_EQ(shown.size(), 9) << "a question in another's words";
     }
     unloadResourceLibrary();
 }

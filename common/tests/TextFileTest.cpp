@@ -101,6 +101,51 @@ TEST(TextFileTest, WriterWritesCrLfWholeAndKeepsOldFileOnFailure) {
     EXPECT_TRUE(QFileInfo(dir.filePath("folder.ini")).isDir());
 }
 
+// A write that cannot even begin says what is wrong with the path, as the
+// system says it: the path a folder, its folder missing (and, where that
+// folder cannot be made, why), its folder read-only. A read-only folder is
+// never "No such file or directory", nor a folder "Filename refers to a
+// directory".
+TEST(TextFileTest, AWriteThatCannotBeginNamesWhatIsWrongWithItsPath) {
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    ASSERT_TRUE(QDir(d).mkdir("folder.zon"));
+    writeRaw(dir.filePath("plain"), "x");
+    test::SmallFileSystem ro(64, QString());
+    const bool mounted = ro.mounted() && ro.makeReadOnly();
+    const QString r = QFileInfo(ro.filePath("x")).absolutePath();
+    const struct {
+        QString path;
+        QString why;
+        bool readOnly = false;
+    } cases[] = {
+        {d + "/folder.zon", "it is a folder, not a file."},
+        {d + "/missing/deeper/x.zon", "its folder \"" + d + "/missing/deeper\" does not exist."},
+        {d + "/plain/sub/x.zon", "its folder \"" + d +
+                                     "/plain/sub\" does not exist and cannot be made in \"" + d +
+                                     "/plain\": Not a directory"},
+        {r + "/x.zon", "its folder \"" + r + "\" cannot be written: Read-only file system", true},
+        {r + "/Finance Data/x.csv",
+         "its folder \"" + r + "/Finance Data\" does not exist and cannot be made in \"" + r +
+             "\": Read-only file system",
+         true},
+    };
+    for (const auto& c : cases) {
+        if (c.readOnly && !mounted) continue;
+        SCOPED_TRACE(c.path.toStdString());
+        QString error;
+        EXPECT_FALSE(writeFileAtomically(c.path, QByteArray("new\r\n"), &error));
+        EXPECT_EQ(error, c.why);
+        TextFileWriter w;
+        w.line("new");
+        EXPECT_FALSE(w.commit(c.path));
+        EXPECT_EQ(w.failure(), "The file \"" + c.path + "\" could not be written: " + c.why);
+    }
+    EXPECT_TRUE(QFileInfo(d + "/folder.zon").isDir());
+    EXPECT_FALSE(QFileInfo::exists(d + "/missing"));
+    if (!mounted) GTEST_SKIP() << "no right to mount a read-only file system: its cases were not run";
+}
+
 namespace {
 // What each full-disk case must show: the save fails with a reason and the
 // old file keeps every byte.

@@ -16,6 +16,9 @@ constexpr int TextUsedChangedSave = 21172;
 constexpr int TextUsedChangedRun = 21173;
 constexpr int TextUsedGoneSave = 21174;
 constexpr int TextUsedGoneRun = 21175;
+constexpr int TextOwnFolder = 21179;
+constexpr int TextUsedFolderSave = 21180;
+constexpr int TextUsedFolderRun = 21181;
 
 QString text(int id, const char* english, const QString& path) {
     return ProgramText(id, QString::fromUtf8(english)).arg(QDir::toNativeSeparators(path));
@@ -38,6 +41,16 @@ ChangedFileChoice askBeforeWritingOver(QWidget* parent, KnownFiles& known, const
             return ChangedFileChoice::Cancelled;
         known.forget(path);
         return ChangedFileChoice::Kept;
+    case FileChange::Folder:
+        // Nothing can be written under its name: said, naming it, and
+        // nothing is lost (the window keeps what it holds).
+        MsgBox(parent,
+               text(TextOwnFolder,
+                    "The file \"%1\" is now a folder: nothing can be saved under its name, so nothing was "
+                    "saved. This window keeps what it holds: save it under another name.",
+                    path),
+               vbOKOnly | vbExclamation);
+        return ChangedFileChoice::Cancelled;
     case FileChange::Changed:
         break;
     }
@@ -89,6 +102,24 @@ ChangedFileChoice askBeforeUsing(QWidget* parent, KnownFiles& known, const QStri
             return ChangedFileChoice::Cancelled;
         known.forget(path);
         return ChangedFileChoice::Kept;
+    case FileChange::Folder: {
+        // Told once: on OK what the window read of it is all it rests on,
+        // and the folder is not looked at again.
+        const QString told =
+            run ? text(TextUsedFolderRun,
+                       "The file \"%1\" that this window uses is now a folder: what this window read of it "
+                       "before is all there is.\n\nOK: run on what this window holds (the folder is not "
+                       "looked at again). Cancel: run nothing.",
+                       path)
+                : text(TextUsedFolderSave,
+                       "The file \"%1\" that this window uses is now a folder: what this window read of it "
+                       "before is all there is.\n\nOK: save what this window holds (the folder is not "
+                       "looked at again). Cancel: save nothing.",
+                       path);
+        if (MsgBox(parent, told, vbOKCancel | vbExclamation) != vbOK) return ChangedFileChoice::Cancelled;
+        known.forget(path);
+        return ChangedFileChoice::Kept;
+    }
     case FileChange::Changed:
         break;
     }

@@ -34,7 +34,9 @@ enum class FileCommand { Save, Run };
 // the window holds (the save writes over the file, and notes it), No has
 // `takeFile` read the file into the window as its open would (true when it
 // did; nothing is saved then), Cancel saves nothing. No longer there: said,
-// and OK writes it there again. The save goes on for Unchanged and Kept.
+// and OK writes it there again. A folder in its place: said, and nothing is
+// saved (the window keeps what it holds, to be saved under another name).
+// The save goes on for Unchanged and Kept.
 ChangedFileChoice askBeforeWritingOver(QWidget* parent, KnownFiles& known, const QString& path,
                                        const std::function<bool()>& takeFile);
 
@@ -49,7 +51,8 @@ bool mayWriteOver(QWidget* parent, FileClaim& claim, KnownFiles& known, const QS
 // file it uses but does not write. Changed: Yes keeps what the window holds
 // (a run runs on it, a save saves it; the file stays as it is now), No has
 // `takeFile` read it into the window again (false when it could not: the
-// command stops), Cancel stops the command. No longer there: a run is
+// command stops), Cancel stops the command. A folder in its place: told
+// once, OK goes on with what the window holds. No longer there: a run is
 // refused naming it; a save says so and, on OK, goes on. The command goes
 // on for every choice but Cancelled.
 ChangedFileChoice askBeforeUsing(QWidget* parent, KnownFiles& known, const QString& path, FileCommand command,

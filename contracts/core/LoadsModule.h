@@ -152,6 +152,10 @@ public:
         (void)run;
         return LoadsFilesTold::Unchanged;
     }
+    // Told that their zone file is now a folder, the user chose to keep the
+    // loads in the window unsaved: a design's save or run asks nothing more
+    // about them while they stay as they are (the window's close does).
+    virtual bool zonesKeptUnsaved() const { return false; }
     // Yes to a question about unsaved loads: saved to the zone file the
     // window names, through the save dialog only when it names none.
     virtual void saveZonesToTheirFile() { LOSaveCommand_Click(); }

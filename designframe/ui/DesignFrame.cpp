@@ -550,7 +550,7 @@ int DesignFrame::checkZoneFile() {
         }
         if (told == LoadsFilesTold::Answered) TransferLoadsVariablesIn();
     }
-    if (!lw->holdsUnsavedZones()) return vbNo;
+    if (!lw->holdsUnsavedZones() || lw->zonesKeptUnsaved()) return vbNo;
     if (lw->workingFileCheck() && loadsRules().hybridOn) return vbNo;
     const int answer =
         MsgBox(this, rt(1206, "Would you like to save the modified zone file first?"), vbYesNoCancel);

@@ -659,13 +659,13 @@ TEST_F(HeatPumpEditor, FailedCatalogueWriteLeavesCatalogueAndWindowAsTheyWere) {
     ASSERT_TRUE(QFile::remove(PumpListFilePath()));
     ASSERT_TRUE(QDir().mkpath(PumpListFilePath()));
 
-    // A new manufacturer: the index gone from its place is said (OK writes it
-    // there again), and the write that fails refuses it.
+    // A new manufacturer: the index made a folder is said once, naming it,
+    // and nothing is written.
     clearMsgBoxLog();
     addManufacturer(w, "Bolt", "Wren", "wren");
-    ASSERT_EQ(msgBoxLog().size(), 2);
-    EXPECT_TRUE(
-        msgBoxLog().front().text.contains(QStringLiteral("\" is no longer there: it was deleted or moved")))
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_TRUE(msgBoxLog().front().text.startsWith(
+        QStringLiteral("The file \"%1\" is now a folder").arg(QDir::toNativeSeparators(PumpListFilePath()))))
         << msgBoxLog().front().text.toStdString();
     EXPECT_EQ(w.catalogue.mfgCount, 1);
     EXPECT_EQ(items(get<QComboBox>(w, "MfgCombo")), combosBefore);

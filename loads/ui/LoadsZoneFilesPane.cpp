@@ -1,6 +1,7 @@
 // The zone-file commands of both loads windows: open, save and the save questions.
 #include "loads/ui/LoadsZoneFilesPane.h"
 
+#include "common/core/ResourceText.h"
 #include "common/core/Resources.h"
 #include "common/core/SavedFile.h"
 #include "common/ui/ChangedFile.h"
@@ -8,12 +9,15 @@
 #include "loads/ui/LoadsUiCommon.h"
 #include "loads/ui/ZoneFileCommands.h"
 
+#include <QDir>
 #include <utility>
 
 namespace cvn {
 
 namespace {
 using loadsui::R;
+
+constexpr int TextZoneFileFolder = 21182; // The zone file "%1" is now a folder, ... Yes/No/Cancel
 
 } // namespace
 
@@ -78,6 +82,34 @@ bool LoadsZoneFilesPane::holdsUnsavedZones() const {
     return !now || *now != *m_noToSaving;
 }
 
+bool LoadsZoneFilesPane::zonesKeptUnsaved() const {
+    return m_keptUnsaved && unsaved() && closingState() == m_keptUnsaved;
+}
+
+LoadsFilesTold LoadsZoneFilesPane::toldZoneFileFolder(const QString& zones) {
+    const QString question =
+        ProgramText(
+            TextZoneFileFolder,
+            QStringLiteral("The zone file \"%1\" is now a folder, so the zones of this window cannot be "
+                           "saved under its name.\n\nYes: save them under another name. No: keep them "
+                           "in this window unsaved (nothing asks about them again until they change; "
+                           "closing the window does). Cancel: do nothing."))
+            .arg(QDir::toNativeSeparators(zones));
+    const int answer = MsgBox(m_window, question, vbYesNoCancel | vbExclamation);
+    if (answer == vbYes) {
+        // Saved under the name the user gives; a cancelled dialog or a failed
+        // save stops the command, the loads kept.
+        LOSaveCommand_Click();
+        return unsaved() ? LoadsFilesTold::Cancelled : LoadsFilesTold::Answered;
+    }
+    if (answer != vbNo) return LoadsFilesTold::Cancelled;
+    // Kept as they are: the folder is not looked at again, and nothing asks
+    // about the loads but the window's close.
+    m_data.knownFiles.forget(zones);
+    m_keptUnsaved = closingState();
+    return LoadsFilesTold::Answered;
+}
+
 bool LoadsZoneFilesPane::takeZoneFileAgain() {
     const LoadsWindowData& d = m_data;
     m_lastOpenRead = m_files.openAt(d.zoneFileRead);
@@ -113,6 +145,7 @@ LoadsFilesTold LoadsZoneFilesPane::filesToldBefore(bool run) {
         told = true;
     }
     const QString zones = d.workingFileCheck ? d.zoneFileRead : QString();
+    if (d.knownFiles.changeOf(zones) == FileChange::Folder) return toldZoneFileFolder(zones);
     if (d.knownFiles.changeOf(zones) != FileChange::None) {
         if (run) {
             if (askBeforeUsing(m_window, d.knownFiles, zones, command,
@@ -159,7 +192,7 @@ int LoadsZoneFilesPane::CheckForSave() {
 }
 
 int LoadsZoneFilesPane::checkZoneFile() {
-    if (!holdsUnsavedZones()) return vbNo;
+    if (!holdsUnsavedZones() || zonesKeptUnsaved()) return vbNo;
     QWidget* window = m_window;
     const int answer = MsgBox(window, R(1206), vbYesNoCancel);
     if (answer == vbCancel) {

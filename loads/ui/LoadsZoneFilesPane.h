@@ -52,6 +52,10 @@ public:
     // Loads a close would lose: unsaved, unless the program's close was
     // already told not to save them as they are (noToSavingOnClose).
     bool holdsUnsavedZones() const;
+    // Told that the zone file is now a folder, the user chose to keep the
+    // loads unsaved, and they are as they were then: a design's save or run
+    // asks nothing more about them (the window's close does).
+    bool zonesKeptUnsaved() const;
     // The zone file the window holds and the hourly loads file it read, as
     // it read or wrote them.
     std::vector<QString> loadsFiles() const;
@@ -79,6 +83,9 @@ private:
 
     // The loads and the file named as the program's close was told not to save them.
     std::optional<QByteArray> closingState() const;
+    // The zone file `zones`, now a folder, told once: saved under another
+    // name, kept unsaved, or the command cancelled.
+    LoadsFilesTold toldZoneFileFolder(const QString& zones);
 
     QWidget* m_window;
     LoadsWindowData& m_data;
@@ -86,6 +93,7 @@ private:
     Hooks m_hooks;
     bool m_lastOpenRead = false;
     std::optional<QByteArray> m_noToSaving;
+    std::optional<QByteArray> m_keptUnsaved;
 };
 
 } // namespace cvn

@@ -164,6 +164,7 @@ public:
     }
     // Unsaved loads a close would lose (see LoadsModule).
     bool holdsUnsavedZones() const override { return m_zoneFiles.holdsUnsavedZones(); }
+    bool zonesKeptUnsaved() const override { return m_zoneFiles.zonesKeptUnsaved(); }
     std::vector<QString> loadsFiles() const override { return m_zoneFiles.loadsFiles(); }
     LoadsFilesTold loadsFilesToldBefore(bool run) override { return m_zoneFiles.filesToldBefore(run); }
     void noToSavingOnClose() override { m_zoneFiles.noToSavingOnClose(); }
