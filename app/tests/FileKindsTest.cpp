@@ -738,3 +738,49 @@ TEST(FileKinds, ANumberPastADoubleIsRefusedNamingTheLineAndTheInput) {
     }
     EXPECT_GT(refused, 100);
 }
+
+// Every number line of every kind of file written with a decimal comma where
+// its point belongs ("12,5" for 12.5, "7,5" after a whole 7): the reader
+// refuses the file naming that line and what it found, or (where the line
+// holds no input) writes the file again as it would have. A reader that took
+// the number before the comma, or the digits without it, fails.
+TEST(FileKinds, ADecimalCommaIsRefusedNamingTheLineAndTheInput) {
+    const EnglishTexts texts;
+    ASSERT_TRUE(texts.loaded) << "the English language library is not built";
+    QTemporaryDir dir;
+    const auto again = rewriters(dir.path());
+    int refused = 0;
+    for (const FileKindRow& row : fileKinds(dir.path())) {
+        SCOPED_TRACE(row.fileName.toStdString());
+        const QStringList lines = row.lines();
+        const QString path = dir.filePath(row.fileName);
+        const auto rewrite = again.find(row.kind);
+        QStringList faults;
+        static const QRegularExpression digest(QStringLiteral("^([0-9a-f]{64}|[0-9a-f]{128})$"));
+        for (qsizetype i = 1; i < lines.size() && faults.size() < 10; ++i) {
+            const QString line = lines[i].trimmed();
+            bool number = false;
+            line.toDouble(&number);
+            if (!number || digest.match(line).hasMatch() || line.contains(u'e') || line.contains(u'E'))
+                continue;
+            const QString entry =
+                line.count(u'.') == 1 ? QString(line).replace(u'.', u',') : line + QStringLiteral(",5");
+            QStringList edited = lines;
+            edited[i] = entry;
+            writeLines(path, edited);
+            const Outcome o = row.read(path);
+            const QString where = QStringLiteral("line %1 \"%2\": ").arg(i + 1).arg(entry);
+            if (!o.ok) {
+                ++refused;
+                if (!namesLine(i + 1).match(o.message).hasMatch() || !o.message.contains(entry) ||
+                    endsInErrorNumber(o.message))
+                    faults << where + QStringLiteral("refused as: ") + o.message;
+                continue;
+            }
+            if (rewrite != again.end() && rewrite->second(path).value(i) == lines[i]) continue;
+            faults << where + QStringLiteral("read");
+        }
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
+    EXPECT_GT(refused, 100);
+}

@@ -77,8 +77,8 @@ TEST(GridFilesTest, RowsTheRulesRefuseNameFileAndLine) {
         {L({"English", "abc,15.00", "1,6"}),
          "The file \"grid.txt\" was not opened: line 2: Borehole x: \"abc\" is not a number."},
         {L({"metric", "4,57,0,00"}),
-         "The file \"grid.txt\" was not opened: line 2: A borehole line must hold x,y "
-         "with a point as the decimal mark."},
+         "The file \"grid.txt\" was not opened: line 2: Borehole x: \"4,57\" holds a decimal comma where a "
+         "decimal point belongs. A borehole line must hold x,y with a point as the decimal mark."},
         {L({"metric", "1,2", "1,2"}), "The file \"grid.txt\" was not opened: line 3: This borehole stands "
                                       "where the one on line 2 stands."},
     };

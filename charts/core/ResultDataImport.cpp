@@ -28,6 +28,7 @@ QString trimBlanks(const QString& text) {
 
 constexpr int kFields = 12;
 constexpr int kHeaderLines = 10;
+constexpr int TextColumn = 16789; // column %1
 
 } // namespace
 
@@ -104,7 +105,9 @@ ResultDataRead readResultDataFile(const QString& path, const QString& metricWord
         break;
     default:
         // A number past what a double holds ("1e400") is named as what was found.
-        if (!read.pastADouble.isEmpty())
+        if (!read.decimalComma.isEmpty())
+            read.message = InputRefusal{name, line, read.decimalComma}.message();
+        else if (!read.pastADouble.isEmpty())
             read.message =
                 InputRefusal{
                     name, line,
@@ -158,6 +161,11 @@ ResultDataRead readResultDataLines(const QString& path, const QString& metricWor
     const auto rowValues = [&lines, &read](qsizetype r, double(&values)[kFields]) {
         const QStringList fields = splitResultRow(lines[kHeaderLines + r - 1]);
         for (int f = 1; f < kFields; ++f) {
+            // "1,5" (and "1,000") is no number of the file: its numbers take a point.
+            if (hasDecimalComma(fields[f])) {
+                read.decimalComma = decimalCommaRefusal(GetResourceText(TextColumn).arg(f + 1), fields[f]);
+                return false;
+            }
             const std::optional<double> v = resultFieldNumber(fields[f]);
             if (!v) {
                 if (isPastADouble(fields[f])) read.pastADouble = fields[f];

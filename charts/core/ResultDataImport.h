@@ -50,8 +50,9 @@ enum class ResultDataError {
 
 struct ResultDataRead {
     ResultDataError error = ResultDataError::None;
-    int lineNumber = 0;  // 1-based line of a BadRow
-    QString pastADouble; // the field of a BadRow that is a number past what a double holds
+    int lineNumber = 0;   // 1-based line of a BadRow
+    QString pastADouble;  // the field of a BadRow that is a number past what a double holds
+    QString decimalComma; // why a BadRow's field written with a decimal comma ("1,5") is refused
     // Why the file was not read, naming it and the line (empty when read).
     QString message;
     ImportedResults data;

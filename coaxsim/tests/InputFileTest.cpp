@@ -5,6 +5,7 @@
 #include "common/core/Resources.h"
 
 #include <QStringList>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -225,7 +226,9 @@ TEST_F(InputFileTest, EachRuleTakesItsRangeAndRefusesTheRest) {
             EXPECT_EQ(u.status, InputStatus::Refused) << unreadable;
             EXPECT_NE(u.message.find("line " + std::to_string(c.line) + ": "), std::string::npos)
                 << u.message;
-            EXPECT_NE(u.message.find("is not a number"), std::string::npos) << u.message;
+            const char* why =
+                std::strcmp(unreadable, "1,5") == 0 ? "holds a decimal comma" : "is not a number";
+            EXPECT_NE(u.message.find(why), std::string::npos) << u.message;
         }
     }
 }

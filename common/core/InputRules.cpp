@@ -13,15 +13,18 @@ namespace cvn {
 namespace {
 
 // Texts of the language library.
-constexpr int TextFileRefused = 16000; // The file "%1" was not opened: line %2: %3
-constexpr int TextNotANumber = 16001;  // %1: "%2" is not a number.
-constexpr int TextBetween = 16002;     // %1 must be between %2 and %3.
-constexpr int TextAtLeast = 16003;     // %1 must be at least %2.
-constexpr int TextAtMost = 16004;      // %1 must be at most %2.
-constexpr int TextAbove = 16005;       // %1 must be greater than %2.
-constexpr int TextBelow = 16006;       // %1 must be less than %2.
-constexpr int TextWholeNumber = 16007; // %1 must be a whole number.
-constexpr int TextZeroOrFrom = 19360;  // %1 must be 0 or from %2 to %3.
+constexpr int TextFileRefused = 16000;  // The file "%1" was not opened: line %2: %3
+constexpr int TextNotANumber = 16001;   // %1: "%2" is not a number.
+constexpr int TextBetween = 16002;      // %1 must be between %2 and %3.
+constexpr int TextAtLeast = 16003;      // %1 must be at least %2.
+constexpr int TextAtMost = 16004;       // %1 must be at most %2.
+constexpr int TextAbove = 16005;        // %1 must be greater than %2.
+constexpr int TextBelow = 16006;        // %1 must be less than %2.
+constexpr int TextWholeNumber = 16007;  // %1 must be a whole number.
+constexpr int TextZeroOrFrom = 19360;   // %1 must be 0 or from %2 to %3.
+constexpr int TextDecimalComma = 21470; // %1: "%2" holds a decimal comma where a decimal point belongs.
+constexpr int TextRowLength = 21471;    // the row holds %1 field(s) where the file's rows hold %2.
+constexpr int TextTimeOrder = 21472;    // %1: "%2" is not later than the line before ("%3") ...
 
 // A conversion to metric that can leave a limit with more digits than its box
 // shows.
@@ -211,7 +214,45 @@ QString InputRefusal::message() const {
 InputRefused::InputRefused(InputRefusal refusal)
     : std::runtime_error(refusal.message().toStdString()), m_refusal(std::move(refusal)) {}
 
+bool hasDecimalComma(QStringView field) {
+    const QStringView t = field.trimmed();
+    const qsizetype comma = t.indexOf(u',');
+    if (comma <= 0 || comma + 1 >= t.size() || t.indexOf(u',', comma + 1) >= 0 || t.contains(u'.'))
+        return false;
+    if (!t[comma - 1].isDigit() || !t[comma + 1].isDigit()) return false;
+    QString point = t.toString();
+    point[comma] = u'.';
+    double v = 0;
+    return wholeFieldNumber(point, v);
+}
+
+QString decimalCommaRefusal(const QString& name, QStringView field) {
+    return GetResourceText(TextDecimalComma).arg(name, field.trimmed().toString());
+}
+
+QString rowLengthRefusal(qsizetype found, qsizetype expected) {
+    return GetResourceText(TextRowLength).arg(found).arg(expected);
+}
+
+std::optional<RowFault> rowFieldsFault(QStringList& fields, qsizetype expected) {
+    while (fields.size() > expected && fields.back().trimmed().isEmpty())
+        fields.removeLast();
+    if (fields.size() == expected) return std::nullopt;
+    for (qsizetype f = 0; fields.size() > expected && f + 1 < fields.size() && f < expected; ++f) {
+        QString joined = (fields[f] + u',' + fields[f + 1]).trimmed();
+        if (joined.size() >= 2 && joined.startsWith(u'"') && joined.endsWith(u'"'))
+            joined = joined.mid(1, joined.size() - 2);
+        if (hasDecimalComma(joined)) return RowFault{f, true, joined.trimmed()};
+    }
+    return RowFault{std::min(fields.size(), expected), false, {}};
+}
+
+QString timeOrderRefusal(const QString& name, const QString& found, const QString& before) {
+    return GetResourceText(TextTimeOrder).arg(name, found, before);
+}
+
 double readNumberField(QStringView field, const QString& name, const QString& file, int line) {
+    if (hasDecimalComma(field)) throw InputRefused({file, line, decimalCommaRefusal(name, field)});
     double v = 0;
     if (!wholeFieldNumber(field, v))
         throw InputRefused(

@@ -9,6 +9,7 @@
 #include "common/core/Units.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <cstddef>
 #include <optional>
@@ -98,11 +99,37 @@ private:
 };
 
 // Readers: the number at the start of a file field (C locale, '.' decimal;
-// blanks around allowed). No number, text after it, NaN or infinity refuse the
-// file naming file, line and input; so does a value the rule refuses.
+// blanks around allowed). No number, a decimal comma, text after it, NaN or
+// infinity refuse the file naming file, line and input; so does a value the
+// rule refuses.
 double readRuled(const InputRule& rule, QStringView field, const QString& file, int line);
 // Same without a range: any finite number.
 double readNumberField(QStringView field, const QString& name, const QString& file, int line);
+// Readers of rows and series judge what a field holds, not only its shape:
+// a number with a comma where its decimal point belongs ("12,5", "-0,75":
+// one comma with digits on both sides, no point) is no number of a file of
+// the program, whose numbers take a point in every language.
+bool hasDecimalComma(QStringView field);
+// Why such a field is refused, named by its input ("Temp, F: "12,5" holds a
+// decimal comma where a decimal point belongs.").
+QString decimalCommaRefusal(const QString& name, QStringView field);
+// Why a row of `found` fields is refused where the file's rows hold `expected`.
+QString rowLengthRefusal(qsizetype found, qsizetype expected);
+// A row cut at its commas against the fields it must hold. Empty fields past
+// the last are dropped (a spreadsheet leaves them; they hold nothing). A row
+// of more fields is most often a number written with a decimal comma that the
+// cut parted: the first two neighbours that join into one ("12" and "5",
+// quotes around the pair allowed) are the fault, found as "12,5"; otherwise
+// the first field missing or past the last is.
+struct RowFault {
+    qsizetype column = 0; // 0-based: the field to blame
+    bool decimalComma = false;
+    QString found; // the number with its comma
+};
+std::optional<RowFault> rowFieldsFault(QStringList& fields, qsizetype expected);
+// Why a time that is not later than the one on the line before it is
+// refused (a clock set back an hour, a row written twice), with both times.
+QString timeOrderRefusal(const QString& name, const QString& found, const QString& before);
 // A whole number in [min, max] (a list index, a count, a mode), and its rule.
 InputRule indexRule(const QString& name, int min, int max);
 int readIndexField(QStringView field, const QString& name, int min, int max, const QString& file, int line);

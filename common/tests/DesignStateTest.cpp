@@ -287,6 +287,56 @@ TEST(InputRule, FieldsReadAsTheCLocaleReadsThem) {
     }
 }
 
+// A number written with a comma where its point belongs is told from a
+// comma that parts fields, and a row cut at its commas is judged against the
+// fields it must hold: the decimal comma it was cut at, or the field missing
+// or past the last.
+TEST(InputRule, ReadersTellADecimalCommaAndARowOfOtherFields) {
+    const struct {
+        const char* field;
+        bool decimalComma;
+    } fields[] = {
+        {"12,5", true},   {"-0,75", true},  {" 3,0 ", true}, {"1,000", true},        {"1,5e3", true},
+        {"1,2,3", false}, {"1.2,3", false}, {",5", false},   {"5,", false},          {"a,b", false},
+        {"12,5x", false}, {"12.5", false},  {"", false},     {"3/15,5/2024", false},
+    };
+    for (const auto& c : fields)
+        EXPECT_EQ(hasDecimalComma(QString::fromUtf8(c.field)), c.decimalComma) << c.field;
+    // readNumberField refuses it, naming the line.
+    try {
+        (void)readNumberField(u"12,5", QStringLiteral("Temp, F"), QStringLiteral("rig.csv"), 7);
+        ADD_FAILURE() << "a decimal comma was read";
+    } catch (const InputRefused& e) {
+        EXPECT_EQ(e.refusal().line, 7);
+    }
+
+    const struct {
+        const char* row;
+        qsizetype expected;
+        std::optional<RowFault> fault;
+        qsizetype fieldsLeft;
+    } rows[] = {
+        {"1,2", 2, std::nullopt, 2},
+        {"1,2,,  ", 2, std::nullopt, 2},           // empty fields past the last hold nothing
+        {"1,2,5", 2, RowFault{0, true, "1,2"}, 3}, // the first pair that joins
+        {"1,\"2,5\"", 2, RowFault{1, true, "2,5"}, 3},
+        {"12,5,3", 2, RowFault{0, true, "12,5"}, 3},
+        {"1.5,2.5,x", 2, RowFault{2, false, {}}, 3},
+        {"1", 2, RowFault{1, false, {}}, 1},
+        {"1,2,3", 4, RowFault{3, false, {}}, 3},
+    };
+    for (const auto& c : rows) {
+        QStringList f = QString::fromUtf8(c.row).split(u',');
+        const std::optional<RowFault> fault = rowFieldsFault(f, c.expected);
+        ASSERT_EQ(fault.has_value(), c.fault.has_value()) << c.row;
+        EXPECT_EQ(f.size(), c.fieldsLeft) << c.row;
+        if (!fault) continue;
+        EXPECT_EQ(fault->column, c.fault->column) << c.row;
+        EXPECT_EQ(fault->decimalComma, c.fault->decimalComma) << c.row;
+        EXPECT_EQ(fault->found, c.fault->found) << c.row;
+    }
+}
+
 namespace {
 enum class Sample { Depth, Rows, Density, Unlisted };
 const InputRuleRow<Sample> kSampleRows[] = {

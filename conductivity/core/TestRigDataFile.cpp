@@ -286,37 +286,37 @@ RigRules rulesOf(const QStringList& fields, const TestRigData& data, const RigCo
     return r;
 }
 
-// A data line split at its commas into as many fields as the header has;
-// missing ones read empty.
-QStringList splitRow(QString R, int fieldCount) {
-    QStringList v;
-    while (v.size() < fieldCount) {
-        const qsizetype c = R.indexOf(QLatin1Char(','));
-        if (c < 0) {
-            v << R;
-            break;
-        }
-        v << R.left(c);
-        R = R.mid(c + 1);
-    }
-    while (v.size() < fieldCount)
-        v << QString();
-    return v;
+// A row's fields against its header's: a decimal comma that the split cut a
+// number at, or a field missing or past the last column, names its column.
+std::optional<Refusal> rowShapeRefusal(QStringList& v, const QStringList& fields) {
+    const auto fault = rowFieldsFault(v, fields.size());
+    if (!fault) return std::nullopt;
+    const QString name =
+        fault->column < fields.size() ? fields[fault->column].trimmed() : columnPosition(int(fault->column));
+    if (fault->decimalComma) return Refusal{0, {}, decimalCommaRefusal(name, fault->found)};
+    return Refusal{0, name, rowLengthRefusal(v.size(), fields.size())};
 }
 
 // A row's time against the first and the previous row's: a time that goes
-// back, stands still or leaps refuses the file.
+// back or repeats (a clock set back an hour, a row written twice), or that
+// leaps, refuses the file.
 std::optional<Refusal> timeRefusal(const TestRigData& data, TestRow& row, int i, int fileLine,
                                    const QString& timeColumn) {
     const qint64 secs = data.rows[0].sampleTime.secsTo(row.sampleTime);
     row.elapsedSeconds = static_cast<int32_t>(secs);
     row.elapsedHours = secs / 3600.0;
     const TestRow& prev = data.rows[i - 1];
-    if (row.elapsedHours == 0 || std::fabs(row.elapsedHours - prev.elapsedHours) > 2.0)
+    if (row.elapsedSeconds <= prev.elapsedSeconds) {
+        const QString form = QStringLiteral("M/d/yyyy H:mm:ss");
+        return Refusal{
+            fileLine,
+            {},
+            timeOrderRefusal(timeColumn, row.sampleTime.toString(form), prev.sampleTime.toString(form))};
+    }
+    if (std::fabs(row.elapsedHours - prev.elapsedHours) > 2.0)
         return Refusal{fileLine, timeColumn, GetResourceText(6584)};
-    if (std::abs(row.elapsedSeconds - prev.elapsedSeconds) < 60)
+    if (row.elapsedSeconds - prev.elapsedSeconds < 60)
         return Refusal{fileLine, timeColumn, GetResourceText(16781)};
-    if (row.elapsedHours < 0) return Refusal{fileLine, timeColumn, formattingErrorMessage()};
     return std::nullopt;
 }
 
@@ -355,7 +355,6 @@ TestRigData readRows(const TextLines& allLines, const QString& file, FileFields*
 
     const RigRules rules = rulesOf(fields, data, cols);
 
-    const int fieldCount = static_cast<int>(fields.size());
     int zeroRun = 0;
     for (qsizetype li = 2; li < lineCount; ++li) {
         const int fileLine = static_cast<int>(li + 1);
@@ -367,7 +366,8 @@ TestRigData readRows(const TextLines& allLines, const QString& file, FileFields*
                               .arg(i + 1)
                               .arg(MaxRigDataRows)
                               .arg(MaxRigDataRows / (24 * 60)));
-        const QStringList v = splitRow(allLines[li], fieldCount);
+        QStringList v = allLines[li].split(QLatin1Char(','));
+        if (const auto bad = rowShapeRefusal(v, fields)) return refuse(fileLine, bad->column, bad->what);
 
         TestRow row;
         double step = i + 1;

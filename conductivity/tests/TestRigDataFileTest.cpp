@@ -87,8 +87,10 @@ TEST(TestRigHeader, RolesFollowTheSubstringTestsInOrder) {
 }
 
 TEST(TestRigData, ReadsRowsWithElapsedTimesAndCelsius) {
-    QStringList lines =
-        rigFile(rows(3), QStringLiteral("#,Time,Current,Voltage,Temp (°C),Temp (°C),Batt (V)"));
+    QStringList r = rows(3);
+    for (QString& line : r)
+        line += QStringLiteral(",12.6");
+    QStringList lines = rigFile(r, QStringLiteral("#,Time,Current,Voltage,Temp (°C),Temp (°C),Batt (V)"));
     const TestRigData d = readTestRigData(lines);
     ASSERT_EQ(d.status, TestRigData::Read) << d.message.toStdString();
     ASSERT_EQ(d.rows.size(), 3u);
@@ -129,6 +131,8 @@ TEST(TestRigData, RefusalsNameTheFileTheLineAndTheColumn) {
         "CSV file,\r\nand re-import it into the TC module.");
     const QString badTime = QStringLiteral("Invalid time data in CSV file.  Please check that TIME column "
                                            "has the correct format: m/d/yyyy h:mm:s");
+    const QString goForward = QStringLiteral(": the times of a test must go forward (a clock set back, as at "
+                                             "the end of daylight saving time, repeats an hour).");
     const struct {
         const char* regime;
         QStringList lines;
@@ -141,11 +145,17 @@ TEST(TestRigData, RefusalsNameTheFileTheLineAndTheColumn) {
         {"gap over two hours", rigFile({row(1, at(0), 1, 1, 1, 1), row(2, at(3 * 3600), 1, 1, 1, 1)}),
          file + QStringLiteral("line 4: Time, GMT: ") + badTime},
         {"same time as row 0", rigFile({row(1, at(0), 1, 1, 1, 1), row(2, at(0), 1, 1, 1, 1)}),
-         file + QStringLiteral("line 4: Time, GMT: ") + badTime},
+         file +
+             QStringLiteral("line 4: Time, GMT: \"3/15/2024 8:00:00\" is not later than the line before "
+                            "(\"3/15/2024 8:00:00\")") +
+             goForward},
         {"a row earlier than row 0",
          rigFile({row(1, at(3600), 1, 1, 1, 1), row(2, at(3660), 1, 1, 1, 1),
                   row(3, at(3600 - 120), 1, 1, 1, 1)}),
-         file + QStringLiteral("line 5: Time, GMT: ") + formatting},
+         file +
+             QStringLiteral("line 5: Time, GMT: \"3/15/2024 8:58:00\" is not later than the line before "
+                            "(\"3/15/2024 9:01:00\")") +
+             goForward},
         {"three temperature columns",
          rigFile(
              {QStringLiteral("1,%1,1,1,1,1,1").arg(at(0))},
@@ -375,7 +385,7 @@ TEST(TestRigData, AnUnreadableRowRefusesTheFileNamingItsLineAndColumn) {
         {"number with text behind", QStringLiteral("4,3/15/2024 8:06:00,12.5V,240,60.03,62.03"),
          QStringLiteral("Current, A: \"12.5V\" is not a number.")},
         {"cut short", QStringLiteral("4,3/15/2024 8:06:00,12.5,24"),
-         QStringLiteral("Temp, F: \"\" is not a number.")},
+         QStringLiteral("Temp, F: the row holds 4 field(s) where the file's rows hold 6.")},
     };
     for (const auto& c : cases) {
         QStringList r = rows(6);
@@ -393,6 +403,92 @@ TEST(TestRigData, AnUnreadableRowRefusesTheFileNamingItsLineAndColumn) {
     ASSERT_EQ(cut.status, TestRigData::Refused);
     EXPECT_TRUE(cut.message.startsWith(QStringLiteral("The file \"rig.csv\" was not opened: line 6: ")))
         << cut.message.toStdString();
+}
+
+// A clock that goes back (set back an hour at the end of daylight saving
+// time) or a row written twice is refused at that row, naming the time found
+// and the one before it; the rows before it are those the refusal keeps.
+TEST(TestRigData, ATimeThatGoesBackOrRepeatsIsRefusedNamingBothTimes) {
+    ASSERT_TRUE(englishTexts());
+    // 1000 rows a minute apart from 11/2/2024 20:00:00.
+    const QDateTime t0(QDate(2024, 11, 2), QTime(20, 0), Qt::UTC);
+    const auto log = [&](int back, int from) {
+        QStringList r;
+        for (int i = 0; i < 1000; ++i)
+            r << row(i + 1,
+                     t0.addSecs(60 * i - (i >= from ? back : 0)).toString(QStringLiteral("M/d/yyyy H:mm:ss")),
+                     12.5, 240, 60, 62);
+        return r;
+    };
+    const struct {
+        const char* regime;
+        QStringList rows;
+        int line;
+        const char* found;
+        const char* before;
+    } cases[] = {
+        // Row 300 is 20:00 + 300 min = 1:00 the next day; an hour back, 0:00.
+        {"an hour back at row 300", log(3600, 300), 303, "11/3/2024 0:00:00", "11/3/2024 0:59:00"},
+        {"an hour back at row 600", log(3600, 600), 603, "11/3/2024 5:00:00", "11/3/2024 5:59:00"},
+        {"an hour back at row 900", log(3600, 900), 903, "11/3/2024 10:00:00", "11/3/2024 10:59:00"},
+        {"a minute back at row 1", log(120, 1), 4, "11/2/2024 19:59:00", "11/2/2024 20:00:00"},
+        // Row 450 again in place of row 451: 20:00 + 450 min = 3:30.
+        {"row 450 twice", log(60, 451), 454, "11/3/2024 3:30:00", "11/3/2024 3:30:00"},
+    };
+    for (const auto& c : cases) {
+        const TestRigData d = readTestRigData(rigFile(c.rows), QStringLiteral("rig.csv"));
+        ASSERT_EQ(d.status, TestRigData::Refused) << c.regime;
+        EXPECT_EQ(d.message,
+                  QStringLiteral("The file \"rig.csv\" was not opened: line %1: Time, GMT: \"%2\" is "
+                                 "not later than the line before (\"%3\"): the times of a test must go "
+                                 "forward (a clock set back, as at the end of daylight saving time, "
+                                 "repeats an hour).")
+                      .arg(c.line)
+                      .arg(QLatin1String(c.found), QLatin1String(c.before)))
+            << c.regime;
+        EXPECT_EQ(d.rows.size(), size_t(c.line - 3)) << c.regime;
+    }
+}
+
+// A number written with a decimal comma, which the row's split cuts in two,
+// and a row of more or fewer fields than its header are refused naming the
+// line, the column and what was found; empty fields past the last column
+// hold nothing and read.
+TEST(TestRigData, ADecimalCommaOrARowOfOtherLengthIsRefusedNamingItsColumn) {
+    ASSERT_TRUE(englishTexts());
+    const QString comma = QStringLiteral(" holds a decimal comma where a decimal point belongs.");
+    const struct {
+        const char* regime;
+        QString badRow; // replaces data row 3 (file line 6)
+        QString reason;
+    } cases[] = {
+        {"current with a comma", QStringLiteral("4,3/15/2024 8:06:00,12,5,240,60.03,62.03"),
+         QStringLiteral("Current, A: \"12,5\"") + comma},
+        {"every number with a comma", QStringLiteral("4,3/15/2024 8:06:00,12,5,240,60,03,62,03"),
+         QStringLiteral("Current, A: \"12,5\"") + comma},
+        {"quoted temperature with a comma", QStringLiteral("4,3/15/2024 8:06:00,12.5,240,\"60,03\",62.03"),
+         QStringLiteral("Temp, F: \"60,03\"") + comma},
+        {"last temperature with a comma", QStringLiteral("4,3/15/2024 8:06:00,12.5,240,60.03,62,03"),
+         QStringLiteral("Temp, F: \"62,03\"") + comma},
+        {"a field more", QStringLiteral("4,3/15/2024 8:06:00,12.5,240,60.03,62.03,x"),
+         QStringLiteral("column 7: the row holds 7 field(s) where the file's rows hold 6.")},
+        {"a field less", QStringLiteral("4,3/15/2024 8:06:00,12.5,240,60.03"),
+         QStringLiteral("Temp, F: the row holds 5 field(s) where the file's rows hold 6.")},
+    };
+    for (const auto& c : cases) {
+        QStringList r = rows(6);
+        r[3] = c.badRow;
+        const TestRigData d = readTestRigData(rigFile(r), QStringLiteral("rig.csv"));
+        ASSERT_EQ(d.status, TestRigData::Refused) << c.regime;
+        EXPECT_EQ(d.message, QStringLiteral("The file \"rig.csv\" was not opened: line 6: ") + c.reason)
+            << c.regime;
+        EXPECT_EQ(d.rows.size(), 3u) << c.regime;
+    }
+    QStringList r = rows(6);
+    r[3] += QStringLiteral(",,");
+    const TestRigData d = readTestRigData(rigFile(r), QStringLiteral("rig.csv"));
+    ASSERT_EQ(d.status, TestRigData::Read) << d.message.toStdString();
+    EXPECT_EQ(d.rows.size(), 6u);
 }
 
 TEST(TestRigData, CelsiusLimitsApplyInCelsius) {
@@ -423,7 +519,7 @@ TEST(TestRigData, SingleByteCelsiusHeaderFromDisk) {
     f.write("Log\r\n#,Time,Current,Voltage,Temp (\xB0"
             "C),Temp (\xB0"
             "C),Batt (V)\r\n"
-            "1,3/15/2024 8:00:00,10,230,20,21\r\n2,3/15/2024 8:02:00,10,230,20,21\r\n");
+            "1,3/15/2024 8:00:00,10,230,20,21,12.6\r\n2,3/15/2024 8:02:00,10,230,20,21,12.6\r\n");
     f.close();
     const TestRigData d = readTestRigDataFile(path);
     ASSERT_EQ(d.status, TestRigData::Read) << d.message.toStdString();

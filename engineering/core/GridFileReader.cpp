@@ -10,6 +10,7 @@
 #include "common/core/VbError.h"
 
 #include <QHash>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -25,6 +26,7 @@ constexpr int TextNoBorehole = 16719; // The grid file holds no borehole.
 constexpr int TextTooMany = 16720;    // The grid file holds more than 32767 boreholes.
 constexpr int TextPlainRow = 16721;   // A borehole line must hold x,y (a point as the decimal mark).
 constexpr int TextBuilderRow = 16722; // A borehole line must hold x,y,group,number (...).
+constexpr int TextColumn = 16789;     // column %1
 constexpr int TextDuplicate = 16723;  // This borehole stands where the one on line %1 stands.
 constexpr int TextOnePlace = 19540;   // The borehole at %1 stands where the one on line %2 at %3 stands.
 constexpr int TextCloserThanBore = 19541; // The borehole at %1 stands closer than the bore diameter to ...
@@ -73,6 +75,25 @@ QStringList rowFields(const QString& row) {
     while (fields.size() > 1 && fields.last().trimmed().isEmpty())
         fields.removeLast();
     return fields;
+}
+
+// What a row of other fields than its form's holds: a number with a decimal
+// comma that the cut at the commas parted ("x: "4,57" holds a decimal
+// comma..."), or a field missing or past the last, named by its column.
+QString rowFault(QStringList f, bool builderHeader, const std::array<QString, 4>& names) {
+    // Behind the header, three fields are x,y with a decimal comma, or a row short of its number.
+    const qsizetype expected = builderHeader && f.size() > 2 ? 4 : 2;
+    QStringList asTwo = f;
+    if (builderHeader && f.size() == 3)
+        if (const auto two = rowFieldsFault(asTwo, 2); two && two->decimalComma)
+            return decimalCommaRefusal(names[size_t(two->column)], two->found);
+    const qsizetype found = f.size();
+    const auto fault = rowFieldsFault(f, expected);
+    if (!fault) return {};
+    if (fault->decimalComma) return decimalCommaRefusal(names[size_t(fault->column)], fault->found);
+    const QString column = fault->column < expected ? names[size_t(fault->column)]
+                                                    : GetResourceText(TextColumn).arg(fault->column + 1);
+    return column + QStringLiteral(": ") + rowLengthRefusal(found, expected);
 }
 
 } // namespace
@@ -129,7 +150,9 @@ GridFileContents parseGridFile(const TextLines& allLines, const QString& file, F
         const QStringList f = rowFields(allLines[i]);
         // Behind the header a row may also hold x,y alone (group 1, number 0).
         if (f.size() != fieldCount && !(out.builderHeader && f.size() == 2))
-            refuse(file, line, GetResourceText(out.builderHeader ? TextBuilderRow : TextPlainRow));
+            refuse(file, line,
+                   rowFault(f, out.builderHeader, {xRule.name, yRule.name, groupRule.name, numberRule.name}) +
+                       QLatin1Char(' ') + GetResourceText(out.builderHeader ? TextBuilderRow : TextPlainRow));
         GridFileRow row;
         row.line = line;
         if (fields) {

@@ -99,7 +99,8 @@ TEST(GridFile, ReadingFailures) {
     EXPECT_EQ(readError("nocomma.grd", c, count, &why), -1);
     EXPECT_EQ(count, 0) << "nothing of a refused file is kept";
     EXPECT_EQ(why,
-              QStringLiteral("The file \"nocomma.grd\" was not opened: line 3: A borehole line must hold x,y "
+              QStringLiteral("The file \"nocomma.grd\" was not opened: line 3: Borehole y: the row holds 1 "
+                             "field(s) where the file's rows hold 2. A borehole line must hold x,y "
                              "with a point as the decimal mark."));
 }
 
@@ -123,7 +124,9 @@ TEST(GridFileReader, Rules) {
          {"metric", "1,2", "", "3,4"},
          -1,
          3,
-         "A borehole line must hold x,y with a point as the decimal mark."},
+         "Borehole y: the row holds 1 field(s) where the file's rows hold 2. A borehole line must hold x,y "
+         "with a "
+         "point as the decimal mark."},
         {"text for a number", {"English", "abc,15.00", "1,6"}, -1, 2, "Borehole x: \"abc\" is not a number."},
         {"number with text behind", {"English", "12abc,15"}, -1, 2, "Borehole x: \"12abc\" is not a number."},
         {"not a number", {"English", "1,nan"}, -1, 2, "Borehole y: \"nan\" is not a number."},
@@ -131,7 +134,22 @@ TEST(GridFileReader, Rules) {
          {"metric", "4,57,0,00"},
          -1,
          2,
-         "A borehole line must hold x,y with a point as the decimal mark."},
+         "Borehole x: \"4,57\" holds a decimal comma where a decimal point belongs. A borehole line must "
+         "hold "
+         "x,y with a point as the decimal mark."},
+        {"a field more",
+         {"metric", "4.5,7.5,x"},
+         -1,
+         2,
+         "column 3: the row holds 3 field(s) where the file's rows hold 2. A borehole line must hold x,y "
+         "with a "
+         "point as the decimal mark."},
+        {"builder row with a decimal comma",
+         {header, "d", "", "English", "1,2,3,4,5"},
+         -1,
+         5,
+         "Borehole x: \"1,2\" holds a decimal comma where a decimal point belongs. A borehole line must hold "
+         "x,y,group,number with a point as the decimal mark."},
         {"decimal commas between semicolons", {"metric", "4,57;0,00", "1;2"}, 2, 0, ""},
         {"duplicate position",
          {"metric", "1,2", "3,4", "1.0,2.00"},
@@ -162,10 +180,11 @@ TEST(GridFileReader, Rules) {
         {"builder rows", {header, "d", "", "English", "1,2,3,4", "5,6,-1,2.5"}, 2, 0, ""},
         {"builder header with x,y rows", {header, "d", "", "metric", "1,2", "3,4,2,7"}, 2, 0, ""},
         {"builder row short",
-         {header, "d", "", "English", "1,2,3"},
+         {header, "d", "", "English", "1.5,2.5,3"},
          -1,
          5,
-         "A borehole line must hold x,y,group,number with a point as the decimal mark."},
+         "Borehole number: the row holds 3 field(s) where the file's rows hold 4. A borehole line must hold "
+         "x,y,group,number with a point as the decimal mark."},
         {"group beyond 16 bits",
          {header, "d", "", "English", "1,2,40000,1"},
          -1,

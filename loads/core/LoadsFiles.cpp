@@ -1,7 +1,9 @@
 #include "loads/core/LoadsFiles.h"
 
 #include "common/core/FileAccess.h"
+#include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
+#include "common/core/ResourceText.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 
@@ -53,14 +55,24 @@ public:
                 ++m_pos;
             f.text = mid(start, m_pos - start).trimmed();
         }
+        m_endedLine = true;
         if (has(m_pos)) {
             // The separator; a line end right after a comma belongs to that comma.
             const bool comma = at(m_pos) == QLatin1Char(',');
             ++m_pos;
-            if (comma && has(m_pos) && at(m_pos) == QLatin1Char('\n')) ++m_pos;
+            m_endedLine = !comma || !has(m_pos);
+            if (comma && has(m_pos) && at(m_pos) == QLatin1Char('\n')) {
+                ++m_pos;
+                m_endedLine = true;
+            }
         }
         return f;
     }
+
+    // The line (from 1) of the next field.
+    int lineOfNext() { return lineAt(m_pos); }
+    // Whether the last field read ended its line (or the file).
+    bool endedLine() const { return m_endedLine; }
 
     double number() {
         const qsizetype start = m_pos;
@@ -118,6 +130,7 @@ private:
     qsizetype m_linesBefore = 0;
     QString m_fileName;
     qsizetype m_pos = 0;
+    bool m_endedLine = false;
 };
 
 // The first field of a table's row past what a double holds (the row whole
@@ -128,10 +141,52 @@ QString overflowingField(const QString& line) {
     return line;
 }
 
+constexpr int TextColumn = 16789;        // column %1
+constexpr int TextPastTheRecord = 21473; // "%1" stands past the last of the record's %2 values ...
+
+// A table's row against the rows it must hold (two fields an hour, four a
+// month, as its first row): a number with a decimal comma that the cut at the
+// commas parted, or a field missing or past the last, refuses the file naming
+// the line and the column.
+void judgeLoadsRow(const QString& line, qsizetype& expected, const QString& fileName, int fileLine) {
+    QStringList fields = line.split(QLatin1Char(','));
+    if (expected == 0) {
+        while (fields.size() > 1 && fields.back().trimmed().isEmpty())
+            fields.removeLast();
+        expected = fields.size() == 2 || fields.size() == 4 ? fields.size() : fields.size() < 4 ? 2 : 4;
+    }
+    const auto fault = rowFieldsFault(fields, expected);
+    if (!fault) return;
+    const QString column = GetResourceText(TextColumn).arg(fault->column + 1);
+    const QString what = fault->decimalComma
+                             ? decimalCommaRefusal(column, fault->found)
+                             : column + QStringLiteral(": ") + rowLengthRefusal(fields.size(), expected);
+    throw FileLineRefused(ErrTypeMismatch, InputRefusal{fileName, fileLine, what});
+}
+
+} // namespace
+
+namespace {
+
+// A number where a record's label belongs, or past a record's last value on
+// its line: a record of more values than its 26, most often one written with
+// a decimal comma ("12,5" are two fields), refused naming the line and it.
+void refuseValuePastTheRecord(const QString& fileName, int line, const QString& found) {
+    throw FileLineRefused(
+        ErrTypeMismatch, InputRefusal{fileName, line, GetResourceText(TextPastTheRecord).arg(found).arg(26)});
+}
+
+bool isNumberText(const QString& text) {
+    bool ok = false;
+    (void)QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok;
+}
+
 } // namespace
 
 TraneLoads readTraneLoadsFile(const QString& path) {
-    FieldStream in(TextLines::fromFile(path), QFileInfo(path).fileName());
+    const QString name = QFileInfo(path).fileName();
+    FieldStream in(TextLines::fromFile(path), name);
     TraneLoads t;
     in.next(); // label of the totals record
     for (int mode = 0; mode < 2; ++mode) {
@@ -140,12 +195,23 @@ TraneLoads readTraneLoadsFile(const QString& path) {
         t.annualTotal[mode] = in.number();
     }
     // Empty fields between the records; the first other field is the label of the peaks record.
-    while (in.next().text.isEmpty()) {
+    for (;;) {
+        const int line = in.lineOfNext();
+        const FieldStream::Field label = in.next();
+        if (label.text.isEmpty()) continue;
+        if (!label.quoted && isNumberText(label.text)) refuseValuePastTheRecord(name, line, label.text);
+        break;
     }
     for (int mode = 0; mode < 2; ++mode) {
         for (int m = 0; m < 12; ++m)
             t.monthlyPeak[m][mode] = in.number();
         t.annualPeak[mode] = in.number();
+    }
+    // The rest of the last line of the peaks record holds no value.
+    while (!in.endedLine()) {
+        const int line = in.lineOfNext();
+        const FieldStream::Field f = in.next();
+        if (!f.quoted && isNumberText(f.text)) refuseValuePastTheRecord(name, line, f.text);
     }
     return t;
 }
@@ -173,10 +239,16 @@ LoadsCsvFile readLoadsCsvFile(const QString& path) {
     // One row past the most a table holds tells that it holds too many: the
     // rows after it are not read (a file of a million short rows is refused
     // at the memory of a year's).
-    const qsizetype last = std::min<qsizetype>(lines.size(), 4 + qsizetype(kLoadsTableRows) + 1);
+    // Blank lines after the last row end the rows.
+    qsizetype end = lines.size();
+    while (end > 5 && lines[end - 1].trimmed().isEmpty())
+        --end;
+    const qsizetype last = std::min<qsizetype>(end, 4 + qsizetype(kLoadsTableRows) + 1);
     f.rows.reserve(static_cast<size_t>(last - 4));
     const QString name = QFileInfo(path).fileName();
+    qsizetype fieldsOfARow = 0;
     for (qsizetype i = 4; i < last; ++i) {
+        judgeLoadsRow(lines[i], fieldsOfARow, name, static_cast<int>(i) + 1);
         try {
             f.rows.push_back(splitLoadsCsvRow(lines[i]));
         } catch (const VbError& e) {

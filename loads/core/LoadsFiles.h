@@ -59,9 +59,13 @@ inline constexpr double kLoadsFileMaximum = 1e12;
 inline constexpr int kLoadsTableRows = 8760;
 
 // Reads a comma-separated load file: four header lines, then at least one
-// row. A missing file raises error 53; a file with no line after its four
-// header lines raises error 62; a negative or absurd value error 380 naming
-// the file and the line. The rows are read up to one past the most a loads
+// row; blank lines after the last row are no rows. A missing file raises
+// error 53; a file with no line after its four header lines raises error 62;
+// a negative or absurd value error 380 naming the file and the line. Every
+// row holds the fields of the first, two (an hour) or four (a month); empty
+// fields past them hold nothing. A row of other fields, most often a number
+// written with a decimal comma ("12,5"), raises error 13 naming the file, the
+// line, the column and what was found. The rows are read up to one past the most a loads
 // table holds (kLoadsTableRows + 1): a longer file is known by that row,
 // the rest is not read.
 LoadsCsvFile readLoadsCsvFile(const QString& path);

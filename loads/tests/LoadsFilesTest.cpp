@@ -118,7 +118,7 @@ TEST(LoadsFilesTest, CsvFileHeaderMarksKilowattsAndNeedsARow) {
 TEST(LoadsFilesTest, CsvNegativeOrAbsurdValuesAreRefusedNamingTheLine) {
     QTemporaryDir dir;
     const QString p = dir.filePath("a.csv");
-    for (const char* row : {"-5,2,3,4", "1,2,3,-4", "1E+300,2", "1,-0.5"}) {
+    for (const char* row : {"-5,2,3,4", "1,2,3,-4", "1E+300,2,3,4", "1,-0.5,3,4"}) {
         cvn::test::writeLines(p, cvn::test::csvFile("Loads", {"1,2,3,4", row}));
         try {
             cvn::readLoadsCsvFile(p);
@@ -132,13 +132,13 @@ TEST(LoadsFilesTest, CsvNegativeOrAbsurdValuesAreRefusedNamingTheLine) {
     }
 }
 
-TEST(LoadsFilesTest, CsvBlankLineAfterTheRowsIsARow) {
+TEST(LoadsFilesTest, CsvBlankLinesAfterTheRowsAreNoRows) {
     QTemporaryDir dir;
     const QString p = dir.filePath("a.csv");
-    cvn::test::writeLines(p, cvn::test::csvFile("Loads", {"1,2,3,4", ""}));
+    cvn::test::writeLines(p, cvn::test::csvFile("Loads", {"1,2,3,4", "", "  "}));
     const cvn::LoadsCsvFile f = cvn::readLoadsCsvFile(p);
-    ASSERT_EQ(f.rows.size(), 2u);
-    EXPECT_EQ(f.rows[1].fieldCount, 1);
+    ASSERT_EQ(f.rows.size(), 1u);
+    EXPECT_EQ(f.rows[0].fieldCount, 4);
 }
 
 // A Trane file: totals record, a line of empty fields, peaks record.
@@ -197,6 +197,87 @@ TEST(LoadsFilesTest, TraneFileFailures) {
     } catch (const cvn::VbError& e) {
         EXPECT_EQ(e.number(), 53);
     }
+}
+
+// A record of a Trane file holding a value more than its 26, most often one
+// written with a decimal comma ("300,5" is two fields), shifts the values
+// after it: the value left where the next record's label or the record's
+// line end belongs is refused, naming its line and it.
+TEST(LoadsFilesTest, TraneRecordOfAValueMoreIsRefusedNamingTheValueLeftOver) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("a.gt1");
+    // The peaks record's last line without the empty fields behind its values.
+    const QByteArray tight = traneText().replace("2,1,,\r\n", "2,1,0\r\n");
+    const QString pastTheRecord = QStringLiteral(
+        "\" stands past the last of the record's 26 values (a number written with a decimal comma, such as "
+        "\"12,5\", is two values; the file's numbers take a decimal point).");
+    const struct {
+        const char* regime;
+        QByteArray text;
+        int line;
+        const char* found;
+    } cases[] = {
+        {"a cooling total with a decimal comma", traneText().replace(" 300,", " 300,5,"), 1, "78"},
+        {"a heating total with a decimal comma", traneText().replace(" 3,", " 3,5,"), 1, "78"},
+        {"a heating peak with a decimal comma", QByteArray(tight).replace("\r\n12,11,", "\r\n12,5,11,"), 4,
+         "0"},
+    };
+    for (const auto& c : cases) {
+        cvn::test::writeBytes(p, c.text);
+        try {
+            (void)cvn::readTraneLoadsFile(p);
+            ADD_FAILURE() << c.regime << " was read";
+        } catch (const cvn::VbError& e) {
+            EXPECT_EQ(e.number(), 13) << c.regime;
+            EXPECT_EQ(e.messageText(), QStringLiteral("The file \"a.gt1\" was not opened: line %1: \"%2")
+                                               .arg(c.line)
+                                               .arg(QLatin1String(c.found)) +
+                                           pastTheRecord)
+                << c.regime;
+        }
+    }
+    cvn::test::writeBytes(p, tight);
+    EXPECT_EQ(cvn::readTraneLoadsFile(p).monthlyPeak[0][1], 12);
+}
+
+// A comma-separated table's row of other fields than its first row's (two
+// an hour, four a month) is refused naming the line, the column and what
+// was found: most often a number written with a decimal comma.
+TEST(LoadsFilesTest, CsvRowOfOtherFieldsIsRefusedNamingTheColumnAndWhatWasFound) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("a.csv");
+    const QString comma = QStringLiteral(" holds a decimal comma where a decimal point belongs.");
+    const struct {
+        const char* regime;
+        QStringList rows;
+        QString what; // on line 6
+    } cases[] = {
+        {"an hour with a decimal comma", {"1.5,2", "12,5,3"}, QStringLiteral("column 1: \"12,5\"") + comma},
+        {"an hour with two", {"1.5,2", "12,5,3,25"}, QStringLiteral("column 1: \"12,5\"") + comma},
+        {"a month short of its peak",
+         {"100,50,10,5", "100,50,10"},
+         QStringLiteral("column 4: the row holds 3 field(s) where the file's rows hold 4.")},
+        {"a month of a field more",
+         {"100,50,10,5", "100.5,50.5,10.5,5.5,x"},
+         QStringLiteral("column 5: the row holds 5 field(s) where the file's rows hold 4.")},
+        {"an hour among months",
+         {"100,50,10,5", "1,2"},
+         QStringLiteral("column 3: the row holds 2 field(s) where the file's rows hold 4.")},
+    };
+    for (const auto& c : cases) {
+        cvn::test::writeLines(p, cvn::test::csvFile("Loads", c.rows));
+        try {
+            (void)cvn::readLoadsCsvFile(p);
+            ADD_FAILURE() << c.regime << " was read";
+        } catch (const cvn::VbError& e) {
+            EXPECT_EQ(e.number(), 13) << c.regime;
+            EXPECT_EQ(e.messageText(), QStringLiteral("The file \"a.csv\" was not opened: line 6: ") + c.what)
+                << c.regime;
+        }
+    }
+    // Empty fields past the last hold nothing.
+    cvn::test::writeLines(p, cvn::test::csvFile("Loads", {"1.5,2,", "3,4,,"}));
+    EXPECT_EQ(cvn::readLoadsCsvFile(p).rows.size(), 2u);
 }
 
 // A number past what a double holds ("1e400", "-1e400") in a number field of

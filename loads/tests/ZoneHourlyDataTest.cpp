@@ -73,11 +73,6 @@ TEST_F(ZoneHourlyDataTest, RowCountOutcomes) {
          "The file \"long.csv\" was not opened: line 8765: The Hourly Data file must have 8760 row elements. "
          " "
          "Please check the source file."},
-        // One-field rows, ten years of them: told at the first row past a year.
-        {"single.csv", cvn::test::hourlyRows(87600, [](int) { return "1"; }), false,
-         "The file \"single.csv\" was not opened: line 8765: The Hourly Data file must have 8760 row "
-         "elements.  "
-         "Please check the source file."},
         {"months.csv", cvn::test::hourlyRows(11, [](int) { return "1,2,3,4"; }), std::nullopt,
          "The file \"months.csv\" was not opened: line 16: Monthly Data File must contain 12 row elements.  "
          "Please check file."},
@@ -90,6 +85,18 @@ TEST_F(ZoneHourlyDataTest, RowCountOutcomes) {
         EXPECT_TRUE(r.ranToEnd) << c.name;
         EXPECT_EQ(r.includesHourlyData, c.hourly) << c.name;
         EXPECT_EQ(messages(), QStringList{c.message}) << c.name;
+    }
+    // One-field rows, ten years of them: neither hours nor months, refused at the first.
+    cvn::test::writeLines(inFolder("single.csv"),
+                          cvn::test::csvFile("x", cvn::test::hourlyRows(87600, [](int) { return "1"; })));
+    cvn::Zone z;
+    try {
+        (void)cvn::readZoneHourlyData("single.csv", z);
+        ADD_FAILURE() << "one-field rows were read";
+    } catch (const cvn::VbError& e) {
+        EXPECT_EQ(e.messageText(),
+                  QStringLiteral("The file \"single.csv\" was not opened: line 5: column 2: the row "
+                                 "holds 1 field(s) where the file's rows hold 2."));
     }
 }
 
