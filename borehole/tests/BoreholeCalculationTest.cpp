@@ -2233,6 +2233,27 @@ void addResultFileFigures(std::vector<ShownFigures>& out, const ShownFigures& ba
     EXPECT_GT(rows, 0) << base.where << ": no rows in " << path.toStdString();
 }
 
+// The rows of the APS data file an hourly run of a year leaves: each listed
+// column's number in every row (the hour, then the listed columns).
+void addApsFileFigures(std::vector<ShownFigures>& out, const ShownFigures& base, const QString& path) {
+    const auto fields = pumpFields(PumpFieldReader::ApsDataFile);
+    int rows = 0;
+    const QStringList lines = readTextLines(path);
+    for (qsizetype l = 10; l < lines.size(); ++l) {
+        const QStringList cells = lines[l].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_GE(cells.size(), 1 + qsizetype(fields.size())) << lines[l].toStdString();
+        ShownFigures row = base;
+        row.reader = PumpFieldReader::ApsDataFile;
+        row.stepHours = 1;
+        row.englishEer = false; // the file is metric: a COP in both modes
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            row.value[&fields[i]] = shownNumber(cells[qsizetype(1 + i)]);
+        out.push_back(row);
+        ++rows;
+    }
+    EXPECT_EQ(rows, 8760) << base.where << ": rows of " << path.toStdString();
+}
+
 } // namespace
 
 // Every heat pump figure the program lists (heatpumps/core/PumpFields.h), of
@@ -2241,7 +2262,7 @@ void addResultFileFigures(std::vector<ShownFigures>& out, const ShownFigures& ba
 // shipped pump (and one of each made to one mode) x 1 to 8 units x loads of
 // 0.1 to 10 times the units' rating x loop entering water and flows inside
 // and outside the ratings; the results panel, the design report, the result
-// data files and the finance import of a borehole design's Design Day,
+// data files, the APS data file and the finance import of a borehole design's Design Day,
 // Monthly, Hourly and coaxial Monthly runs over every shipped pump x 1 and 8
 // units x 0.1 and 10 times the rating, and the results panel of a
 // horizontal and a surface water design's Design Day over the same. Each
@@ -2392,6 +2413,9 @@ TEST(PumpFigureFields, EveryListedFigureStaysWithinTheUnitsRatings) {
                                              QDir(host.docs.path()).filePath(folder + d.resultDataFileName),
                                              method == 1 ? 744 : 1);
                     }
+                    if (method == 2)
+                        addApsFileFigures(
+                            shown, base, QDir(host.docs.path()).filePath(QStringLiteral("APS_tempData.txt")));
                 }
 
     // The horizontal and surface water designs' Design Day, their zones'

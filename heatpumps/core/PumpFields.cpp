@@ -53,6 +53,13 @@ constexpr PumpFigureField kFinanceImport[] = {
     {"unitEfficiency", F::Efficiency, 1},
 };
 
+constexpr PumpFigureField kApsDataFile[] = {
+    {"Power-Heating", F::Energy, 1},
+    {"Power-Cooling", F::Energy, 0},
+    {"Heating COP", F::Efficiency, 1},
+    {"Cooling COP", F::Efficiency, 0},
+};
+
 } // namespace
 
 std::span<const PumpFigureField> pumpFields(PumpFieldReader reader) {
@@ -69,6 +76,8 @@ std::span<const PumpFigureField> pumpFields(PumpFieldReader reader) {
         return kTimeStepResultFile;
     case PumpFieldReader::FinanceImport:
         return kFinanceImport;
+    case PumpFieldReader::ApsDataFile:
+        return kApsDataFile;
     }
     return {};
 }
