@@ -2195,18 +2195,31 @@ void addDesignFigures(std::vector<ShownFigures>& out, const ShownFigures& base, 
         if (shown && shown->figure == f.figure && panel.value.count(shown))
             report.value[&f] = panel.value[shown];
     }
+    // The finance import of the design, as its window offers it.
     ShownFigures finance = base;
     finance.reader = PumpFieldReader::FinanceImport;
     finance.englishEer = false; // the import takes the COP
-    fin::SystemDetails system;
-    for (const PumpFigureField& f : pumpFields(finance.reader)) {
-        const int m = f.mode == 1 ? 1 : 0;
-        fin::financeImportFigure(system, f) = d.seasonalCOP[m];
-        if (d.seasonalCOP[m] > 0)
-            finance.value[&f] = fin::financeImportFigure(system, f);
-        else
-            finance.value[&f] = std::nullopt;
+    fin::FinanceImportSource source;
+    source.formName = QStringLiteral("frmBHDesign");
+    source.caption = QStringLiteral("Borehole 1");
+    source.linked = true;
+    source.linkType = QStringLiteral("frmAvgBlock");
+    source.resultsState = ResultsState::Current;
+    const Zone& zone = *d.ZoneList[0];
+    source.zones.resize(1);
+    for (int m = 0; m < 2; ++m) {
+        source.zones[0].hours[size_t(m)] = zone.hours(m);
+        for (int b = 0; b < 4; ++b)
+            source.zones[0].gains[size_t(b)][size_t(m)] = zone.gains(b, m);
+        source.seasonalCOP[size_t(m)] = d.results.value().seasonalCOP[size_t(m)];
+        const UnitsOfRun u = unitsOfRun(d, m);
+        source.units[size_t(m)] = {{}, u.capacity, u.summed, u.energy, u.heat};
     }
+    fin::FinanceModel model;
+    const bool imported = fin::importFromDesign(model, source).ok;
+    for (const PumpFigureField& f : pumpFields(finance.reader))
+        finance.value[&f] =
+            imported ? std::optional<double>(fin::financeImportFigure(model.geoSystem, f)) : std::nullopt;
     out.push_back(panel);
     out.push_back(report);
     out.push_back(finance);

@@ -49,6 +49,8 @@ constexpr PumpFigureField kTimeStepResultFile[] = {
 };
 
 constexpr PumpFigureField kFinanceImport[] = {
+    {"installedCapacity", F::Capacity, 0},
+    {"installedCapacity", F::Capacity, 1},
     {"unitEfficiency", F::Efficiency, 0},
     {"unitEfficiency", F::Efficiency, 1},
 };
