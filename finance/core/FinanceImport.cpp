@@ -155,7 +155,22 @@ FinanceImportResult importFromDesign(FinanceModel& model, const FinanceImportSou
                 const CarriedLoad c = carriedLoad(u, b, asked);
                 const double capacity = std::max(0.0, u.capacity);
                 unitsCapacity = b.peak > 0 ? capacity : 0.0;
-                g.eqvFullLoadHours[mode] = b.peak > 0 && capacity > 0 ? CInt(c.heat / capacity) : int16_t(0);
+                const double unitsHours = b.peak > 0 && capacity > 0 ? c.heat / capacity : 0.0;
+                // Hours the analysis cannot hold are said, naming the units and their capacity.
+                if (!(unitsHours < 32767.5)) {
+                    r.message =
+                        ProgramText(21491,
+                                    QStringLiteral("%1, %2: the heat pumps %3 would run %4 full-load hours "
+                                                   "a year at their capacity of %5, more than the "
+                                                   "analysis holds (32,767): nothing was imported."))
+                            .arg(s.caption, modeWord, u.name.isEmpty() ? s.caption : u.name,
+                                 Format(unitsHours, u"###,###,##0"),
+                                 s.metric ? Format(capacity * units::KwPerKbtuhFine, u"###,##0.0") +
+                                                QStringLiteral(" kW")
+                                          : Format(capacity, u"###,##0.0") + QStringLiteral(" kBtu/h"));
+                    return r;
+                }
+                g.eqvFullLoadHours[mode] = CInt(unitsHours);
                 // What is left beyond a rounding of the loads is said, named.
                 if (b.peak > 0 && c.left > 0.005 * asked)
                     r.notes << ProgramText(21490, QStringLiteral("%1, %2: the heat pumps %3 carry %4 of the "

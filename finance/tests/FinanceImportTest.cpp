@@ -298,12 +298,21 @@ TEST_F(FinanceImport, FailedImportChangesNothing) {
     stale.resultsState = ResultsState::Stale;
     FinanceImportSource neverCalculated = boreholeDesign();
     neverCalculated.resultsState = ResultsState::None;
-    for (const FinanceImportSource& s : {unlinked, noPeak, tooManyHours, stale, neverCalculated}) {
+    // Units of 1 kBtu/h that moved 40 000 kBtu would run 40 000 h a year.
+    FinanceImportSource unitsBeyondTheHours = boreholeDesign();
+    unitsBeyondTheHours.units[0] = {QStringLiteral("\"NV-006\" × 1"), 1, true, 9000, 40000};
+    for (const FinanceImportSource& s :
+         {unlinked, noPeak, tooManyHours, stale, neverCalculated, unitsBeyondTheHours}) {
         const FinanceImportResult r = importFromDesign(m, s);
         EXPECT_FALSE(r.ok);
         EXPECT_FALSE(r.message.isEmpty());
         if (s.resultsState != ResultsState::Current) {
             EXPECT_TRUE(r.message.contains(s.caption)) << r.message.toStdString();
+        }
+        if (s.units[0].capacity == 1) { // the units beyond the hours
+            for (const char* said : {"Borehole Design 1, cooling", "\"NV-006\" × 1", "40,000 full-load hours",
+                                     "capacity of 1.0 kBtu/h"})
+                EXPECT_TRUE(r.message.contains(QString::fromUtf8(said))) << r.message.toStdString();
         }
         EXPECT_EQ(financeProjectLines(m), before);
         EXPECT_FALSE(m.importedFromDesign);
