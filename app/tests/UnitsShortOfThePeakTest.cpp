@@ -9,6 +9,8 @@
 #include "DesignWindowsFixture.h"
 
 #include "common/core/Folders.h"
+#include "finance/ui/frmFinance.h"
+#include "finance/ui/frmFinanceImport.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/core/PumpEnvelope.h"
 
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <algorithm>
 
 namespace cvn::app::test {
@@ -98,6 +101,24 @@ Allowed allowed(int mode, const cvn::pump& model = nv024(), int units = 1) {
     return {b.mostCapacity + 0.05, b.mostPower + 0.05, b.mostCOP * (mode == 0 ? 3.412 : 1.0) + 0.05};
 }
 
+// The finance window with the design (the only one open) imported.
+const cvn::fin::FinanceModel* importIntoFinance(DesignWindows& t) {
+    t.w->mnuFinance_Click();
+    QApplication::processEvents();
+    auto* finance = dynamic_cast<cvn::fin::frmFinance*>(t.w->ActiveForm());
+    EXPECT_NE(finance, nullptr);
+    if (!finance) return nullptr;
+    cvn::fin::frmFinanceImport::answerer() = [](cvn::fin::frmFinanceImport& d) {
+        d.lstFinanceDesignModule()->setCurrentRow(0);
+        d.cmdOK_Click();
+    };
+    t.messages.clear();
+    finance->btnFinanceImport_Click();
+    cvn::fin::frmFinanceImport::answerer() = nullptr;
+    EXPECT_TRUE(finance->model().importedFromDesign) << t.messages.join('|').toStdString();
+    return &finance->model();
+}
+
 } // namespace
 
 TEST_P(UnitsShort, DesignDayShowsTheUnitsCapacityAndSaysTheShortfall) {
@@ -157,6 +178,40 @@ TEST_P(UnitsShort, DesignDayShowsTheUnitsCapacityAndSaysTheShortfall) {
     for (const char* label : {"CATotalCapacityLabel_0", "CATotalCapacityLabel_1", "CAPeakDemandLabel_0",
                               "CAPeakDemandLabel_1", "CAPumpCOPLabel_0", "CAPumpCOPLabel_1"})
         EXPECT_EQ(shownTexts(reopened)[QLatin1String(label)], before[QLatin1String(label)]) << label;
+}
+
+// The finance import of a design whose one unit falls short of both peaks,
+// in every design kind: the geothermal system is the unit as the design
+// shows it (its Total Unit Capacity, not the peak), busy at that capacity
+// for all of the building's full-load hours (the hours the alternates run),
+// so its energy is that capacity over those hours at the design's COP; the
+// import says, once, naming the unit, how much of each mode's load a year
+// the unit leaves out of the analysis.
+TEST_P(UnitsShort, TheFinanceImportTakesTheUnitsAndSaysWhatTheyLeave) {
+    blockWithOneUnit();
+    QWidget* design = newDesign();
+    link(design);
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    std::map<QString, QString> shownBefore = shownTexts(design);
+    const cvn::fin::FinanceModel* m = importIntoFinance(*this);
+    ASSERT_NE(m, nullptr);
+    for (int mode = 0; mode < 2; ++mode) {
+        SCOPED_TRACE(mode);
+        const cvn::fin::SystemDetails& g = m->geoSystem;
+        EXPECT_NEAR(g.installedCapacity[mode],
+                    shown(design, QStringLiteral("CATotalCapacityLabel_%1").arg(mode)), 0.05);
+        EXPECT_LE(g.installedCapacity[mode], allowed(mode).capacity);
+        EXPECT_GT(g.eqvFullLoadHours[mode], 0);
+        EXPECT_EQ(g.eqvFullLoadHours[mode], m->alternateSystem[0].eqvFullLoadHours[mode]);
+        EXPECT_EQ(g.unitEfficiency[mode], D(design)->seasonalCOP(mode));
+    }
+    const QStringList told = messages.filter(QStringLiteral("the heat pumps \"NV-024\" × 1 carry"));
+    ASSERT_EQ(told.size(), 1) << messages.join('|').toStdString();
+    for (const char* mode : {", cooling: ", ", heating: "})
+        EXPECT_EQ(told[0].count(QLatin1String(mode)), 1) << told[0].toStdString();
+    // Reading the design changed nothing of it.
+    EXPECT_EQ(shownTexts(design), shownBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnitsShort, ::testing::ValuesIn(kDesignKindItems), kindName);
@@ -339,6 +394,53 @@ TEST_F(DesignWindows, TheAverageBlockShowsEveryModelWithinItsRatings) {
     // The sweep holds units too few for a peak and units enough for one.
     EXPECT_GT(tooFew, 0);
     EXPECT_GT(enough, 0);
+}
+
+// The borehole design's Monthly and Hourly runs with one unit short of the
+// hourly loads' peaks (120 and 45 kBtu/h): the finance import's energy of
+// the units is the one the run summed and shows (within the half full-load
+// hour to which the hours are rounded), not the peak over the building's
+// full-load hours at the run's COP.
+TEST_F(DesignWindows, TheFinanceImportTakesTheEnergyTheRunSummed) {
+    yesTo = {GetResourceText(11805)}; // the hourly run takes a while
+    QWidget* block = blockWithHourlyLoads(*this);
+    for (int m = 0; m < 2; ++m)
+        L(block)->setInletTemp(m, kInlet[m]);
+    chooseOneUnit(*this, block);
+    QWidget* design = newDesign(kDesignKindItems[0]);
+    link(design);
+    auto& bh = dynamic_cast<frmBHDesign&>(*design);
+    bh.design().numberOfYears = 2;
+    calculate(design);
+    for (const int method : {1, 2}) {
+        SCOPED_TRACE(method == 1 ? "Monthly" : "Hourly");
+        activate(design);
+        auto* box = in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
+        box->setCurrentIndex(method);
+        emit box->activated(method);
+        calculate(design);
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+        const cvn::BoreholeResults& run = bh.design().results.value();
+        const cvn::fin::FinanceModel* m = importIntoFinance(*this);
+        ASSERT_NE(m, nullptr);
+        for (int mode = 0; mode < 2; ++mode) {
+            SCOPED_TRACE(mode);
+            const cvn::fin::SystemDetails& g = m->geoSystem;
+            const double summed =
+                method == 1 ? run.energyUsed[size_t(mode)] / 2 : run.annualEnergy[size_t(mode)];
+            const double shownEnergy = labelValue(design, QStringLiteral("CAEnergyUsageLabel_%1").arg(mode));
+            ASSERT_GT(summed, 0);
+            EXPECT_NEAR(shownEnergy, summed, 0.005 * summed); // the panel's three digits
+            const double extras = (g.annualAdditionalPower[mode] + g.circulationPumpInputPower[mode]) *
+                                  g.eqvFullLoadHours[mode];
+            const double halfHour = g.installedCapacity[mode] * 0.5 / (g.unitEfficiency[mode] * 3.412);
+            EXPECT_NEAR(g.annualPower[mode] - extras, summed, halfHour);
+            // The building's peak over its hours would be far more.
+            EXPECT_LT(g.annualPower[mode] - extras, 0.9 * (mode == 0 ? 120.0 : 45.0) *
+                                                        m->alternateSystem[0].eqvFullLoadHours[mode] /
+                                                        (g.unitEfficiency[mode] * 3.412));
+        }
+    }
 }
 
 } // namespace cvn::app::test

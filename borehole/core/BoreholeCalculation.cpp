@@ -188,6 +188,19 @@ DesignAsCalculated designAsCalculated(const BoreholeDesign& d, const DesignDaySt
     return c;
 }
 
+UnitsOfRun unitsOfRun(const BoreholeDesign& d, int m) {
+    UnitsOfRun u;
+    if (!d.results.hasResults() || (m != 0 && m != 1)) return u;
+    const DesignAsCalculated c = designAsCalculated(d, {}, {});
+    u.capacity = resultUnitsCapacity(c.design, c.state, c.sim, m);
+    if (c.design.timeModeValue == 1 || c.design.timeModeValue == 2) {
+        u.summed = true;
+        u.energy = resultAnnualEnergy(c.design, c.sim, m);
+        u.heat = u.energy * c.design.seasonalCOP[size_t(m)] * units::KbtuhPerKw;
+    }
+    return u;
+}
+
 // Marks a run under way: the window keeps its calculation commands disabled.
 class BoreholeCalculation::Busy {
 public:

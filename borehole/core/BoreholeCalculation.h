@@ -66,6 +66,18 @@ struct DesignAsCalculated {
 };
 DesignAsCalculated designAsCalculated(const BoreholeDesign& d, const DesignDayState& s,
                                       const SimulationResults& sim);
+// The units of mode m as the design's last completed run evaluated them: the
+// capacity its results show (kBtu/h, the ground's share of a hybrid design)
+// and, from a Monthly or Hourly run's sum of its steps, the energy they drew
+// in a year (kWh, as the results show it) and the heat they moved for it
+// (kBtu, that energy at the run's efficiency, the ratio of the same sums).
+// None without results.
+struct UnitsOfRun {
+    double capacity = 0;
+    bool summed = false;
+    double energy = 0, heat = 0;
+};
+UnitsOfRun unitsOfRun(const BoreholeDesign& d, int m);
 
 // What the engine asks of the borehole window and its linked loads window.
 class CalculationHost {

@@ -76,12 +76,12 @@ std::shared_ptr<const std::vector<double>> kernelOfRun(std::span<const GPoint> t
 
 namespace {
 
-// The per-hour arrays of a result: the load and power arrays, then the
+// The per-hour arrays of a result: the load, power and heat arrays, then the
 // temperature arrays.
-constexpr std::size_t PowerArrays = 4;
-constexpr std::size_t PeakArraysFrom = 8; // EWTpkmax, EWTpkmin
-std::array<std::vector<double>*, 10> arraysOf(HourlyRunResult& r) {
-    return {&r.Q, &r.P0, &r.P1, &r.P, &r.Tb, &r.Tf, &r.EWT, &r.ExWT, &r.EWTpkmax, &r.EWTpkmin};
+constexpr std::size_t PowerArrays = 6;
+constexpr std::size_t PeakArraysFrom = 10; // EWTpkmax, EWTpkmin
+std::array<std::vector<double>*, 12> arraysOf(HourlyRunResult& r) {
+    return {&r.Q, &r.P0, &r.P1, &r.P, &r.H0, &r.H1, &r.Tb, &r.Tf, &r.EWT, &r.ExWT, &r.EWTpkmax, &r.EWTpkmin};
 }
 
 // Sizes v for count values without copying or clearing what it holds: every
@@ -161,6 +161,8 @@ void runHourlySimulation(const HourlyRunInputs& in, HourlyRunResult& result) {
         r.P0[s + 1] = power[0];
         r.P1[s + 1] = power[1];
         r.P[s + 1] = power[0] + power[1];
+        r.H0[s + 1] = w.mode[0].carried();
+        r.H1[s + 1] = w.mode[1].carried();
         r.energy[0] += r.P0[s + 1];
         r.energy[1] += r.P1[s + 1];
         for (int m = 0; m < 2; ++m) {

@@ -68,8 +68,10 @@ struct HourlyRunResult {
     long hours = 0; // N
     long hoursComputed = 0;
     // Per hour i = 0..N (index 0 unused): net ground load per foot (Btu/(h ft)),
-    // heat pump power in cooling, heating and in total (kW).
-    std::vector<double> Q, P0, P1, P;
+    // heat pump power in cooling, heating and in total (kW), and the heat the
+    // units moved for the load of the hour in cooling and heating (kBtu), of
+    // the same evaluation as their power.
+    std::vector<double> Q, P0, P1, P, H0, H1;
     // Temperatures (F) at index i + 1 after hour i; index 1 holds T0.
     std::vector<double> Tb, Tf, EWT, ExWT, EWTpkmax, EWTpkmin;
     double energy[2] = {0, 0}; // kWh per mode over the run

@@ -300,6 +300,25 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const R
     return pub;
 }
 
+double apsStepFigure(const PumpFigureField& field, const HourlyRunResult& run, long hour) {
+    const int m = field.mode == 1 ? 1 : 0;
+    const std::size_t at = hour > 0 ? std::size_t(hour) : 0;
+    const std::vector<double>& power = m == 0 ? run.P0 : run.P1;
+    const std::vector<double>& heat = m == 0 ? run.H0 : run.H1;
+    // The hour's efficiency of the units is the heat they moved in it over
+    // the energy they drew for it, both of the hour's one evaluation: an hour
+    // without power has none (0).
+    const PumpDuty duty{at < heat.size() ? heat[at] : 0.0, at < power.size() ? power[at] : 0.0};
+    switch (field.figure) {
+    case PumpFigure::Energy:
+        return duty.energy;
+    case PumpFigure::Efficiency:
+        return duty.cop();
+    default:
+        return 0.0;
+    }
+}
+
 std::optional<QStringList> apsDataRows(const HourlyRunResult& run, const RowProgress& rowsDone) {
     QStringList rows;
     rows.reserve(run.hours);
@@ -307,17 +326,14 @@ std::optional<QStringList> apsDataRows(const HourlyRunResult& run, const RowProg
     const NumberPattern p(u"###,###.##", QLocale::c());
     QString row;
     row.reserve(rowWidth(6));
-    // The mode's building load as a mean power over the hours of this run
-    // (kW), divided by the hour's heat pump power: a run shorter than a year
-    // has fewer hours to spread its load over.
-    const double hours = run.hours > 0 ? double(run.hours) : 1.0;
+    const std::span<const PumpFigureField> fields = pumpFields(PumpFieldReader::ApsDataFile);
     for (long i = 1; i <= run.hours; ++i) {
-        const double rc =
-            run.P0[i] != 0 ? run.loadSum[0] / run.P0[i] / 1000.0 / units::KbtuhPerKw / hours : 0.0;
-        const double rh =
-            run.P1[i] != 0 ? run.loadSum[1] / run.P1[i] / 1000.0 / units::KbtuhPerKw / hours : 0.0;
         startRow(row, i);
-        for (double v : {run.P1[i], run.P0[i], rh, rc, units::fToC(run.EWT[i]), units::fToC(run.ExWT[i])}) {
+        for (const PumpFigureField& f : fields) {
+            toNextZone(row);
+            p.appendTo(row, apsStepFigure(f, run, i));
+        }
+        for (double v : {units::fToC(run.EWT[i]), units::fToC(run.ExWT[i])}) {
             toNextZone(row);
             p.appendTo(row, v);
         }

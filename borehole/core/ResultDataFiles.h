@@ -113,7 +113,15 @@ using RowSink = std::function<void(QByteArrayView row)>;
 HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const RowProgress& rowsDone,
                                 const RowSink& rows);
 
-// The rows of the APS data file (always metric); none when rowsDone stopped them.
+// What a column of the ApsDataFile reader (heatpumps/core/PumpFields.h)
+// holds of hour i (1..N) of an hourly run: the energy the units drew in the
+// hour (kWh) or their efficiency in it, the heat they moved over that energy
+// (a COP; 0 in an hour without power).
+double apsStepFigure(const PumpFigureField& field, const HourlyRunResult& run, long hour);
+
+// The rows of the APS data file (always metric): the hour, the columns of the
+// ApsDataFile reader, the entering and exiting water; none when rowsDone
+// stopped them.
 std::optional<QStringList> apsDataRows(const HourlyRunResult& run, const RowProgress& rowsDone = {});
 
 // Writes header and rows whole into folder/name, creating the folder when it

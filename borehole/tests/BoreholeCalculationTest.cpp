@@ -2195,18 +2195,31 @@ void addDesignFigures(std::vector<ShownFigures>& out, const ShownFigures& base, 
         if (shown && shown->figure == f.figure && panel.value.count(shown))
             report.value[&f] = panel.value[shown];
     }
+    // The finance import of the design, as its window offers it.
     ShownFigures finance = base;
     finance.reader = PumpFieldReader::FinanceImport;
     finance.englishEer = false; // the import takes the COP
-    fin::SystemDetails system;
-    for (const PumpFigureField& f : pumpFields(finance.reader)) {
-        const int m = f.mode == 1 ? 1 : 0;
-        fin::financeImportFigure(system, f) = d.seasonalCOP[m];
-        if (d.seasonalCOP[m] > 0)
-            finance.value[&f] = fin::financeImportFigure(system, f);
-        else
-            finance.value[&f] = std::nullopt;
+    fin::FinanceImportSource source;
+    source.formName = QStringLiteral("frmBHDesign");
+    source.caption = QStringLiteral("Borehole 1");
+    source.linked = true;
+    source.linkType = QStringLiteral("frmAvgBlock");
+    source.resultsState = ResultsState::Current;
+    const Zone& zone = *d.ZoneList[0];
+    source.zones.resize(1);
+    for (int m = 0; m < 2; ++m) {
+        source.zones[0].hours[size_t(m)] = zone.hours(m);
+        for (int b = 0; b < 4; ++b)
+            source.zones[0].gains[size_t(b)][size_t(m)] = zone.gains(b, m);
+        source.seasonalCOP[size_t(m)] = d.results.value().seasonalCOP[size_t(m)];
+        const UnitsOfRun u = unitsOfRun(d, m);
+        source.units[size_t(m)] = {{}, u.capacity, u.summed, u.energy, u.heat};
     }
+    fin::FinanceModel model;
+    const bool imported = fin::importFromDesign(model, source).ok;
+    for (const PumpFigureField& f : pumpFields(finance.reader))
+        finance.value[&f] =
+            imported ? std::optional<double>(fin::financeImportFigure(model.geoSystem, f)) : std::nullopt;
     out.push_back(panel);
     out.push_back(report);
     out.push_back(finance);
@@ -2233,6 +2246,27 @@ void addResultFileFigures(std::vector<ShownFigures>& out, const ShownFigures& ba
     EXPECT_GT(rows, 0) << base.where << ": no rows in " << path.toStdString();
 }
 
+// The rows of the APS data file an hourly run of a year leaves: each listed
+// column's number in every row (the hour, then the listed columns).
+void addApsFileFigures(std::vector<ShownFigures>& out, const ShownFigures& base, const QString& path) {
+    const auto fields = pumpFields(PumpFieldReader::ApsDataFile);
+    int rows = 0;
+    const QStringList lines = readTextLines(path);
+    for (qsizetype l = 10; l < lines.size(); ++l) {
+        const QStringList cells = lines[l].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_GE(cells.size(), 1 + qsizetype(fields.size())) << lines[l].toStdString();
+        ShownFigures row = base;
+        row.reader = PumpFieldReader::ApsDataFile;
+        row.stepHours = 1;
+        row.englishEer = false; // the file is metric: a COP in both modes
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            row.value[&fields[i]] = shownNumber(cells[qsizetype(1 + i)]);
+        out.push_back(row);
+        ++rows;
+    }
+    EXPECT_EQ(rows, 8760) << base.where << ": rows of " << path.toStdString();
+}
+
 } // namespace
 
 // Every heat pump figure the program lists (heatpumps/core/PumpFields.h), of
@@ -2241,7 +2275,7 @@ void addResultFileFigures(std::vector<ShownFigures>& out, const ShownFigures& ba
 // shipped pump (and one of each made to one mode) x 1 to 8 units x loads of
 // 0.1 to 10 times the units' rating x loop entering water and flows inside
 // and outside the ratings; the results panel, the design report, the result
-// data files and the finance import of a borehole design's Design Day,
+// data files, the APS data file and the finance import of a borehole design's Design Day,
 // Monthly, Hourly and coaxial Monthly runs over every shipped pump x 1 and 8
 // units x 0.1 and 10 times the rating, and the results panel of a
 // horizontal and a surface water design's Design Day over the same. Each
@@ -2392,6 +2426,9 @@ TEST(PumpFigureFields, EveryListedFigureStaysWithinTheUnitsRatings) {
                                              QDir(host.docs.path()).filePath(folder + d.resultDataFileName),
                                              method == 1 ? 744 : 1);
                     }
+                    if (method == 2)
+                        addApsFileFigures(
+                            shown, base, QDir(host.docs.path()).filePath(QStringLiteral("APS_tempData.txt")));
                 }
 
     // The horizontal and surface water designs' Design Day, their zones'

@@ -1,5 +1,8 @@
 #include "borehole/core/HourlySimulation.h"
 
+#include "borehole/core/ResultDataFiles.h"
+#include "heatpumps/core/PumpFields.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -168,6 +171,45 @@ HourlyRunInputs twoYearRun(std::vector<std::array<double, 2>>& loads) {
 }
 
 } // namespace
+
+// The APS file's hourly columns are each hour's own: the energy the units
+// drew in it and their efficiency at that hour's entering water, which the
+// run's pump gives as 5.5 - 0.03 (EWT - 50) in cooling and 3.2 + 0.02 (EWT -
+// 50) in heating (EWT at the start of the hour); the hours' heat sums to the
+// run's.
+TEST(HourlySimulation, TheApsColumnsHoldEachHoursEnergyAndEfficiency) {
+    std::vector<std::array<double, 2>> loads;
+    const HourlyRunResult r = runHourlySimulation(twoYearRun(loads));
+    const cvn::PumpFigureField* cop[2] = {
+        cvn::findPumpField(cvn::PumpFieldReader::ApsDataFile, "Cooling COP", 0),
+        cvn::findPumpField(cvn::PumpFieldReader::ApsDataFile, "Heating COP", 1)};
+    const cvn::PumpFigureField* energy[2] = {
+        cvn::findPumpField(cvn::PumpFieldReader::ApsDataFile, "Power-Cooling", 0),
+        cvn::findPumpField(cvn::PumpFieldReader::ApsDataFile, "Power-Heating", 1)};
+    int checked[2] = {0, 0};
+    for (long i = 1; i <= r.hours; i += 97) {
+        const double ewt = std::min(r.EWT[std::size_t(i)], 120.0);
+        const double expected[2] = {5.5 - 0.03 * (ewt - 50.0), 3.2 + 0.02 * (ewt - 50.0)};
+        for (int m = 0; m < 2; ++m) {
+            const double e = apsStepFigure(*energy[m], r, i);
+            EXPECT_EQ(e, m == 0 ? r.P0[std::size_t(i)] : r.P1[std::size_t(i)]);
+            if (loads[std::size_t(i % 8760)][std::size_t(m)] == 0) {
+                EXPECT_EQ(apsStepFigure(*cop[m], r, i), 0.0) << "hour " << i;
+                continue;
+            }
+            EXPECT_NEAR(apsStepFigure(*cop[m], r, i), expected[m], 1e-9) << "hour " << i << " mode " << m;
+            ++checked[m];
+        }
+    }
+    EXPECT_GT(checked[0], 50);
+    EXPECT_GT(checked[1], 50);
+    for (int m = 0; m < 2; ++m) {
+        double heat = 0;
+        for (long i = 1; i <= r.hours; ++i)
+            heat += (m == 0 ? r.H0 : r.H1)[std::size_t(i)];
+        EXPECT_NEAR(heat, r.runDuty[m].heat, 1e-9 * r.runDuty[m].heat);
+    }
+}
 
 TEST(HourlySimulation, FastConvolutionGivesTheDirectSumTemperaturesOverTwoYears) {
     std::vector<std::array<double, 2>> loads;

@@ -116,49 +116,51 @@ TEST(ResultDataFiles, HourlyFileInMetricUnitsMatchesItsFixture) {
     EXPECT_EQ(written(dir.path(), QStringLiteral("h.txt")), fixture("HourlyData_fixture.txt"));
 }
 
-TEST(ResultDataFiles, ApsRowsHoldTheRatiosAndMetricTemperatures) {
+// Each row holds the hour's energies and the units' efficiency of that hour:
+// the heat they moved in it over the energy they drew for it (COP = kBtu /
+// (kWh x 3.412)), never the run's load spread over its hours. Worked by hand:
+// 13.648 kBtu for 1 kWh is 13.648 / 3.412 = 4; 23.884 kBtu for 2 kWh is
+// 23.884 / 6.824 = 3.5; an hour at a hundredth of the load, 0.1706 kBtu for
+// 0.05 kWh, is 0.1706 / 0.1706 = 1 whatever the rest of the run.
+TEST(ResultDataFiles, ApsRowsHoldEachHoursOwnEfficiencyAndMetricTemperatures) {
+    struct Hour {
+        double h0, p0, h1, p1; // heat kBtu, power kWh of the hour per mode
+        double ewt, exwt;      // F
+        QStringList row;       // as written
+    };
+    const Hour hours[] = {
+        {13.648, 1.0, 0, 0, 50, 41, {"1", ".", "1.", ".", "4.", "10.", "5."}},
+        {0, 0, 23.884, 2.0, 59, 68, {"2", "2.", ".", "3.5", ".", "15.", "20."}},
+        {0.1706, 0.05, 0, 0, 32, 32, {"3", ".", ".05", ".", "1.", ".", "."}},
+        // heat without power (none drawn), power without heat: no efficiency
+        {5.0, 0, 0, 1.5, 32, 32, {"4", "1.5", ".", ".", ".", ".", "."}},
+    };
     HourlyRunResult run;
-    run.hours = 2;
-    run.P0 = {0, 2.0, 0};
-    run.P1 = {0, 0, 4.0};
-    run.EWT = {0, 50, 59, 0};
-    run.ExWT = {0, 41, 68, 0};
-    // Two hours' cooling load of 2 x 3.412 kBtu is a mean of 1 kW over the
-    // run: RC = 1 / 2 kW. The mean is over the hours run, not over a year.
-    run.loadSum[0] = 2.0 * 3.412 * 1000.0;
-    run.loadSum[1] = 2.0 * 3.412 * 1000.0 * 6.0;
+    run.hours = long(std::size(hours));
+    for (auto* v : {&run.H0, &run.P0, &run.H1, &run.P1, &run.P})
+        *v = {0};
+    run.EWT = run.ExWT = {0};
+    for (const Hour& h : hours) {
+        run.H0.push_back(h.h0);
+        run.P0.push_back(h.p0);
+        run.H1.push_back(h.h1);
+        run.P1.push_back(h.p1);
+        run.P.push_back(h.p0 + h.p1);
+        run.EWT.push_back(h.ewt);
+        run.ExWT.push_back(h.exwt);
+    }
+    // The run's loads are no hour's: they change no row.
+    run.loadSum[0] = 1e9;
+    run.loadSum[1] = 3e9;
     const QStringList rows = apsDataRows(run).value();
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].split(QLatin1Char(' '), Qt::SkipEmptyParts),
-              (QStringList{"1", ".", "2.", ".", ".5", "10.", "5."}));
-    EXPECT_EQ(rows[1].split(QLatin1Char(' '), Qt::SkipEmptyParts),
-              (QStringList{"2", "4.", ".", "1.5", ".", "15.", "20."}));
+    ASSERT_EQ(rows.size(), qsizetype(std::size(hours)));
+    for (std::size_t i = 0; i < std::size(hours); ++i)
+        EXPECT_EQ(rows[qsizetype(i)].split(QLatin1Char(' '), Qt::SkipEmptyParts), hours[i].row)
+            << "hour " << i + 1;
     ResultFileHeader h{{}, {}, {}, QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5)), false};
     const QStringList header = apsDataHeader(h, englishText);
     ASSERT_EQ(header.size(), 10);
     EXPECT_EQ(header[5], QStringLiteral("Units: Metric")); // always metric
-}
-
-// A heat pump drawing 2 kW every hour for a load of 2 kW x 3.412 kBtu/h
-// every hour has the ratio 3.412 x 2 / 3.412 / 2 = 1 in every row, whatever
-// the length of the run.
-TEST(ResultDataFiles, ApsRatioIsTheRunsMeanLoadOverTheHoursPower) {
-    for (long hours : {1L, 100L, 8760L}) {
-        HourlyRunResult run;
-        run.hours = hours;
-        run.P0.assign(std::size_t(hours) + 1, 2.0);
-        run.P1.assign(std::size_t(hours) + 1, 0.0);
-        run.EWT.assign(std::size_t(hours) + 2, 32.0);
-        run.ExWT.assign(std::size_t(hours) + 2, 32.0);
-        run.loadSum[0] = double(hours) * 2.0 * 3.412 * 1000.0; // Btu over the run
-        const QStringList rows = apsDataRows(run).value();
-        ASSERT_EQ(rows.size(), hours);
-        for (const QString& row : {rows.first(), rows.last()}) {
-            const QStringList f = row.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            ASSERT_EQ(f.size(), 7);
-            EXPECT_EQ(f[4], QStringLiteral("1.")) << hours << " hours";
-        }
-    }
 }
 
 // Lines are written as UTF-8 with CR LF line ends, whether they are plain

@@ -6,6 +6,7 @@
 // files, switches units, checks the heat pumps' rated inlet range, draws the
 // g-function map and writes the EnergyPlus object after each calculation.
 
+#include "borehole/core/BoreholeCalculation.h"
 #include "borehole/core/BoreholeDesign.h"
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/GFunctionMap.h"
@@ -231,6 +232,10 @@ protected:
     SettingsFileResult readSettingsFile(const QString& path, bool includeDesigner,
                                         const QString& designerFile) override;
     int printOptions() const override { return 6; }
+    RunUnits unitsOfRun(int mode) const override {
+        const bh::UnitsOfRun u = bh::unitsOfRun(m_d, mode);
+        return {{}, u.capacity, u.summed, u.energy, u.heat};
+    }
     // The grid file the pattern page read, which the runs rest on.
     std::vector<KindFile> kindFiles() override;
     void activatingKind() override;

@@ -141,6 +141,19 @@ public:
     virtual double totalSum(int /*series*/, int /*mode*/) const { return 0.0; }
     virtual double hoursRef(int /*series*/, int /*mode*/) const { return 0.0; }
     virtual double seasonalCOP(int /*mode*/) const { return 0.0; }
+    // The design's heat pump units in a mode (0 cooling, 1 heating) as its
+    // last run evaluated them: the units named, their capacity (the results'
+    // Total Unit Capacity) and, where the run summed its steps (the borehole
+    // Monthly and Hourly methods), the energy they drew and the heat they
+    // moved in a year, from that one sum.
+    struct RunUnits {
+        QString units;       // as the shortfall statements name them ("NV-024" × 2)
+        double capacity = 0; // kBtu/h
+        bool summed = false;
+        double energy = 0; // kWh per year
+        double heat = 0;   // kBtu per year
+    };
+    virtual RunUnits runUnits(int /*mode*/) const { return {}; }
     virtual double extraKW(int /*item*/) const { return 0.0; }
     virtual double pumpMotorEfficiency() const { return 0.0; }
     virtual double numberOfYears() const { return 0.0; }

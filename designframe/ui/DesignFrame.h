@@ -22,6 +22,7 @@
 #include "designframe/core/KeptZoneConditions.h"
 #include "designframe/core/LinkedLoads.h"
 #include "designframe/core/LoadsRules.h"
+#include "designframe/core/UnitsShortfall.h"
 #include "designframe/ui/DesignWindowHost.h"
 
 #include <QPointer>
@@ -292,6 +293,14 @@ public:
     // The loads window's totals at the last pull.
     double totalSum(int s, int m) const override { return common().totalSum[size_t(s)][size_t(m)]; }
     double hoursRef(int s, int m) const override { return common().hoursRef[size_t(s)][size_t(m)]; }
+    // The units of the last run, named as every kind names them; the kind
+    // gives what its run evaluated of them (unitsOfRun).
+    RunUnits runUnits(int mode) const final {
+        if (mode != 0 && mode != 1) return {};
+        RunUnits u = unitsOfRun(mode);
+        u.units = designUnitsText(common());
+        return u;
+    }
 
     // Writes the design's zones to its own zone file when no open loads
     // window holds them and the zone file it names does not; false (with a
@@ -403,6 +412,10 @@ protected:
     // The print options that show a report (0 the concise one, 1 the
     // detailed one, 2 to 5 the loads and temperature ones).
     virtual int printOptions() const { return 2; }
+    // What the kind's last run evaluated of its units in a mode (capacity,
+    // and the year's energy and heat where it summed its steps); none
+    // without results.
+    virtual RunUnits unitsOfRun(int /*mode*/) const { return {}; }
     // The files the kind's pages read that its runs rest on (a borehole
     // design's grid file): each with what its page knows of it and how the
     // page reads it again (true when it was read whole).

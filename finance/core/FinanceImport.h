@@ -9,6 +9,7 @@
 #include "finance/core/FinanceModel.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -33,6 +34,15 @@ struct FinanceImportSource {
     };
     std::vector<Zone> zones; // the design's copy of the loads zones
     std::array<double, 2> seasonalCOP{};
+    // The heat pump units per mode as the design's run evaluated them.
+    struct Units {
+        QString name;        // "NV-024" × 2, as the design names them
+        double capacity = 0; // kBtu/h, the results' Total Unit Capacity
+        bool summed = false; // the run summed its steps: energy and heat are its sums
+        double energy = 0;   // kWh per year
+        double heat = 0;     // kBtu per year
+    };
+    std::array<Units, 2> units{};
     std::array<double, 7> extraKW{};
     double pumpMotorEfficiency = 0;           // %
     std::array<double, 2> supplementalLoad{}; // kBtu per year of the supplemental share
@@ -50,16 +60,30 @@ struct FinanceImportResult {
     QString baseName;                // the design's file name up to its first '.', or its caption
     QString suggestedFileName;       // baseName + ".fin"
     bool areaBasisAvailable = false; // only a horizontal design offers an area
+    // What the imported analysis leaves out, said once after the import: the
+    // load of a mode that the design's units do not carry.
+    QStringList notes;
 };
 
 // Carries the design's values into the model and selects the pipe-length
 // basis and the Import option. When the values cannot be carried over (no
 // loads window linked, results not current, a zone-manager link without any load, hours beyond a
 // 16-bit whole number) the model is left exactly as it was.
+//
+// The geothermal system is the design's units as its run evaluated them:
+// their capacity, the heat they move in a year over it as their full-load
+// hours, and the run's efficiency, so that the analysis's energy is the one
+// the run summed (within the rounding of the hours to whole ones). A design
+// method that sums no steps (the Design Day) gives the units the building's
+// full-load hours at their capacity, never more than the load. The load the
+// units do not carry is said in the notes, never priced at their
+// efficiency; the alternates carry the whole building load at the
+// building's hours.
 FinanceImportResult importFromDesign(FinanceModel& m, const FinanceImportSource& source);
 
 // The member of a system's details that a field of the FinanceImport reader
-// (heatpumps/core/PumpFields.h) names: the units' efficiency of its mode.
+// (heatpumps/core/PumpFields.h) names: the units' capacity or efficiency of
+// its mode.
 double& financeImportFigure(SystemDetails& system, const PumpFigureField& field);
 
 // The capacity-weighted mean of the geothermal and hybrid hours of a mode,

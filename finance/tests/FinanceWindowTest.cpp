@@ -874,6 +874,9 @@ TEST_F(FinanceWindow, ImportFromADesignWindow) {
     z.gains[1] = {100, 70};
     design.zones = {z};
     design.seasonalCOP = {4.5, 3.8};
+    // Units above both peaks, as the design's Design Day evaluated them.
+    design.units[0] = {QStringLiteral("\"NV-060\" × 3"), 120, false, 0, 0};
+    design.units[1] = {QStringLiteral("\"NV-060\" × 3"), 80, false, 0, 0};
     design.pipeLength = 3000;
     design.resultsState = ResultsState::Current; // a calculated design
     design.area = 5000;
@@ -899,10 +902,12 @@ TEST_F(FinanceWindow, ImportFromADesignWindow) {
         d.lstFinanceDesignModule()->setCurrentRow(0);
         d.cmdOK_Click();
     };
+    messages.clear();
     c<QPushButton>(QStringLiteral("btnFinanceImport"))->click();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Finance Module - Site"));
     EXPECT_TRUE(w->MetricCheck()->isChecked());
-    EXPECT_EQ(m().geoSystem.installedCapacity[0], 100);
+    EXPECT_EQ(m().geoSystem.installedCapacity[0], 120); // the units', carrying the peak of 100
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString(); // they carry it all
     EXPECT_EQ(m().numberOfYears, 30);
     EXPECT_EQ(text(QStringLiteral("txtYears")), QStringLiteral("30"));
     EXPECT_TRUE(c<QRadioButton>(QStringLiteral("optImport_0"))->isChecked());

@@ -33,6 +33,8 @@ FinanceImportSource financeImportSource(const DesignModule& d) {
     }
     for (int mode = 0; mode < 2; ++mode) {
         s.seasonalCOP[size_t(mode)] = d.seasonalCOP(mode);
+        const DesignModule::RunUnits u = d.runUnits(mode);
+        s.units[size_t(mode)] = {u.units, u.capacity, u.summed, u.energy, u.heat};
         s.supplementalLoad[size_t(mode)] = d.totalSum(2, mode);
         s.supplementalHours[size_t(mode)] = d.hoursRef(2, mode);
     }

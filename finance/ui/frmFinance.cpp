@@ -642,6 +642,7 @@ void frmFinance::btnFinanceImport_Click() {
     for (const DesignChoice& c : choices)
         captions << c.caption;
     const int chosen = frmFinanceImport::choose(this, captions);
+    QStringList notes;
     if (chosen < 0) {
         setWindowTitle(T_(11000));
         if (!ctl<QRadioButton>(QStringLiteral("optImport_1"))->isChecked()) optImport_Click(1);
@@ -652,6 +653,7 @@ void frmFinance::btnFinanceImport_Click() {
             MsgBox(this, r.message, vbExclamation);
             return;
         }
+        notes = r.notes;
         setWindowTitle(T_(11000) + QStringLiteral(" - ") + r.baseName);
         fillingControls = true;
         optImport_Click(0);
@@ -673,6 +675,8 @@ void frmFinance::btnFinanceImport_Click() {
     ShowFinanceResults();
     SetResultsUnitLabels();
     fillingControls = false;
+    // The load the design's units leave, which the analysis does not price.
+    if (!notes.isEmpty()) MsgBox(this, notes.join(QStringLiteral("\n\n")), vbInformation);
 }
 
 // ---- Print and close ---------------------------------------------------------------------------

@@ -49,8 +49,17 @@ constexpr PumpFigureField kTimeStepResultFile[] = {
 };
 
 constexpr PumpFigureField kFinanceImport[] = {
+    {"installedCapacity", F::Capacity, 0},
+    {"installedCapacity", F::Capacity, 1},
     {"unitEfficiency", F::Efficiency, 0},
     {"unitEfficiency", F::Efficiency, 1},
+};
+
+constexpr PumpFigureField kApsDataFile[] = {
+    {"Power-Heating", F::Energy, 1},
+    {"Power-Cooling", F::Energy, 0},
+    {"Heating COP", F::Efficiency, 1},
+    {"Cooling COP", F::Efficiency, 0},
 };
 
 } // namespace
@@ -69,6 +78,8 @@ std::span<const PumpFigureField> pumpFields(PumpFieldReader reader) {
         return kTimeStepResultFile;
     case PumpFieldReader::FinanceImport:
         return kFinanceImport;
+    case PumpFieldReader::ApsDataFile:
+        return kApsDataFile;
     }
     return {};
 }

@@ -37,6 +37,9 @@ enum class PumpFieldReader {
     TimeStepResultFile,
     // What the finance analysis takes of a design's units: the member of a system's details.
     FinanceImport,
+    // The APS data file of a short hourly run: the column of its rows, in
+    // the order they are written (each hour's energy and efficiency).
+    ApsDataFile,
 };
 
 struct PumpFigureField {
@@ -53,6 +56,7 @@ std::span<const PumpFigureField> pumpFields(PumpFieldReader reader);
 inline constexpr PumpFieldReader kPumpFieldReaders[] = {
     PumpFieldReader::DesignResultsPanel, PumpFieldReader::DesignReport,       PumpFieldReader::ZonePump,
     PumpFieldReader::ZoneSummary,        PumpFieldReader::TimeStepResultFile, PumpFieldReader::FinanceImport,
+    PumpFieldReader::ApsDataFile,
 };
 
 // The field of a reader by its name (and mode; -1 any); none when the reader lists none.

@@ -189,6 +189,11 @@ protected:
     // ---- View ----
     void activateKind() override;
     void shownInFrame(QMdiSubWindow* sub) override;
+    // The units' capacity the results show; the Design Day sums no steps.
+    RunUnits unitsOfRun(int mode) const override {
+        if (!m_d.results.hasResults()) return {};
+        return {{}, m_d.results.value().installedCapacity[size_t(mode)]};
+    }
 
 private:
     frmHZDesign(HZDesignHost* host, std::unique_ptr<HZDesignHost> ownHost, bool energySlab, QWidget* parent);

@@ -108,6 +108,11 @@ protected:
     // The losses on show read against the lengths held.
     void resultsStateShown() override;
     LoadsRules loadsRules() override { return surfaceWaterLoadsRules(m_d); }
+    // The units' capacity the results show; the Design Day sums no steps.
+    RunUnits unitsOfRun(int mode) const override {
+        if (!m_d.results.hasResults()) return {};
+        return {{}, m_d.results.value().totalCapacity[size_t(mode)]};
+    }
     LinkedLoadsHost& transferHost() override;
     QList<QWidget*> calculateButtons() const override;
     // Linked to the Zone Manager, the design hands it its (even no) zones.
