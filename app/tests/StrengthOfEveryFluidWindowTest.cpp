@@ -316,6 +316,44 @@ TEST_F(StrengthOfEveryFluidWindow, TheAutomaticEntrysPropertiesAreThoseOfTheStre
     }
 }
 
+// The strength the automatic entry gives is shown to its tenth in every
+// window with a fluid panel, as the freezing point's read-out and the
+// notices say it (ethanol protected to 5 F: 24.6 % by weight, the weakest
+// whose published freezing point, -15.0 C, is at or below 5 F; propylene
+// glycol to 30 F: 4.7 %), not rounded to the whole percent ("25", "5"); the
+// text shown, typed back, is no change.
+TEST_F(StrengthOfEveryFluidWindow, TheGivenStrengthIsShownToItsTenth) {
+    const QStringList items = fluidWindowItems();
+    EXPECT_GE(items.size(), 7) << items.join(u' ').toStdString();
+    const struct {
+        const char* fluid;
+        const char* freezing;
+        const char* shown;
+    } cases[] = {{"Ethanol", "5", "24.6"}, {"Propylene Glycol", "30", "4.7"}};
+    for (const QString& item : items)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(item.toStdString() + " " + c.fluid);
+            QPointer<QWidget> window;
+            const FluidPanel p = openInAutomaticEntry(item, window);
+            ASSERT_TRUE(window);
+            ASSERT_TRUE(p && p.automatic);
+            if (!p.basis[0]->isChecked()) click(p.basis[0]);
+            ASSERT_NO_FATAL_FAILURE(choose(p.fluid, QString::fromLatin1(c.fluid)));
+            ASSERT_NO_FATAL_FAILURE(
+                choose(window->findChild<QComboBox*>(QStringLiteral("FLFreezePointCombo")),
+                       QString::fromLatin1(c.freezing)));
+            EXPECT_EQ(p.percent->text(), QString::fromLatin1(c.shown));
+            // Typed back: the strength held and the text shown stay.
+            const NumericBox* box = cvn::numericBoxOf(p.percent);
+            const std::optional<double> held = box ? std::optional(box->heldValue()) : std::nullopt;
+            coverage::typeAsUser(p.percent, p.percent->text());
+            QApplication::processEvents();
+            if (box) EXPECT_EQ(box->heldValue(), *held);
+            EXPECT_EQ(p.percent->text(), QString::fromLatin1(c.shown));
+            closeEverything(window);
+        }
+}
+
 // A file of the piping window or of the builder holding a strength past its
 // published range (methanol 50 % by weight typed by hand, past 47.4 %; an
 // earlier program took any strength up to 100 %) opens as it was saved,
