@@ -223,15 +223,16 @@ TEST_F(QuestionsAtClose, ARefusedMonthlyRunLeavesNothingToAsk) {
     ASSERT_NE(D(design), nullptr);
     auto& d = dynamic_cast<frmBHDesign&>(*design).design();
     ASSERT_EQ(d.timeModeValue, 1);
-    // A fluid choice the tables hold no properties for (propylene glycol
-    // protecting to 30 F at a design temperature of 32 F), put back after.
+    // A fluid choice the tables hold no properties for (sodium chloride
+    // protecting to 5 F at a design temperature of 25 F: the brine rows end
+    // at 30 F), put back after.
     const BoreholeDesign held = d;
     d.FLAutoEntryCheck = 1;
-    d.fluidType = 4;
+    d.fluidType = 5;
     d.byWeightOn = true;
-    d.freezingTemp = 30;
-    d.percentAntifreeze = automaticPercent(4, 1, true);
-    d.designTemp = 32;
+    d.freezingTemp = 5;
+    d.percentAntifreeze = automaticPercent(5, 6, true);
+    d.designTemp = 25;
     messages.clear();
     calculate(design);
     d.FLAutoEntryCheck = held.FLAutoEntryCheck;

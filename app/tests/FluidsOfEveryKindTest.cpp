@@ -138,8 +138,11 @@ TEST_F(FluidsOfEveryKind, AStrengthPastThePublishedRangeIsRefusedAtItsBox) {
 // Each kind opened first in a program just started, before any other
 // window: propylene glycol protected to 5 F in automatic entry takes the
 // weakest strength published to freeze at or below 5 F (32.9 % by weight)
-// and, at the 32 F design temperature, the tables' density 64.91 lb/ft3 and
-// specific heat 0.897 Btu/(lb F). The check runs in a process started
+// and, at the 32 F design temperature, its properties past the tables'
+// strongest row (32.0 %): at 50 F along the two strongest rows, 4.9 / 4.0 of
+// the way from 28.0 % (64.44 lb/ft3, 0.917 Btu/(lb F)) to 32.0 % (64.67,
+// 0.904), 64.72175 and 0.901075, then as the strongest row runs to 32 F
+// (+0.24, -0.007): 64.96175 lb/ft3 and 0.894075 Btu/(lb F). The check runs in a process started
 // afresh for each "New" item of the File menu (one that opens no design
 // window has nothing to find), whatever ran before it in this one.
 TEST_F(FluidsOfEveryKind, EachKindOpenedFirstInAProgramJustStartedFindsItsFluids) {
@@ -158,7 +161,8 @@ TEST_F(FluidsOfEveryKind, EachKindOpenedFirstInAProgramJustStartedFindsItsFluids
                 chooseFreezingPoint(*this, design, QStringLiteral("5"));
                 const PipingLayoutSource f = D(design)->pipingLayout();
                 const bool found = f.freezingTemp == 5.0 && std::abs(f.percentAntifreeze - 32.9) < 1e-9 &&
-                                   f.fluidDensity == 64.91 && f.specificHeat == 0.897;
+                                   std::abs(f.fluidDensity - 64.96175) < 1e-9 &&
+                                   std::abs(f.specificHeat - 0.894075) < 1e-9;
                 if (!found)
                     std::fprintf(stderr, "%.4f %% %.4f lb/ft3 %.4f Btu/(lb F) at %.1f F\n",
                                  f.percentAntifreeze, f.fluidDensity, f.specificHeat, f.freezingTemp);

@@ -280,11 +280,12 @@ TEST_F(StrengthOfEveryFluidWindow, ABasisOrFluidChangedAfterTheStrengthIsRunOnly
 // Automatic entry, methanol protected to 20 F at a design temperature of
 // 40 F, in every window with a fluid panel: the strength it gives, 10.2 % by
 // weight (the weakest whose published freezing point is at or below 20 F),
-// lies between the tables' rows of 11.0 % (60.96 lb/ft3, 0.961 Btu/(lb F) at
-// 40 F) and 8.7 % (61.22, 0.972), worked out by hand in strength:
-// (10.2 - 8.7) / (11.0 - 8.7) = 0.65217, so 61.22 - 0.65217 x 0.26 =
-// 61.050 lb/ft3 and 0.972 - 0.65217 x 0.011 = 0.96483 Btu/(lb F), not the
-// 6.3 % row's 61.48 and 0.982 the 20 F level was drawn up for.
+// lies between the tables' rows of 12.6 % (61.22 lb/ft3, 0.972 Btu/(lb F) at
+// 40 F) and 9.5 % (61.48, 0.982), worked out by hand in strength:
+// (10.2 - 9.5) / (12.6 - 9.5) = 0.22581, so 61.48 - 0.22581 x 0.26 =
+// 61.4213 lb/ft3 and 0.982 - 0.22581 x 0.010 = 0.97974 Btu/(lb F) (at 50 F
+// the same rows give 61.357 lb/ft3, against the 61.35 of Lange's methanol
+// gravities).
 TEST_F(StrengthOfEveryFluidWindow, TheAutomaticEntrysPropertiesAreThoseOfTheStrengthItGives) {
     const QStringList items = fluidWindowItems();
     EXPECT_GE(items.size(), 7) << items.join(u' ').toStdString();
@@ -302,7 +303,7 @@ TEST_F(StrengthOfEveryFluidWindow, TheAutomaticEntrysPropertiesAreThoseOfTheStre
         const struct {
             const char* box;
             double expected;
-        } properties[] = {{"FLFluidDensityText", 61.0504}, {"FLSpecificHeatText", 0.96483}};
+        } properties[] = {{"FLFluidDensityText", 61.4213}, {"FLSpecificHeatText", 0.97974}};
         for (const auto& [box, expected] : properties) {
             auto* e = window->findChild<QLineEdit*>(QString::fromLatin1(box));
             ASSERT_NE(e, nullptr) << box;
@@ -313,6 +314,44 @@ TEST_F(StrengthOfEveryFluidWindow, TheAutomaticEntrysPropertiesAreThoseOfTheStre
         }
         closeEverything(window);
     }
+}
+
+// The strength the automatic entry gives is shown to its tenth in every
+// window with a fluid panel, as the freezing point's read-out and the
+// notices say it (ethanol protected to 5 F: 24.6 % by weight, the weakest
+// whose published freezing point, -15.0 C, is at or below 5 F; propylene
+// glycol to 30 F: 4.7 %), not rounded to the whole percent ("25", "5"); the
+// text shown, typed back, is no change.
+TEST_F(StrengthOfEveryFluidWindow, TheGivenStrengthIsShownToItsTenth) {
+    const QStringList items = fluidWindowItems();
+    EXPECT_GE(items.size(), 7) << items.join(u' ').toStdString();
+    const struct {
+        const char* fluid;
+        const char* freezing;
+        const char* shown;
+    } cases[] = {{"Ethanol", "5", "24.6"}, {"Propylene Glycol", "30", "4.7"}};
+    for (const QString& item : items)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(item.toStdString() + " " + c.fluid);
+            QPointer<QWidget> window;
+            const FluidPanel p = openInAutomaticEntry(item, window);
+            ASSERT_TRUE(window);
+            ASSERT_TRUE(p && p.automatic);
+            if (!p.basis[0]->isChecked()) click(p.basis[0]);
+            ASSERT_NO_FATAL_FAILURE(choose(p.fluid, QString::fromLatin1(c.fluid)));
+            ASSERT_NO_FATAL_FAILURE(
+                choose(window->findChild<QComboBox*>(QStringLiteral("FLFreezePointCombo")),
+                       QString::fromLatin1(c.freezing)));
+            EXPECT_EQ(p.percent->text(), QString::fromLatin1(c.shown));
+            // Typed back: the strength held and the text shown stay.
+            const NumericBox* box = cvn::numericBoxOf(p.percent);
+            const std::optional<double> held = box ? std::optional(box->heldValue()) : std::nullopt;
+            coverage::typeAsUser(p.percent, p.percent->text());
+            QApplication::processEvents();
+            if (box) EXPECT_EQ(box->heldValue(), *held);
+            EXPECT_EQ(p.percent->text(), QString::fromLatin1(c.shown));
+            closeEverything(window);
+        }
 }
 
 // A file of the piping window or of the builder holding a strength past its
@@ -372,9 +411,12 @@ TEST_F(StrengthOfEveryFluidWindow, AFileWithAStrengthPastItsRangeOpensAsSavedAnd
 // -10.57 C, so 13.2 % -9.07 C), and 0 % at 32 F. Each opens with the
 // strength that protects, 20.0 % (-15.08 C, 4.9 F), and says so once,
 // naming both; its properties at the file's 30 F design temperature are
-// those of the tables' strongest methanol row (13.2 %, 60.81 lb/ft3 and
-// 0.947 Btu/(lb F)), not the water values the file held; and the window
-// differs from its file.
+// those of 20.0 %, past the tables' strongest methanol row (18.7 %): at 50 F
+// along the two strongest rows, 60.86 + 4.3 / 3.0 x (60.59 - 60.86) =
+// 60.473 lb/ft3 and 0.965 + 4.3 / 3.0 x (0.955 - 0.965) = 0.95067
+// Btu/(lb F), then as the strongest row runs to 30 F (+0.22, -0.008):
+// 60.693 and 0.94267, shown 60.69 and 0.943; not the water values the file
+// held; and the window differs from its file.
 TEST_F(StrengthOfEveryFluidWindow, AnOldFilesAutomaticStrengthIsGivenAgainAndSaid) {
     const struct {
         double percent;
@@ -398,7 +440,7 @@ TEST_F(StrengthOfEveryFluidWindow, AnOldFilesAutomaticStrengthIsGivenAgainAndSai
         const FluidPanel p = fluidPanelOf(window);
         EXPECT_EQ(cvn::app::test::shownNumber(p.percent->text()), 20.0) << p.percent->text().toStdString();
         for (const auto& [box, expected] :
-             {std::pair{"FLFluidDensityText", 60.81}, std::pair{"FLSpecificHeatText", 0.947}}) {
+             {std::pair{"FLFluidDensityText", 60.69}, std::pair{"FLSpecificHeatText", 0.943}}) {
             const auto* e = window->findChild<QLineEdit*>(QString::fromLatin1(box));
             ASSERT_NE(e, nullptr) << box;
             EXPECT_EQ(cvn::app::test::shownNumber(e->text()), expected)

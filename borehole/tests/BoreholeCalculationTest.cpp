@@ -536,16 +536,16 @@ TEST(BoreholeCalculation, UnsoundResistanceOrFluidStopsCalculateWithoutResults) 
              h.resistanceStatus = CalcStatus::fail(CalcFailure::NonPositiveConductivity);
          },
          "conductivity"},
-        // Propylene glycol protecting to 30 F at a design temperature of 32 F:
-        // the tables hold no row for it there.
+        // Sodium chloride protecting to 5 F at a design temperature of 25 F:
+        // the tables' brine rows end at 30 F.
         {"fluid without table data",
          [](BoreholeDesign& d, FakeHost&) {
              d.FLAutoEntryCheck = 1;
-             d.fluidType = 4;
+             d.fluidType = 5;
              d.byWeightOn = true;
-             d.freezingTemp = 30;
-             d.percentAntifreeze = automaticPercent(4, 1, true);
-             d.designTemp = 32;
+             d.freezingTemp = 5;
+             d.percentAntifreeze = automaticPercent(5, 6, true);
+             d.designTemp = 25;
          },
          "No Data Available"},
         // A file's resistance saved as not calculated, which working the

@@ -306,13 +306,13 @@ TEST_F(BuilderWindowTest, TheFluidPageTakesConcentrationsAndPropertiesFromTheTab
     EXPECT_NEAR(m().percentAntifreeze, w, 1e-9);
     EXPECT_EQ(m().antifreezeSpecificGravity, 1.113);
     // Design temperature 30 F: the properties of 22.6 %, between the tables'
-    // rows of 20.2 % (7.1221726016e-05 lbf s/ft2, 64.97 lb/ft3) and 24.4 %
-    // (8.2107142656e-05, 65.42), 2.4 / 4.2 of the way: 7.7441964e-05 and
-    // 65.227143 (not the 20.2 % row the 15 F level was drawn up for).
+    // rows of 18.8 % (6.0025297472e-05 lbf s/ft2, 64.45 lb/ft3) and 24.1 %
+    // (7.1221726016e-05, 64.97), 3.8 / 5.3 of the way: 6.8052926e-05 and
+    // 64.822830 (ASHRAE's ethylene glycol densities at 30 F give 64.83).
     c<QComboBox>("PIDesignTemperatureCombo")->setCurrentIndex(3);
     EXPECT_EQ(m().designTemp, 30.0);
-    EXPECT_NEAR(m().viscosity, 7.7441964e-05, 1e-12);
-    EXPECT_NEAR(m().fluidDensity, 65.227143, 1e-6);
+    EXPECT_NEAR(m().viscosity, 6.8052926e-05, 1e-12);
+    EXPECT_NEAR(m().fluidDensity, 64.822830, 1e-6);
 
     // By volume: the weakest share by volume that protects to 15 F, 20.8 %
     // (20.8 / 100 x 1.113 / (20.8 / 100 x 1.113 + 0.792) = 22.62 % by weight).
@@ -703,9 +703,11 @@ TEST_F(BuilderImportTest, TheBoreholeLayoutBecomesOneModuleOfCircuits) {
 // point (an old file's methanol 13.2 % by weight at 5 F, which freezes at
 // 15.7 F: Melinder, 12.5 % -8.49 C and 15 % -10.57 C) hands the builder a
 // layout whose fluid takes the strength that protects, 20.0 % (-15.08 C,
-// 4.9 F), and the properties of the tables' strongest methanol row at the
-// 30 F design temperature (13.2 %: 60.81 lb/ft3, 0.947 Btu/(lb F)), said
-// once; a strength that protects is taken as the design holds it.
+// 4.9 F), and its properties at the 30 F design temperature (past the
+// tables' strongest methanol row, 18.7 %: 60.473 lb/ft3 and 0.95067
+// Btu/(lb F) at 50 F along the two strongest rows, then as the strongest
+// row runs to 30 F, 60.693 and 0.94267), said once; a strength that
+// protects is taken as the design holds it.
 TEST_F(BuilderImportTest, ADesignsStrengthThatNoLongerProtectsIsGivenAgainAndSaid) {
     const struct {
         double percent, taken;
@@ -733,8 +735,8 @@ TEST_F(BuilderImportTest, ADesignsStrengthThatNoLongerProtectsIsGivenAgainAndSai
             EXPECT_TRUE(told[0].startsWith(QStringLiteral("Methanol 13.2% by Weight freezes at 15.7")) &&
                         told[0].contains(QStringLiteral("gives Methanol 20.0% by Weight now")))
                 << told[0].toStdString();
-            EXPECT_DOUBLE_EQ(m().fluidDensity, 60.81);
-            EXPECT_DOUBLE_EQ(m().specificHeat, 0.947);
+            EXPECT_NEAR(m().fluidDensity, 60.693, 1e-9);
+            EXPECT_NEAR(m().specificHeat, 0.942667, 1e-6);
         }
         EXPECT_EQ(c<QLabel>("FLFreezingPointLabel_2")->text(),
                   QString::number(k.taken, 'f', 1) + QStringLiteral("% by Weight"));

@@ -190,7 +190,7 @@ void BuilderFluidPage::makeBoxes() {
     }
     {
         BoxConfig c;
-        c.pattern = QStringLiteral("###0");
+        c.pattern = QString::fromLatin1(kStrengthBoxPattern);
         c.minValue = 0.0;
         c.maxValue = 100.0;
         c.rangeDefault = 20.0;

@@ -38,6 +38,12 @@ std::optional<double> antifreezeSpecificGravity(int fluidType);
 double percentByVolume(double percentByWeight, double specificGravity);
 double percentByWeightFromVolume(double percentByVolume, double specificGravity);
 
+// The pattern of every fluid page's strength box: the strength as held, to
+// every digit it has (the automatic entry's to its tenth, "24.6", as the
+// freezing point's read-out and the notices say it; a whole one without a
+// point, "20"), so that the text shown, typed back, is the strength held.
+inline constexpr const char* kStrengthBoxPattern = "General Number";
+
 // The antifreeze's percent by weight; none where a percent by volume has no
 // specific gravity to convert with.
 std::optional<double> percentByWeightOf(const FluidAtConcentration& f);

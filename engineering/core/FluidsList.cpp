@@ -2,6 +2,7 @@
 
 #include "common/core/VbError.h"
 
+#include <algorithm>
 #include <array>
 
 namespace cvn::modFluidsList {
@@ -152,16 +153,46 @@ constexpr std::array<FluidTable, 6> specificHeatData = {{
       {0.971, 0.971, D, D, D, D, D}}},
 }};
 
-// The strengths the rows of fluid types 1..6 hold, percent by weight, by
-// level 0..5 (freezing protection 5 .. 30 F as the tables were drawn up).
+// The strengths the rows of fluid types 1..6 describe, percent by weight, by
+// level 0..5: each row's density at 50 F matched against published
+// densities, interpolated linearly in strength. The tables were drawn up
+// with other strengths (methanol 13.2 % at level 0 down to 1.3 %, ethanol
+// 34.2 .. 5.0 %, ethylene glycol 28.1 .. 2.7 %, sodium chloride 17.1 ..
+// 2.0 %), whose rows do not describe them: methanol's level 0 row, labelled
+// 13.2 %, holds the density of a 18.7 % solution.
+// - Methanol: the specific gravities at 60 F of Lange's Handbook of
+//   Chemistry, Table 5.13 (methyl alcohol and water), taken at 50 F against
+//   water's 62.42 lb/ft3 (between 50 and 60 F a solution's gravity against
+//   water's changes by about 0.1 %, as the ASHRAE density table of ethylene
+//   glycol shows).
+// - Ethanol: the densities at 20 C of the same table (ethyl alcohol and
+//   water), as gravities against water's 0.99821 g/cm3, taken at 50 F alike.
+// - Ethylene glycol: the density table of the ASHRAE Handbook -
+//   Fundamentals, chapter 31 (aqueous ethylene glycol by volume, 50 F; its
+//   percents by volume turned to weight with the pure glycol's gravity,
+//   FluidFreezing.h). The rows agree with that table at 40, 30 and 20 F too.
+// - Sodium chloride: the specific gravities at 59 F of Lange's Table 5.13
+//   (International Salt Co.), taken at 50 F alike.
+// - Propylene glycol and calcium chloride keep the strengths the tables were
+//   drawn up with: no published density table at these temperatures was
+//   matched against their rows.
 constexpr std::array<std::array<double, LevelCount>, 6> rowPercentData = {{
-    {13.2, 11.0, 8.7, 6.3, 3.7, 1.3},
-    {34.2, 30.7, 26.7, 22.1, 16.0, 5.0},
-    {28.1, 24.4, 20.2, 15.6, 9.7, 2.7},
+    {18.7, 15.7, 12.6, 9.5, 6.6, 3.9},
+    {24.3, 21.3, 18.2, 15.0, 10.9, 5.8},
+    {32.7, 28.7, 24.1, 18.8, 11.8, 3.1},
     {32.0, 28.0, 23.3, 17.7, 11.3, 3.3},
-    {17.1, 15.2, 13.3, 10.1, 6.4, 2.0},
+    {16.8, 15.6, 13.9, 10.4, 6.6, 4.7},
     {18.1, 16.2, 14.1, 11.3, 7.4, 2.3},
 }};
+
+// How far past its strongest row each fluid's properties are continued, in
+// strength along the two strongest rows (percent by weight): to the
+// strength that protects to the lowest level, 5 F (protectingPercent,
+// FluidFreezing.h); a stronger solution takes the properties at this
+// strength. Within these few percent the published densities continue the
+// rows' straight line (sodium chloride 18.9 %: 71.22 lb/ft3 against the
+// published 71.30).
+constexpr std::array<double, 6> reachPercentData = {20.0, 24.6, 32.7, 32.9, 18.9, 18.1};
 
 // A property of a fluid type at a level and design temperature: water's
 // own value for fluid type 0, the rows above for the others.
@@ -199,42 +230,76 @@ double rowPercentByWeight(int f, int level) {
     return rowPercentData[size_t(f - 1)][size_t(level)];
 }
 
+namespace {
+
+bool hasData(const RowProperties& p) {
+    return p.viscosity != NoData;
+}
+
+// The properties at a strength within the rows' reach (fluid 1..6, w from 0
+// to the reach) at design temperature d; see propertiesAtStrength.
+std::optional<RowProperties> withinReach(int f, double w, int d) {
+    // The rows from the weakest (water, then level 5) up: the first whose
+    // strength reaches w, and the one below it; past the strongest row, the
+    // two strongest.
+    int level = LevelCount - 1;
+    while (level > 0 && w > rowPercentByWeight(f, level))
+        --level;
+    const StrengthRow hi = strengthRow(f, level, d);
+    const StrengthRow lo = strengthRow(f, level + 1, d);
+    if (w == hi.percent) {
+        if (!hasData(hi.properties)) return std::nullopt;
+        return hi.properties;
+    }
+    if (w == lo.percent && hasData(lo.properties)) return lo.properties;
+    if (!hasData(hi.properties)) return std::nullopt;
+    // Where the weaker row has frozen at d and the stronger one has not,
+    // the strength continues from the warmer temperature as the stronger
+    // row does, never taking another row's values (a fluid getting colder
+    // does not get lighter because a row ends). Past the strongest row the
+    // same from 50 F: the two rows' uneven runs in temperature, continued
+    // in strength, would make a colder fluid lighter (sodium chloride 18.9 %
+    // from 71.22 lb/ft3 at 50 F to 71.05 at 40 F).
+    if (!hasData(lo.properties) || (w > hi.percent && d > 0)) {
+        if (d == 0) return std::nullopt;
+        const std::optional<RowProperties> warmer = withinReach(f, w, d - 1);
+        const RowProperties hiWarmer = strengthRow(f, level, d - 1).properties;
+        if (!warmer || !hasData(hiWarmer)) return std::nullopt;
+        return RowProperties{warmer->viscosity + hi.properties.viscosity - hiWarmer.viscosity,
+                             warmer->density + hi.properties.density - hiWarmer.density,
+                             warmer->specificHeat + hi.properties.specificHeat - hiWarmer.specificHeat};
+    }
+    const double t = (w - lo.percent) / (hi.percent - lo.percent);
+    const auto along = [t](double a, double b) { return a + (b - a) * t; };
+    return RowProperties{along(lo.properties.viscosity, hi.properties.viscosity),
+                         along(lo.properties.density, hi.properties.density),
+                         along(lo.properties.specificHeat, hi.properties.specificHeat)};
+}
+
+} // namespace
+
 std::optional<RowProperties> propertiesAtStrength(int f, double w, int d) {
     check(f, 0, d);
-    if (f == 0 || !(w >= 0.0) || w > rowPercentByWeight(f, 0)) return std::nullopt;
-    // The rows from the weakest (water, then level 5) up: the first whose
-    // strength reaches w, and the one below it.
-    for (int level = LevelCount - 1; level >= 0; --level) {
-        const StrengthRow hi = strengthRow(f, level, d);
-        if (w > hi.percent) continue;
-        const StrengthRow lo = strengthRow(f, level + 1, d);
-        for (const StrengthRow& row : {hi, lo})
-            if (w == row.percent) {
-                if (row.properties.viscosity == NoData) return std::nullopt;
-                return row.properties;
-            }
-        if (hi.properties.viscosity == NoData || lo.properties.viscosity == NoData) return std::nullopt;
-        const double t = (w - lo.percent) / (hi.percent - lo.percent);
-        const auto along = [t](double a, double b) { return a + (b - a) * t; };
-        return RowProperties{along(lo.properties.viscosity, hi.properties.viscosity),
-                             along(lo.properties.density, hi.properties.density),
-                             along(lo.properties.specificHeat, hi.properties.specificHeat)};
-    }
-    return std::nullopt;
+    if (f == 0 || !(w >= 0.0) || w > reachPercentByWeight(f)) return std::nullopt;
+    return withinReach(f, w, d);
 }
 
 RowProperties levelProperties(int f, int level, int d, std::optional<double> w) {
     check(f, level, d);
-    if (w) {
-        if (const std::optional<RowProperties> at = propertiesAtStrength(f, *w, d)) return *at;
-        // Stronger than every row: the strongest row is the nearest strength
-        // the tables give (a weaker level's row is farther from it).
-        if (f != 0 && *w > rowPercentByWeight(f, 0))
-            if (const RowProperties strongest = strengthRow(f, 0, d).properties;
-                strongest.viscosity != NoData)
-                return strongest;
+    if (w && f != 0) {
+        // A solution stronger than the rows' reach: the nearest strength
+        // they give.
+        if (const std::optional<RowProperties> at =
+                propertiesAtStrength(f, std::min(*w, reachPercentByWeight(f)), d))
+            return *at;
     }
     return strengthRow(f, level, d).properties;
+}
+
+double reachPercentByWeight(int f) {
+    check(f, 0, 0);
+    if (f == 0) return 100.0;
+    return reachPercentData[size_t(f - 1)];
 }
 
 double levelFreezingPointF(int level) {

@@ -154,3 +154,29 @@ TEST(FluidEntryTest, EveryChoiceHasSoundPropertiesOrIsRefused) {
     EXPECT_GT(found, 0);
     EXPECT_GT(refused, 0);
 }
+
+// A fluid getting colder never gets lighter: for every antifreeze and brine,
+// at every freezing point its automatic entry offers and in both bases, the
+// density looked up at each design temperature is at least that of the next
+// warmer one wherever the tables give both. (A strength whose weaker
+// neighbouring row had frozen took another row: ethanol at 5 F went from
+// 61.29 lb/ft3 at 30 F to the 60.77 of the strongest row at 25 F.)
+TEST(FluidEntryTest, ColderIsNeverLighter) {
+    int pairs = 0;
+    for (int f = 1; f < kNamedFluid; ++f)
+        for (int e = 1; e < int(kFreezingPointsF.size()); ++e)
+            for (const bool byWeight : {true, false}) {
+                const FluidAtConcentration fluid{f, QString(), automaticPercent(f, e, byWeight), byWeight, 0};
+                for (int d = 1; d < int(kDesignTemperaturesF.size()); ++d) {
+                    const FluidState warmer = lookUpFluidProperties(fluid, e, d - 1, FluidState{});
+                    const FluidState colder = lookUpFluidProperties(fluid, e, d, FluidState{});
+                    if (!warmer.dataFound || !colder.dataFound) continue;
+                    ++pairs;
+                    EXPECT_GE(colder.density, warmer.density)
+                        << "fluid " << f << " at " << kFreezingPointsF[size_t(e)] << " F, " << fluid.percent
+                        << (byWeight ? " % by weight, " : " % by volume, ") << kDesignTemperaturesF[size_t(d)]
+                        << " F";
+                }
+            }
+    EXPECT_GT(pairs, 200);
+}

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <span>
 
 using namespace cvn;
 using namespace cvn::modFluidsList;
@@ -99,10 +100,11 @@ TEST(FluidsList, IndexesOutOfRange) {
 
 // The properties of a strength between the rows, worked out by hand from the
 // tables' rows in strength (percent by weight): methanol 10.2 % lies
-// (10.2 - 8.7) / (11.0 - 8.7) = 0.65217 of the way from the 8.7 % row to the
-// 11.0 % one; ethanol 2.8 %, below its weakest row (5.0 %), 0.56 of the way
-// from water as the automatic entry looks it up (62.42 lb/ft3, and at 40 F
-// 3.2345238016e-05 lbf s/ft2 and 1.005 Btu/(lb F)).
+// (10.2 - 9.5) / (12.6 - 9.5) = 0.22581 of the way from the 9.5 % row
+// (level 3) to the 12.6 % one (level 2); ethanol 2.8 %, below its weakest
+// row (5.8 %), 2.8 / 5.8 = 0.48276 of the way from water as the automatic
+// entry looks it up (62.42 lb/ft3, and at 40 F 3.2345238016e-05 lbf s/ft2
+// and 1.005 Btu/(lb F)).
 TEST(FluidsList, PropertiesOfAStrengthBetweenTheRows) {
     const struct {
         int fluid;
@@ -110,16 +112,20 @@ TEST(FluidsList, PropertiesOfAStrengthBetweenTheRows) {
         int design;
         double viscosity, density, specificHeat;
     } cases[] = {
-        // 32 F: 61.28 - 0.65217 x 0.25, 0.969 - 0.65217 x 0.011.
-        {1, 10.2, 2, 7.4318322799e-05, 61.1169565, 0.9618261},
-        // 40 F: 61.22 - 0.65217 x 0.26, 0.972 - 0.65217 x 0.011.
-        {1, 10.2, 1, 6.2716226554e-05, 61.0504348, 0.9648261},
-        // 20 F, where the 6.3 % row the 20 F level was drawn up for has no data.
-        {1, 10.2, 5, 9.6075633823e-05, 61.2, 0.9578261},
-        // 40 F: 62.42 - 0.56 x 0.39, 1.005 + 0.56 x 0.013.
-        {2, 2.8, 1, 3.9834404664e-05, 62.2016, 1.01228},
-        // A row's own strength: methanol 6.3 % at 50 F.
-        {1, 6.3, 0, 5.1938987968e-05, 61.42, 0.985},
+        // 40 F: 61.48 + 0.22581 x (61.22 - 61.48), 0.982 + 0.22581 x (0.972 - 0.982).
+        {1, 10.2, 1, 6.22023808e-05 + 0.225806452 * (6.2513392704e-05 - 6.22023808e-05), 61.421290, 0.979742},
+        // 32 F, where the 9.5 % row has frozen: the 40 F values continued
+        // as the 12.6 % row runs from 40 to 32 F (61.22 -> 61.28, 0.972 ->
+        // 0.969), 61.481290 and 0.976742.
+        {1, 10.2, 2,
+         6.22023808e-05 + 0.225806452 * (6.2513392704e-05 - 6.22023808e-05) + 7.3709821248e-05 -
+             6.2513392704e-05,
+         61.481290, 0.976742},
+        // 40 F: 62.42 - 0.48276 x (62.42 - 62.03), 1.005 + 0.48276 x (1.018 - 1.005).
+        {2, 2.8, 1, 3.2345238016e-05 + 0.482758621 * (4.5718749888e-05 - 3.2345238016e-05), 62.231724,
+         1.011276},
+        // A row's own strength: methanol 9.5 % at 50 F, the level 3 row.
+        {1, 9.5, 0, 5.1938987968e-05, 61.42, 0.985},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.fluid) + " " + std::to_string(c.percent) + " " +
@@ -133,37 +139,126 @@ TEST(FluidsList, PropertiesOfAStrengthBetweenTheRows) {
 }
 
 // Where the rows cannot give a strength's properties, none is made up: past
-// the strongest row (methanol 20.0 %, its 5 F strength, beyond 13.2 %), with
-// a row around it that has no data there (ethanol 9.1 % at 32 F: the 5.0 %
-// row ends at 40 F), and where a row has a density without a viscosity
-// (sodium chloride 2.0 % at 32 F). The automatic entry then keeps the
-// level's own row, as the tables were drawn up.
+// the rows' reach (methanol 20.1 %, past the 20.0 % that protects to 5 F),
+// below 0, and where the stronger row around the strength has no data
+// (ethanol 9.1 % at 25 F: the 10.9 % row ends at 30 F). The automatic entry then
+// keeps the level's own row, as the tables were drawn up; a solution past
+// the reach takes the properties at the reach.
 TEST(FluidsList, NoPropertiesWhereTheRowsCannotGiveThem) {
-    EXPECT_FALSE(propertiesAtStrength(1, 20.0, 2));
-    EXPECT_FALSE(propertiesAtStrength(2, 9.1, 2));
-    EXPECT_FALSE(propertiesAtStrength(5, 2.0, 2));
+    EXPECT_FALSE(propertiesAtStrength(1, 20.1, 2));
     EXPECT_FALSE(propertiesAtStrength(1, -1.0, 0));
-    const RowProperties strongest = levelProperties(1, 0, 2, 20.0);
-    EXPECT_EQ(strongest.density, 60.79);
-    EXPECT_EQ(strongest.specificHeat, 0.948);
-    const RowProperties ethanol = levelProperties(2, 4, 2, 9.1);
-    EXPECT_EQ(ethanol.density, 61.73);
-    EXPECT_EQ(ethanol.viscosity, 7.308779744e-05);
-    // Stronger than every row, at a weaker level (methanol 13.7 % protects
-    // to 15 F, whose row was drawn up for 8.7 %): the strongest row, 13.2 %,
-    // is the nearest the tables give. Methanol lightens as it strengthens:
-    // no denser than the 10.2 % mix.
-    const RowProperties past = levelProperties(1, 2, 2, 13.7);
-    EXPECT_EQ(past.density, 60.79);
-    EXPECT_EQ(past.specificHeat, 0.948);
-    EXPECT_LT(past.density, levelProperties(1, 3, 2, 10.2).density);
-    // The strength given: its properties, whatever the level.
-    EXPECT_NEAR(levelProperties(1, 3, 2, 10.2).density, 61.1169565, 1e-6);
+    EXPECT_FALSE(propertiesAtStrength(2, 9.1, 4));
+    const RowProperties ethanol = levelProperties(2, 4, 4, 9.1);
+    EXPECT_EQ(ethanol.viscosity, NoData);
+    // Methanol 30 % at 32 F: the properties at the reach, 20.0 %, along the
+    // two strongest rows (18.7 % and 15.7 %) at 50 F, 60.86 + (4.3 / 3.0) x
+    // (60.59 - 60.86) = 60.473 lb/ft3, then as the strongest row runs to
+    // 32 F (60.59 -> 60.79): 60.673.
+    EXPECT_NEAR(levelProperties(1, 0, 2, 30.0).density, 60.673, 1e-9);
+    EXPECT_NEAR(levelProperties(1, 0, 2, 20.0).density, 60.673, 1e-9);
     EXPECT_EQ(levelProperties(1, 3, 2, std::nullopt).viscosity, NoData);
-    // The rows' strengths, the tables' own.
-    EXPECT_EQ(rowPercentByWeight(1, 0), 13.2);
-    EXPECT_EQ(rowPercentByWeight(2, 5), 5.0);
-    EXPECT_EQ(rowPercentByWeight(6, 3), 11.3);
+    // The reach is at least the strength that protects to 5 F of every fluid
+    // (FluidFreezing's table, by weight: methanol 20.0, ethanol 24.6,
+    // propylene glycol 32.9, sodium chloride 18.9 %) and at least the
+    // strongest row.
+    const double protecting5F[] = {20.0, 24.6, 30.6, 32.9, 18.9, 18.0};
+    for (int f = 1; f < FluidTypeCount; ++f) {
+        EXPECT_GE(reachPercentByWeight(f), protecting5F[f - 1]) << f;
+        EXPECT_GE(reachPercentByWeight(f), rowPercentByWeight(f, 0)) << f;
+    }
     EXPECT_EQ(errorOf([] { propertiesAtStrength(7, 1.0, 0); }), 9);
     EXPECT_EQ(errorOf([] { levelProperties(3, 6, 0, 1.0); }), 9);
+}
+
+namespace {
+
+// A published density table: strength (percent by weight) and density at
+// 50 F (lb/ft3), strengths ascending.
+struct Published {
+    double percent, density;
+};
+double publishedAt(std::span<const Published> table, double w) {
+    for (size_t i = 1; i < table.size(); ++i)
+        if (w <= table[i].percent) {
+            const Published& a = table[i - 1];
+            const Published& b = table[i];
+            return a.density + (b.density - a.density) * (w - a.percent) / (b.percent - a.percent);
+        }
+    ADD_FAILURE() << w << " past the table";
+    return 0;
+}
+
+// Water at 50 F, 62.42 lb/ft3 (the ASHRAE table's 0 %): a specific gravity g
+// there is 62.42 g lb/ft3.
+constexpr double G = 62.42;
+// Lange's Handbook of Chemistry, Table 5.13, methyl alcohol and water: its
+// specific gravities at 60 F by weight, taken at 50 F.
+constexpr Published kMethanol[] = {{0, G},
+                                   {3.9, 0.993 * G},
+                                   {8.1, 0.986 * G},
+                                   {12.2, 0.980 * G},
+                                   {16.4, 0.974 * G},
+                                   {20.6, 0.968 * G},
+                                   {24.9, 0.963 * G}};
+// The same table, ethyl alcohol and water: densities at 20 C (g/cm3) over
+// water's 0.99821.
+constexpr double E = G / 0.99821;
+constexpr Published kEthanol[] = {{0, G},
+                                  {2.5, 0.99363 * E},
+                                  {4.8, 0.98971 * E},
+                                  {6.8, 0.98658 * E},
+                                  {11.3, 0.98006 * E},
+                                  {13.8, 0.97670 * E},
+                                  {16.4, 0.97336 * E},
+                                  {17.5, 0.97194 * E},
+                                  {18.8, 0.97024 * E},
+                                  {20.3, 0.96823 * E},
+                                  {22.1, 0.96578 * E},
+                                  {24.2, 0.96283 * E},
+                                  {26.7, 0.95914 * E}};
+// ASHRAE Handbook - Fundamentals, chapter 31, density of aqueous ethylene
+// glycol at 50 F by volume (0, 10, 20, 30, 40 %), the percents turned to
+// weight by hand with the glycol's 1.113: 10 x 1.113 / (11.13 + 90) =
+// 11.006 %, 21.767 %, 32.294 %, 42.594 %.
+constexpr Published kEthyleneGlycol[] = {
+    {0, 62.42}, {11.006, 63.52}, {21.767, 64.56}, {32.294, 65.55}, {42.594, 66.47}};
+// The same table at 40 F.
+constexpr Published kEthyleneGlycol40[] = {
+    {0, 62.42}, {11.006, 63.61}, {21.767, 64.66}, {32.294, 65.66}, {42.594, 66.59}};
+// Lange's Table 5.13, sodium chloride brines (International Salt Co.):
+// specific gravities at 59 F, taken at 50 F.
+constexpr Published kSodiumChloride[] = {{0, G},          {1, 1.007 * G},  {2, 1.014 * G},  {3, 1.021 * G},
+                                         {4, 1.028 * G},  {5, 1.036 * G},  {6, 1.043 * G},  {7, 1.051 * G},
+                                         {8, 1.059 * G},  {9, 1.067 * G},  {15, 1.112 * G}, {16, 1.119 * G},
+                                         {17, 1.127 * G}, {18, 1.135 * G}, {19, 1.143 * G}};
+
+} // namespace
+
+// Every freezing point level's strength (the weakest that protects to it,
+// FluidFreezing's published points, by weight: methanol 20.0, 16.9, 13.7,
+// 10.2, 6.3 and 2.0 % from 5 to 30 F) shows the published density of that
+// strength within 0.1 lb/ft3 (0.16 %), at 50 F and, where the published
+// table gives it, at 40 F. Before the rows were paired with the strengths
+// they describe, methanol at 5, 10 and 15 F all showed 60.59, the row of
+// about 19 %, and sodium chloride 1.9 % showed 64.52, the row of about
+// 4.7 %, against the published 63.25.
+TEST(FluidsList, EveryLevelShowsThePublishedDensityOfItsStrength) {
+    const struct {
+        int fluid;
+        double strengths[LevelCount]; // level 0 (5 F) .. 5 (30 F)
+        std::span<const Published> at50, at40;
+    } fluids[] = {
+        {1, {20.0, 16.9, 13.7, 10.2, 6.3, 2.0}, kMethanol, {}},
+        {2, {24.6, 21.6, 18.1, 13.9, 8.9, 2.8}, kEthanol, {}},
+        {3, {30.6, 26.9, 22.6, 17.6, 11.4, 3.6}, kEthyleneGlycol, kEthyleneGlycol40},
+        {5, {18.9, 16.4, 13.5, 10.2, 6.3, 1.9}, kSodiumChloride, {}},
+    };
+    for (const auto& f : fluids)
+        for (int l = 0; l < LevelCount; ++l) {
+            SCOPED_TRACE(std::to_string(f.fluid) + " level " + std::to_string(l));
+            const double w = f.strengths[l];
+            EXPECT_NEAR(levelProperties(f.fluid, l, 0, w).density, publishedAt(f.at50, w), 0.1);
+            if (!f.at40.empty())
+                EXPECT_NEAR(levelProperties(f.fluid, l, 1, w).density, publishedAt(f.at40, w), 0.1);
+        }
 }

@@ -809,19 +809,20 @@ TEST(HorizontalSettingsFile, EveryLineIsReadByItsRuleOrListed) {
 }
 
 // A horizontal design and an energy slab whose automatic entry finds no
-// properties (propylene glycol protecting to 30 F at a design temperature
-// of 32 F): the Calculate refuses naming the choice, the file holds what
-// reads back (no marker), and the design read says No Data again.
+// properties (sodium chloride protecting to 5 F at a design temperature
+// of 25 F: the brine rows end at 30 F): the Calculate refuses naming the
+// choice, the file holds what reads back (no marker), and the design read
+// says No Data again.
 TEST(HorizontalDesignFile, AChoiceWithoutTableDataSavesAndReopensAsHeld) {
     for (bool slab : {false, true}) {
         HorizontalDesign written = filledDesign();
         written.energySlabModeOn = slab;
         if (slab) applyEnergySlabLayout(written);
         written.autoFluidEntryOn = true;
-        written.fluidType = 4;
+        written.fluidType = 5;
         written.byWeightOn = true;
-        written.freezingTemp = 30;
-        written.designTemp = 32;
+        written.freezingTemp = 5;
+        written.designTemp = 25;
         LookUpAntifreezePercent(written);
         LookUpFluidProperties(written);
         ASSERT_FALSE(written.fluidDataAvailable);

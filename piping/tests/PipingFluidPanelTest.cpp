@@ -103,14 +103,15 @@ TEST_F(FluidPanelTest, AntifreezeFromTheTables) {
     EXPECT_EQ(child<QLabel>("FLFreezingPointLabel_2")->text(),
               Format(percent, u"##0.0") + QStringLiteral("% by Weight"));
     EXPECT_NEAR(design.fluid.percentAntifreeze, percent, 0.05);
-    // Properties at design temperature 32 F (entry 2), level 0.
+    // Properties at design temperature 32 F (entry 2) of 20.0 %, past the
+    // tables' strongest methanol row (18.7 %): at 50 F along the two
+    // strongest rows, 60.86 + 4.3 / 3.0 x (60.59 - 60.86) = 60.473 lb/ft3
+    // (both rows' viscosity there 5.1938987968e-05), then as the strongest
+    // row runs to 32 F: 60.673 lb/ft3 and its 7.5264880768e-05 lbf s/ft2.
     EXPECT_EQ(child<QComboBox>("PIDesignTemperatureCombo")->currentIndex(), 2);
-    const double v = modFluidsList::GetFluidViscosity(MethanolFluid, 0, 2);
-    if (v != -99.0) {
-        EXPECT_DOUBLE_EQ(design.fluid.viscosity, v);
-        EXPECT_DOUBLE_EQ(design.fluid.fluidDensity, modFluidsList::GetFluidDensity(MethanolFluid, 0, 2));
-        EXPECT_TRUE(options.fluidDataAvailable);
-    }
+    EXPECT_NEAR(design.fluid.viscosity, 7.5264880768e-05, 1e-15);
+    EXPECT_NEAR(design.fluid.fluidDensity, 60.673, 1e-9);
+    EXPECT_TRUE(options.fluidDataAvailable);
 }
 
 // Water colder than 32 F has no data: the panel says so and the

@@ -143,9 +143,11 @@ TEST(FluidTablesPages, ListWhatTheAutomaticEntryGivesInEveryLanguage) {
 // (-12.76 C) and 20 % (-15.08 C), 19.9 % freezing at -14.99 C, so 20.0 %;
 // propylene glycol at 5 F between 32.5 % (-14.74 C) and 35 % (-16.58 C),
 // 32.8 % at -14.96 C, so 32.9 %. Methanol's 20.0 % lies past the tables'
-// strongest methanol row (13.2 %), which it takes: at 50 F 5.1938987968e-05
-// lbf s/ft2 x 47880.259 = 2.487 cP, 60.59 lb/ft3 (970.6 kg/m3), 0.955
-// Btu/(lb F) (3.998 kJ/(kg K)). Water at 50 F as the entry looks it up:
+// strongest methanol row (18.7 %), along the two strongest (15.7 % and
+// 18.7 %), 4.3 / 3.0 of the way: at 50 F 5.1938987968e-05 lbf s/ft2 (both
+// rows') x 47880.259 = 2.487 cP, 60.86 - 1.4333 x 0.27 = 60.473 lb/ft3
+// (968.7 kg/m3), 0.965 - 1.4333 x 0.010 = 0.95067 Btu/(lb F) (3.980
+// kJ/(kg K)). Water at 50 F as the entry looks it up:
 // 2.7369047552e-05 lbf s/ft2 = 1.310 cP, 62.42 lb/ft3, 1.003 Btu/(lb F) --
 // not the 1.79 cP of every temperature.
 TEST(FluidTablesPages, AgreeWithValuesWorkedByHand) {
@@ -161,7 +163,7 @@ TEST(FluidTablesPages, AgreeWithValuesWorkedByHand) {
             EXPECT_EQ(methanol[1], QStringLiteral("20.0 %"));
             EXPECT_EQ(methanol[2], metric ? QStringLiteral("10.0 °C") : QStringLiteral("50 °F"));
             const QStringList methanolProperties =
-                metric ? QStringList{"2.49", "970.6", "3.998"} : QStringList{"2.49", "60.59", "0.955"};
+                metric ? QStringList{"2.49", "968.7", "3.980"} : QStringList{"2.49", "60.47", "0.951"};
             EXPECT_EQ(methanol.mid(3), methanolProperties);
             const QStringList water = l.rows.at({0, -1.0, 50.0});
             ASSERT_EQ(water.size(), 4);

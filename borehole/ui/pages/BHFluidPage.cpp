@@ -158,7 +158,7 @@ void BHFluidPage::makeBoxes() {
     };
 
     BoxConfig pct;
-    pct.pattern = QStringLiteral("###0");
+    pct.pattern = QString::fromLatin1(kStrengthBoxPattern);
     // Within 0..100, and within the strengths whose freezing point is published.
     pct.accepts = [this](double v) {
         return d().fluidType == 0 ||

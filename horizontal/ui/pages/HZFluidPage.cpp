@@ -83,7 +83,7 @@ void HZFluidPage::buildControls() {
     addRow(g, r, "FLFreezingPointLabel", 0, FLFreezePointCombo, "FLFreezingPointLabel", 1)
         .into(FLFreezingPointLabel[0], FLFreezingPointLabel[1]);
     FLPercentAntifreezeText = named(new QLineEdit(this), "FLPercentAntifreezeText");
-    BoxConfig percent = ruled(horizontalRule(HzInput::PercentAntifreeze), "###0");
+    BoxConfig percent = ruled(horizontalRule(HzInput::PercentAntifreeze), kStrengthBoxPattern);
     // Within the strengths whose freezing point is published.
     percent.accepts = [this](double v) { return withinPublishedStrength(m_d.fluidType, v, m_d.byWeightOn); };
     percent.refusedWhy = [this](double, bool) {

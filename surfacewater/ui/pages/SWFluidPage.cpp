@@ -234,9 +234,9 @@ void SWFluidPage::bindBoxes() {
                   water::Density, 0),
               SwInput::FluidDensity),
         [this] { return d().fluidDensity; }, [this](double v) { d().fluidDensity = v; });
-    BoxConfig percent =
-        ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0", 0.0, 100.0, 0, VariantZ | VariantG),
-              SwInput::PercentAntifreeze);
+    BoxConfig percent = ruled(cfg(ReadRule::Locale, UnitConversion::none(), kStrengthBoxPattern, 0.0, 100.0,
+                                  0, VariantZ | VariantG),
+                              SwInput::PercentAntifreeze);
     // Within the strengths whose freezing point is published.
     percent.accepts = [this](double v) { return withinPublishedStrength(d().fluidType, v, d().byWeightOn); };
     percent.refusedWhy = [this](double, bool) {
