@@ -8,7 +8,6 @@
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
-#include "common/ui/FileDialogs.h"
 #include "common/ui/FilesInUse.h"
 #include "common/ui/MessageBox.h"
 
@@ -251,8 +250,8 @@ void frmGraph::Command1_Click() {
     const QString name = QStringLiteral("CVNImage_") + now.toString(QStringLiteral("ddMMyy")) +
                          QLatin1Char('_') + now.toString(QStringLiteral("HHmmss"));
     const QString filter = QStringLiteral("All Files (*.*)|*.*|Bitmap Files(*.bmp)|*.bmp");
-    const QString path = GetSaveFileName(this, QString(), filter, QDir(folder).filePath(name));
-    if (path.isEmpty() || refusedAsInUse(this, path, WriteKind::Export)) return;
+    const QString path = chooseExportFile(this, QString(), filter, QDir(folder).filePath(name));
+    if (path.isEmpty()) return;
     // Written whole or not at all; a failure says which file.
     QString reason;
     if (!saveBitmapFile(m_picture, path, &reason)) MsgBox(this, fileNotWritten(path, reason), vbExclamation);
