@@ -221,7 +221,8 @@ void frmGraph::cmdPrintGraph_Click() {
     ShowNonPrintControls(false);
     bool printed = false;
     QPrinter printer(QPrinter::HighResolution);
-    if (useDefaultPrinter(printer)) {
+    const bool chosen = useDefaultPrinter(this, printer);
+    if (chosen) {
         QPainter painter;
         if (painter.begin(&printer)) {
             const QImage image = CaptureWindowPicture(*this);
@@ -232,7 +233,9 @@ void frmGraph::cmdPrintGraph_Click() {
             printed = painter.end();
         }
     }
-    if (!printed) MsgBox(this, GetResourceText(17457), vbOKOnly); // "The form can't be printed."
+    // A print to a file refused as in use has been said so; nothing more is said then.
+    if (!printed && (chosen || printer.outputFileName().isEmpty()))
+        MsgBox(this, GetResourceText(17457), vbOKOnly); // "The form can't be printed."
     ShowNonPrintControls(true);
 }
 

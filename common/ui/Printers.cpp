@@ -34,13 +34,15 @@ bool choosePrinter(QWidget* parent, QPrinter& printer) {
     return chosen && !refusedAsInUse(parent, printer.outputFileName(), WriteKind::Export);
 }
 
-bool useDefaultPrinter(QPrinter& printer) {
-    if (printerAnswerer()) return printerAnswerer()(printer);
+bool useDefaultPrinter(QWidget* parent, QPrinter& printer) {
+    if (printerAnswerer())
+        return printerAnswerer()(printer) &&
+               !refusedAsInUse(parent, printer.outputFileName(), WriteKind::Export);
     if (qEnvironmentVariableIsSet("CORVANE_TEST")) return false;
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) return false;
     printer.setPrinterName(info.printerName());
-    return printer.isValid();
+    return printer.isValid() && !refusedAsInUse(parent, printer.outputFileName(), WriteKind::Export);
 }
 
 } // namespace cvn
