@@ -1571,6 +1571,48 @@ TEST_F(QuestionsAtClose, NoExportWritesOverAFileAnOpenWindowHolds) {
     EXPECT_EQ(refused, int(std::size(kWrittenFiles)));
 }
 
+// A design that keeps its own zones (its loads window closed) writes them,
+// at its save, into <design>.zon when no file is there. A zone manager still
+// holding that file (gone from the disk since) keeps it: the save is
+// refused before anything is written, naming the file and the window, over
+// every design kind.
+TEST_F(QuestionsAtClose, ADesignKeepingItsZonesWritesNoZoneFileAnOpenWindowHolds) {
+    oneDialogAnswer = true;
+    const WrittenFile& zones =
+        *std::find_if(std::begin(kWrittenFiles), std::end(kWrittenFiles),
+                      [](const WrittenFile& k) { return k.save == byCommand<kLoSave>; });
+    for (const DesignKindItem& kind : kDesignKindItems) {
+        SCOPED_TRACE(kind.what);
+        closeAll();
+        const QString stem =
+            documentsFolder() + QStringLiteral("/own zones %1").arg(QLatin1String(kind.what));
+        const QString zonePath = stem + QStringLiteral(".zon"), designPath = stem + QStringLiteral(".cvn");
+        QWidget* block = blockWithLoads(41000);
+        QWidget* design = newDesign(kind);
+        link(design);
+        closeWriter(*this, block, nullptr);
+        ASSERT_GT(D(design)->zoneNumber(), 0) << "the design keeps no zones";
+        const QPointer<QWidget> holder = holderOf(*this, zones, zonePath);
+        ASSERT_TRUE(isShown(holder));
+        ASSERT_TRUE(QFile::remove(zonePath));
+        messages.clear();
+        saveDesignAs(design, designPath);
+        EXPECT_FALSE(QFile::exists(zonePath))
+            << "the zones were written into the file the zone manager holds";
+        EXPECT_FALSE(QFile::exists(designPath)) << "saved without its zones";
+        EXPECT_TRUE(saysInUse(messages, zonePath, "is open in", false))
+            << messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(zones.held(holder), QFileInfo(zonePath).fileName());
+        // Once the zone manager is closed, the design is saved with its zones beside it.
+        closeWriter(*this, holder, design);
+        messages.clear();
+        saveDesignAs(design, designPath);
+        EXPECT_TRUE(QFile::exists(zonePath) && QFile::exists(designPath))
+            << messages.join(QStringLiteral(" | ")).toStdString();
+        closeAll();
+    }
+}
+
 // A zone file of the oldest layout holds zone records alone (no monthly
 // loads): a Monthly or an Hourly run of the borehole design linked to it is
 // refused, and the refusal changes nothing of the loads window, so neither

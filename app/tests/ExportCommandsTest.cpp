@@ -2,7 +2,9 @@
 // AutoCAD script, the EnergyPlus object and the APS results, with stand-in
 // design and loads windows.
 
+#include "app/ui/OpenWindowFiles.h"
 #include "app/ui/frmExportGrid.h"
+#include "common/core/FileClaim.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 
@@ -11,6 +13,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -278,4 +281,128 @@ TEST_F(ManagerFixture, TheApsFileIsOfferedForSavingWhenTheConverterWroteIt) {
     w.mnuExportAPS_Click();
     EXPECT_TRUE(messages.last().contains("APS_tempData.txt")) << messages.last().toStdString();
     EXPECT_FALSE(messages.last().endsWith(" - 53")) << messages.last().toStdString();
+}
+
+// ---- Every export of the Export File menu onto a file an open window holds -----------------
+
+namespace {
+
+// Answers every question of the open windows' files with `window` holding
+// `held` (the windows' own answers come back when it goes).
+struct HeldByAWindow {
+    HeldByAWindow(QWidget* window, const QString& held) {
+        cvn::setOpenWindowFinder(
+            [window, key = cvn::fileKey(held)](const QString& path, const QWidget*,
+                                               bool) -> std::optional<cvn::WindowWithFile> {
+                if (cvn::fileKey(path) != key) return std::nullopt;
+                return cvn::WindowWithFile{window, QStringLiteral("Field Office.cvn"), true};
+            });
+    }
+    ~HeldByAWindow() { cvn::setOpenWindowFinder(cvn::openWindowWithFile); }
+};
+
+// Every item of a menu and of its submenus, by objectName.
+QStringList itemsUnder(QMenu* menu) {
+    QStringList names;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        if (a->menu())
+            names << itemsUnder(a->menu());
+        else
+            names << a->objectName();
+    }
+    return names;
+}
+
+// What each export of the menu needs to come to its file dialog.
+struct MenuExport {
+    const char* item;
+    void (*ready)(ManagerFixture& t);
+};
+
+void hybridReady(ManagerFixture& t) {
+    FakeLoadsWindow* block = t.openLoads(cvn::app::AvgBlockForm);
+    block->writeTables = true;
+    block->monthlyBytes = "Month\tGround\r\n1\t10.5\r\n";
+    block->hourlyBytes = "Hour\tGround\r\n1\t2\r\n";
+    FakeDesignWindow* d = t.newDesign(DesignKind::Borehole);
+    d->link = "frmAvgBlock";
+    block->linkId = d->myID();
+}
+
+void gridReady(ManagerFixture& t) {
+    t.newDesign(DesignKind::Borehole);
+    t.doubles->grid.boreholeDiameter = 6;
+    t.doubles->grid.points = {{0, 0}, {3.048, 0}};
+    t.m->setExportGridAnswerer(
+        [](frmExportGrid& dialog) { dialog.findChild<QPushButton*>("cmdOK")->click(); });
+}
+
+const MenuExport kMenuExports[] = {
+    {"mnuFileExportIDF",
+     [](ManagerFixture& t) {
+         QDir().mkpath(t.docs + "/IDF Files");
+         QFile f(t.docs + "/IDF Files/GFunct5.idf");
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("GroundHeatExchanger:Vertical,\r\n");
+     }},
+    {"mnuExportAPS",
+     [](ManagerFixture& t) {
+         t.m->setApsTransform(std::make_unique<WritingTransform>());
+         writeApsData(t.docs, 24);
+     }},
+    {"mnuExportHybridMonthly", hybridReady},
+    {"mnuExportHybridHourly", hybridReady},
+    {"mnuExportACGFeet", gridReady},
+    {"mnuExportACGInches", gridReady},
+    {"mnuExportACGMeters", gridReady},
+    {"mnuExportACGcentimeters", gridReady},
+};
+
+} // namespace
+
+// Every item of File > Export File, found in the menu itself (an item added
+// there without what it needs here fails), chosen onto a file an open window
+// holds: its file dialog is asked, nothing is written, and the message names
+// the file and the window. Cancelled, it writes nothing and says nothing.
+TEST_F(ManagerFixture, NoExportOfTheMenuWritesOverAFileAnOpenWindowHolds) {
+    QMenu* exports = w.menu("mnuExportFile");
+    ASSERT_NE(exports, nullptr);
+    QStringList found = itemsUnder(exports);
+    for (const MenuExport& e : kMenuExports) {
+        SCOPED_TRACE(e.item);
+        EXPECT_TRUE(found.removeOne(QLatin1String(e.item))) << "no longer in the menu";
+        for (const bool cancelled : {false, true}) {
+            SCOPED_TRACE(cancelled ? "cancelled" : "onto the held file");
+            const QString held = docs + "/held by another window.txt";
+            writeFile(held, "the holder's own\r\n");
+            QWidget holder;
+            const HeldByAWindow heldThere(&holder, held);
+            e.ready(*this);
+            const QStringList before = QDir(docs).entryList(QDir::Files);
+            dialogs.clear();
+            messages.clear();
+            dialogAnswer = cancelled ? QString() : held;
+            QAction* item = w.menuItem(QLatin1String(e.item));
+            ASSERT_NE(item, nullptr);
+            item->setEnabled(true);
+            item->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(dialogs.size(), 1) << "its file dialog was not asked";
+            EXPECT_EQ(bytesOf(held), "the holder's own\r\n") << "written over the file the window holds";
+            if (cancelled)
+                EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+            else
+                EXPECT_EQ(
+                    messages,
+                    QStringList{
+                        QStringLiteral("The file \"%1\" is open in the window \"Field Office.cvn\". Nothing "
+                                       "was written: close that window first, or choose another name.")
+                            .arg(QDir::toNativeSeparators(held))});
+            for (QMdiSubWindow* sub : w.mdiArea()->subWindowList())
+                delete sub;
+            QApplication::processEvents();
+        }
+    }
+    EXPECT_TRUE(found.isEmpty()) << "exports of the menu not driven here: " << found.join(' ').toStdString();
 }

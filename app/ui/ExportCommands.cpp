@@ -12,7 +12,6 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
-#include "common/ui/FileDialogs.h"
 #include "common/ui/FilesInUse.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/DesignModule.h"
@@ -40,9 +39,8 @@ struct DocumentsCurrent {
 bool ExportCommands::copyToChosenFile(const QString& source, const QString& folder,
                                       const QString& proposedName, const QString& filter) {
     QDir().mkpath(folder);
-    const QString target = GetSaveFileName(&m_main, QString(), filter, QDir(folder).filePath(proposedName));
+    const QString target = chooseExportFile(&m_main, QString(), filter, QDir(folder).filePath(proposedName));
     if (target.isEmpty()) return false;
-    if (refusedAsInUse(&m_main, target, WriteKind::Export)) return false;
     QString error;
     if (!copyFileExactly(source, target, &error)) {
         MsgBox(&m_main, GetResourceText(16814).arg(target, error), vbExclamation);
@@ -168,11 +166,10 @@ bool ExportCommands::WriteGridScript(int unitCode) {
         const QStringList lines = gridScriptLines(layout.boreholeDiameter, layout.points, unitCode);
         const QString folder = joinPath(documents(), QStringLiteral("CAD Files"));
         QDir().mkpath(folder);
-        const QString target = GetSaveFileName(
+        const QString target = chooseExportFile(
             &m_main, QString(), QStringLiteral("All Files (*.*)|*.*|Autocad Files(*.scr)|*.scr"),
             QDir(folder).filePath(ResourceTextOr(1204, QStringLiteral("Untitled")) + QStringLiteral(".scr")));
         if (target.isEmpty()) return true;
-        if (refusedAsInUse(&m_main, target, WriteKind::Export)) return true;
         TextFileWriter w;
         for (const QString& l : lines)
             w.line(l);

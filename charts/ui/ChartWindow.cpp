@@ -7,7 +7,6 @@
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
-#include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 
 #include <QAbstractButton>
@@ -215,10 +214,10 @@ void ChartWindow::saveCommand(const QString& proposedFileName) {
     m_saveFlag = false;
     Graph2DSaveOptions(m_host, this);
     if (!m_saveFlag) return;
-    const QString chosen = GetSaveFileName(
+    const QString chosen = chooseExportFile(
         this, GetResourceText(6512),
         QStringLiteral("Pictures (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|All files (*.*)|*.*"), proposed);
-    if (!chosen.isEmpty() && !refusedAsInUse(this, chosen, WriteKind::Export)) {
+    if (!chosen.isEmpty()) {
         if (m_allGraphs)
             Save_Selected(chosen);
         else

@@ -233,9 +233,9 @@ void frmEcGraph2D::cmdPrint_Click() {
 
 void frmEcGraph2D::cmdSave_Click() {
     const QString proposed = resultsGraphImageName(lblFileName->text());
-    const QString chosen = GetSaveFileName(
+    const QString chosen = chooseExportFile(
         this, GetResourceText(6512), QStringLiteral("Pictures (*.bmp)|*.bmp|All files (*.*)|*.*"), proposed);
-    if (!chosen.isEmpty() && !refusedAsInUse(this, chosen, WriteKind::Export)) {
+    if (!chosen.isEmpty()) {
         QString reason;
         if (!saveChartPicture(m_chart->picture(), chosen, &reason)) reportSaveFailure(chosen, reason);
     }

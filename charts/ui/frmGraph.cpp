@@ -8,7 +8,6 @@
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
-#include "common/ui/FileDialogs.h"
 #include "common/ui/FilesInUse.h"
 #include "common/ui/MessageBox.h"
 
@@ -222,7 +221,8 @@ void frmGraph::cmdPrintGraph_Click() {
     ShowNonPrintControls(false);
     bool printed = false;
     QPrinter printer(QPrinter::HighResolution);
-    if (useDefaultPrinter(printer)) {
+    const bool chosen = useDefaultPrinter(this, printer);
+    if (chosen) {
         QPainter painter;
         if (painter.begin(&printer)) {
             const QImage image = CaptureWindowPicture(*this);
@@ -233,7 +233,9 @@ void frmGraph::cmdPrintGraph_Click() {
             printed = painter.end();
         }
     }
-    if (!printed) MsgBox(this, GetResourceText(17457), vbOKOnly); // "The form can't be printed."
+    // A print to a file refused as in use has been said so; nothing more is said then.
+    if (!printed && (chosen || printer.outputFileName().isEmpty()))
+        MsgBox(this, GetResourceText(17457), vbOKOnly); // "The form can't be printed."
     ShowNonPrintControls(true);
 }
 
@@ -251,8 +253,8 @@ void frmGraph::Command1_Click() {
     const QString name = QStringLiteral("CVNImage_") + now.toString(QStringLiteral("ddMMyy")) +
                          QLatin1Char('_') + now.toString(QStringLiteral("HHmmss"));
     const QString filter = QStringLiteral("All Files (*.*)|*.*|Bitmap Files(*.bmp)|*.bmp");
-    const QString path = GetSaveFileName(this, QString(), filter, QDir(folder).filePath(name));
-    if (path.isEmpty() || refusedAsInUse(this, path, WriteKind::Export)) return;
+    const QString path = chooseExportFile(this, QString(), filter, QDir(folder).filePath(name));
+    if (path.isEmpty()) return;
     // Written whole or not at all; a failure says which file.
     QString reason;
     if (!saveBitmapFile(m_picture, path, &reason)) MsgBox(this, fileNotWritten(path, reason), vbExclamation);

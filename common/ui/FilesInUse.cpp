@@ -2,6 +2,7 @@
 #include "common/ui/FilesInUse.h"
 
 #include "common/core/ResourceText.h"
+#include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 
 #include <QDir>
@@ -71,6 +72,13 @@ bool refusedAsInUse(QWidget* parent, const QString& path, WriteKind kind) {
     if (!other) return false;
     MsgBox(parent, fileInUseText(path, *other), vbOKOnly | vbExclamation);
     return true;
+}
+
+QString chooseExportFile(QWidget* parent, const QString& title, const QString& filter,
+                         const QString& initialPath) {
+    const QString chosen = GetSaveFileName(parent, title, filter, initialPath);
+    if (chosen.isEmpty() || refusedAsInUse(parent, chosen, WriteKind::Export)) return QString();
+    return chosen;
 }
 
 bool refusedAsOpenElsewhere(QWidget* parent, const QString& path) {

@@ -49,6 +49,15 @@ enum class WriteKind { Save, Export };
 // nothing is to be written then.
 bool refusedAsInUse(QWidget* parent, const QString& path, WriteKind kind = WriteKind::Save);
 
+// The file an export from the window `parent` lies in writes: asked in a
+// save dialog (its title, filter and start as the export gives them), then
+// refused as above, said, when any open window holds or uses it. Empty when
+// nothing is to be written: the user cancelled (nothing said), or the file
+// was refused. Every export asks its file here, and nowhere else: the save
+// dialog alone is for a window's own file, which its save guards.
+QString chooseExportFile(QWidget* parent, const QString& title, const QString& filter,
+                         const QString& initialPath);
+
 // Before the window `parent` lies in opens `path`, a file that is not its
 // own: true when another open window holds it; that window is brought
 // forward, and the message says so. Nothing is to be opened then.

@@ -14,9 +14,11 @@ namespace cvn {
 using PrinterAnswerer = std::function<bool(QPrinter&)>;
 void setPrinterAnswerer(PrinterAnswerer answerer);
 
-// The print dialog; false when cancelled.
+// The print dialog; false when cancelled, or when printing to a file that
+// an open window holds or uses (refused, said: common/ui/FilesInUse.h).
 bool choosePrinter(QWidget* parent, QPrinter& printer);
-// The default printer; false when the machine has none.
-bool useDefaultPrinter(QPrinter& printer);
+// The default printer; false when the machine has none, or when it prints
+// to a file that an open window holds or uses (refused, said).
+bool useDefaultPrinter(QWidget* parent, QPrinter& printer);
 
 } // namespace cvn

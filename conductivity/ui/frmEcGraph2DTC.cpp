@@ -4,7 +4,6 @@
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
-#include "common/ui/FileDialogs.h"
 #include "common/ui/FilesInUse.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
@@ -368,10 +367,10 @@ bool frmEcGraph2DTC::TCSaveCommand_Click() {
     m_saveChoiceMade = false;
     askGraphSaveOptions(this);
     if (!m_saveChoiceMade) return false;
-    const QString chosen = GetSaveFileName(
+    const QString chosen = chooseExportFile(
         this, text(6512), QStringLiteral("Pictures (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|All files (*.*)|*.*"),
         QDir(folder).filePath(QStringLiteral("TCGraph01.bmp")));
-    if (chosen.isEmpty() || refusedAsInUse(this, chosen, WriteKind::Export)) return false;
+    if (chosen.isEmpty()) return false;
     bool written;
     QString failure;
     if (m_saveAllGraphs) {

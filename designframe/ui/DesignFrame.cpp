@@ -10,6 +10,7 @@
 #include "common/core/VbError.h"
 #include "common/ui/ChangedFile.h"
 #include "common/ui/ClaimedFile.h"
+#include "common/ui/FilesInUse.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
@@ -42,6 +43,17 @@ namespace {
 
 QString rt(int id, const char* english) {
     return ResourceTextOr(id, QString::fromUtf8(english));
+}
+
+// Something is in the place of a file of the user's own (a file, a folder, a pipe, a link).
+bool somethingAt(const QString& path) {
+    const QFileInfo fi(path);
+    return fi.exists() || fi.isSymLink();
+}
+
+const QString& designFileRole() {
+    static const QString role = QStringLiteral("design");
+    return role;
 }
 
 } // namespace
@@ -801,14 +813,6 @@ void DesignFrame::loadINIFile() {
     if (!r.ok) showError(r.message);
 }
 
-namespace {
-// Something is in the place of a file of the user's own (a file, a folder, a pipe, a link).
-bool somethingAt(const QString& path) {
-    const QFileInfo fi(path);
-    return fi.exists() || fi.isSymLink();
-}
-} // namespace
-
 void DesignFrame::LoadDesignerDetails() {
     const QString path = joinPath(documentsPath(), kDesignerDetailsFileName);
     if (!somethingAt(path)) return;
@@ -855,9 +859,11 @@ bool DesignFrame::keepOwnZones(const QString& designPath) {
         showError(designNotSavedText(*why));
         return false;
     }
+    // Never onto a file another open window holds or uses (gone from the disk since).
+    const KeptZoneFile kept = keptZoneFileFor(designPath, named, lines);
+    if (kept.write && refusedAsInUse(this, kept.path)) return false;
     QString error;
-    const KeptZoneFile kept = keepZonesInFile(designPath, named, lines, &error);
-    if (kept.path.isEmpty()) {
+    if (kept.write && !writeZoneFile(kept.path, lines, &error)) {
         showError(error); // names the file and why it was not written
         return false;
     }
@@ -871,13 +877,6 @@ bool DesignFrame::keepOwnZones(const QString& designPath) {
     }
     return true;
 }
-
-namespace {
-const QString& designFileRole() {
-    static const QString role = QStringLiteral("design");
-    return role;
-}
-} // namespace
 
 std::vector<HoldsClaimedFiles::Held> DesignFrame::heldFiles() const {
     return m_claims.held();

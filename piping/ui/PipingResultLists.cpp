@@ -2,7 +2,6 @@
 #include "piping/ui/PipingResultLists.h"
 
 #include "common/core/Resources.h"
-#include "common/ui/FileDialogs.h"
 #include "common/ui/FilesInUse.h"
 #include "common/ui/MessageBox.h"
 
@@ -56,11 +55,11 @@ PipingListRows listExportRows(const QTreeWidget& list) {
 bool exportPipingList(QWidget* parent, const PipingListRows& rows, bool removeUnits) {
     const QString folder = pipingExportFolder();
     QDir().mkpath(folder);
-    const QString path =
-        GetSaveFileName(parent, QString(),
-                        QStringLiteral("All Files (*.*)|*.*|Text Files(*.txt)|*.txt|CSV Files (*.csv)|*.csv"),
-                        QDir(folder).filePath(pipingExportFileName()));
-    if (path.isEmpty() || refusedAsInUse(parent, path, WriteKind::Export)) return false;
+    const QString path = chooseExportFile(
+        parent, QString(),
+        QStringLiteral("All Files (*.*)|*.*|Text Files(*.txt)|*.txt|CSV Files (*.csv)|*.csv"),
+        QDir(folder).filePath(pipingExportFileName()));
+    if (path.isEmpty()) return false;
     QString error;
     if (!WritePipingListExport(path, rows, removeUnits, &error)) {
         MsgBox(parent, error, vbExclamation);

@@ -3,9 +3,9 @@
 
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
-#include "common/ui/FileDialogs.h"
 #include "common/ui/FilesInUse.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/Printers.h"
 #include "reports/ui/ReportPageView.h"
 
 #include <QDir>
@@ -13,7 +13,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -225,8 +224,7 @@ void ReportPreviewWindow::printReport() {
     if (!waitForRows()) return;
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, *m_document);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (!choosePrinter(this, printer)) return;
     // Printed to a PDF file: a failure names the file, as the export's does.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         exportPdf(printer.outputFileName());
@@ -252,10 +250,10 @@ void ReportPreviewWindow::exportPdfCommand() {
     QString name = m_document->layout().tag;
     name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
     if (name.trimmed().isEmpty()) name = QStringLiteral("Report");
-    const QString path = GetSaveFileName(this, ProgramText(19223, QStringLiteral("Export PDF")),
-                                         QStringLiteral("PDF Files (*.pdf)|*.pdf"),
-                                         joinPath(documentsPath(), name + QStringLiteral(".pdf")));
-    if (path.isEmpty() || refusedAsInUse(this, path, WriteKind::Export)) return;
+    const QString path = chooseExportFile(this, ProgramText(19223, QStringLiteral("Export PDF")),
+                                          QStringLiteral("PDF Files (*.pdf)|*.pdf"),
+                                          joinPath(documentsPath(), name + QStringLiteral(".pdf")));
+    if (path.isEmpty()) return;
     exportPdf(path);
 }
 
