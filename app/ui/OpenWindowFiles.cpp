@@ -3,6 +3,8 @@
 
 #include "common/core/FileClaim.h"
 #include "common/core/KnownFiles.h"
+#include "contracts/core/DesignModule.h"
+#include "contracts/core/LoadsModule.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,11 +51,13 @@ std::optional<WindowWithFile> openWindowWithFile(const QString& path, const QWid
                 held.push_back(h.path);
             if (names(held, key)) return WindowWithFile{w, titleOf(w), true};
         }
-        // A window that uses the writer's own files (a design linked to the loads window that
-        // saves its zone file) shares them: the writer's write is not over them.
-        if (const auto* uses = dynamic_cast<const UsesFiles*>(w); uses && usedToo && !user)
-            if (!(except && uses->filesOfWindow() == except) && names(uses->usedFiles(), key))
-                user = WindowWithFile{w, titleOf(w), false};
+        // A design linked to the writer uses the writer's own files (a loads window saving its
+        // zone file) through the link: the writer's write is not over them.
+        const auto* design = dynamic_cast<const DesignModule*>(w);
+        const bool throughWriter =
+            except && design && dynamic_cast<const QWidget*>(design->LoadsHome()) == except;
+        if (const auto* uses = dynamic_cast<const UsesFiles*>(w); uses && usedToo && !user && !throughWriter)
+            if (names(uses->usedFiles(), key)) user = WindowWithFile{w, titleOf(w), false};
     }
     return user;
 }

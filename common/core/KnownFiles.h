@@ -63,10 +63,6 @@ QByteArray fileDigest(const QString& path);
 class UsesFiles {
 public:
     virtual std::vector<QString> usedFiles() const = 0;
-    // The window whose files these are, where the window uses another's (a
-    // linked design, its loads window's zone and hourly files): that window
-    // writes them as its own.
-    virtual const void* filesOfWindow() const { return nullptr; }
 
 protected:
     ~UsesFiles() = default;

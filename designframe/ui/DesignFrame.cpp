@@ -498,11 +498,6 @@ std::vector<QString> DesignFrame::usedFiles() const {
     return files;
 }
 
-const void* DesignFrame::filesOfWindow() const {
-    // Linked, the design uses its loads window's files, which that window saves.
-    return dynamic_cast<const QWidget*>(linkedLoads());
-}
-
 bool DesignFrame::usedFilesToldBefore(bool run, bool withLoadsWindow) {
     const FileCommand command = run ? FileCommand::Run : FileCommand::Save;
     const auto goesOn = [&](KnownFiles& known, const QString& path, const std::function<bool()>& readAgain) {

@@ -74,7 +74,6 @@ public:
     // its loads window's zone and hourly loads files, or those of the zones it
     // keeps itself, and its kind's (a borehole design's grid file).
     std::vector<QString> usedFiles() const override;
-    const void* filesOfWindow() const override;
     // Closes the window without its save question, as the program's close
     // does after No (the user chose to take what another program wrote into
     // its file); false when it stays open.
