@@ -417,11 +417,27 @@ TEST_F(FinanceWindow, IncentivesPage) {
     type(QStringLiteral("txtTaxCredit_0"), QStringLiteral("150"));
     EXPECT_EQ(m().taxData.percentageTaxCredit, 0);
     EXPECT_EQ(text(QStringLiteral("txtTaxCredit_0")), QStringLiteral("0.0"));
+    // The two credits exclude each other: one is refused while the other is
+    // held, naming both, and neither moves; with the other at 0 it is taken.
     type(QStringLiteral("txtTaxCredit_0"), QStringLiteral("30"));
+    messages.clear();
+    type(QStringLiteral("txtTaxCredit_1"), QStringLiteral("5000"));
+    EXPECT_EQ(m().taxData.percentageTaxCredit, 30);
+    EXPECT_EQ(m().taxData.fixedTaxCredit, 0);
+    EXPECT_EQ(text(QStringLiteral("txtTaxCredit_0")), QStringLiteral("30.0"));
+    ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Fixed Tax Credit was not set to")) &&
+                messages[0].contains(QStringLiteral("as Investment Tax Credit is 30")))
+        << messages[0].toStdString();
+    type(QStringLiteral("txtTaxCredit_0"), QStringLiteral("0"));
     type(QStringLiteral("txtTaxCredit_1"), QStringLiteral("5000"));
     EXPECT_EQ(m().taxData.percentageTaxCredit, 0);
     EXPECT_EQ(m().taxData.fixedTaxCredit, 5000);
-    EXPECT_EQ(text(QStringLiteral("txtTaxCredit_0")), QStringLiteral("0.0"));
+    messages.clear();
+    type(QStringLiteral("txtTaxCredit_0"), QStringLiteral("26"));
+    EXPECT_EQ(m().taxData.percentageTaxCredit, 0);
+    EXPECT_EQ(m().taxData.fixedTaxCredit, 5000);
+    EXPECT_EQ(messages.size(), 1);
     type(QStringLiteral("txtTaxCredit_2"), QStringLiteral("7.5"));
     EXPECT_EQ(m().taxData.conventionalDepreciationSchedule, 8);
     type(QStringLiteral("txtTaxCredit_2"), QStringLiteral("8.5"));

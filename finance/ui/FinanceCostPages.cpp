@@ -3,6 +3,7 @@
 
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
+#include "common/core/ResourceText.h"
 #include "common/ui/NumericBox.h"
 #include "finance/core/FinanceCalculation.h"
 #include "finance/core/FinanceEntryRules.h"
@@ -461,14 +462,32 @@ QWidget* FinanceCostPages::buildIncentivesPage() {
     const FinanceInputRules& rules = financeInputRules();
     BoxConfig percent = ruledBy(nonNegative(P1), rules.percent);
     TaxIncentives* t = &m.taxData;
+    // The two tax credits exclude each other: a credit is refused while the
+    // other is held (never set to 0 to make room), naming both.
+    InputRule investment = rules.percent, fixed = rules.money;
+    investment.name = T_(16423);
+    fixed.name = T_(16424);
+    const auto excluded = [](const InputRule& typed, const InputRule& other, std::function<double()> held) {
+        return [typed, other, held](double v, bool metric) {
+            constexpr int TextRelatedEntryRefused = 20170; // %1 was not set to %2, as %3 is %4.
+            return ProgramText(TextRelatedEntryRefused, QStringLiteral("%1 was not set to %2, as %3 is %4."))
+                .arg(typed.name, typed.valueText(v, metric), other.name, other.valueText(held(), metric));
+        };
+    };
+    BoxConfig investmentBox = ruledBy(nonNegative(P1), investment);
+    investmentBox.accepts = [t](double v) { return v == 0 || t->fixedTaxCredit == 0; };
+    investmentBox.refusedWhy = excluded(investment, fixed, [t] { return t->fixedTaxCredit; });
+    BoxConfig fixedBox = ruledBy(nonNegative(Money), fixed);
+    fixedBox.accepts = [t](double v) { return v == 0 || t->percentageTaxCredit == 0; };
+    fixedBox.refusedWhy = excluded(fixed, investment, [t] { return t->percentageTaxCredit; });
     auto* b = bind(
-        ctl<QLineEdit>(QStringLiteral("txtTaxCredit_0")), percent, [t] { return t->percentageTaxCredit; },
-        [t](double v) { t->percentageTaxCredit = v; });
-    b->afterLeave = [this] { setTaxCreditColours(0); };
+        ctl<QLineEdit>(QStringLiteral("txtTaxCredit_0")), investmentBox,
+        [t] { return t->percentageTaxCredit; }, [t](double v) { t->percentageTaxCredit = v; });
+    b->afterLeave = [this] { setTaxCreditColours(); };
     b = bind(
-        ctl<QLineEdit>(QStringLiteral("txtTaxCredit_1")), ruledBy(nonNegative(Money), rules.money),
-        [t] { return t->fixedTaxCredit; }, [t](double v) { t->fixedTaxCredit = v; });
-    b->afterLeave = [this] { setTaxCreditColours(1); };
+        ctl<QLineEdit>(QStringLiteral("txtTaxCredit_1")), fixedBox, [t] { return t->fixedTaxCredit; },
+        [t](double v) { t->fixedTaxCredit = v; });
+    b->afterLeave = [this] { setTaxCreditColours(); };
     bind(
         ctl<QLineEdit>(QStringLiteral("txtTaxCredit_5")), percent, [t] { return t->percentageTaxRate; },
         [t](double v) { t->percentageTaxRate = v; });
@@ -495,17 +514,16 @@ QWidget* FinanceCostPages::buildIncentivesPage() {
     return page;
 }
 
-// The two tax credits exclude each other: the one left non-zero last wins.
-void FinanceCostPages::setTaxCreditColours(int boxLeft) {
-    TaxIncentives& t = m.taxData;
-    const double value = boxLeft == 0 ? t.percentageTaxCredit : t.fixedTaxCredit;
-    if (value == 0) return;
-    const int other = 1 - boxLeft;
-    (other == 0 ? t.percentageTaxCredit : t.fixedTaxCredit) = 0;
-    box(QStringLiteral("txtTaxCredit_%1").arg(other))->show();
-    ctl<QLineEdit>(QStringLiteral("txtTaxCredit_%1").arg(other))
-        ->setStyleSheet(QStringLiteral("background-color: palette(button);"));
-    ctl<QLineEdit>(QStringLiteral("txtTaxCredit_%1").arg(boxLeft))->setStyleSheet(QString());
+// The two tax credits exclude each other: the box of the one not held is
+// shown greyed while the other is held.
+void FinanceCostPages::setTaxCreditColours() {
+    const TaxIncentives& t = m.taxData;
+    const bool credits[] = {t.percentageTaxCredit != 0, t.fixedTaxCredit != 0};
+    for (int k = 0; k < 2; ++k)
+        ctl<QLineEdit>(QStringLiteral("txtTaxCredit_%1").arg(k))
+            ->setStyleSheet(!credits[k] && credits[1 - k]
+                                ? QStringLiteral("background-color: palette(button);")
+                                : QString());
 }
 
 void FinanceCostPages::ShowIncentivesTab() {

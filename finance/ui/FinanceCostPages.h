@@ -40,7 +40,7 @@ public:
     // Incentives.
     QWidget* buildIncentivesPage();
     void ShowIncentivesTab();
-    void setTaxCreditColours(int boxShown);
+    void setTaxCreditColours();
     // The depreciation checks show the analysis's; MACRS closes the
     // geothermal schedule's box.
     void showDepreciationChecks();
