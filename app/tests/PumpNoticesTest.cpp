@@ -774,4 +774,80 @@ TEST_F(FocusWalk, TabAndClicksThroughTheLoadsWindowsShowNoMessage) {
     closeAll();
 }
 
+// The shipped NorvaleNV series with NV-024 rated in cooling alone (its
+// heating ratings and curves taken away, as a cooling-only unit's are),
+// written over the shipped file for the test and put back after it.
+struct CoolingOnlyNV024 {
+    QString file = QDir(appdataFolder()).filePath(QStringLiteral("pumps/NorvaleNV.hpd"));
+    QByteArray shipped;
+    bool written = false;
+    CoolingOnlyNV024() {
+        QFile source(file);
+        if (!source.open(QIODevice::ReadOnly)) return;
+        shipped = source.readAll();
+        source.close();
+        PumpSeriesFileContents series = ParsePumpSeriesFile(file);
+        const QList<QByteArray> lines = shipped.split('\n');
+        if (series.pumps.empty() || lines.size() < 12) return;
+        for (pump& p : series.pumps) {
+            if (p.name != QLatin1String("NV-024")) continue;
+            for (auto& point : p.ewt)
+                for (auto& f : point.flowRate)
+                    f.HeatMode[1].capacity = f.HeatMode[1].watts = 0;
+            for (int i = 0; i <= 2; ++i)
+                p.coefficients.capacity[i][1] = p.coefficients.watts[i][1] = 0;
+        }
+        // The file's own series and manufacturer blocks (lines 4 to 6 and 8 to 12).
+        const auto line = [&](int n) { return QString::fromUtf8(lines[n]).trimmed(); };
+        PumpSeriesInfo info{line(3), line(4), QDate::fromString(line(5).remove(u'#'), Qt::ISODate)};
+        PumpManufacturerInfo mfg{line(7), line(8), line(9), line(10), line(11)};
+        QString error;
+        written = WritePumpSeriesFile(file, mfg, info, series.pumps, &error);
+        EXPECT_TRUE(written) << error.toStdString();
+    }
+    ~CoolingOnlyNV024() {
+        if (!shipped.isEmpty()) EXPECT_TRUE(cvn::writeFileAtomically(file, shipped));
+    }
+};
+
+// A cooling-only unit, NV-024 x 5, chosen for the block's loads of both
+// modes: Calculate of every design kind names it once, in its unit notice
+// ("has no heating ratings: no heating capacity is credited to it"), in one
+// box, and never says that no heat pump gives a heating capacity (the unit
+// is chosen; it has no heating ratings). The same inputs calculated again
+// tell nothing more.
+struct OneModeUnit : PumpNotices, ::testing::WithParamInterface<DesignKindItem> {};
+
+TEST_P(OneModeUnit, IsNamedOnceInTheUnitNotice) {
+    const CoolingOnlyNV024 series;
+    ASSERT_TRUE(series.written);
+    QWidget* block = blockWithLoads();
+    L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+    type(block, "FLFlowRateText", QString::number(kInsideFlow));
+    choosePump(block);
+    QWidget* design = newDesign(GetParam());
+    link(design);
+    const QString named =
+        QStringLiteral("Heat pump \"NV-024\" has no heating ratings: no heating capacity is credited to it.");
+    for (const int run : {1, 2}) {
+        SCOPED_TRACE(run);
+        messages.clear();
+        calculate(design);
+        const std::string shown = messages.join('|').toStdString();
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << shown;
+        int boxes = 0, naming = 0;
+        for (const QString& m : messages) {
+            EXPECT_FALSE(m.contains(QStringLiteral("No heat pump gives"))) << shown;
+            EXPECT_FALSE(m.contains(QStringLiteral("No pump data found"))) << shown;
+            boxes += m.contains(named) || !notices({m}).empty() ? 1 : 0;
+            naming += int(m.split(u'\n').count(named));
+        }
+        EXPECT_EQ(boxes, run == 1 ? 1 : 0) << shown;
+        EXPECT_EQ(naming, run == 1 ? 1 : 0) << shown;
+    }
+    closeAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OneModeUnit, ::testing::ValuesIn(kDesignKindItems), kindName);
+
 } // namespace cvn::app::test

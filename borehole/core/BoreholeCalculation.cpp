@@ -506,15 +506,8 @@ bool BoreholeCalculation::finishDesignDay(DesignDaySizing& sizing, GFunctionProg
     m_host.setExportApsEnabled(false);
     // Without heat pump data (none chosen) the run goes on without heat
     // pump power, and says so as the time-step methods do.
-    // Units chosen that have no ratings in a mode are named by the
-    // run's unit notice instead, once.
-    if (const int missing = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP)) {
-        bool named = true;
-        for (int m = 0; m < 2; ++m)
-            if (d.peakLoad[m] > 0 && modCalculations::HeatPumpDataMissing(d.heatPumpCOP[m]))
-                named = named && !unitsWithoutRatingsText(d, m).isEmpty();
-        if (!named) m_host.message(text(missing), OkOnly);
-    }
+    if (const int missing = missingHeatPumpMessage(d, d.peakLoad, d.heatPumpCOP))
+        m_host.message(text(missing), OkOnly);
     sizing.iterateLengths(progress);
     if (progress) m_view.setProgress(0, false, 0); // the table followed the trial depth
     if (m_fixedLengthFailed || sizing.failed()) {

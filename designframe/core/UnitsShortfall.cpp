@@ -4,6 +4,7 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "designframe/core/DesignCommon.h"
+#include "engineering/core/ZoneLoadProcessing.h"
 #include "loads/core/Zone.h"
 
 #include <QStringList>
@@ -87,6 +88,17 @@ QString unitsNotComputedText(const DesignCommon& d, int mode, const std::functio
     const QString unrated = unitsWithoutRatingsText(d, mode, text);
     if (!unrated.isEmpty()) return unrated;
     return text ? text(TextNoneChosen) : GetResourceText(TextNoneChosen);
+}
+
+int missingHeatPumpMessage(const DesignCommon& d, const std::array<double, 2>& peakLoad,
+                           const std::array<double, 2>& heatPumpCOP) {
+    const int missing = modCalculations::MissingHeatPumpMessage(peakLoad, heatPumpCOP);
+    if (missing == 0) return 0;
+    for (int m = 0; m < 2; ++m)
+        if (peakLoad[m] > 0 && modCalculations::HeatPumpDataMissing(heatPumpCOP[m]) &&
+            unitsWithoutRatingsText(d, m).isEmpty())
+            return missing;
+    return 0;
 }
 
 std::vector<QString> unitsShortfallNotes(const DesignCommon& d, const double capacity[2],

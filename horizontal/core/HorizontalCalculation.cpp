@@ -708,9 +708,10 @@ void sayHeatPumpNotes(HorizontalDesign& d, const CalculateHooks& h, CalculateOut
     // The heat pumps: none chosen (the run used no heat pump power), or too
     // small to carry the peak load (their power and COP are those of the load
     // they carry).
-    const int missingPump = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP);
-    const bool noPump = missingPump != 0;
-    if (noPump) out.messages.push_back(libraryText(missingPump));
+    // Units rated in one mode only are named by the unit notice instead.
+    const bool noPump = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP) != 0;
+    if (const int missingPump = missingHeatPumpMessage(d, d.peakLoad, d.heatPumpCOP))
+        out.messages.push_back(libraryText(missingPump));
     LoadsSource loads = designLoadsSource(
         d, linkedOpen(h), h.linkedLoadsModel && linkedOpen(h) ? h.linkedLoadsModel() : nullptr);
     if (const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, h.metric); !notes.empty()) {

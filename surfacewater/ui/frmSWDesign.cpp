@@ -533,7 +533,7 @@ bool frmSWDesign::calculateOnce() {
         MsgBox(this, out.noRun, vbInformation);
         return false;
     }
-    if (out.noHeatPump)
+    if (out.missingPumpMessage != 0)
         MsgBox(this, out.missingPumpMessage == 9021 ? rt(9021, "No pump data found.  No pump used.")
                                                     : GetResourceText(out.missingPumpMessage));
     LoadsSource loads = designLoadsSource(m_d, lw != nullptr, lw ? &lw->model() : nullptr);
