@@ -850,4 +850,61 @@ TEST_P(OneModeUnit, IsNamedOnceInTheUnitNotice) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OneModeUnit, ::testing::ValuesIn(kDesignKindItems), kindName);
 
+// NV-024 x 5 on the block's loads with water at a heating inlet of 38 °F:
+// the units' heating outlet falls below 32 °F, and Calculate of every kind
+// tells that the water would freeze, once. Calculate again, and each graph
+// command of the window (the borehole's graph by year runs Calculate for
+// every year and again for the design), tell nothing more: their runs are
+// held, and the design is back at the inputs it was told of. A heating
+// inlet typed a degree lower is a new cause: told once more.
+struct FreezingNotice : PumpNotices, ::testing::WithParamInterface<DesignKindItem> {
+    int freezingTold(qsizetype from) const {
+        int n = 0;
+        for (const QString& m : messages.mid(from))
+            n += m.contains(QStringLiteral("would freeze")) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_P(FreezingNotice, IsToldOnceForTheInputsItWasToldOf) {
+    QWidget* block = blockWithLoads();
+    L(block)->setInletTemp(1, 38);
+    type(block, "FLFlowRateText", QStringLiteral("2"));
+    choosePump(block);
+    QWidget* design = newDesign(GetParam());
+    link(design);
+    messages.clear();
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    ASSERT_EQ(freezingTold(0), 1) << messages.join('|').toStdString();
+    qsizetype from = messages.size();
+    calculate(design);
+    EXPECT_EQ(freezingTold(from), 0) << "Calculate again: " << messages.mid(from).join('|').toStdString();
+    // The window's graph commands, as its control tree holds them.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(20);
+    for (QPushButton* b : design->findChildren<QPushButton*>()) {
+        if (!b->objectName().contains(QLatin1String("Graph")) || !b->isVisibleTo(design) || !b->isEnabled())
+            continue;
+        from = messages.size();
+        activate(design);
+        b->click();
+        QApplication::processEvents();
+        EXPECT_EQ(freezingTold(from), 0)
+            << b->objectName().toStdString() << ": " << messages.mid(from).join('|').toStdString();
+    }
+    closer.stop();
+    activate(design);
+    type(design, "FLInletTempText_1", QStringLiteral("37"));
+    from = messages.size();
+    calculate(design);
+    EXPECT_EQ(freezingTold(from), 1) << "a new heating inlet: " << messages.mid(from).join('|').toStdString();
+    closeAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FreezingNotice, ::testing::ValuesIn(kDesignKindItems), kindName);
+
 } // namespace cvn::app::test

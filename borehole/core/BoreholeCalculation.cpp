@@ -570,7 +570,7 @@ void BoreholeCalculation::completeRun() {
 // told so: the fluid, its freezing point and what raises the temperature.
 void BoreholeCalculation::tellFreezingFluid() {
     if (const std::optional<QString> freezes = freezingFluidText(d, m_view.metric(), m_sim.seriesMetric == 1))
-        m_host.message(*freezes, Exclamation);
+        m_host.runNotice(*freezes);
 }
 
 void BoreholeCalculation::takeResizedTower() {

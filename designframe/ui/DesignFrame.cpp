@@ -282,6 +282,7 @@ void DesignFrame::tellUnitNotice(const QString& text) {
 
 void DesignFrame::releaseUnitNotices() {
     if (m_noticesHeld == 0 || --m_noticesHeld > 0) return;
+    tellHeldRunNotices();
     const QStringList held = std::exchange(m_heldNotices, {});
     // Held runs are one command's: of each cause they found the first run's
     // words. Trial runs try the design's units at other conditions (the

@@ -828,8 +828,10 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     if (const auto refused = takeFieldLengths(d, h.metric, out)) return fail(*refused);
 
     // The fluid the run's temperatures would freeze: said, the run stands.
-    if (const std::optional<QString> freezes = freezingFluidText(d, h.metric))
+    if (const std::optional<QString> freezes = freezingFluidText(d, h.metric)) {
         out.messages.push_back(literal(*freezes));
+        out.messages.back().runNotice = true;
+    }
 
     sayHeatPumpNotes(d, h, out);
     return out;

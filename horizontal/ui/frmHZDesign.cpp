@@ -594,6 +594,8 @@ void frmHZDesign::showMessages(const std::vector<CalcMessage>& messages) {
     for (const CalcMessage& m : messages)
         if (m.unitNotice)
             tellUnitNotice(m.text(texts));
+        else if (m.runNotice)
+            tellRunNotice(m.text(texts));
         else
             MsgBox(this, m.text(texts), vbInformation | vbOKOnly);
 }

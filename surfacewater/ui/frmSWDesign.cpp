@@ -564,7 +564,7 @@ bool frmSWDesign::calculateOnce() {
     for (const QString& changed : run.inputsChanged)
         MsgBox(this, changed, vbExclamation);
     for (const QString& notice : run.notices)
-        MsgBox(this, notice, vbExclamation);
+        tellRunNotice(notice);
     HighlightGoverningMode(m_d.results.value().heatCoolIndex == 0 ? 1 : 0);
     SetResultsCaptions();
     ShowResults();
