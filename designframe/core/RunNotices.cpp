@@ -13,14 +13,17 @@ QString RunNotices::toTell(const QString& text, const QByteArray& inputs, bool h
         if (!m_held.contains(notice)) m_held << notice;
         return {};
     }
-    if (inputs != m_inputs) {
-        m_inputs = inputs;
-        m_toldCauses.clear();
-    }
+    forgetUnless(inputs);
     const QString cause = pumpNoticeCause(notice);
     if (m_toldCauses.contains(cause)) return {};
     m_toldCauses << cause;
     return notice;
+}
+
+void RunNotices::forgetUnless(const QByteArray& inputs) {
+    if (inputs == m_inputs) return;
+    m_inputs = inputs;
+    m_toldCauses.clear();
 }
 
 QStringList RunNotices::takeHeld() {

@@ -18,6 +18,9 @@ public:
     // when a notice of its cause (pumpNoticeCause: its numbers masked) was
     // told of the same inputs.
     QString toTell(const QString& text, const QByteArray& inputs, bool held);
+    // A run starts at the inputs: the causes told of others are forgotten,
+    // so a notice shows again when the design comes back to them.
+    void forgetUnless(const QByteArray& inputs);
     // The notices kept while held, each once, handed over at the release.
     QStringList takeHeld();
 

@@ -22,6 +22,7 @@
 #include "designframe/core/DesignFileHead.h"
 #include "designframe/core/KeptZoneConditions.h"
 #include "designframe/core/LinkedLoads.h"
+#include "designframe/core/LinkedPumps.h"
 #include "designframe/core/LoadsRules.h"
 #include "designframe/core/RunNotices.h"
 #include "designframe/ui/DesignWindowHost.h"
@@ -189,7 +190,7 @@ public:
     // their ratings is the design's to tell, once), and may save its loads.
     // Every update a design window asks of its loads window but a run's own
     // goes this way: a focus change, a print or a window switch shows nothing.
-    static void updateLinkedPumps(LoadsModule& loads);
+    static void updateLinkedPumps(LoadsModule& loads) { cvn::updateLinkedPumps(loads); }
     // A notice about the design's heat pumps (what lies outside their
     // ratings, units short of a peak), each of its lines shown once for its
     // cause (pumpNoticeCause): a line of a cause told for the same pumps,
