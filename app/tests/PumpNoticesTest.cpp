@@ -5,6 +5,8 @@
 // methods when they calculate. Driven through the program's real windows.
 #include "DesignWindowsFixture.h"
 
+#include "charts/ui/ChartControl.h"
+#include "charts/ui/frmEcGraph2D.h"
 #include "common/core/Folders.h"
 #include "common/core/TextFile.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
@@ -906,5 +908,90 @@ TEST_P(FreezingNotice, IsToldOnceForTheInputsItWasToldOf) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FreezingNotice, ::testing::ValuesIn(kDesignKindItems), kindName);
+
+// The time graphs of a design (the borehole's Design Day graph by year, the
+// horizontal window's time graph) chart the units' power their runs found:
+// NV-024 x 5 on the block's loads, and the Power series of every graph
+// command the window holds is the units' power where the curve is at its
+// cooling inlet (month 5) and at its heating inlet (month 11), never 0. The
+// prediction time is one year, so the graph's one year is the field's.
+// Worked out the user's way: the horizontal graph runs on the loads of the
+// design's Calculate, so it holds the peak demand that Calculate shows (no
+// extra power entered); the borehole's yearly run is its field in fixed
+// length mode started from 85 and 40 °F, so it holds the peak demand that
+// Calculate shows of the same field at those inlets. A surface water
+// design has no time graph.
+struct GraphPower : PumpNotices, ::testing::WithParamInterface<DesignKindItem> {
+    std::array<double, 2> shownPower(QWidget* design) {
+        std::array<double, 2> kw{};
+        for (int m = 0; m < 2; ++m) {
+            bool ok = false;
+            kw[size_t(m)] =
+                in<QLabel>(design, QStringLiteral("CAPeakDemandLabel_%1").arg(m))->text().toDouble(&ok);
+            EXPECT_TRUE(ok && kw[size_t(m)] > 0) << m;
+        }
+        return kw;
+    }
+};
+
+TEST_P(GraphPower, ThePowerSeriesIsTheUnitsPowerOfTheRuns) {
+    const bool borehole = QLatin1String(GetParam().newItem) == QLatin1String("NewBorehole");
+    QWidget* block = blockWithLoads();
+    L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+    type(block, "FLFlowRateText", QString::number(kInsideFlow));
+    choosePump(block);
+    QWidget* design = newDesign(GetParam());
+    link(design);
+    for (const char* years : {"SOTimeText_0", "PATimeText_0"})
+        if (design->findChild<QLineEdit*>(QString::fromLatin1(years)))
+            type(design, years, QStringLiteral("1"));
+    messages.clear();
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    const std::array<double, 2> calculated = shownPower(design);
+    const QString power = GetResourceText(9075);
+    std::vector<std::map<int, double>> charted;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(20);
+    for (QPushButton* b : design->findChildren<QPushButton*>()) {
+        if (!b->objectName().contains(QLatin1String("Graph")) || !b->isVisibleTo(design) || !b->isEnabled())
+            continue;
+        activate(design);
+        b->click();
+        QApplication::processEvents();
+        auto* graph = dynamic_cast<frmEcGraph2D*>(w->ActiveForm());
+        ASSERT_NE(graph, nullptr) << b->objectName().toStdString();
+        std::map<int, double>& at = charted.emplace_back();
+        for (const ChartSeries& series : graph->ecGraph1()->model().series())
+            if (series.name == power)
+                for (const QPointF& p : series.points)
+                    at[int(std::lround(p.x()))] = p.y();
+        closeWindow(graph);
+    }
+    closer.stop();
+    EXPECT_EQ(charted.size(),
+              QLatin1String(GetParam().newItem) == QLatin1String("NewSurfaceWater") ? 0u : 1u);
+    std::array<double, 2> expected = calculated;
+    if (borehole && !charted.empty()) {
+        activate(design);
+        in<QCheckBox>(design, QStringLiteral("PAFixedLengthModeCheck"))->click();
+        type(design, "FLInletTempText_0", QStringLiteral("85"));
+        type(design, "FLInletTempText_1", QStringLiteral("40"));
+        calculate(design);
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+        expected = shownPower(design);
+    }
+    for (std::map<int, double>& at : charted) {
+        ASSERT_TRUE(at.count(5) && at.count(11)) << at.size();
+        EXPECT_NEAR(at[5], expected[0], 0.051) << "cooling " << at[5] << " vs " << expected[0];
+        EXPECT_NEAR(at[11], expected[1], 0.051) << "heating " << at[11] << " vs " << expected[1];
+    }
+    closeAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GraphPower, ::testing::ValuesIn(kDesignKindItems), kindName);
 
 } // namespace cvn::app::test
