@@ -994,4 +994,109 @@ TEST_P(GraphPower, ThePowerSeriesIsTheUnitsPowerOfTheRuns) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GraphPower, ::testing::ValuesIn(kDesignKindItems), kindName);
 
+// NorvaleNV.hpd with NV-024's first rated heating capacity made negative,
+// which the reader refuses, written over the shipped file for the test and
+// put back after it; line is the file line broken (1-based).
+struct RefusedNorvale {
+    QString file = QDir(appdataFolder()).filePath(QStringLiteral("pumps/NorvaleNV.hpd"));
+    QByteArray shipped;
+    int line = -1;
+    RefusedNorvale() {
+        QFile source(file);
+        if (!source.open(QIODevice::ReadOnly)) return;
+        shipped = source.readAll();
+        source.close();
+        QList<QByteArray> lines = shipped.split('\n');
+        for (int i = 14; i < 40 && i < lines.size() && line < 0; ++i)
+            if (lines[i].trimmed() == "16") line = i + 1;
+        if (line < 0) return;
+        lines[line - 1].replace("16", "-16");
+        EXPECT_TRUE(cvn::writeFileAtomically(file, lines.join('\n')));
+    }
+    ~RefusedNorvale() {
+        if (!shipped.isEmpty()) EXPECT_TRUE(cvn::writeFileAtomically(file, shipped));
+    }
+};
+
+// The Average Block Loads window on the refused series tells the refusal
+// where it opens on it; the user then types NV-024 x 2, which no run can
+// evaluate. The first run of a linked design of every kind names that unit
+// by its name, once, and never says only that no pump data was found nor
+// names the refusal again; the same run again says nothing of it, and
+// neither does the borehole's Compare Mode Results after its Monthly run
+// (which, at inputs of its own, names it at most once). Without a unit
+// chosen (its name "(Select)") the runs name none: no pump data found.
+struct RefusedSeriesRuns : PumpNotices, ::testing::WithParamInterface<DesignKindItem> {
+    int containing(const QString& part, qsizetype from) const {
+        int n = 0;
+        for (const QString& m : messages.mid(from))
+            n += int(m.count(part));
+        return n;
+    }
+    // How often each run told part: Calculate, the same again, and (a
+    // borehole) Monthly, the same again and Compare Mode Results.
+    std::vector<int> runs(QWidget* design, const QString& part) {
+        std::vector<int> told;
+        const auto step = [&](const std::function<void()>& run) {
+            const qsizetype from = messages.size();
+            run();
+            QApplication::processEvents();
+            told.push_back(containing(part, from));
+        };
+        step([&] { calculate(design); });
+        step([&] { calculate(design); });
+        if (QLatin1String(GetParam().newItem) != QLatin1String("NewBorehole")) return told;
+        auto* method = in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
+        method->setCurrentIndex(1);
+        emit method->activated(1);
+        step([&] { calculate(design); });
+        step([&] { calculate(design); });
+        step([&] {
+            activate(design);
+            click(design, "CARecallLast");
+        });
+        return told;
+    }
+    void expectToldFirst(const std::vector<int>& told, const char* what) {
+        ASSERT_GE(told.size(), 2u);
+        EXPECT_EQ(told[0], 1) << what;
+        for (size_t i = 1; i < told.size(); ++i)
+            EXPECT_EQ(told[i], i == 2 ? std::min(told[i], 1) : 0) << what << ", run " << i;
+    }
+};
+
+TEST_P(RefusedSeriesRuns, NameTheUnitTheyCouldNotUseOnce) {
+    const RefusedNorvale series;
+    ASSERT_GT(series.line, 0);
+    const QString refusal = QStringLiteral("The file \"NorvaleNV.hpd\" was not opened");
+    const QString noData = GetResourceText(9021);
+    const QString named = QStringLiteral("No pump data found for the heat pump \"NV-024\" × 2");
+    messages.clear();
+    QWidget* block = blockWithLoads();
+    L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+    EXPECT_EQ(containing(refusal, 0), 1) << messages.join('|').toStdString();
+    click(block, "LOSelectCommand");
+    in<QComboBox>(block, QStringLiteral("LOPumpNameCombo"))->setEditText(QStringLiteral("NV-024"));
+    in<QLineEdit>(block, QStringLiteral("LONumberOfUnitsText_1"))->setText(QStringLiteral("2"));
+    click(block, "LOSelectPumpCommand");
+    QWidget* design = newDesign(GetParam());
+    link(design);
+    messages.clear();
+    expectToldFirst(runs(design, named), "named");
+    EXPECT_EQ(containing(noData, 0), 0) << messages.join('|').toStdString();
+    EXPECT_EQ(containing(refusal, 0), 0) << messages.join('|').toStdString();
+    SCOPED_TRACE(messages.join('|').toStdString());
+    closeAll();
+
+    L(blockWithLoads())->setInletTemp(1, 38); // no unit chosen
+    design = newDesign(GetParam());
+    link(design);
+    messages.clear();
+    expectToldFirst(runs(design, noData), "no pump data");
+    EXPECT_EQ(containing(QStringLiteral("(Select)"), 0), 0) << messages.join('|').toStdString();
+    closeAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RefusedSeriesRuns, ::testing::ValuesIn(kDesignKindItems), kindName);
+
 } // namespace cvn::app::test

@@ -506,8 +506,8 @@ bool BoreholeCalculation::finishDesignDay(DesignDaySizing& sizing, GFunctionProg
     m_host.setExportApsEnabled(false);
     // Without heat pump data (none chosen) the run goes on without heat
     // pump power, and says so as the time-step methods do.
-    if (const int missing = missingHeatPumpMessage(d, d.peakLoad, d.heatPumpCOP))
-        m_host.message(text(missing), OkOnly);
+    if (const QString missing = missingHeatPumpText(d, d.peakLoad, d.heatPumpCOP); !missing.isEmpty())
+        m_host.pumpNotice(missing);
     sizing.iterateLengths(progress);
     if (progress) m_view.setProgress(0, false, 0); // the table followed the trial depth
     if (m_fixedLengthFailed || sizing.failed()) {
@@ -732,7 +732,7 @@ bool BoreholeCalculation::refusesUnreadPump() {
 void BoreholeCalculation::tellNoPumpUsed() {
     // The units the loads window holds and the run could not evaluate are named.
     LoadsModel* block = m_loads.blockLoads();
-    m_host.message(block && block->noPumpData ? *block->noPumpData : text(9021), OkOnly);
+    m_host.pumpNotice(block && block->noPumpData ? *block->noPumpData : text(9021));
 }
 
 void BoreholeCalculation::tellPumpNotes() {

@@ -48,6 +48,14 @@ QString unitsNotComputedText(const DesignCommon& d, int mode, const std::functio
 int missingHeatPumpMessage(const DesignCommon& d, const std::array<double, 2>& peakLoad,
                            const std::array<double, 2>& heatPumpCOP);
 
+// The words of missingHeatPumpMessage (empty when it is 0): where no mode
+// has heat pump data (9021) and a zone of the design holds units that give
+// no capacity in either mode (a pump typed by name, or one of a series the
+// catalogue refused), the run names the first of them (noPumpDataText)
+// rather than saying only that no pump data was found.
+QString missingHeatPumpText(const DesignCommon& d, const std::array<double, 2>& peakLoad,
+                            const std::array<double, 2>& heatPumpCOP);
+
 // The statements of both modes, the modes without one left out.
 std::vector<QString> unitsShortfallNotes(const DesignCommon& d, const double capacity[2],
                                          const double peakLoad[2], bool metric);

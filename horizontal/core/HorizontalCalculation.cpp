@@ -710,13 +710,19 @@ void sayHeatPumpNotes(HorizontalDesign& d, const CalculateHooks& h, CalculateOut
     // they carry).
     // Units rated in one mode only are named by the unit notice instead.
     const bool noPump = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP) != 0;
-    if (const int missingPump = missingHeatPumpMessage(d, d.peakLoad, d.heatPumpCOP))
-        out.messages.push_back(libraryText(missingPump));
+    if (const QString missing = missingHeatPumpText(d, d.peakLoad, d.heatPumpCOP); !missing.isEmpty()) {
+        out.messages.push_back(literal(missing));
+        out.messages.back().unitNotice = true;
+    }
     LoadsSource loads = designLoadsSource(
         d, linkedOpen(h), h.linkedLoadsModel && linkedOpen(h) ? h.linkedLoadsModel() : nullptr);
     if (const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, h.metric); !notes.empty()) {
-        out.messages.push_back(literal(pumpNotesText(notes)));
-        out.messages.back().unitNotice = true;
+        if (!out.messages.empty() && out.messages.back().unitNotice) {
+            out.messages.back().literal += u'\n' + pumpNotesText(notes);
+        } else {
+            out.messages.push_back(literal(pumpNotesText(notes)));
+            out.messages.back().unitNotice = true;
+        }
     }
     // Units short of a peak: named with the shortfall, in the run's one unit notice.
     if (!noPump) {
