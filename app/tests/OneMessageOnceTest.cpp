@@ -47,7 +47,7 @@ TEST_P(OneMessageOnce, EachButtonOfACalculatedDesignTellsEachNoticeOnce) {
     });
     closer.start(20);
     const QString noPump = GetResourceText(9021);
-    bool graphTold = false;
+    int graphTold = -1; // the times the graph of results told that no heat pump was found
     for (QPushButton* button : design->findChildren<QPushButton*>()) {
         if (!button->isVisibleTo(design) || !button->isEnabled() || button->objectName().isEmpty()) continue;
         SCOPED_TRACE(button->objectName().toStdString());
@@ -60,10 +60,12 @@ TEST_P(OneMessageOnce, EachButtonOfACalculatedDesignTellsEachNoticeOnce) {
             seen << m;
         }
         if (button->objectName().startsWith(QLatin1String("CATimeNewGraphCommand")))
-            graphTold = messages.count(noPump) == 1;
+            graphTold = int(messages.count(noPump));
         if (!w->mdiArea()->subWindowList().contains(subOf(design))) break; // the button closed it
     }
+    // The graph's yearly runs find the cause Calculate told of the same
+    // units: they tell it no more.
     if (D(design)->kind() == cvn::WindowKind::BoreholeDesign) {
-        EXPECT_TRUE(graphTold) << "the graph of results told that no heat pump was found once";
+        EXPECT_EQ(graphTold, 0) << "the graph of results told again that no heat pump was found";
     }
 }

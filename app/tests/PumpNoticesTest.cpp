@@ -5,6 +5,8 @@
 // methods when they calculate. Driven through the program's real windows.
 #include "DesignWindowsFixture.h"
 
+#include "charts/ui/ChartControl.h"
+#include "charts/ui/frmEcGraph2D.h"
 #include "common/core/Folders.h"
 #include "common/core/TextFile.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
@@ -773,5 +775,328 @@ TEST_F(FocusWalk, TabAndClicksThroughTheLoadsWindowsShowNoMessage) {
     EXPECT_EQ(unreached.join(QLatin1Char(' ')).toStdString(), "") << "Average Block with the pump chosen";
     closeAll();
 }
+
+// The shipped NorvaleNV series with NV-024 rated in cooling alone (its
+// heating ratings and curves taken away, as a cooling-only unit's are),
+// written over the shipped file for the test and put back after it.
+struct CoolingOnlyNV024 {
+    QString file = QDir(appdataFolder()).filePath(QStringLiteral("pumps/NorvaleNV.hpd"));
+    QByteArray shipped;
+    bool written = false;
+    CoolingOnlyNV024() {
+        QFile source(file);
+        if (!source.open(QIODevice::ReadOnly)) return;
+        shipped = source.readAll();
+        source.close();
+        PumpSeriesFileContents series = ParsePumpSeriesFile(file);
+        const QList<QByteArray> lines = shipped.split('\n');
+        if (series.pumps.empty() || lines.size() < 12) return;
+        for (pump& p : series.pumps) {
+            if (p.name != QLatin1String("NV-024")) continue;
+            for (auto& point : p.ewt)
+                for (auto& f : point.flowRate)
+                    f.HeatMode[1].capacity = f.HeatMode[1].watts = 0;
+            for (int i = 0; i <= 2; ++i)
+                p.coefficients.capacity[i][1] = p.coefficients.watts[i][1] = 0;
+        }
+        // The file's own series and manufacturer blocks (lines 4 to 6 and 8 to 12).
+        const auto line = [&](int n) { return QString::fromUtf8(lines[n]).trimmed(); };
+        PumpSeriesInfo info{line(3), line(4), QDate::fromString(line(5).remove(u'#'), Qt::ISODate)};
+        PumpManufacturerInfo mfg{line(7), line(8), line(9), line(10), line(11)};
+        QString error;
+        written = WritePumpSeriesFile(file, mfg, info, series.pumps, &error);
+        EXPECT_TRUE(written) << error.toStdString();
+    }
+    ~CoolingOnlyNV024() {
+        if (!shipped.isEmpty()) EXPECT_TRUE(cvn::writeFileAtomically(file, shipped));
+    }
+};
+
+// A cooling-only unit, NV-024 x 5, chosen for the block's loads of both
+// modes: Calculate of every design kind names it once, in its unit notice
+// ("has no heating ratings: no heating capacity is credited to it"), in one
+// box, and never says that no heat pump gives a heating capacity (the unit
+// is chosen; it has no heating ratings). The same inputs calculated again
+// tell nothing more.
+struct OneModeUnit : PumpNotices, ::testing::WithParamInterface<DesignKindItem> {};
+
+TEST_P(OneModeUnit, IsNamedOnceInTheUnitNotice) {
+    const CoolingOnlyNV024 series;
+    ASSERT_TRUE(series.written);
+    QWidget* block = blockWithLoads();
+    L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+    type(block, "FLFlowRateText", QString::number(kInsideFlow));
+    choosePump(block);
+    QWidget* design = newDesign(GetParam());
+    link(design);
+    const QString named =
+        QStringLiteral("Heat pump \"NV-024\" has no heating ratings: no heating capacity is credited to it.");
+    for (const int run : {1, 2}) {
+        SCOPED_TRACE(run);
+        messages.clear();
+        calculate(design);
+        const std::string shown = messages.join('|').toStdString();
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << shown;
+        int boxes = 0, naming = 0;
+        for (const QString& m : messages) {
+            EXPECT_FALSE(m.contains(QStringLiteral("No heat pump gives"))) << shown;
+            EXPECT_FALSE(m.contains(QStringLiteral("No pump data found"))) << shown;
+            boxes += m.contains(named) || !notices({m}).empty() ? 1 : 0;
+            naming += int(m.split(u'\n').count(named));
+        }
+        EXPECT_EQ(boxes, run == 1 ? 1 : 0) << shown;
+        EXPECT_EQ(naming, run == 1 ? 1 : 0) << shown;
+    }
+    closeAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OneModeUnit, ::testing::ValuesIn(kDesignKindItems), kindName);
+
+// NV-024 x 5 on the block's loads with water at a heating inlet of 38 °F:
+// the units' heating outlet falls below 32 °F, and Calculate of every kind
+// tells that the water would freeze, once. Calculate again, and each graph
+// command of the window (the borehole's graph by year runs Calculate for
+// every year and again for the design), tell nothing more: their runs are
+// held, and the design is back at the inputs it was told of. A heating
+// inlet typed a degree lower is a new cause: told once more.
+struct FreezingNotice : PumpNotices, ::testing::WithParamInterface<DesignKindItem> {
+    int freezingTold(qsizetype from) const {
+        int n = 0;
+        for (const QString& m : messages.mid(from))
+            n += m.contains(QStringLiteral("would freeze")) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_P(FreezingNotice, IsToldOnceForTheInputsItWasToldOf) {
+    QWidget* block = blockWithLoads();
+    L(block)->setInletTemp(1, 38);
+    type(block, "FLFlowRateText", QStringLiteral("2"));
+    choosePump(block);
+    QWidget* design = newDesign(GetParam());
+    link(design);
+    messages.clear();
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    ASSERT_EQ(freezingTold(0), 1) << messages.join('|').toStdString();
+    qsizetype from = messages.size();
+    calculate(design);
+    EXPECT_EQ(freezingTold(from), 0) << "Calculate again: " << messages.mid(from).join('|').toStdString();
+    // The window's graph commands, as its control tree holds them.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(20);
+    for (QPushButton* b : design->findChildren<QPushButton*>()) {
+        if (!b->objectName().contains(QLatin1String("Graph")) || !b->isVisibleTo(design) || !b->isEnabled())
+            continue;
+        from = messages.size();
+        activate(design);
+        b->click();
+        QApplication::processEvents();
+        EXPECT_EQ(freezingTold(from), 0)
+            << b->objectName().toStdString() << ": " << messages.mid(from).join('|').toStdString();
+    }
+    closer.stop();
+    activate(design);
+    type(design, "FLInletTempText_1", QStringLiteral("37"));
+    from = messages.size();
+    calculate(design);
+    EXPECT_EQ(freezingTold(from), 1) << "a new heating inlet: " << messages.mid(from).join('|').toStdString();
+    closeAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FreezingNotice, ::testing::ValuesIn(kDesignKindItems), kindName);
+
+// The time graphs of a design (the borehole's Design Day graph by year, the
+// horizontal window's time graph) chart the units' power their runs found:
+// NV-024 x 5 on the block's loads, and the Power series of every graph
+// command the window holds is the units' power where the curve is at its
+// cooling inlet (month 5) and at its heating inlet (month 11), never 0. The
+// prediction time is one year, so the graph's one year is the field's.
+// Worked out the user's way: the horizontal graph runs on the loads of the
+// design's Calculate, so it holds the peak demand that Calculate shows (no
+// extra power entered); the borehole's yearly run is its field in fixed
+// length mode started from 85 and 40 °F, so it holds the peak demand that
+// Calculate shows of the same field at those inlets. A surface water
+// design has no time graph.
+struct GraphPower : PumpNotices, ::testing::WithParamInterface<DesignKindItem> {
+    std::array<double, 2> shownPower(QWidget* design) {
+        std::array<double, 2> kw{};
+        for (int m = 0; m < 2; ++m) {
+            bool ok = false;
+            kw[size_t(m)] =
+                in<QLabel>(design, QStringLiteral("CAPeakDemandLabel_%1").arg(m))->text().toDouble(&ok);
+            EXPECT_TRUE(ok && kw[size_t(m)] > 0) << m;
+        }
+        return kw;
+    }
+};
+
+TEST_P(GraphPower, ThePowerSeriesIsTheUnitsPowerOfTheRuns) {
+    const bool borehole = QLatin1String(GetParam().newItem) == QLatin1String("NewBorehole");
+    QWidget* block = blockWithLoads();
+    L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+    type(block, "FLFlowRateText", QString::number(kInsideFlow));
+    choosePump(block);
+    QWidget* design = newDesign(GetParam());
+    link(design);
+    for (const char* years : {"SOTimeText_0", "PATimeText_0"})
+        if (design->findChild<QLineEdit*>(QString::fromLatin1(years)))
+            type(design, years, QStringLiteral("1"));
+    messages.clear();
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    const std::array<double, 2> calculated = shownPower(design);
+    const QString power = GetResourceText(9075);
+    std::vector<std::map<int, double>> charted;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(20);
+    for (QPushButton* b : design->findChildren<QPushButton*>()) {
+        if (!b->objectName().contains(QLatin1String("Graph")) || !b->isVisibleTo(design) || !b->isEnabled())
+            continue;
+        activate(design);
+        b->click();
+        QApplication::processEvents();
+        auto* graph = dynamic_cast<frmEcGraph2D*>(w->ActiveForm());
+        ASSERT_NE(graph, nullptr) << b->objectName().toStdString();
+        std::map<int, double>& at = charted.emplace_back();
+        for (const ChartSeries& series : graph->ecGraph1()->model().series())
+            if (series.name == power)
+                for (const QPointF& p : series.points)
+                    at[int(std::lround(p.x()))] = p.y();
+        closeWindow(graph);
+    }
+    closer.stop();
+    EXPECT_EQ(charted.size(),
+              QLatin1String(GetParam().newItem) == QLatin1String("NewSurfaceWater") ? 0u : 1u);
+    std::array<double, 2> expected = calculated;
+    if (borehole && !charted.empty()) {
+        activate(design);
+        in<QCheckBox>(design, QStringLiteral("PAFixedLengthModeCheck"))->click();
+        type(design, "FLInletTempText_0", QStringLiteral("85"));
+        type(design, "FLInletTempText_1", QStringLiteral("40"));
+        calculate(design);
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+        expected = shownPower(design);
+    }
+    for (std::map<int, double>& at : charted) {
+        ASSERT_TRUE(at.count(5) && at.count(11)) << at.size();
+        EXPECT_NEAR(at[5], expected[0], 0.051) << "cooling " << at[5] << " vs " << expected[0];
+        EXPECT_NEAR(at[11], expected[1], 0.051) << "heating " << at[11] << " vs " << expected[1];
+    }
+    closeAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GraphPower, ::testing::ValuesIn(kDesignKindItems), kindName);
+
+// NorvaleNV.hpd with NV-024's first rated heating capacity made negative,
+// which the reader refuses, written over the shipped file for the test and
+// put back after it; line is the file line broken (1-based).
+struct RefusedNorvale {
+    QString file = QDir(appdataFolder()).filePath(QStringLiteral("pumps/NorvaleNV.hpd"));
+    QByteArray shipped;
+    int line = -1;
+    RefusedNorvale() {
+        QFile source(file);
+        if (!source.open(QIODevice::ReadOnly)) return;
+        shipped = source.readAll();
+        source.close();
+        QList<QByteArray> lines = shipped.split('\n');
+        for (int i = 14; i < 40 && i < lines.size() && line < 0; ++i)
+            if (lines[i].trimmed() == "16") line = i + 1;
+        if (line < 0) return;
+        lines[line - 1].replace("16", "-16");
+        EXPECT_TRUE(cvn::writeFileAtomically(file, lines.join('\n')));
+    }
+    ~RefusedNorvale() {
+        if (!shipped.isEmpty()) EXPECT_TRUE(cvn::writeFileAtomically(file, shipped));
+    }
+};
+
+// The Average Block Loads window on the refused series tells the refusal
+// where it opens on it; the user then types NV-024 x 2, which no run can
+// evaluate. The first run of a linked design of every kind names that unit
+// by its name, once, and never says only that no pump data was found nor
+// names the refusal again; the same run again says nothing of it, and
+// neither does the borehole's Compare Mode Results after its Monthly run
+// (which, at inputs of its own, names it at most once). Without a unit
+// chosen (its name "(Select)") the runs name none: no pump data found.
+struct RefusedSeriesRuns : PumpNotices, ::testing::WithParamInterface<DesignKindItem> {
+    int containing(const QString& part, qsizetype from) const {
+        int n = 0;
+        for (const QString& m : messages.mid(from))
+            n += int(m.count(part));
+        return n;
+    }
+    // How often each run told part: Calculate, the same again, and (a
+    // borehole) Monthly, the same again and Compare Mode Results.
+    std::vector<int> runs(QWidget* design, const QString& part) {
+        std::vector<int> told;
+        const auto step = [&](const std::function<void()>& run) {
+            const qsizetype from = messages.size();
+            run();
+            QApplication::processEvents();
+            told.push_back(containing(part, from));
+        };
+        step([&] { calculate(design); });
+        step([&] { calculate(design); });
+        if (QLatin1String(GetParam().newItem) != QLatin1String("NewBorehole")) return told;
+        auto* method = in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
+        method->setCurrentIndex(1);
+        emit method->activated(1);
+        step([&] { calculate(design); });
+        step([&] { calculate(design); });
+        step([&] {
+            activate(design);
+            click(design, "CARecallLast");
+        });
+        return told;
+    }
+    void expectToldFirst(const std::vector<int>& told, const char* what) {
+        ASSERT_GE(told.size(), 2u);
+        EXPECT_EQ(told[0], 1) << what;
+        for (size_t i = 1; i < told.size(); ++i)
+            EXPECT_EQ(told[i], i == 2 ? std::min(told[i], 1) : 0) << what << ", run " << i;
+    }
+};
+
+TEST_P(RefusedSeriesRuns, NameTheUnitTheyCouldNotUseOnce) {
+    const RefusedNorvale series;
+    ASSERT_GT(series.line, 0);
+    const QString refusal = QStringLiteral("The file \"NorvaleNV.hpd\" was not opened");
+    const QString noData = GetResourceText(9021);
+    const QString named = QStringLiteral("No pump data found for the heat pump \"NV-024\" × 2");
+    messages.clear();
+    QWidget* block = blockWithLoads();
+    L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+    EXPECT_EQ(containing(refusal, 0), 1) << messages.join('|').toStdString();
+    click(block, "LOSelectCommand");
+    in<QComboBox>(block, QStringLiteral("LOPumpNameCombo"))->setEditText(QStringLiteral("NV-024"));
+    in<QLineEdit>(block, QStringLiteral("LONumberOfUnitsText_1"))->setText(QStringLiteral("2"));
+    click(block, "LOSelectPumpCommand");
+    QWidget* design = newDesign(GetParam());
+    link(design);
+    messages.clear();
+    expectToldFirst(runs(design, named), "named");
+    EXPECT_EQ(containing(noData, 0), 0) << messages.join('|').toStdString();
+    EXPECT_EQ(containing(refusal, 0), 0) << messages.join('|').toStdString();
+    SCOPED_TRACE(messages.join('|').toStdString());
+    closeAll();
+
+    L(blockWithLoads())->setInletTemp(1, 38); // no unit chosen
+    design = newDesign(GetParam());
+    link(design);
+    messages.clear();
+    expectToldFirst(runs(design, noData), "no pump data");
+    EXPECT_EQ(containing(QStringLiteral("(Select)"), 0), 0) << messages.join('|').toStdString();
+    closeAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RefusedSeriesRuns, ::testing::ValuesIn(kDesignKindItems), kindName);
 
 } // namespace cvn::app::test

@@ -519,15 +519,8 @@ bool BoreholeCalculation::finishDesignDay(DesignDaySizing& sizing, GFunctionProg
     m_host.setExportApsEnabled(false);
     // Without heat pump data (none chosen) the run goes on without heat
     // pump power, and says so as the time-step methods do.
-    // Units chosen that have no ratings in a mode are named by the
-    // run's unit notice instead, once.
-    if (const int missing = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP)) {
-        bool named = true;
-        for (int m = 0; m < 2; ++m)
-            if (d.peakLoad[m] > 0 && modCalculations::HeatPumpDataMissing(d.heatPumpCOP[m]))
-                named = named && !unitsWithoutRatingsText(d, m).isEmpty();
-        if (!named) m_host.message(text(missing), OkOnly);
-    }
+    if (const QString missing = missingHeatPumpText(d, d.peakLoad, d.heatPumpCOP); !missing.isEmpty())
+        m_host.pumpNotice(missing);
     sizing.iterateLengths(progress);
     if (progress) m_view.setProgress(0, false, 0); // the table followed the trial depth
     if (m_fixedLengthFailed || sizing.failed()) {
@@ -590,7 +583,7 @@ void BoreholeCalculation::completeRun() {
 // told so: the fluid, its freezing point and what raises the temperature.
 void BoreholeCalculation::tellFreezingFluid() {
     if (const std::optional<QString> freezes = freezingFluidText(d, m_view.metric(), m_sim.seriesMetric == 1))
-        m_host.message(*freezes, Exclamation);
+        m_host.runNotice(*freezes);
 }
 
 void BoreholeCalculation::takeResizedTower() {
@@ -752,7 +745,7 @@ bool BoreholeCalculation::refusesUnreadPump() {
 void BoreholeCalculation::tellNoPumpUsed() {
     // The units the loads window holds and the run could not evaluate are named.
     LoadsModel* block = m_loads.blockLoads();
-    m_host.message(block && block->noPumpData ? *block->noPumpData : text(9021), OkOnly);
+    m_host.pumpNotice(block && block->noPumpData ? *block->noPumpData : text(9021));
 }
 
 void BoreholeCalculation::tellPumpNotes() {

@@ -88,6 +88,10 @@ public:
     // A notice about the heat pumps the run used (what lay outside their
     // ratings): an exclamation box unless the window tells it once a cause.
     virtual void pumpNotice(const QString& text) { message(text, 48); }
+    // A notice of the run about the design itself (the fluid its
+    // temperatures would freeze): an exclamation box unless the window
+    // tells it once a cause.
+    virtual void runNotice(const QString& text) { message(text, 48); }
     // Runs that are one command together (the methods of a comparison) keep
     // their notices until the last release, which tells each cause once.
     virtual void holdPumpNotices() {}

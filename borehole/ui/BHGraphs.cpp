@@ -188,7 +188,9 @@ void BHGraphs::GraphTemperaturesByYear() {
     const double savedYears = m_d.numberOfYears;
     const int n = byYearWholeYears(savedYears);
     if (n < 1) return; // no year 1 to chart: the window stays as it was
-    std::vector<double> S(size_t(n) + 1), M(size_t(n) + 1);
+    // Per year: the swing and mean of the inlet temperatures, and of the
+    // units' power (kW, cooling and heating), each as that year's run found it.
+    std::vector<double> S(size_t(n) + 1), M(size_t(n) + 1), powerS(size_t(n) + 1), powerM(size_t(n) + 1);
     m_controls.yearProgress->show();
     // The yearly runs chart the field; they are no result of the design,
     // which is back as it was after them (inputs, working values and
@@ -246,11 +248,16 @@ void BHGraphs::GraphTemperaturesByYear() {
             const double c = m_d.inletTemp[0], h = m_d.inletTemp[1];
             S[size_t(i)] = c - h;
             M[size_t(i)] = (c + h) / 2;
+            const double pc = m_d.heatPumpPower[0], ph = m_d.heatPumpPower[1];
+            powerS[size_t(i)] = pc - ph;
+            powerM[size_t(i)] = (pc + ph) / 2;
         }
         m_controls.cancel->hide();
         m_chartingByYear = false;
         S[0] = S[1];
         M[0] = M[1];
+        powerS[0] = powerS[1];
+        powerM[0] = powerM[1];
         m_hooks.resetProgressLabel();
         putBack();
         // The loads window gets the design's own inlet temperatures back.
@@ -270,10 +277,14 @@ void BHGraphs::GraphTemperaturesByYear() {
     }
 
     const std::vector<double> ewt = byYearEnteringWaterCurve(S, M, m_hooks.metric());
-    for (auto* s :
-         {&m_d.Qin, &m_d.PowerIn, &m_d.TBoreIn, &m_d.TfIn, &m_d.ExWTIn, &m_d.MinEWTIn, &m_d.MaxEWTIn})
+    for (auto* s : {&m_d.Qin, &m_d.TBoreIn, &m_d.TfIn, &m_d.ExWTIn, &m_d.MinEWTIn, &m_d.MaxEWTIn})
         s->assign(size_t(N) + 1, 0.0);
     m_d.EWTIn = ewt;
+    // The units' power follows the same yearly wave between the cooling and
+    // heating power the runs found (kW in both unit systems): the cooling
+    // power where the curve is at its cooling inlet, the heating power at
+    // its heating inlet.
+    m_d.PowerIn = byYearEnteringWaterCurve(powerS, powerM, false);
     m_d.numberOfTimeSteps = N;
     // The open results graphs show the yearly curve now.
     designChanged();

@@ -178,6 +178,7 @@ BHCalculationHooks frmBHDesign::calculationHooks() {
     };
     h.resetHybridLoadsSplit = [this] { resetHybridSplit(); };
     h.tellUnitsNotice = [this](const QString& text) { tellUnitNotice(text); };
+    h.tellRunNotice = [this](const QString& text) { tellRunNotice(text); };
     h.holdNotices = [this](bool trials) { holdUnitNotices(trials); };
     h.releaseNotices = [this] { releaseUnitNotices(); };
     h.showLinkLight = [this](int index, bool lit) { setImgLinkLight(index, lit); };

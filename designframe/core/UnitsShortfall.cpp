@@ -4,6 +4,8 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "designframe/core/DesignCommon.h"
+#include "engineering/core/ZoneLoadProcessing.h"
+#include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 
 #include <QStringList>
@@ -87,6 +89,30 @@ QString unitsNotComputedText(const DesignCommon& d, int mode, const std::functio
     const QString unrated = unitsWithoutRatingsText(d, mode, text);
     if (!unrated.isEmpty()) return unrated;
     return text ? text(TextNoneChosen) : GetResourceText(TextNoneChosen);
+}
+
+int missingHeatPumpMessage(const DesignCommon& d, const std::array<double, 2>& peakLoad,
+                           const std::array<double, 2>& heatPumpCOP) {
+    const int missing = modCalculations::MissingHeatPumpMessage(peakLoad, heatPumpCOP);
+    if (missing == 0) return 0;
+    for (int m = 0; m < 2; ++m)
+        if (peakLoad[m] > 0 && modCalculations::HeatPumpDataMissing(heatPumpCOP[m]) &&
+            unitsWithoutRatingsText(d, m).isEmpty())
+            return missing;
+    return 0;
+}
+
+QString missingHeatPumpText(const DesignCommon& d, const std::array<double, 2>& peakLoad,
+                            const std::array<double, 2>& heatPumpCOP) {
+    const int missing = missingHeatPumpMessage(d, peakLoad, heatPumpCOP);
+    if (missing == 0) return {};
+    const int zones = std::min<int>(d.zoneNumber, static_cast<int>(d.ZoneList.size()));
+    for (int i = 0; missing == 9021 && i < zones; ++i) {
+        const std::shared_ptr<Zone>& z = d.ZoneList[static_cast<size_t>(i)];
+        if (!z || !z->pump() || z->pump()->capacity[0] > 0 || z->pump()->capacity[1] > 0) continue;
+        if (const std::optional<QString> named = noPumpDataText(*z->pump())) return *named;
+    }
+    return GetResourceText(missing);
 }
 
 std::vector<QString> unitsShortfallNotes(const DesignCommon& d, const double capacity[2],

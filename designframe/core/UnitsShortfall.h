@@ -5,6 +5,7 @@
 // horizontal and surface-water designs, at Calculate and on their results.
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -36,6 +37,24 @@ QString unitsWithoutRatingsText(const DesignCommon& d, int mode,
 // that have no ratings in it, named (unitsWithoutRatingsText), or that no
 // heat pump is chosen for the loads (18250).
 QString unitsNotComputedText(const DesignCommon& d, int mode, const std::function<QString(int)>& text = {});
+
+// The message a Design Day run of any kind shows for its modes with a load
+// and no heat pump data (modCalculations::MissingHeatPumpMessage: 9021,
+// 19512 or 19513), by the COPs of its units; 0 when there is none, and when
+// the units of every such mode are chosen units rated in the other mode
+// alone: the run's unit notice names them (unitsWithoutRatingsText), and a
+// second message would say what is not so, that no unit gives the mode a
+// capacity.
+int missingHeatPumpMessage(const DesignCommon& d, const std::array<double, 2>& peakLoad,
+                           const std::array<double, 2>& heatPumpCOP);
+
+// The words of missingHeatPumpMessage (empty when it is 0): where no mode
+// has heat pump data (9021) and a zone of the design holds units that give
+// no capacity in either mode (a pump typed by name, or one of a series the
+// catalogue refused), the run names the first of them (noPumpDataText)
+// rather than saying only that no pump data was found.
+QString missingHeatPumpText(const DesignCommon& d, const std::array<double, 2>& peakLoad,
+                            const std::array<double, 2>& heatPumpCOP);
 
 // The statements of both modes, the modes without one left out.
 std::vector<QString> unitsShortfallNotes(const DesignCommon& d, const double capacity[2],

@@ -247,10 +247,6 @@ std::pair<bool, bool> DesignFrame::inletRangeOf(LoadsModule& lw, bool handBack) 
     return {lw.outOfRangeErrorCool(), lw.outOfRangeErrorHeat()};
 }
 
-void DesignFrame::updateLinkedPumps(LoadsModule& loads) {
-    cvn::updateLinkedPumps(loads);
-}
-
 QString DesignFrame::unitNoticeInputs() const {
     const DesignCommon& d = common();
     QStringList parts;
@@ -294,6 +290,7 @@ void DesignFrame::tellUnitNotice(const QString& text) {
 
 void DesignFrame::releaseUnitNotices() {
     if (m_noticesHeld == 0 || --m_noticesHeld > 0) return;
+    tellHeldRunNotices();
     const QStringList held = std::exchange(m_heldNotices, {});
     // Held runs are one command's: of each cause they found the first run's
     // words. Trial runs try the design's units at other conditions (the
@@ -523,6 +520,8 @@ bool DesignFrame::runCalculation(const std::function<bool()>& run) {
     // turn away: the run going on keeps the loads window's values.
     if (m_running) return run();
     if (!usedFilesToldBeforeRun()) return false; // a file it rests on changed: Cancel runs nothing
+    // A run of other inputs than those its notices were told of: told again.
+    if (m_noticesHeld == 0) m_runNotices.forgetUnless(inputsDigest());
     LoadsModule* lw = openLoadsWindow();
     const QPointer<QObject> window = dynamic_cast<QObject*>(lw);
     const bool isWindow = !window.isNull();

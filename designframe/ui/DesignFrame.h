@@ -14,6 +14,7 @@
 #include "common/core/ResultsRecord.h"
 #include "common/core/SavedFile.h"
 #include "common/ui/ControlLookup.h"
+#include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "contracts/core/DesignModule.h"
 #include "designframe/core/CloseFlow.h"
@@ -21,7 +22,9 @@
 #include "designframe/core/DesignFileHead.h"
 #include "designframe/core/KeptZoneConditions.h"
 #include "designframe/core/LinkedLoads.h"
+#include "designframe/core/LinkedPumps.h"
 #include "designframe/core/LoadsRules.h"
+#include "designframe/core/RunNotices.h"
 #include "designframe/core/UnitsShortfall.h"
 #include "designframe/ui/DesignWindowHost.h"
 
@@ -188,7 +191,7 @@ public:
     // their ratings is the design's to tell, once), and may save its loads.
     // Every update a design window asks of its loads window but a run's own
     // goes this way: a focus change, a print or a window switch shows nothing.
-    static void updateLinkedPumps(LoadsModule& loads);
+    static void updateLinkedPumps(LoadsModule& loads) { cvn::updateLinkedPumps(loads); }
     // A notice about the design's heat pumps (what lies outside their
     // ratings, units short of a peak), each of its lines shown once for its
     // cause (pumpNoticeCause): a line of a cause told for the same pumps,
@@ -206,6 +209,22 @@ public:
         m_heldTrials = m_heldTrials || trials;
     }
     void releaseUnitNotices();
+    // A notice of a run about the design rather than its units (the fluid
+    // its temperatures would freeze): kept with the unit notices while they
+    // are held, and told once for its cause while the design's inputs stay
+    // those it was told of, so the same inputs run again, or a held run
+    // (at the release), say nothing more.
+    void tellRunNotice(const QString& text) {
+        if (const QString told = m_runNotices.toTell(text, inputsDigest(), m_noticesHeld > 0);
+            !told.isEmpty())
+            MsgBox(this, told, vbExclamation | vbOKOnly);
+    }
+    // At the last release: what the held runs found, none told of the
+    // inputs the design is back at.
+    void tellHeldRunNotices() {
+        for (const QString& notice : m_runNotices.takeHeld())
+            tellRunNotice(notice);
+    }
 
     // ---- Settings ----
     // The kind's defaults file in the documents folder, read over the design
@@ -541,6 +560,7 @@ private:
     int m_noticesHeld = 0;
     bool m_heldTrials = false;
     QStringList m_heldNotices;
+    RunNotices m_runNotices;
     bool m_inLoad = false;       // while the kind's part of Form_Load runs
     bool m_frameOpening = false; // while the frame opens the design file (inside the load)
     // The state the design opened with, once the frame had read its file and

@@ -708,14 +708,21 @@ void sayHeatPumpNotes(HorizontalDesign& d, const CalculateHooks& h, CalculateOut
     // The heat pumps: none chosen (the run used no heat pump power), or too
     // small to carry the peak load (their power and COP are those of the load
     // they carry).
-    const int missingPump = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP);
-    const bool noPump = missingPump != 0;
-    if (noPump) out.messages.push_back(libraryText(missingPump));
+    // Units rated in one mode only are named by the unit notice instead.
+    const bool noPump = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP) != 0;
+    if (const QString missing = missingHeatPumpText(d, d.peakLoad, d.heatPumpCOP); !missing.isEmpty()) {
+        out.messages.push_back(literal(missing));
+        out.messages.back().unitNotice = true;
+    }
     LoadsSource loads = designLoadsSource(
         d, linkedOpen(h), h.linkedLoadsModel && linkedOpen(h) ? h.linkedLoadsModel() : nullptr);
     if (const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, h.metric); !notes.empty()) {
-        out.messages.push_back(literal(pumpNotesText(notes)));
-        out.messages.back().unitNotice = true;
+        if (!out.messages.empty() && out.messages.back().unitNotice) {
+            out.messages.back().literal += u'\n' + pumpNotesText(notes);
+        } else {
+            out.messages.push_back(literal(pumpNotesText(notes)));
+            out.messages.back().unitNotice = true;
+        }
     }
     // Units short of a peak: named with the shortfall, in the run's one unit notice.
     if (!noPump) {
@@ -827,8 +834,10 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     if (const auto refused = takeFieldLengths(d, h.metric, out)) return fail(*refused);
 
     // The fluid the run's temperatures would freeze: said, the run stands.
-    if (const std::optional<QString> freezes = freezingFluidText(d, h.metric))
+    if (const std::optional<QString> freezes = freezingFluidText(d, h.metric)) {
         out.messages.push_back(literal(*freezes));
+        out.messages.back().runNotice = true;
+    }
 
     sayHeatPumpNotes(d, h, out);
     return out;

@@ -32,6 +32,7 @@ struct CalcMessage {
     QString suffix;
     QStringList args = {};
     bool unitNotice = false;
+    bool runNotice = false; // of the design itself (its fluid freezing), told once a cause
     QString text(const TextSource& texts) const;
     bool operator==(const CalcMessage&) const = default;
 };

@@ -28,6 +28,8 @@ std::optional<TimeGraphSeries> CalculateTimeGraph(const HorizontalDesign& design
 
     const auto size = static_cast<std::size_t>(years) + 1;
     std::vector<double> tc(size, 0.0), th(size, 0.0), swing(size, 0.0), mean(size, 0.0);
+    // The units' power (kW) each yearly run found: its swing and mean.
+    std::vector<double> powerSwing(size, 0.0), powerMean(size, 0.0);
     for (int y = 1; y <= years; ++y) {
         work.inletTemp = work.correctedGroundTemperature;
         work.numberOfYears = y;
@@ -38,32 +40,47 @@ std::optional<TimeGraphSeries> CalculateTimeGraph(const HorizontalDesign& design
             swing[y] = tc[y] - th[y];
             mean[y] = (tc[y] + th[y]) / 2.0;
         }
+        powerSwing[y] = work.peakPower[0] - work.peakPower[1];
+        powerMean[y] = (work.peakPower[0] + work.peakPower[1]) / 2.0;
     }
     swing[0] = swing[1];
     mean[0] = mean[1];
+    powerSwing[0] = powerSwing[1];
+    powerMean[0] = powerMean[1];
     tc[0] = tc[1];
     th[0] = th[1];
 
     const auto months = static_cast<std::size_t>(n) + 1;
-    std::vector<double> a(months, 0.0), b(months, 0.0);
-    for (int i = 1; i <= n - 1; ++i) {
-        const double x = (i % 12) / 12.0;
-        const int k = i / 12;
-        a[i] = (1 - x) * swing[k] + x * swing[k + 1];
-        b[i] = (1 - x) * mean[k] + x * mean[k + 1];
-    }
-    a[n] = swing[years];
-    b[n] = mean[years];
+    // The yearly wave of months 0..n between a high (mean + swing / 2) and a
+    // low value, swing and mean interpolated month by month between the years.
+    const auto wave = [&](const std::vector<double>& sw, const std::vector<double>& mn) {
+        std::vector<double> a(months, 0.0), b(months, 0.0), v(months, 0.0);
+        for (int i = 1; i <= n - 1; ++i) {
+            const double x = (i % 12) / 12.0;
+            const int k = i / 12;
+            a[i] = (1 - x) * sw[k] + x * sw[k + 1];
+            b[i] = (1 - x) * mn[k] + x * mn[k + 1];
+        }
+        a[n] = sw[years];
+        b[n] = mn[years];
+        for (std::size_t i = 0; i < months; ++i)
+            v[i] = std::sin(0.5235987755982984 * (static_cast<double>(i) - 2.0)) * a[i] / 2.0 + b[i];
+        return v;
+    };
 
     TimeGraphSeries s;
     s.numberOfTimeSteps = n;
     s.graphType = 1;
-    for (auto* v : {&s.EWTIn, &s.ExWTIn, &s.MinEWTIn, &s.MaxEWTIn, &s.TfIn, &s.TBoreIn, &s.PowerIn, &s.Qin})
+    for (auto* v : {&s.ExWTIn, &s.MinEWTIn, &s.MaxEWTIn, &s.TfIn, &s.TBoreIn, &s.Qin})
         v->assign(months, 0.0);
-    for (std::size_t i = 0; i < months; ++i) {
-        const double t = std::sin(0.5235987755982984 * (static_cast<double>(i) - 2.0)) * a[i] / 2.0 + b[i];
-        s.EWTIn[i] = metric ? fToC(t) : t;
-    }
+    s.EWTIn = wave(swing, mean);
+    if (metric)
+        for (double& t : s.EWTIn)
+            t = fToC(t);
+    // The units' power on the same wave, kW in both unit systems: the cooling
+    // power where the curve is at its cooling inlet, the heating power at its
+    // heating inlet.
+    s.PowerIn = wave(powerSwing, powerMean);
     s.coolingInlet = tc;
     s.heatingInlet = th;
     return s;

@@ -1,8 +1,9 @@
 #pragma once
 // The monthly entering fluid temperature over the prediction time: one
 // fixed-field calculation per year gives that year's cooling and heating
-// inlet temperatures; a yearly wave between them, its swing and mean
-// interpolated month by month, gives the series the 2D graph window plots.
+// inlet temperatures and the units' power in each mode; a yearly wave
+// between them, its swing and mean interpolated month by month, gives the
+// series the 2D graph window plots.
 #include "horizontal/core/HorizontalDesign.h"
 
 #include <optional>
@@ -22,7 +23,8 @@ struct TimeGraphSeries {
 // inputs and results stay as they are. No series for a slinky arrangement,
 // for a prediction time below half a year, when a yearly calculation fails,
 // or when the months would need a year beyond the rounded prediction time.
-// EWTIn is in C when metric is true, else F.
+// EWTIn is in C when metric is true, else F; PowerIn, the units' power
+// (kW) each yearly run found on the same wave, is the same in both.
 std::optional<TimeGraphSeries> CalculateTimeGraph(const HorizontalDesign& d, bool metric);
 
 // What the user is told when there is no series: "No Data Available" and

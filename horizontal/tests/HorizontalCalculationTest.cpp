@@ -1000,7 +1000,9 @@ TEST(HorizontalCalculate, UnitsShortOfThePeakOrMissingAreSaidAndNotShownAsResult
                             {200, 1500},
                             {c.capacity, heatCapacity},
                             {c.watts, heatWatts}}});
-        d.ZoneList[0]->pump()->name = QStringLiteral("NV-036");
+        // A zone without a heat pump chosen shows "(Select)" (a named unit
+        // without data is named by the run instead).
+        d.ZoneList[0]->pump()->name = c.capacity > 0 ? QStringLiteral("NV-036") : GetResourceText(2837);
         d.ZoneList[0]->pump()->number = 1;
         d.extraKW[0] = c.extraKW * 2 / 3;
         d.extraKW[2] = c.extraKW / 3;
@@ -1036,7 +1038,10 @@ TEST(HorizontalCalculate, UnitsShortOfThePeakOrMissingAreSaidAndNotShownAsResult
         } else {
             // The ground takes the building's load alone: no heat pump power.
             EXPECT_EQ(d.peakPower, (ModeValues{0, 0}));
-            EXPECT_EQ(out.messages, (std::vector<CalcMessage>{CalcMessage{9021, {}, {}}}));
+            // Said in the run's unit notice, once for its cause.
+            ASSERT_EQ(out.messages.size(), 1u);
+            EXPECT_TRUE(out.messages[0].unitNotice);
+            EXPECT_EQ(out.messages[0].literal, GetResourceText(9021));
             for (int m = 0; m < 2; ++m) {
                 EXPECT_EQ(t.mode[m].totalCapacity, QStringLiteral("n/c"));
                 EXPECT_EQ(t.mode[m].pumpCOP, QStringLiteral("n/c"));

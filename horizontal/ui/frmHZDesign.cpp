@@ -424,6 +424,7 @@ void frmHZDesign::InitializeDesign() {
     m_graphType = 1;
     m_numberOfTimeSteps = 0;
     m_EWTIn.clear();
+    m_PowerIn.clear();
 }
 
 void frmHZDesign::loadKind() {
@@ -594,6 +595,8 @@ void frmHZDesign::showMessages(const std::vector<CalcMessage>& messages) {
     for (const CalcMessage& m : messages)
         if (m.unitNotice)
             tellUnitNotice(m.text(texts));
+        else if (m.runNotice)
+            tellRunNotice(m.text(texts));
         else
             MsgBox(this, m.text(texts), vbInformation | vbOKOnly);
 }
@@ -698,12 +701,17 @@ void frmHZDesign::CATimeGraphCommand_Click() {
     m_graphType = series->graphType;
     m_numberOfTimeSteps = series->numberOfTimeSteps;
     m_EWTIn = series->EWTIn;
+    m_PowerIn = series->PowerIn;
     if (ChartOpener* opener = chartOpener())
         opener->openResultsGraph(ResultsGraphKind::Monthly, Caption(), QString());
 }
 
 double frmHZDesign::EWTIn(int step) const {
     return step >= 0 && step < int(m_EWTIn.size()) ? m_EWTIn[size_t(step)] : 0.0;
+}
+
+double frmHZDesign::PowerIn(int step) const {
+    return step >= 0 && step < int(m_PowerIn.size()) ? m_PowerIn[size_t(step)] : 0.0;
 }
 
 // ---- Page handlers ----

@@ -134,6 +134,7 @@ public:
     int graphType() const override { return m_graphType; }
     int32_t numberOfTimeSteps() const override { return m_numberOfTimeSteps; }
     double EWTIn(int step) const override;
+    double PowerIn(int step) const override;
     bool includesHourlyData() const override { return m_d.includesHourlyData; }
     void setProjectInformation(const ProjectInfo& info) override;
 
@@ -236,6 +237,7 @@ private:
     int m_graphType = 1;
     int32_t m_numberOfTimeSteps = 0;
     std::vector<double> m_EWTIn;
+    std::vector<double> m_PowerIn; // the units' power of the time graph's runs, kW
     std::vector<NumericBox*> m_boxes;
     bool m_slabLineInFile = false; // the opened file records its energy-slab mode
 

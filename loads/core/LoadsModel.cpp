@@ -104,9 +104,7 @@ std::optional<pump> LoadsModel::representativePump() {
         // The zone shown carries a custom pump: no catalogue data to simulate
         // with, and the run says so naming its units.
         if (shown && z->pump()->customPump == 1) {
-            const MiniPump& p = *z->pump();
-            if (!p.name.isEmpty() && p.number > 0)
-                noPumpData = GetResourceText(TextNoPumpData).arg(p.name).arg(p.number);
+            noPumpData = noPumpDataText(*z->pump());
             return std::nullopt;
         }
         shown = false;
@@ -198,6 +196,14 @@ LoadsModel::Performance LoadsModel::performance(const pump& representative,
 
 std::optional<QString> LoadsModel::inputRefusal(bool metric) const {
     return loadsInputRefusal(data, metric);
+}
+
+std::optional<QString> noPumpDataText(const MiniPump& p) {
+    constexpr int TextSelect = 2837; // "(Select)": the name of a pump not chosen
+    if (p.name.isEmpty() || p.number <= 0 || p.name == QLatin1String("No Pump") ||
+        p.name == GetResourceText(TextSelect))
+        return std::nullopt;
+    return GetResourceText(TextNoPumpData).arg(p.name).arg(p.number);
 }
 
 } // namespace cvn

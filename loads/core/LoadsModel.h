@@ -120,4 +120,9 @@ private:
     QString m_lastReadMessage; // what the catalogue reader said when findZonePump read a series
 };
 
+// The run's words that it has no data of a zone's units (text 20612, naming
+// the model and the number of units); none for a pump that names no unit
+// (no name, "(Select)", "No Pump", no units).
+std::optional<QString> noPumpDataText(const MiniPump& p);
+
 } // namespace cvn

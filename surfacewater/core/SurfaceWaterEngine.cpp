@@ -6,6 +6,7 @@
 #include "common/core/VbError.h"
 #include "designframe/core/CalculateChecks.h"
 #include "designframe/core/LinkedLoads.h"
+#include "designframe/core/UnitsShortfall.h"
 #include "engineering/core/FluidFreezing.h"
 #include "engineering/core/RequiredLength.h"
 #include "engineering/core/ZoneLoadProcessing.h"
@@ -274,8 +275,8 @@ SurfaceWaterOutcome calculateSurfaceWater(SurfaceWaterDesign& d, bool residentia
     // Units short of their zone's peak-block load carry their capacity only.
     modCalculations::LimitSystemCOPToCarriedLoad(zones, d.partLoadRatio, d.peakBlock, d.systemCOP);
     d.seasonalCOP = d.pumpCOP;
-    out.missingPumpMessage = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.pumpCOP);
-    out.noHeatPump = out.missingPumpMessage != 0;
+    out.noHeatPump = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.pumpCOP) != 0;
+    out.missingPumpMessage = missingHeatPumpMessage(d, d.peakLoad, d.pumpCOP);
     // A mode without flow keeps its inlet temperature as outlet; that is a
     // result here (a heating peak of 0), not a failure.
     (void)modCalculations::CalculateExitingFluidTemperatures(d.systemFlowRate, d.peakLoad, d.flowRate, false,

@@ -70,7 +70,9 @@ struct SurfaceWaterOutcome {
     // A mode with a load has no heat pump data (none chosen): the run used
     // no heat pump power ("No pump data found.  No pump used.").
     bool noHeatPump = false;
-    int missingPumpMessage = 0; // the text saying which pumps are missing (MissingHeatPumpMessage)
+    // The text saying which pumps are missing (missingHeatPumpMessage of the
+    // design frame; 0 when the unit notice names them instead).
+    int missingPumpMessage = 0;
 };
 
 // The whole calculation from the design's zones (the caller has pulled the

@@ -533,13 +533,15 @@ bool frmSWDesign::calculateOnce() {
         MsgBox(this, out.noRun, vbInformation);
         return false;
     }
-    if (out.noHeatPump)
-        MsgBox(this, out.missingPumpMessage == 9021 ? rt(9021, "No pump data found.  No pump used.")
-                                                    : GetResourceText(out.missingPumpMessage));
     LoadsSource loads = designLoadsSource(m_d, lw != nullptr, lw ? &lw->model() : nullptr);
     {
-        // The run's one unit notice: what lay outside the ratings, and units short of a peak.
-        std::vector<QString> told = designDayPumpNotes(loads, m_d.inletTemp, MetricCheck() == 1);
+        // The run's one unit notice: units without data, what lay outside
+        // the ratings, and units short of a peak.
+        std::vector<QString> told;
+        if (const QString missing = missingHeatPumpText(m_d, m_d.peakLoad, m_d.pumpCOP); !missing.isEmpty())
+            told.push_back(missing);
+        for (const QString& note : designDayPumpNotes(loads, m_d.inletTemp, MetricCheck() == 1))
+            told.push_back(note);
         if (!out.noHeatPump) {
             const double capacity[2] = {m_d.totalCapacity[0], m_d.totalCapacity[1]};
             const double peak[2] = {m_d.peakLoad[0], m_d.peakLoad[1]};
@@ -564,7 +566,7 @@ bool frmSWDesign::calculateOnce() {
     for (const QString& changed : run.inputsChanged)
         MsgBox(this, changed, vbExclamation);
     for (const QString& notice : run.notices)
-        MsgBox(this, notice, vbExclamation);
+        tellRunNotice(notice);
     HighlightGoverningMode(m_d.results.value().heatCoolIndex == 0 ? 1 : 0);
     SetResultsCaptions();
     ShowResults();

@@ -62,6 +62,7 @@ struct BHCalculationHooks {
 
     // ---- Notices and lights ----
     std::function<void(const QString&)> tellUnitsNotice;
+    std::function<void(const QString&)> tellRunNotice; // of the design itself (its fluid freezing)
     // While held, unit notices are kept and told once at the release (trials:
     // runs at other conditions than the design's).
     std::function<void(bool)> holdNotices;

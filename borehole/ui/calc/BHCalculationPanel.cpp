@@ -576,6 +576,13 @@ void BHCalculationPanel::pumpNotice(const QString& text) {
     h.tellUnitsNotice(text);
 }
 
+void BHCalculationPanel::runNotice(const QString& text) {
+    if (h.tellRunNotice)
+        h.tellRunNotice(text);
+    else
+        message(text, vbExclamation | vbOKOnly);
+}
+
 void BHCalculationPanel::holdPumpNotices() {
     h.holdNotices(false); // the design's own methods, not trials
 }

@@ -101,6 +101,7 @@ public:
     // ---- bh::CalculationHost ----
     int message(const QString& text, int style) override;
     void pumpNotice(const QString& text) override;
+    void runNotice(const QString& text) override;
     void holdPumpNotices() override;
     void releasePumpNotices() override;
     void animateLinkLights(int mode) override;
