@@ -2,6 +2,7 @@
 
 #include "common/core/FileAccess.h"
 #include "common/core/Format.h"
+#include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
@@ -9,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QXmlStreamWriter>
 
 namespace cvn::app {
@@ -39,16 +41,25 @@ std::array<QString, 8> apsRecordTokens(const QString& line) {
 
 namespace {
 
-// A record value: "." is zero; the file writes '.' decimals and ',' groups.
-bool recordValue(const QString& token, double& value) {
-    const QString t = token == QLatin1String(".") ? QStringLiteral("0.0") : token;
-    QString plain = t;
+// A record value: "." is zero; the file writes '.' decimals and ',' groups
+// of three digits. A value that is no number, or a comma that groups no
+// thousands ("12,5", a decimal comma), is refused naming the file, the line
+// and the column.
+double recordValue(const QString& token, const QString& column, const QString& file, int line) {
+    static const QRegularExpression grouped(
+        QStringLiteral("^[+-]?[1-9]\\d{0,2}(,\\d{3})+(\\.\\d*)?([eE][+-]?\\d+)?$"));
+    if (token == QLatin1String(".")) return 0.0;
+    if (token.contains(u',') && !grouped.match(token).hasMatch()) {
+        if (hasDecimalComma(token))
+            throw FileLineRefused(ErrTypeMismatch,
+                                  InputRefusal{file, line, decimalCommaRefusal(column, token)});
+        refuseFileLine(ErrTypeMismatch, file, line, column, token);
+    }
+    QString plain = token;
     plain.remove(u',');
-    if (plain.isEmpty()) return false;
-    const std::optional<double> v = parseLocaleNumber(plain, QLocale::c());
-    if (!v) return false;
-    value = *v;
-    return true;
+    const std::optional<double> v = plain.isEmpty() ? std::nullopt : parseLocaleNumber(plain, QLocale::c());
+    if (!v) refuseFileLine(ErrTypeMismatch, file, line, column, token);
+    return *v;
 }
 
 } // namespace
@@ -82,10 +93,9 @@ ApsReadResult readAPSTempData(const QString& path, ApsResults& results) {
         // A number past what a double holds ("1e400") is refused naming the line and it.
         for (int i = 1; i < 8; ++i)
             if (isPastADouble(t[size_t(i)])) refuseFileLine(ErrOverflow, name, 10 + r, {}, t[size_t(i)]);
-        double hour = 0;
-        if (!recordValue(t[1], hour)) return false;
+        (void)recordValue(t[1], QStringLiteral("Hour"), name, 10 + r);
         for (int i = 0; i < 6; ++i)
-            if (!recordValue(t[size_t(i) + 2], values[size_t(i)])) return false;
+            values[size_t(i)] = recordValue(t[size_t(i) + 2], apsVariableNames()[size_t(i)], name, 10 + r);
         return true;
     };
     // Every record is read before the columns are made: a file refused on

@@ -1,5 +1,6 @@
 #include "app/core/ApsExport.h"
 #include "app/tests/AppFixtures.h"
+#include "app/tests/ReaderOutcome.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 
@@ -155,6 +156,7 @@ TEST(ApsExportTest, EnglishFilesGiveFahrenheitAndOtherDesignationsAreRefused) {
 }
 
 TEST(ApsExportTest, ShortAndBrokenFiles) {
+    const cvn::test::EnglishTexts texts;
     QTemporaryDir dir;
     ApsResults results;
     EXPECT_EQ(errorOf([&] { readAPSTempData(dir.filePath("none.txt"), results); }), 53);
@@ -172,9 +174,32 @@ TEST(ApsExportTest, ShortAndBrokenFiles) {
         eight.line(l);
     ASSERT_TRUE(eight.commit(dir.filePath("eight.txt")));
     EXPECT_EQ(readAPSTempData(dir.filePath("eight.txt"), results), ApsReadResult::Failed);
-    // A record with fewer than seven numbers.
-    EXPECT_EQ(readAPSTempData(resultsFile(dir, 2, "Units: Metric", {" 3  1.0  2.0"}), results),
-              ApsReadResult::Failed);
+    // A record of fewer than seven numbers, one that is no number, or one
+    // with a decimal comma (the file groups thousands with commas): refused
+    // naming the file, the record's line and its column, the columns as
+    // they were.
+    const struct {
+        const char* record;
+        const char* named;
+    } refused[] = {{" 3  1.0  2.0", "GSHP_HEATING_COP_EER"},
+                   {" 3  1.0  2.0  abc  0  0  0", "GSHP_HEATING_COP_EER"},
+                   {" 3  1.0  2,5  0  0  0  0", "GSHP_COOLING_POWER"},
+                   {" 3  1.0  12,34  0  0  0  0", "GSHP_COOLING_POWER"}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.record);
+        results = ApsResults();
+        try {
+            readAPSTempData(resultsFile(dir, 2, "Units: Metric", {QString::fromLatin1(c.record)}), results);
+            ADD_FAILURE() << "read";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), 13);
+            EXPECT_TRUE(e.messageText().contains(QStringLiteral("APS_tempData.txt")) &&
+                        e.messageText().contains(QStringLiteral("line 13")) &&
+                        e.messageText().contains(QLatin1String(c.named)))
+                << e.messageText().toStdString();
+        }
+        EXPECT_TRUE(results.columns[0].empty());
+    }
     // The largest number reads, and the document holds it whole (fifteen
     // digits, 1.79769313486232E+308, would be beyond it).
     ASSERT_EQ(

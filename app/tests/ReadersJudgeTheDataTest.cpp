@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 using namespace cvn;
 using namespace cvn::test::readers;
@@ -81,8 +83,16 @@ const std::map<QString, const char*> kStreams{
     {"trane_loads", "a Trane file: two records of 26 values each, over any lines"},
 };
 // Readers that take such a number as it is still, and why.
+// Files whose numbers group thousands with commas ("1,234.5"): a comma
+// before three digits, the first group no 0, is a group there, not a
+// decimal comma.
+const std::set<QString> kGroupsThousands{"aps_data"};
+bool groupsThousands(const QString& entry) {
+    static const QRegularExpression grouped(QStringLiteral("^[+-]?[1-9]\\d{0,2}(,\\d{3})+(\\.\\d*)?$"));
+    return grouped.match(entry.trimmed()).hasMatch();
+}
+
 const std::map<QString, const char*> kNotYetJudging{
-    {"aps_data", "APS_tempData.txt, the program's own export read back: its reader is not this change's"},
     {"simulator_output", "the program's simulator's own output, read by the leading-number rule on purpose "
                          "(its seed holds \"12.5abc\" and \"1,5\", read as 12.5 and 1)"},
 };
@@ -143,6 +153,7 @@ TEST(ReadersJudgeTheData, EveryReaderOfTheFuzzTargetsRefusesADecimalCommaOrAFiel
                     const QString edited = e.edit(line, at.capturedStart(), at.capturedLength());
                     const QString entry =
                         edited.mid(at.capturedStart(), at.capturedLength() + edited.size() - line.size());
+                    if (kGroupsThousands.count(target) && groupsThousands(entry)) continue;
                     write(path, file(edited));
                     const Outcome o = row->second.read(path);
                     const QString where = QStringLiteral("%1, line %2 \"%3\": ")
