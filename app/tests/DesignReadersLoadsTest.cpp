@@ -186,3 +186,24 @@ TEST_F(DesignReaders, ReadLinkedDesignsWithTheirLoadsWindowsLoads) {
         }
     }
 }
+
+// Months pasted in metric (3000 kWh a month, July 30 000; heating 12 000 kWh
+// in five months) add up to 63 000 and 60 000 kWh, worked out by hand: the
+// totals say so as pasted and once the zone file is opened again.
+TEST_F(DesignReaders, MetricMonthlyTotalsAddUpToTheMonthsShown) {
+    trigger("Metric");
+    QPointer<QWidget> block = blockWithLoads();
+    EXPECT_EQ(in<QLabel>(block, QStringLiteral("lblTotal_12"))->text(), QStringLiteral("63000"));
+    EXPECT_EQ(in<QLabel>(block, QStringLiteral("lblTotal_25"))->text(), QStringLiteral("60000"));
+    zoneFile = documentsFolder() + QStringLiteral("/metric months.zon");
+    click(block, "LOSaveCommand");
+    closeAll();
+    block = openLoads("mnuAvgBlock");
+    click(block, "LOOpenCommand");
+    QApplication::processEvents();
+    EXPECT_EQ(in<QLabel>(block, QStringLiteral("lblTotal_6"))->text(), QStringLiteral("30000"));
+    EXPECT_EQ(in<QLabel>(block, QStringLiteral("lblTotal_12"))->text(), QStringLiteral("63000"));
+    EXPECT_EQ(in<QLabel>(block, QStringLiteral("lblTotal_25"))->text(), QStringLiteral("60000"));
+    closeAll();
+    trigger("English");
+}

@@ -58,8 +58,10 @@ void AvgBlockMonthlyPane::calculateTotalsAndPeakMax() {
     const bool metric = this->metric();
     for (int mode = 0; mode < 2; ++mode) {
         m_data.yearTotal[mode] = f.yearTotal[mode];
+        // In metric the year shows in kWh as its months do (the factor their
+        // entries were stored with), so the total adds up to the months shown.
         setText(m_c.totalCell[mode == 0 ? 12 : 25],
-                Format(metric ? f.yearTotal[mode] / units::KbtuhPerKw : f.yearTotal[mode], u"#########0"));
+                Format(metric ? f.yearTotal[mode] * units::KwPerKbtuh : f.yearTotal[mode], u"#########0"));
     }
 }
 
