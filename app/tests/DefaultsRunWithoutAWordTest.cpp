@@ -139,6 +139,31 @@ TEST_F(DefaultsRunWithoutAWord, EveryCommandOfEveryWindowRunsOnItsDefaultsWithou
     EXPECT_GT(commandsRun, 50);
 }
 
+// The units switched to metric and back change nothing a window shows,
+// in every window of the menus (what the window shows in English, captions
+// and values, is the same before and after).
+TEST_F(DefaultsRunWithoutAWord, UnitsSwitchedAndBackChangeNothingAWindowShows) {
+    QStringList changed;
+    int windows = 0;
+    for (const QString& item : windowItems()) {
+        SCOPED_TRACE(item.toStdString());
+        QPointer<QWidget> window = openFromMenu(item);
+        if (!window) continue;
+        ++windows;
+        const auto before = shownTexts(window);
+        trigger("Metric");
+        trigger("English");
+        if (window)
+            for (const auto& [name, text] : shownTexts(window))
+                if (before.count(name) && !sameShown(before.at(name), text))
+                    changed
+                        << QStringLiteral("%1/%2: \"%3\" -> \"%4\"").arg(item, name, before.at(name), text);
+        closeEverything(window);
+    }
+    EXPECT_GT(windows, 15);
+    EXPECT_TRUE(changed.isEmpty()) << changed.join(u'\n').toStdString();
+}
+
 } // namespace
 
 namespace {

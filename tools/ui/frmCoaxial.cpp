@@ -418,7 +418,7 @@ void frmCoaxial::SetFluidTabbedPaneSwitchVariables() {
     m_updatingControls = true;
     FLFlowRateUnitsLabel->setText(GetResourceText(m ? 2873 : 3215));
     FLDesignTemperatureUnitsLabel->setText(GetResourceText(m ? 2205 : 2206));
-    if (m) FLViscosityLabel->setText(GetResourceText(12056));
+    FLViscosityLabel->setText(colon(12056)); // the same caption in both units
     FLViscosityUnitsLabel->setText(GetResourceText(m ? 12059 : 12058));
     FLFreezingPointLabel[1]->setText(GetResourceText(m ? 2205 : 2206));
     FLSpecificHeatUnitsLabel->setText(GetResourceText(m ? 2217 : 2218));
