@@ -575,7 +575,8 @@ TEST_F(ZoneManageWindowTest, DetailsCustomPumpsClearAndUpdate) {
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("LOPowerText_0"))->text(), QStringLiteral("0.00"));
 }
 
-TEST_F(ZoneManageWindowTest, UpdateReportsAZoneWhoseSeriesIsGone) {
+// One Update tells every zone whose series is gone, in one message.
+TEST_F(ZoneManageWindowTest, UpdateReportsTheZonesWhoseSeriesIsGoneOnce) {
     ratingConditions();
     newZone({0, 30, 0, 0}, {25, 0, 0, 0}, 1000, 1000);
     click("LOAutoSelectCommand");
@@ -586,6 +587,15 @@ TEST_F(ZoneManageWindowTest, UpdateReportsAZoneWhoseSeriesIsGone) {
     EXPECT_EQ(cvn::msgBoxLog()[0].text,
               QStringLiteral("Zone 1 pump not found in pump list.  No changes made."));
     EXPECT_EQ(window->ZoneList(0)->pump()->name, QStringLiteral("NV-036"));
+    newZone({0, 30, 0, 0}, {25, 0, 0, 0}, 1000, 1000);
+    click("LOAutoSelectCommand");
+    window->ZoneList(1)->pump()->seriesName = QStringLiteral("Retired");
+    cvn::clearMsgBoxLog();
+    window->LOUpdatePumpsCommand_Click();
+    ASSERT_EQ(cvn::msgBoxLog().size(), 1);
+    EXPECT_EQ(cvn::msgBoxLog()[0].text,
+              QStringLiteral("Zone 1 pump not found in pump list.  No changes made.\n"
+                             "Zone 2 pump not found in pump list.  No changes made."));
 }
 
 TEST_F(ZoneManageWindowTest, EnterAndLeavingTheLoopBoxes) {

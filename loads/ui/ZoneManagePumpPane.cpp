@@ -258,7 +258,7 @@ void ZoneManagePumpPane::updatePumps(bool chooseAgain) {
     const QString zoneWord = R(2815);
     const QString notFound = R(2875);
     constexpr int TextPumpReplaced = 19515; // The heat pump "%1" × %2 was replaced by "%3" × %4.
-    QStringList replaced;
+    QStringList replaced, notFoundIn;
     for (int z = 0; z < listCount(); ++z) {
         m_c.zoneList->setCurrentRow(z);
         Zone* zone = selectedZone();
@@ -289,7 +289,7 @@ void ZoneManagePumpPane::updatePumps(bool chooseAgain) {
                     if (m_catalogue.PumpList(0, i).name == kept) found = i;
             }
             if (found == NoPumpFound) {
-                if (chooseAgain) MsgBox(m_window, message, vbOKOnly);
+                if (chooseAgain) notFoundIn << message;
             } else {
                 const pump& chosen = m_catalogue.PumpList(0, found);
                 flags().samePumpUpdated = chosen.name == kept;
@@ -304,7 +304,7 @@ void ZoneManagePumpPane::updatePumps(bool chooseAgain) {
             flags().updating = false;
             flags().samePumpUpdated = false;
         } else if (chooseAgain) {
-            MsgBox(m_window, message, vbOKOnly);
+            notFoundIn << message;
         }
     }
     // Side 0 holds the series in use again.
@@ -319,7 +319,9 @@ void ZoneManagePumpPane::updatePumps(bool chooseAgain) {
     if (remembered >= 0) m_c.zoneList->setCurrentRow(remembered);
     m_data.notePumpsRated();
     m_hooks.refreshSummary();
-    if (!replaced.isEmpty()) MsgBox(m_window, replaced.join(QLatin1Char('\n')), vbOKOnly);
+    // The zones whose unit was not found and those whose unit was replaced, in one message.
+    if (const QStringList told = notFoundIn + replaced; !told.isEmpty())
+        MsgBox(m_window, told.join(QLatin1Char('\n')), vbOKOnly);
 }
 
 } // namespace cvn
