@@ -108,8 +108,10 @@ const std::map<int, std::string>& texts() {
         {16789, "column %1"},
         {21470, "%1: \"%2\" holds a decimal comma where a decimal point belongs."},
         {21471, "the row holds %1 field(s) where the file's rows hold %2."},
-        {21472, "%1: \"%2\" is not later than the line before (\"%3\"): the times of a test must go forward (a clock set back, as at the end of daylight saving time, repeats an hour)."},
-        {21473, "\"%1\" stands past the last of the record's %2 values (a number written with a decimal comma, such as \"12,5\", is two values; the file's numbers take a decimal point)."},
+        {21472, "%1: \"%2\" is not later than the line before (\"%3\"): the times of a test must go forward "
+                "(a clock set back, as at the end of daylight saving time, repeats an hour)."},
+        {21473, "\"%1\" stands past the last of the record's %2 values (a number written with a decimal "
+                "comma, such as \"12,5\", is two values; the file's numbers take a decimal point)."},
         {16002, "%1 must be between %2 and %3."},
         {16003, "%1 must be at least %2."},
         {16004, "%1 must be at most %2."},

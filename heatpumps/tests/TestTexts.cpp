@@ -23,9 +23,11 @@ extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceStr
     case 21471:
         return "the row holds %1 field(s) where the file's rows hold %2.";
     case 21472:
-        return "%1: \"%2\" is not later than the line before (\"%3\"): the times of a test must go forward (a clock set back, as at the end of daylight saving time, repeats an hour).";
+        return "%1: \"%2\" is not later than the line before (\"%3\"): the times of a test must go forward "
+               "(a clock set back, as at the end of daylight saving time, repeats an hour).";
     case 21473:
-        return "\"%1\" stands past the last of the record's %2 values (a number written with a decimal comma, such as \"12,5\", is two values; the file's numbers take a decimal point).";
+        return "\"%1\" stands past the last of the record's %2 values (a number written with a decimal "
+               "comma, such as \"12,5\", is two values; the file's numbers take a decimal point).";
     case 16002:
         return "%1 must be between %2 and %3.";
     case 16003:
