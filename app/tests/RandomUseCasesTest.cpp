@@ -16,6 +16,7 @@
 //   8. opened over pasted loads (a) at the open and the quit: the ledger did not follow the No
 //                               to the program's "Save them first?" (the program asked)
 //   9. refused, a second link   none as replayed here (met once by a random sequence)
+//  10. a diameter typed back    (d), (a) and (b): the resistance typed was worked out again
 
 #include "RandomUseCommands.h"
 
@@ -438,4 +439,26 @@ TEST_F(RandomUseCases, ARequiredInputPowerIsShownAndStaysWhenAnotherWindowOpens)
                 step<TypeValue>(1, QStringLiteral("EKWPumpPowerText_0"), QStringLiteral("7")), another},
                false);
     EXPECT_FALSE(r) << *r;
+}
+
+// 10. A pipe resistance typed, then a pipe diameter's shown text typed back
+// (each design kind whose resistance the diameter gives): the resistance
+// typed stays (found by a random sequence of seed 15 in an energy slab).
+TEST_F(RandomUseCases, ADiametersShownTextTypedBackKeepsATypedResistance) {
+    const struct {
+        const char* item;
+        const char* resistance;
+    } kinds[] = {{"NewHorizontal", "PIPipeResistanceText"},
+                 {"NewEnergySlab", "PIPipeResistanceText"},
+                 {"NewBorehole", "PIPipeResistanceText_0"}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.item);
+        const auto r =
+            replay(Steps{step<OpenWindow>(itemNamed(k.item)),
+                         step<TypeValue>(1, QString::fromLatin1(k.resistance), QStringLiteral("0.43")),
+                         step<TypeShownBack>(1, QStringLiteral("PIPipeDiameterText_0")),
+                         step<TypeShownBack>(1, QStringLiteral("PIPipeDiameterText_1"))},
+                   false);
+        EXPECT_FALSE(r) << *r;
+    }
 }

@@ -152,11 +152,17 @@ void BHBorePage::makePipeBoxes(const BoxContext& ctx) {
                 d().borePipeDiameter[static_cast<size_t>(pipe)][static_cast<size_t>(k)] = v;
             },
             this);
-        box->afterStore = [this, box, pipe, k] {
+        // Each key gives the pipe's resistance again from its diameters; an
+        // entry that ends where it began (its shown text typed back, or
+        // refused) gives back the resistance held when it began, one the
+        // user typed among them.
+        auto resistanceAtEntry = std::make_shared<std::optional<double>>();
+        box->afterStore = [this, box, pipe, k, resistanceAtEntry] {
             auto& dia = d().borePipeDiameter;
             const double v = dia[static_cast<size_t>(pipe)][static_cast<size_t>(k)];
             if (v > 1000 || v < 0) showText(box, box->displayText()); // stays stored, shown again
             d().gapWidth = (d().boreholeDiameter - dia[1][0]) / 2;
+            if (!*resistanceAtEntry) *resistanceAtEntry = d().pipeResistance[static_cast<size_t>(pipe)];
             if (v == 0) return;
             if (pipe == 0) {
                 if (dia[0][1] < dia[0][0] && uTubeFitDiameter(d().configuration, dia[0][0]) <
@@ -169,8 +175,12 @@ void BHBorePage::makePipeBoxes(const BoxContext& ctx) {
                 calculateResistance();
             }
         };
-        box->afterLeave = [this, box, pipe, k] {
+        box->afterLeave = [this, box, pipe, k, resistanceAtEntry] {
             const auto& dia = d().borePipeDiameter;
+            const std::optional<double> held = std::exchange(*resistanceAtEntry, std::nullopt);
+            const std::optional<double> began = box->leftEntryStart();
+            if (held && (!began || dia[static_cast<size_t>(pipe)][static_cast<size_t>(k)] == *began))
+                d().pipeResistance[static_cast<size_t>(pipe)] = *held;
             bool rewrite = dia[static_cast<size_t>(pipe)][static_cast<size_t>(k)] == 0;
             if (pipe == 0)
                 rewrite =

@@ -43,17 +43,31 @@ void HZPipePage::buildControls() {
     connect(PIPipeDiameterCombo, &QComboBox::activated, this, [this] { PIPipeCombo_Click(); });
     for (int k = 0; k < 2; ++k) {
         auto* e = PIPipeDiameterText[size_t(k)] = named(new QLineEdit(this), "PIPipeDiameterText", k);
-        m_ctx.box(
+        // Each key gives the pipe's resistance again from the diameter; an
+        // entry that ends where it began (its shown text typed back, or
+        // refused) gives back the resistance held when it began, one the user
+        // typed among them.
+        auto resistanceAtEntry = std::make_shared<EntryStart>();
+        NumericBox* diameter = m_ctx.box(
             e,
             ruled(horizontalRule(k == 0 ? HzInput::PipeOuterDiameter : HzInput::PipeInnerDiameter),
                   "##0.000"),
             [this, k] { return m_d.pipeDiameter[size_t(k)]; },
-            [this, k](double v) {
+            [this, k, resistanceAtEntry](double v) {
+                resistanceAtEntry->note(m_d.pipeResistance);
                 m_d.pipeDiameter[size_t(k)] = v;
                 UpdatePipeResistance(m_d);
                 if (m_d.energySlabModeOn) calculateEnergySlabThermalResistance(m_d);
                 if (!m_settingUnits) m_ctx.SetAllUnits();
             });
+        diameter->afterLeave = [this, k, diameter, resistanceAtEntry] {
+            const std::optional<double> held = std::exchange(resistanceAtEntry->value, std::nullopt);
+            const std::optional<double> began = diameter->leftEntryStart();
+            if (!held || (began && m_d.pipeDiameter[size_t(k)] != *began)) return;
+            m_d.pipeResistance = *held;
+            if (m_d.energySlabModeOn) calculateEnergySlabThermalResistance(m_d);
+            m_ctx.SetAllUnits();
+        };
         addRow(g, r, "PIPipeDiameterLabel", k, e, "PIPipeDiameterUnitsLabel", k)
             .into(PIPipeDiameterLabel[size_t(k)], PIPipeDiameterUnitsLabel[size_t(k)]);
     }
