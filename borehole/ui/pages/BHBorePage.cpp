@@ -152,10 +152,8 @@ void BHBorePage::makePipeBoxes(const BoxContext& ctx) {
                 d().borePipeDiameter[static_cast<size_t>(pipe)][static_cast<size_t>(k)] = v;
             },
             this);
-        // Each key gives the pipe's resistance again from its diameters; an
-        // entry that ends where it began (its shown text typed back, or
-        // refused) gives back the resistance held when it began, one the
-        // user typed among them.
+        // Keys work the resistance out again; an entry ending where it began gives back the one it began
+        // with.
         auto resistanceAtEntry = std::make_shared<std::optional<double>>();
         box->afterStore = [this, box, pipe, k, resistanceAtEntry] {
             auto& dia = d().borePipeDiameter;
@@ -177,19 +175,13 @@ void BHBorePage::makePipeBoxes(const BoxContext& ctx) {
         };
         box->afterLeave = [this, box, pipe, k, resistanceAtEntry] {
             const auto& dia = d().borePipeDiameter;
-            const std::optional<double> held = std::exchange(*resistanceAtEntry, std::nullopt);
-            const std::optional<double> began = box->leftEntryStart();
-            if (held && (!began || dia[static_cast<size_t>(pipe)][static_cast<size_t>(k)] == *began))
-                d().pipeResistance[static_cast<size_t>(pipe)] = *held;
-            bool rewrite = dia[static_cast<size_t>(pipe)][static_cast<size_t>(k)] == 0;
-            if (pipe == 0)
-                rewrite =
-                    rewrite || dia[0][1] > dia[0][0] ||
-                    uTubeFitDiameter(d().configuration, dia[0][0]) > d().boreholeDiameter + kBoreFitTolerance;
-            else
-                rewrite =
-                    rewrite || dia[1][1] > dia[1][0] || dia[1][0] > d().boreholeDiameter + kBoreFitTolerance;
-            if (rewrite) {
+            const auto held = std::exchange(*resistanceAtEntry, std::nullopt), began = box->leftEntryStart();
+            if (held && (!began || dia[size_t(pipe)][size_t(k)] == *began))
+                d().pipeResistance[size_t(pipe)] = *held;
+            const double fits = d().boreholeDiameter + kBoreFitTolerance;
+            if (dia[size_t(pipe)][size_t(k)] == 0 ||
+                (pipe == 0 ? dia[0][1] > dia[0][0] || uTubeFitDiameter(d().configuration, dia[0][0]) > fits
+                           : dia[1][1] > dia[1][0] || dia[1][0] > fits)) {
                 showText(box, box->displayText());
                 UpdatePipeResistance(pipe);
             }
