@@ -39,12 +39,7 @@ bool notKept(const QWidget* input) {
         // The units shown, the manifold and module the pages show, and
         // whether the circuit page takes its values from a design or by hand.
         name == QLatin1String("MetricCheck") || name == QLatin1String("lstManifold") ||
-        name == QLatin1String("lstModule") || name.startsWith(QLatin1String("optImport")) ||
-        // The circuit page's separations and coaxial outer pipe: the
-        // circuits built from them are kept, the file holds no field of them.
-        name == QLatin1String("txtCircuitSeparation") ||
-        name == QLatin1String("txtCircuitSeparationExtraLength") ||
-        name == QLatin1String("cbxCoaxialOuterPipeSize") || name == QLatin1String("cbxCoaxialOuterPipeType");
+        name == QLatin1String("lstModule") || name.startsWith(QLatin1String("optImport"));
 }
 
 // An input changed as a user changes it; a whole number typed one higher (a
