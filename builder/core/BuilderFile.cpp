@@ -31,6 +31,10 @@ namespace {
 
 constexpr double kDefaultViscosity = water::Viscosity; // lbf s/ft2
 
+// The heading of the closing block of the circuit page's settings; a reader
+// of the older format stops before it.
+const QLatin1String kCircuitSettingsHeading("Circuit Settings");
+
 // The pre-manifold's flags are written in the "#TRUE#" / "#FALSE#" form that
 // older files hold; the reader takes that form and numbers alike.
 QString preManifoldFlag(bool on) {
@@ -124,6 +128,12 @@ QStringList builderFileLines(const BuilderModel& b, const QString& dateTime) {
                 w.integer(m.circuit(k)->pipeSize(1)).integer(m.circuit(k)->pipeType(1));
         }
     }
+
+    // What the circuit page holds besides its circuits: the separations and
+    // the coaxial outer pipe that new circuits are built with.
+    w.line(kCircuitSettingsHeading);
+    w.number(b.circuitSeparation).number(b.circuitSeparationExtraLength);
+    w.integer(b.coaxialOuterPipeSize).integer(b.coaxialOuterPipeType);
     return w.lines();
 }
 
@@ -196,9 +206,30 @@ void readRunout(RuledLines& r, Runout& out) {
     out.returnExtraLength = r.value(rules::extraLength());
 }
 
+// The end of a file of the version written here, past its outer pipes: the
+// closing block of the circuit page's settings where the file goes on (one
+// written before they were kept ends there, the settings staying as they
+// were; the block's heading is read and ignored like every heading), then
+// nothing but blank lines.
+void readFileEnd(RuledLines& r, LineReader& lines, BuilderModel& b) {
+    LineReader ahead = lines;
+    bool goesOn = false;
+    while (!goesOn && !ahead.atEnd())
+        goesOn = !ahead.line().trimmed().isEmpty();
+    if (goesOn) {
+        r.skip();
+        b.circuitSeparation = r.value(rules::separation());
+        b.circuitSeparationExtraLength = r.value(rules::extraLength());
+        b.coaxialOuterPipeSize = r.whole(rules::pipeSize());
+        b.coaxialOuterPipeType = r.whole(rules::pipeType());
+    }
+    lines.refuseLinesAfterEnd();
+}
+
 BuilderModel readBuilder(const QString& path, const BuilderModel& current, FileFields* fields) {
     BuilderModel b;
-    // Values the file does not hold stay as they are.
+    // Values the file does not hold stay as they are (the circuit page's
+    // settings too, for a file written before it held them).
     b.circuitSeparation = current.circuitSeparation;
     b.circuitSeparationExtraLength = current.circuitSeparationExtraLength;
     b.coaxialOuterPipeSize = current.coaxialOuterPipeSize;
@@ -340,7 +371,7 @@ BuilderModel readBuilder(const QString& path, const BuilderModel& current, FileF
         }
     }
     // A file of the version written here ends where its writer ends.
-    if (version >= CORVANE_VERSION_MAJOR + CORVANE_VERSION_MINOR / 10.0 - 1e-9) lines.refuseLinesAfterEnd();
+    if (version >= CORVANE_VERSION_MAJOR + CORVANE_VERSION_MINOR / 10.0 - 1e-9) readFileEnd(r, lines, b);
     b.builderFileKnown = true;
     return b;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The piping system builder file (.qpb): a header, the circuits, pre-manifold,
 // manifolds and fluids sections, one value a line, with the manifolds'
-// modules and circuits nested in the manifolds section and a closing block of
-// the circuits' outer pipes (read from files of version 9.1 on).
+// modules and circuits nested in the manifolds section, a block of the
+// circuits' outer pipes (read from files of version 9.1 on) and a closing
+// block of the circuit page's separations and coaxial outer pipe.
 
 #include "common/core/FileFields.h"
 
@@ -23,9 +24,9 @@ QStringList builderFileLines(const BuilderModel& b, const QString& dateTime);
 bool writeBuilderFile(const BuilderModel& b, const QString& path, QString* error = nullptr);
 
 // Reads a file into a new model that starts from the defaults and keeps
-// current's values the file does not hold (the circuit separations, the
-// coaxial outer pipe of the circuit settings, the imported design's values,
-// the file memory). Raises VbError (53 no such file, 62 file cut short) or
+// current's values the file does not hold (the imported design's values,
+// the file memory, and the circuit page's separations and coaxial outer pipe
+// of a file written before it held them). Raises VbError (53 no such file, 62 file cut short) or
 // InputRefused (a value that is no number or that its rule refuses, with file
 // and line); current is untouched.
 BuilderModel readBuilderFile(const QString& path, const BuilderModel& current);

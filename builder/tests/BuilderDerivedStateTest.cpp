@@ -13,6 +13,7 @@
 #include "common/ui/FileDialogs.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
 #include "engineering/core/PipeDiameterList.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 using namespace cvn;
@@ -39,12 +41,30 @@ bool notKept(const QWidget* input) {
         // The units shown, the manifold and module the pages show, and
         // whether the circuit page takes its values from a design or by hand.
         name == QLatin1String("MetricCheck") || name == QLatin1String("lstManifold") ||
-        name == QLatin1String("lstModule") || name.startsWith(QLatin1String("optImport")) ||
-        // The circuit page's separations and coaxial outer pipe: the
-        // circuits built from them are kept, the file holds no field of them.
-        name == QLatin1String("txtCircuitSeparation") ||
-        name == QLatin1String("txtCircuitSeparationExtraLength") ||
-        name == QLatin1String("cbxCoaxialOuterPipeSize") || name == QLatin1String("cbxCoaxialOuterPipeType");
+        name == QLatin1String("lstModule") || name.startsWith(QLatin1String("optImport"));
+}
+
+// What every input the file keeps shows, a box by its pattern.
+std::map<QString, QString> keptShown(QWidget* window) {
+    std::map<QString, QString> shown;
+    for (QWidget* input : inputWidgets(window))
+        if (!notKept(input)) {
+            const NumericBox* box = numericBoxOf(input);
+            shown[input->objectName()] = box ? box->displayText() : cvn::test::shownState(input);
+        }
+    return shown;
+}
+
+// The inputs whose shown value two windows do not share, each with both values.
+QStringList shownOtherwise(const std::map<QString, QString>& was, const std::map<QString, QString>& now) {
+    QStringList out;
+    for (const auto& [name, text] : was) {
+        const auto it = now.find(name);
+        const QString other = it == now.end() ? QStringLiteral("(none)") : it->second;
+        if (other != text)
+            out << name + QStringLiteral(" \"") + text + QStringLiteral("\" -> \"") + other + u'"';
+    }
+    return out;
 }
 
 // An input changed as a user changes it; a whole number typed one higher (a
@@ -169,7 +189,8 @@ protected:
 
 // Every input of the window: changed, unsaved (but for what the file does not
 // keep), as the Save button, the close question and the file written again
-// say; typed back, nothing to save.
+// say; saved and opened in a window of its own, every input shows what it
+// showed; typed back, nothing to save.
 TEST_F(BuilderDerivedState, EveryInputChangedIsUnsavedAndTypedBackIsNot) {
     reopen();
     QStringList names;
@@ -190,6 +211,19 @@ TEST_F(BuilderDerivedState, EveryInputChangedIsUnsavedAndTypedBackIsNot) {
         if (saveEnabled() != kept) faults << c.what + QStringLiteral(": Save not as unsaved");
         if (fileDiffers() != kept) faults << c.what + QStringLiteral(": the file says otherwise");
         if (asksAtClose() != kept) faults << c.what + QStringLiteral(": the close question not as unsaved");
+        if (kept) {
+            const QString copy = QDir(docs.path()).filePath(QStringLiteral("copy%1.qpb").arg(walked.size()));
+            ASSERT_TRUE(psb::writeBuilderFile(b->model(), copy));
+            frmPipingSystemBuilder other;
+            other.Form_Load();
+            ASSERT_TRUE(other.openSystemFile(copy)) << messages.join('|').toStdString();
+            QApplication::processEvents();
+            const QStringList lost = shownOtherwise(keptShown(b.get()), keptShown(&other));
+            if (!lost.isEmpty())
+                faults << c.what + QStringLiteral(": saved and opened again, ") +
+                              lost.join(QStringLiteral(", "));
+            messages.clear();
+        }
         c.undo();
         if (b->hasUnsavedChanges() || saveEnabled() || fileDiffers() || asksAtClose())
             faults << c.what + QStringLiteral(": something to save typed back");

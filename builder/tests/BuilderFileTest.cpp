@@ -68,6 +68,8 @@ BuilderModel fullSystem() {
     b.installationUnitNumber = 12;
     b.coaxialOuterPipeSize = 12;
     b.coaxialOuterPipeType = 3;
+    b.circuitSeparation = 7.5;
+    b.circuitSeparationExtraLength = 0.75;
     b.usePreManifold = 1;
     ManifoldConstructor& p = *b.preManifold();
     p.name = QStringLiteral("Header East");
@@ -160,8 +162,8 @@ void expectSameNetwork(const BuilderModel& a, const BuilderModel& b) {
 
 TEST_F(BuilderFileTest, ANewSystemWritesOneManifoldWithOneEmptyModule) {
     const QStringList lines = builderFileLines(BuilderModel(), QStringLiteral("17/12/2026 06:00"));
-    ASSERT_EQ(lines.size(), 84)
-        << "43 lines to the manifolds, 16 + 13 for the manifold and its module, 12 fluid lines";
+    ASSERT_EQ(lines.size(), 89) << "43 lines to the manifolds, 16 + 13 for the manifold and its module, 12 "
+                                   "fluid lines, 5 of the circuit page's settings";
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Corvane Piping System Builder Data File Version ")));
     EXPECT_EQ(lines[3], QStringLiteral("Circuits Tab"));
     EXPECT_EQ(lines[15], QStringLiteral("Pre-Manifold Tab"));
@@ -177,6 +179,10 @@ TEST_F(BuilderFileTest, ANewSystemWritesOneManifoldWithOneEmptyModule) {
     EXPECT_EQ(lines[72], QStringLiteral("Fluids Tab"));
     EXPECT_EQ(lines[81], QStringLiteral("3.7384927E-05"));
     EXPECT_EQ(lines[83], QStringLiteral("1")) << "by weight; no outer-pipe block follows";
+    // The circuit page's separations (1 ft, none extra) and the coaxial outer
+    // pipe, 4 in. SDR11.
+    EXPECT_EQ(lines.mid(84), (QStringList{QStringLiteral("Circuit Settings"), QStringLiteral("1"),
+                                          QStringLiteral("0"), QStringLiteral("11"), QStringLiteral("1")}));
 }
 
 TEST_F(BuilderFileTest, AFullSystemComesBackWhole) {
@@ -194,6 +200,10 @@ TEST_F(BuilderFileTest, AFullSystemComesBackWhole) {
     EXPECT_EQ(b.installationUnitLength, 406.25);
     EXPECT_EQ(b.pipingConfiguration, 1);
     EXPECT_EQ(b.installationUnitNumber, 12);
+    EXPECT_EQ(b.circuitSeparation, 7.5);
+    EXPECT_EQ(b.circuitSeparationExtraLength, 0.75);
+    EXPECT_EQ(b.coaxialOuterPipeSize, 12);
+    EXPECT_EQ(b.coaxialOuterPipeType, 3);
     EXPECT_EQ(b.usePreManifold, 1);
     const ManifoldConstructor &pa = *a.preManifold(), &pb = *b.preManifold();
     EXPECT_EQ(pb.name, pa.name);
@@ -229,13 +239,37 @@ TEST_F(BuilderFileTest, FilesBeforeVersion91CarryNoOuterPipes) {
     const BuilderModel a = fullSystem();
     QStringList lines = builderFileLines(a, QStringLiteral("now"));
     const int circuits = a.CalculateModuleCircuits();
-    lines.erase(lines.end() - 2 * circuits, lines.end());
+    lines.erase(lines.end() - 5 - 2 * circuits, lines.end());
     lines[0] = QStringLiteral("Corvane Piping System Builder Data File Version 9.0");
     writeLines("old.qpb", lines);
     const BuilderModel b = readBuilderFile(path("old.qpb"), BuilderModel());
     const CircuitConstructor& c = *b.manifold(0)->module(0)->circuit(1);
     EXPECT_EQ(c.pipeSize(1), c.pipeSize(0));
     EXPECT_EQ(c.pipeType(1), c.pipeType(0));
+}
+
+// A file of this version written before it held the circuit page's settings
+// ends with the outer pipes: it opens whole, the settings staying as the
+// window held them; one that goes on with less than the settings is cut
+// short.
+TEST_F(BuilderFileTest, AFileWithoutTheCircuitSettingsKeepsThoseHeld) {
+    QStringList lines = builderFileLines(fullSystem(), QStringLiteral("now"));
+    lines.erase(lines.end() - 5, lines.end());
+    writeLines("before.qpb", lines);
+    BuilderModel held;
+    held.circuitSeparation = 3.5;
+    held.circuitSeparationExtraLength = 0.5;
+    held.coaxialOuterPipeSize = 13;
+    held.coaxialOuterPipeType = 2;
+    const BuilderModel b = readBuilderFile(path("before.qpb"), held);
+    EXPECT_EQ(b.circuitSeparation, 3.5);
+    EXPECT_EQ(b.circuitSeparationExtraLength, 0.5);
+    EXPECT_EQ(b.coaxialOuterPipeSize, 13);
+    EXPECT_EQ(b.coaxialOuterPipeType, 2);
+    EXPECT_EQ(b.manifold(1)->module(0)->circuit(1)->pipeSize(1), 13) << "the outer pipes read all the same";
+    lines << QStringLiteral("Circuit Settings") << QStringLiteral("1");
+    writeLines("cut.qpb", lines);
+    EXPECT_EQ(readError("cut.qpb"), ErrPastEndOfFile);
 }
 
 TEST_F(BuilderFileTest, NumberLinesAreReadWhole) {
@@ -256,6 +290,8 @@ TEST_F(BuilderFileTest, ValuesTheRulesRefuseRefuseTheFile) {
     const QStringList lines = builderFileLines(fullSystem(), QStringLiteral("now"));
     const int fluids = static_cast<int>(lines.indexOf(QStringLiteral("Fluids Tab")));
     ASSERT_GT(fluids, 0);
+    const int settings = static_cast<int>(lines.indexOf(QStringLiteral("Circuit Settings")));
+    ASSERT_GT(settings, fluids);
     struct Case {
         const char* what;
         int line; // 0-based index of the line replaced
@@ -274,6 +310,9 @@ TEST_F(BuilderFileTest, ValuesTheRulesRefuseRefuseTheFile) {
         {"a negative length", 30, "-5", "Length"},
         {"a fluid type beyond the list", fluids + 3, "9", "Fluid Type"},
         {"antifreeze above 100 %", fluids + 5, "150", "Antifreeze Percentage"},
+        {"a negative circuit separation", settings + 1, "-1", "Separation"},
+        {"an outer pipe size beyond the list", settings + 3, "24", "Pipe Size"},
+        {"an outer pipe type beyond the list", settings + 4, "600", "Pipe Type"},
     };
     for (const Case& c : cases) {
         QStringList bad = lines;
