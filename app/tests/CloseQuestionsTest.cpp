@@ -3,8 +3,9 @@
 // the same results quits without a question, over every design kind; a
 // refused run marks nothing; unsaved loads are saved to the zone file the
 // loads window names, with no Save As box; every window with a file asks
-// nothing when it holds what its file holds; and a design, zone, piping,
-// finance, builder, conductivity, grid or heat pump series file another
+// nothing when it holds what its file holds, and asks once its file was
+// deleted, moved or written over by another program; and a design, zone,
+// piping, finance, builder, conductivity, grid or heat pump series file another
 // running program holds is opened only read-only and never saved over,
 // naming where, until that program is gone (a claim a killed program left
 // included), while a claim that cannot be proven alive is named and may be
@@ -1905,4 +1906,62 @@ TEST_F(QuestionsAtClose, AFileAnotherProgramWroteIsToldOnceAtTheNextSave) {
         EXPECT_TRUE(QFile::exists(path));
         closeAll();
     }
+}
+
+// Every file a window of the program saves (the kinds above), deleted, moved
+// or written over by another program while the window holds it: the window
+// then holds the only copy of its work, so its close asks once (Cancel keeps
+// it open, No lets it go) though nothing in it changed. A touch that leaves
+// the bytes as they were leaves nothing to ask.
+TEST_F(QuestionsAtClose, AWindowWhoseFileWentOrWasWrittenOverAsksAtItsClose) {
+    oneDialogAnswer = true;
+    const struct Way {
+        const char* what;
+        void (*done)(const QString& path);
+        bool asks;
+    } ways[] = {
+        {"deleted", [](const QString& p) { ASSERT_TRUE(QFile::remove(p)); }, true},
+        {"moved", [](const QString& p) { ASSERT_TRUE(QFile::rename(p, p + QStringLiteral(".moved"))); },
+         true},
+        {"written over",
+         [](const QString& p) {
+             QByteArray other = QuestionsAtClose::bytes(p);
+             other.append("\r\n");
+             writeAsAnotherProgram(p, other, 9);
+         },
+         true},
+        {"touched, its bytes as they were",
+         [](const QString& p) { writeAsAnotherProgram(p, QuestionsAtClose::bytes(p), 10); }, false},
+    };
+    for (const WrittenFile& k : kWrittenFiles)
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(k.what) + ", its file " + way.what);
+            const QString path = pathOf(k);
+            const KeptFile kept(k.fixedPath ? path : QString());
+            QFile::remove(path + QStringLiteral(".moved"));
+            QWidget* window = k.window(*this);
+            ASSERT_NE(window, nullptr);
+            k.save(*this, window, path);
+            QPointer<QWidget> held = w->ActiveForm();
+            ASSERT_NE(held, nullptr);
+            ASSERT_EQ(k.held(held), QFileInfo(path).fileName());
+            ASSERT_NO_FATAL_FAILURE(way.done(path));
+            questions.clear();
+            answers = {vbCancel};
+            subOf(held)->close();
+            QApplication::processEvents();
+            EXPECT_EQ(questions.size(), way.asks ? 1 : 0)
+                << questions.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(held && held->isVisible(), way.asks) << (way.asks ? "closed unasked" : "kept open");
+            if (held && held->isVisible()) {
+                questions.clear();
+                answers = {vbNo};
+                subOf(held)->close();
+                QApplication::processEvents();
+                EXPECT_FALSE(held && held->isVisible()) << "No kept the window";
+                EXPECT_EQ(questions.size(), 1) << questions.join(QStringLiteral(" | ")).toStdString();
+            }
+            answers.clear();
+            closeAll();
+        }
 }

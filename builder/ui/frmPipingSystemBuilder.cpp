@@ -204,7 +204,7 @@ void frmPipingSystemBuilder::Form_Load() {
     ShowCoaxialOuterPipeSize();
     updatingControls = false;
     // What a new window holds: nothing to save until it changes.
-    m_saved.setSaved(contentLines());
+    m_saved.setNew(contentLines());
     showUnsavedState();
 }
 
@@ -469,7 +469,7 @@ bool frmPipingSystemBuilder::saveSystemTo(const QString& path) {
     m_knownFiles.note(path);
     rememberSavedFile(m_b, path, docs);
     m_filePath = QFileInfo(path).absoluteFilePath();
-    m_saved.setSaved(contentLines());
+    m_saved.setSaved(contentLines(), path);
     m_clear->setEnabled(true);
     showUnsavedState();
     return true;
@@ -514,7 +514,7 @@ bool frmPipingSystemBuilder::openSystemFile(const QString& path) {
     m_fileClaim = claim.claim;
     m_knownFiles.note(path);
     // What the file holds, as this window would write it again.
-    m_saved.setSaved(contentLines());
+    m_saved.setSaved(contentLines(), path);
     m_clear->setEnabled(true);
     // A strength past its published range opens as saved (Export refuses
     // it); one that no longer protects to its automatic freezing point is
@@ -540,7 +540,7 @@ void frmPipingSystemBuilder::PIClearCommand_Click() {
     // A new system, as at opening: the defaults forget the file it was.
     m_filePath.clear();
     m_fileClaim.release();
-    m_saved.setSaved(contentLines());
+    m_saved.setNew(contentLines());
     showUnsavedState();
 }
 

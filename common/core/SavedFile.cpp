@@ -1,5 +1,6 @@
 #include "common/core/SavedFile.h"
 
+#include "common/core/KnownFiles.h"
 #include "common/core/Sha256.h"
 
 #include <QDir>
@@ -43,6 +44,18 @@ bool writesSameAsFile(const QString& path, const FileWrite& write) {
 bool asksBeforeClosing(bool markedChanged, const QString& file, const FileWrite& write) {
     if (!markedChanged) return false;
     return file.isEmpty() || !writesSameAsFile(file, write);
+}
+
+void FileAsWritten::take(const QString& path) {
+    m_path = path;
+    m_digest = path.isEmpty() ? QByteArray() : fileDigest(path);
+}
+
+bool FileAsWritten::changed() const {
+    if (m_path.isEmpty()) return false;
+    // Not there (or unreadable) when it was taken: no file holds the work.
+    if (m_digest.isEmpty() || !QFileInfo(m_path).isFile()) return true;
+    return fileDigest(m_path) != m_digest;
 }
 
 QByteArray SavedContent::digestOf(const QStringList& lines) {

@@ -3,9 +3,12 @@
 
 #include "common/core/SavedFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -100,7 +103,7 @@ TEST(SavedFile, SavedContentComparesWhatWouldBeWritten) {
     EXPECT_FALSE(saved.isSet());
     EXPECT_TRUE(saved.differs(QStringList{}));
     const QStringList file = {QStringLiteral("Version 1"), QStringLiteral("20"), QStringLiteral("0.05")};
-    saved.setSaved(file);
+    saved.setNew(file);
     EXPECT_TRUE(saved.isSet());
     EXPECT_FALSE(saved.differs(file));
     QStringList edited = file;
@@ -111,4 +114,80 @@ TEST(SavedFile, SavedContentComparesWhatWouldBeWritten) {
     EXPECT_TRUE(saved.differs(QStringList{QStringLiteral("Version 1"), QStringLiteral("200.05")}));
     // The bytes of a file of the lines are the lines.
     EXPECT_FALSE(saved.differs(QByteArray("Version 1\r\n20\r\n0.05\r\n")));
+}
+
+// The file a window saved to or read from is part of what it holds: once
+// that file is deleted, moved, made a folder or written over, the window's
+// content is unsaved though the window changed nothing, until it writes or
+// reads that file again. A touch or a write of the same bytes is no change;
+// a new window has no file to lose.
+TEST(SavedFile, SavedContentIsUnsavedOnceItsFileNoLongerHoldsIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList lines = {QStringLiteral("Version 1"), QStringLiteral("20")};
+    const QByteArray onDisk("Version 1\r\n20\r\n");
+    const QString path = dir.filePath(QStringLiteral("kept.fin"));
+    const auto touch = [&] {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime(QDate(2024, 2, 3), QTime(4, 5)), QFileDevice::FileModificationTime));
+    };
+    const struct Case {
+        const char* what;
+        std::function<void()> after;
+        bool unsaved;
+    } cases[] = {
+        {"left as it was", [] {}, false},
+        {"touched, its bytes as they were", touch, false},
+        {"written again with the same bytes", [&] { put(path, onDisk); }, false},
+        {"deleted", [&] { QFile::remove(path); }, true},
+        {"moved", [&] { QFile::rename(path, path + QStringLiteral(".moved")); }, true},
+        {"written over", [&] { put(path, "Version 1\r\n21\r\n"); }, true},
+        {"written over, its size and time as they were",
+         [&] {
+             const QDateTime was = QFileInfo(path).lastModified();
+             put(path, "Version 1\r\n21\r\n");
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.setFileTime(was.addSecs(1), QFileDevice::FileModificationTime));
+         },
+         true},
+        {"emptied", [&] { put(path, ""); }, true},
+        {"a folder in its place",
+         [&] {
+             QFile::remove(path);
+             QDir().mkpath(path);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        put(path, onDisk);
+        SavedContent saved;
+        saved.setSaved(lines, path);
+        EXPECT_FALSE(saved.differs(lines));
+        c.after();
+        EXPECT_EQ(saved.differs(lines), c.unsaved);
+        EXPECT_EQ(saved.differs(onDisk), c.unsaved) << "the same, by bytes";
+        EXPECT_EQ(saved.fileChanged(), c.unsaved);
+        // Asked again, the answer is the same.
+        EXPECT_EQ(saved.differs(lines), c.unsaved);
+        // Saved again, where the file can be written, the content is its file's.
+        QDir(path).removeRecursively();
+        put(path, onDisk);
+        saved.setSaved(lines, path);
+        EXPECT_FALSE(saved.differs(lines));
+    }
+    // A file that was not there when named holds nothing of the window's.
+    SavedContent none;
+    none.setSaved(lines, dir.filePath(QStringLiteral("never.fin")));
+    EXPECT_TRUE(none.differs(lines));
+    // A new window's content has no file: nothing on the disk makes it unsaved.
+    SavedContent fresh;
+    fresh.setNew(lines);
+    EXPECT_FALSE(fresh.differs(lines));
+    EXPECT_TRUE(fresh.file().isEmpty());
 }

@@ -155,7 +155,7 @@ frmConductivity::frmConductivity(QWidget* parent) : QWidget(parent) {
     m_tabs->setCurrentIndex(0);
     // A new test holds nothing the user could lose; its coefficients are
     // those of its fit points.
-    m_saved.setSaved(projectFileLines(m_test));
+    m_saved.setNew(projectFileLines(m_test));
     m_fittedPoints = fitPoints();
     // Whatever changes the test, through any control of any page, shows its
     // state again: a control added to a page needs nothing of its own.
@@ -817,7 +817,7 @@ bool frmConductivity::saveProjectTo(const QString& path) {
     }
     m_fileClaim = claim;
     m_knownFiles.note(path);
-    m_saved.setSaved(projectFileLines(m_test));
+    m_saved.setSaved(projectFileLines(m_test), path);
     takeProjectFileName(m_test, path, docs);
     m_filePath = QFileInfo(path).absoluteFilePath();
     showFileNames();
@@ -864,7 +864,7 @@ bool frmConductivity::openProjectFile(const QString& path) {
     // What was read, as the window would write it again; its coefficients
     // are those of its fit points. The data file imported again below may
     // leave the results out of date, which its Save would then write.
-    m_saved.setSaved(projectFileLines(m_test));
+    m_saved.setSaved(projectFileLines(m_test), path);
     m_fittedPoints = fitPoints();
     takeProjectFileName(m_test, path, docs);
     m_filePath = QFileInfo(path).absoluteFilePath();

@@ -107,7 +107,8 @@ void DesignFrame::settleOpenedState() {
     // its loads gave it, unless the kind's part of the load changed an input.
     if (resultsState() != m_openedState.value_or(ResultsState::None))
         m_hookTrespasses << QStringLiteral("Form_Load changed an input");
-    m_saved.setSaved(linesASaveWrites());
+    const QString read = FileName().isEmpty() ? QString() : QDir(directoryName()).filePath(FileName());
+    m_saved.setSaved(linesASaveWrites(), read);
     showResultsState();
 }
 
@@ -965,7 +966,7 @@ bool DesignFrame::saveCVNFile(const QString& path) {
     reachedDesignSaveStep(DesignSaveStep::DesignWritten);
     m_claims.keep(designFileRole(), claim);
     m_knownFiles.note(path);
-    m_saved.setSaved(linesASaveWrites());
+    m_saved.setSaved(linesASaveWrites(), path);
     return true;
 }
 

@@ -116,7 +116,7 @@ public:
     void Form_Activate() override;
     int askBeforeClosing() override;
     // A new design as made: what it holds is nothing to save.
-    void newDesignSetUp() override { m_saved.setSaved(linesASaveWrites()); }
+    void newDesignSetUp() override { m_saved.setNew(linesASaveWrites()); }
     void forgetCloseAnswer() override { m_closeAnswer = 0; }
     // The closing questions; true when the window goes.
     bool Form_Unload();

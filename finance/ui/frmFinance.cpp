@@ -254,7 +254,7 @@ void frmFinance::Form_Load() {
     ctl<QPushButton>(QStringLiteral("finGraphCommand"))->hide();
     m_loaded = true;
     // A new analysis holds nothing the user could lose: closing it asks nothing.
-    m_saved.setSaved(financeProjectLines(m));
+    m_saved.setNew(financeProjectLines(m));
     m_stateView->showNow();
 }
 
@@ -577,7 +577,7 @@ bool frmFinance::saveFinanceFile(const QString& path) {
     rememberFile(path);
     m_fileClaim = claim;
     m_knownFiles.note(path);
-    m_saved.setSaved(financeProjectLines(m));
+    m_saved.setSaved(financeProjectLines(m), path);
     m_stateView->showNow();
     const FinanceFileResult defaults = writeFinanceDefaults(m);
     if (!defaults.ok) ShowErrorMessage(this, defaults.message);
@@ -624,7 +624,7 @@ bool frmFinance::openFinanceFile(const QString& path) {
     ShowGeoAnnualEnergy();
     fillingControls = false;
     // What was read, as the window would write it again.
-    m_saved.setSaved(financeProjectLines(m));
+    m_saved.setSaved(financeProjectLines(m), path);
     m_stateView->showNow();
     return true;
 }

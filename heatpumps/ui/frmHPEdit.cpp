@@ -342,7 +342,7 @@ void frmHPEdit::showSaveState() {
 void frmHPEdit::noteSeriesHeld(const QString& path) {
     m_seriesPath = path;
     m_knownFiles.note(path);
-    m_saved.setSaved(heldSeriesLines());
+    m_saved.setSaved(heldSeriesLines(), path);
     showSaveState();
 }
 

@@ -20,12 +20,7 @@ void SavedZoneFiles::setSavedDigest(const QString& file, const QByteArray& diges
     }
     Held held;
     held.digest = digest;
-    held.onDisk = onDisk.isEmpty() ? file : onDisk;
-    const QFileInfo f(held.onDisk);
-    if (f.isFile()) {
-        held.size = f.size();
-        held.modified = f.lastModified();
-    }
+    held.onDisk.take(onDisk.isEmpty() ? file : onDisk);
     m_files[key(file)] = held;
 }
 
@@ -38,9 +33,7 @@ bool SavedZoneFiles::differsFromDigest(const QString& file, const QByteArray& di
     const auto it = m_files.find(key(file));
     if (it == m_files.end()) return true;
     const Held& held = it->second;
-    const QFileInfo f(held.onDisk);
-    if (!f.isFile() || f.size() != held.size || f.lastModified() != held.modified) return true;
-    return held.digest != digest;
+    return held.digest != digest || held.onDisk.changed();
 }
 
 } // namespace cvn

@@ -6,13 +6,13 @@
 // the record is kept for each zone file the window wrote or read, and once
 // for the loads it held while it named none (a new or cleared window).
 //
-// A file written since by anything else (another window, another program)
-// no longer holds what the window wrote or read: the loads then count as
-// unsaved, for a close would lose them.
+// A file written since by anything else (another window, another program),
+// deleted or moved no longer holds what the window wrote or read: the loads
+// then count as unsaved, for a close would lose them. A touch that leaves
+// its bytes as they were is no change.
 
 #include "common/core/SavedFile.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -42,9 +42,7 @@ public:
 private:
     struct Held {
         QByteArray digest;
-        QString onDisk;
-        qint64 size = -1;
-        QDateTime modified;
+        FileAsWritten onDisk; // the file's bytes as the window wrote or read them
     };
     static QString key(const QString& file);
     std::map<QString, Held> m_files;

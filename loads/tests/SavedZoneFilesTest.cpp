@@ -21,7 +21,7 @@ void put(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-// The file's modification time set one hour on: another writer's.
+// The file's modification time set one hour on, its bytes as they were.
 void touchLater(const QString& path) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
@@ -55,7 +55,9 @@ TEST(SavedZoneFiles, UnsavedIsWhatTheWindowWouldWriteAgainstWhatItsFileHeld) {
         {"a file never written or read", [&](SavedZoneFiles&) { put(b, "1\r\n"); }, b, kLoads, true},
         {"written again with other loads", [&](SavedZoneFiles& s) { s.setSaved(a, kOther); }, a, kLoads,
          true},
-        {"another writer's bytes, same size", [&](SavedZoneFiles&) { touchLater(a); }, a, kLoads, true},
+        {"another writer's bytes, same size",
+         [&](SavedZoneFiles&) { put(a, "Zone Data File Version 10.0\r\n1\r\n41\r\n"); }, a, kLoads, true},
+        {"touched, its bytes as they were", [&](SavedZoneFiles&) { touchLater(a); }, a, kLoads, false},
         {"another writer's longer file", [&](SavedZoneFiles&) { put(a, "longer than before\r\n"); }, a,
          kLoads, true},
         {"the file gone", [&](SavedZoneFiles&) { QFile::remove(a); }, a, kLoads, true},
@@ -86,6 +88,6 @@ TEST(SavedZoneFiles, TheFileOnDiskIsTheOneWatched) {
     SavedZoneFiles saved;
     saved.setSaved(named, kLoads, onDisk);
     EXPECT_FALSE(saved.differs(named, kLoads));
-    touchLater(onDisk);
+    put(onDisk, "2\r\n"); // another writer's bytes there
     EXPECT_TRUE(saved.differs(named, kLoads));
 }

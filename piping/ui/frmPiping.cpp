@@ -361,7 +361,7 @@ void frmPiping::Form_Load() {
     cmdCalculate[0]->setEnabled(true);
     cmdCalculate[1]->setEnabled(true);
     // What a new window holds: nothing to save until it changes.
-    m_saved.setSaved(pipingDigests(design).content);
+    m_saved.setNew(pipingDigests(design).content);
     m_shownState = resultsState();
     showDerivedState();
     m_loaded = true;
@@ -875,7 +875,7 @@ bool frmPiping::savePipingFile(const QString& path) {
         MsgBox(this, e.messageText(), vbExclamation);
         return false;
     }
-    m_saved.setSaved(pipingDigests(design).content);
+    m_saved.setSaved(pipingDigests(design).content, path);
     m_fileClaim = claim;
     m_knownFiles.note(path);
     fileState.remember(path, documentsPath());
@@ -912,7 +912,7 @@ bool frmPiping::openPipingFile(const QString& path) {
     // The design with its results as they were saved, in their state.
     showWholeDesign(std::move(loaded));
     // What the file holds, as this window would write it again.
-    m_saved.setSaved(pipingDigests(design).content);
+    m_saved.setSaved(pipingDigests(design).content, path);
     setWindowTitle(design.importedSystemCaption.isEmpty()
                        ? GetResourceText(12000)
                        : GetResourceText(12000) + QStringLiteral(" - ") + design.importedSystemCaption);

@@ -889,6 +889,7 @@ bool frmGridBuilder::writeGridFile(const QString& path) {
     if (m_saveFolder == QStringLiteral(".")) m_saveFolder.clear();
     m_fileSaved = true;
     m_filePoints = m_points;
+    m_fileAsWritten.take(path);
     // The name the borehole window finds the file by: its path from the
     // "Grid Files" folder, subfolders included.
     m_gridFile =
@@ -925,6 +926,7 @@ bool frmGridBuilder::openGridFile(const QString& path) {
     }
     m_points = std::move(read.points);
     m_filePoints = m_points;
+    m_fileAsWritten.take(path);
     m_filePath = QFileInfo(path).absoluteFilePath();
     m_fileClaim = claim.claim;
     m_knownFiles.note(path);

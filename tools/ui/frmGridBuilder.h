@@ -6,6 +6,7 @@
 
 #include "common/core/FileClaim.h"
 #include "common/core/KnownFiles.h"
+#include "common/core/SavedFile.h"
 #include "common/core/Units.h"
 #include "tools/core/GridBuilder.h"
 #include "tools/ui/CalculatorWindow.h"
@@ -58,8 +59,11 @@ public:
     QString gridFile() const { return m_gridFile; }
     QString saveFolder() const { return m_saveFolder; }
     QString saveFileName() const { return m_saveFileName; }
-    // Points on show that no file holds: closing the window would lose them.
-    bool hasUnsavedChanges() const { return !m_points.empty() && m_points != m_filePoints; }
+    // Points on show that no file holds (its file deleted or written over
+    // since included): closing the window would lose them.
+    bool hasUnsavedChanges() const {
+        return !m_points.empty() && (m_points != m_filePoints || m_fileAsWritten.changed());
+    }
 
     // Commands (public so that the main window and tests run them as the buttons do).
     void cmdGridPoint_Click(int index);
@@ -127,7 +131,8 @@ private:
     void cbxAutoBuild_Click();
 
     GridPointList m_points;
-    GridPointList m_filePoints; // as last saved or opened
+    GridPointList m_filePoints;    // as last saved or opened
+    FileAsWritten m_fileAsWritten; // that file's bytes then: gone or written over, the points are unsaved
     int m_selectedPoint = 0;
     int16_t m_currentGroup = 1;
     AutoBuildParameters m_autoBuild;
