@@ -49,13 +49,26 @@ bool asksBeforeClosing(bool markedChanged, const QString& file, const FileWrite&
 void FileAsWritten::take(const QString& path) {
     m_path = path;
     m_digest = path.isEmpty() ? QByteArray() : fileDigest(path);
+    const QFileInfo f(path);
+    m_size = path.isEmpty() ? -1 : f.size();
+    m_modified = path.isEmpty() ? QDateTime() : f.lastModified();
+    m_settled = false;
 }
 
 bool FileAsWritten::changed() const {
     if (m_path.isEmpty()) return false;
     // Not there (or unreadable) when it was taken: no file holds the work.
-    if (m_digest.isEmpty() || !QFileInfo(m_path).isFile()) return true;
-    return fileDigest(m_path) != m_digest;
+    const QFileInfo f(m_path);
+    if (m_digest.isEmpty() || !f.isFile()) return true;
+    const bool asItWas = f.size() == m_size && f.lastModified() == m_modified;
+    if (asItWas && m_settled) return false;
+    if (fileDigest(m_path) != m_digest) return true;
+    // Touched, or its time still within a step of the clock: its bytes are as they were.
+    m_size = f.size();
+    m_modified = f.lastModified();
+    constexpr qint64 clockStepMs = 2000;
+    m_settled = m_modified.msecsTo(QDateTime::currentDateTime()) > clockStepMs;
+    return false;
 }
 
 QByteArray SavedContent::digestOf(const QStringList& lines) {

@@ -5,6 +5,7 @@
 // the saved numbers again, or a run that was refused, asks nothing.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -44,6 +45,14 @@ public:
 private:
     QString m_path;
     QByteArray m_digest; // empty: nothing readable was there
+    // The size and time of change it had when its bytes were last read. A
+    // file that still has them is not read again once its time lies further
+    // back than the file system's clock steps (a write since would have
+    // given it a later time), so a state query costs a look at the folder,
+    // not the file's bytes; until then its bytes are compared.
+    mutable qint64 m_size = -1;
+    mutable QDateTime m_modified;
+    mutable bool m_settled = false;
 };
 
 // What a window's file holds as the window last wrote or read it, or what a
