@@ -251,3 +251,15 @@ TEST_F(DesignWindows, ABoreholeRowsChangeAndARefusedRunShowTheBoreLengthHeld) {
     const QStringList faults = boxesShowingOtherThanHeld(design);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
 }
+
+// The borehole's coaxial pipe labels show the outer diameters held as they
+// are typed (###0.00 in): 1.93 and 4.566 in give "1.93" and "4.57".
+TEST_F(DesignWindows, TheBoreholesPipeDiameterLabelsFollowWhatIsTyped) {
+    QPointer<QWidget> x = newDesign(kDesignKindItems[0]);
+    coverage::typeAsUser(in<QLineEdit>(x, QStringLiteral("PIPipeDiameterText_0")), QStringLiteral("1.93"));
+    coverage::typeAsUser(in<QLineEdit>(x, QStringLiteral("PIPipeDiameterText_2")), QStringLiteral("4.566"));
+    QApplication::processEvents();
+    EXPECT_EQ(in<QLabel>(x, QStringLiteral("PIPipeResistanceLabel_11"))->text(), QStringLiteral("1.93"));
+    EXPECT_EQ(in<QLabel>(x, QStringLiteral("PIPipeResistanceLabel_13"))->text(), QStringLiteral("4.57"));
+    closeAll();
+}
