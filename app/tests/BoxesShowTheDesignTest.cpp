@@ -4,7 +4,8 @@
 // of its rule takes its place); and after each action a user takes (typing,
 // a refused run, a method or layout switch, Save As and reopening) every box
 // shows what its design holds, through its own configuration (unit and
-// pattern), twins included.
+// pattern), twins included; and what the window shows, ticks and labels
+// included, is what its design shows once saved and opened again.
 
 #include "DesignWindowsFixture.h"
 
@@ -13,9 +14,11 @@
 #include "common/ui/InputWidgets.h"
 #include "common/ui/NumericBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <cmath>
 #include <optional>
 
@@ -250,4 +253,86 @@ TEST_F(DesignWindows, ABoreholeRowsChangeAndARefusedRunShowTheBoreLengthHeld) {
     EXPECT_NE(D(design)->resultsState(), ResultsState::Current);
     const QStringList faults = boxesShowingOtherThanHeld(design);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+namespace {
+struct ShownAsOpenedAgain : DesignKinds {};
+
+// A control a user can reach: enabled, and no frame above it hidden (a page
+// of the tab strip not on show still counts).
+bool offered(QWidget* c, QWidget* window) {
+    if (!c || !c->isEnabled()) return false;
+    for (QWidget* p = c; p && p != window; p = p->parentWidget())
+        if (p->isHidden() && !qobject_cast<QStackedWidget*>(p->parentWidget())) return false;
+    return true;
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ShownAsOpenedAgain, ::testing::ValuesIn(kDesignKindItems), kindName);
+
+// A new design of each kind with every tick of its control tree switched
+// (the units switch aside) and every box typed into (a value its rule
+// takes): each label, box, list and tick shows then what the same design
+// shows once saved and opened again. A tick the open leaves unshown, or a
+// label that follows its inputs only at an open, shows otherwise.
+TEST_P(ShownAsOpenedAgain, WhatTheWindowShowsIsWhatItsFileOpensTo) {
+    QPointer<QWidget> design = newDesign();
+    ASSERT_NE(D(design), nullptr);
+    int ticked = 0, typed = 0;
+    for (QWidget* x : inputWidgets(design))
+        if (auto* tick = qobject_cast<QCheckBox*>(x);
+            offered(tick, design) && tick->objectName() != QLatin1String("MetricCheck")) {
+            tick->click();
+            QApplication::processEvents();
+            ++ticked;
+        }
+    for (const auto& [e, box] : everyBox(design)) {
+        if (!offered(e, design) || e->isReadOnly()) continue;
+        const QStringList entries = acceptedEntries(*box);
+        if (entries.isEmpty()) continue;
+        coverage::typeAsUser(e, entries.front());
+        QApplication::processEvents();
+        ++typed;
+    }
+    EXPECT_GT(ticked, 0);
+    EXPECT_GT(typed, 10);
+    const auto before = shownTexts(design);
+    const QString path = documentsFolder() + QStringLiteral("/shown ") +
+                         QString::fromLatin1(kindName({kind(), 0}).c_str()) + QStringLiteral(".cvn");
+    saveDesignAs(design, path);
+    ASSERT_TRUE(QFile::exists(path)) << messages.join(u'|').toStdString();
+    closeAll();
+    QWidget* again = openDesignFile(path);
+    ASSERT_NE(D(again), nullptr) << messages.join(u'|').toStdString();
+    // Shown otherwise for a reason of its own: a horizontal design file holds
+    // no peak-only choice (each open starts it ticked); the borehole's
+    // strength shows its no-data mark as the fluid is looked up, not yet as
+    // the temperatures it is judged at are typed.
+    const std::map<QString, const char*> ownReason = {
+        {QStringLiteral("CAPeakOnlyCheck_0"), "frmHZDesign"},
+        {QStringLiteral("CAPeakOnlyCheck_1"), "frmHZDesign"},
+        {QStringLiteral("FLFreezingPointLabel_2"), "frmBHDesign"}};
+    QStringList faults;
+    for (const auto& [name, text] : shownTexts(again)) {
+        const auto r = ownReason.find(name);
+        if (r != ownReason.end() && QLatin1String(r->second) == QLatin1String(kind().windowName)) continue;
+        if (before.count(name) && !sameShown(before.at(name), text))
+            faults << name + QStringLiteral(" shows \"") + before.at(name) +
+                          QStringLiteral("\", opened again \"") + text + u'"';
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n  "
+                                  << faults.join(QStringLiteral("\n  ")).toStdString();
+    closeAll();
+}
+
+// The borehole's coaxial pipe labels show the outer diameters held as they
+// are typed (###0.00 in): 1.93 and 4.566 in give "1.93" and "4.57".
+TEST_F(DesignWindows, TheBoreholesPipeDiameterLabelsFollowWhatIsTyped) {
+    QPointer<QWidget> x = newDesign(kDesignKindItems[0]);
+    coverage::typeAsUser(in<QLineEdit>(x, QStringLiteral("PIPipeDiameterText_0")), QStringLiteral("1.93"));
+    coverage::typeAsUser(in<QLineEdit>(x, QStringLiteral("PIPipeDiameterText_2")), QStringLiteral("4.566"));
+    QApplication::processEvents();
+    EXPECT_EQ(in<QLabel>(x, QStringLiteral("PIPipeResistanceLabel_11"))->text(), QStringLiteral("1.93"));
+    EXPECT_EQ(in<QLabel>(x, QStringLiteral("PIPipeResistanceLabel_13"))->text(), QStringLiteral("4.57"));
+    closeAll();
 }

@@ -159,7 +159,8 @@ const CloseCase kCloseCases[] = {
      false,
      true},
     {"Yes, then No to the zone file", {cvn::vbYes, cvn::vbNo}, {Design, ZoneFile}, true, true, false, true},
-    {"Yes, then Yes to the zone file", {cvn::vbYes, cvn::vbYes}, {Design, ZoneFile}, true, true, true, false},
+    // Both saved: the loads window keeps showing the loads its file now holds.
+    {"Yes, then Yes to the zone file", {cvn::vbYes, cvn::vbYes}, {Design, ZoneFile}, true, true, true, true},
 };
 
 } // namespace
@@ -199,7 +200,8 @@ TEST_P(DesignFrameKinds, EachAnswerAtEachClosingQuestion) {
         EXPECT_EQ(QFile::exists(zoneFile), c.zonesSaved);
         if (c.loadsKept) {
             EXPECT_EQ(coolingPeak(block), 55);
-            EXPECT_TRUE(L(block)->LOSaveCommandEnabled()) << "the edit still counts as unsaved";
+            EXPECT_EQ(L(block)->LOSaveCommandEnabled(), !c.zonesSaved)
+                << "the edit counts as unsaved until saved";
         } else {
             EXPECT_NE(coolingPeak(block), 55) << "the last linked design's close empties the loads window";
         }

@@ -290,6 +290,32 @@ TEST_P(DesignFrameLink, AnUnlinkedDesignNeverTouchesTheLoadsWindow) {
     ASSERT_EQ(w->registry().windowCounter, 0);
 }
 
+// Closing the one design linked to an Average Block whose loads its zone
+// file holds, by No or by Yes (a save), leaves the open block window as it
+// was: its zones, every box and its file named.
+TEST_P(DesignFrameLink, ClosingTheLastLinkedDesignLeavesTheSavedLoadsWindowAsItWas) {
+    for (const int answer : {int(vbNo), int(vbYes)}) {
+        SCOPED_TRACE(answer == vbNo ? "No" : "Yes");
+        const QString name = answer == vbNo ? QStringLiteral("kept") : QStringLiteral("kept saved");
+        auto [design, block] = designLinkedToSavedZones(name);
+        designFile = documentsFolder() + u'/' + name + QStringLiteral(".cvn");
+        const auto before = shownTexts(block);
+        ASSERT_EQ(before.at(QStringLiteral("LOWorkingZoneText")), name + QStringLiteral(".zon"));
+        answers = {answer, int(vbNo)};
+        EXPECT_TRUE(closeWindow(design));
+        answers.clear();
+        EXPECT_EQ(answer == vbYes, QFile::exists(designFile));
+        EXPECT_EQ(july(block), 41000);
+        QStringList changed;
+        for (const auto& [name, text] : shownTexts(block))
+            if (before.count(name) && !sameShown(before.at(name), text))
+                changed << name + QStringLiteral(": \"") + before.at(name) + QStringLiteral("\" -> \"") +
+                               text + u'"';
+        EXPECT_TRUE(changed.isEmpty()) << changed.join(u'\n').toStdString();
+        closeAll();
+    }
+}
+
 // The loads window's units switch reaches the design it shows, and no other;
 // a design that is not the active window, asked for its units switch, takes
 // the units of the loads window it is linked to; once that loads window is

@@ -13,7 +13,7 @@
 #include "borehole/ui/BHGraphs.h"
 #include "borehole/ui/DesignHost.h"
 #include "borehole/ui/calc/BHCalculationHooks.h"
-#include "borehole/ui/pages/BHPageSet.h"
+#include "borehole/ui/pages/BHPages.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/GraphSources.h"
 #include "designframe/ui/DesignFrame.h"
@@ -198,6 +198,8 @@ public:
     BHInformationTab* informationTab = nullptr;
 
 protected:
+    // Each change shows again what the bore works out of its inputs.
+    void resultsStateShown() override { showPagesHeldValues(m_pages); }
     // The window's own part of its load (DesignFrame::Form_Load runs it).
     void loadKind() override;
     void resizeEvent(QResizeEvent* event) override;

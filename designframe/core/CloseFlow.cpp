@@ -10,9 +10,9 @@ namespace cvn {
 
 LoadsOnClose loadsOnClose(bool linkedWindowOpen, int otherLinkedDesigns, bool designSaved,
                           bool loadsUnsaved) {
-    if (!linkedWindowOpen || otherLinkedDesigns > 0) return LoadsOnClose::Keep;
-    if (designSaved) return loadsUnsaved ? LoadsOnClose::Keep : LoadsOnClose::Reset;
-    return loadsUnsaved ? LoadsOnClose::AskThenReset : LoadsOnClose::Reset;
+    if (!linkedWindowOpen || otherLinkedDesigns > 0 || !loadsUnsaved || designSaved)
+        return LoadsOnClose::Keep;
+    return LoadsOnClose::AskThenReset;
 }
 
 CloseFlow::CloseFlow(Window window, DesignCloseHost& host, int& givenAnswer)

@@ -80,15 +80,16 @@ public:
 // What the loads window linked to a closing design becomes.
 enum class LoadsOnClose {
     Keep,         // left as it is
-    Reset,        // emptied (ResetLoadsModule)
     AskThenReset, // its own save question first; Cancel keeps the design open
 };
 
-// The rule for the loads window when a design linked to it closes. Only the
-// last design linked to it (no other open design linked) touches it: after
-// a save of the design it is emptied when it holds nothing unsaved (unsaved
-// loads stay, the user having kept them at the zone-file question); after No
-// it asks about its unsaved loads first, then is emptied.
+// The rule for the loads window when a design linked to it closes. The
+// window is the user's own: loads its file holds stay on show, after Yes or
+// No (the design's close empties no window the user still has open). Only
+// the last design linked to it (no other open design linked) touches it,
+// and only after No with loads its file does not hold: it asks about them
+// first, then is emptied (unsaved loads stay after Yes, the user having kept
+// them at the zone-file question).
 LoadsOnClose loadsOnClose(bool linkedWindowOpen, int otherLinkedDesigns, bool designSaved, bool loadsUnsaved);
 
 class CloseFlow {

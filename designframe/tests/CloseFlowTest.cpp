@@ -216,7 +216,7 @@ TEST(CloseFlow, EachAnswerAtEachQuestion) {
          {d, z},
          true,
          true,
-         true},
+         false},
         {"last, Yes, No to the zone file: the unsaved loads stay",
          Last,
          true,
@@ -248,9 +248,9 @@ TEST(CloseFlow, EachAnswerAtEachQuestion) {
          true,
          false,
          true},
-        {"last, loads saved, No", Last, false, true, false, {CloseNo}, {d}, true, false, true},
-        {"last, loads saved, Yes", Last, false, true, false, {CloseYes}, {d}, true, true, true},
-        {"last, nothing to save anywhere", Last, false, false, false, {}, {}, true, false, true},
+        {"last, loads saved, No", Last, false, true, false, {CloseNo}, {d}, true, false, false},
+        {"last, loads saved, Yes", Last, false, true, false, {CloseYes}, {d}, true, true, false},
+        {"last, nothing to save anywhere", Last, false, false, false, {}, {}, true, false, false},
         {"one of two, No", OneOfTwo, true, true, false, {CloseNo}, {d}, true, false, false},
         {"one of two, Yes, No to the zone file",
          OneOfTwo,
@@ -356,10 +356,10 @@ TEST(LoadsOnClose, OnlyTheLastLinkedDesignTouchesTheLoadsWindow) {
         LoadsOnClose expected;
     };
     const Case cases[] = {
-        {false, 0, true, false, LoadsOnClose::Keep},  {false, 0, false, true, LoadsOnClose::Keep},
-        {true, 1, false, true, LoadsOnClose::Keep},   {true, 2, true, false, LoadsOnClose::Keep},
-        {true, 0, true, false, LoadsOnClose::Reset},  {true, 0, true, true, LoadsOnClose::Keep},
-        {true, 0, false, false, LoadsOnClose::Reset}, {true, 0, false, true, LoadsOnClose::AskThenReset},
+        {false, 0, true, false, LoadsOnClose::Keep}, {false, 0, false, true, LoadsOnClose::Keep},
+        {true, 1, false, true, LoadsOnClose::Keep},  {true, 2, true, false, LoadsOnClose::Keep},
+        {true, 0, true, false, LoadsOnClose::Keep},  {true, 0, true, true, LoadsOnClose::Keep},
+        {true, 0, false, false, LoadsOnClose::Keep}, {true, 0, false, true, LoadsOnClose::AskThenReset},
     };
     for (const Case& c : cases)
         EXPECT_EQ(loadsOnClose(c.open, c.others, c.saved, c.unsaved), c.expected)

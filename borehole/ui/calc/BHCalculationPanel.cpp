@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -179,6 +180,12 @@ void BHCalculationPanel::HighlightFixedLengthResults(int) {
 
 void BHCalculationPanel::SetResultsCaptions() {
     showResultsCaptions();
+    // The peak-only ticks show what the design holds (opened, or new).
+    for (int i = 0; i < 2; ++i)
+        if (QCheckBox* tick = ctl.peakOnly[size_t(i)]) {
+            const QSignalBlocker block(tick);
+            tick->setChecked(d.peakOnly[i] != 0);
+        }
 }
 
 // ---- captions and values ----------------------------------------------------------------------

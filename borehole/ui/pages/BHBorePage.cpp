@@ -736,32 +736,40 @@ void BHBorePage::SetBoreTabCaptions() {
     PIPipeResistanceLabel[10]->setText(text(2436));
     PICoaxialPipeLabel[2]->setText(text(12418));
     PICoaxialPipeLabel[3]->setText(text(12419));
-    PIPipeResistanceLabel[15]->setText(pipes::GetPipeTypeName(d().pipeType[0]));
-    PIPipeResistanceLabel[16]->setText(pipes::GetPipeTypeName(d().pipeType[1]));
+    showHeldLabels();
+}
+
+// What the bore works out of its inputs, shown at each change as when the design is shown.
+void BHBorePage::showHeldLabels() {
+    workOutShownBoreValues(d());
+    PIPipeResistanceLabel[6]->setText(Format(d().reynoldsNumber[0], u"###0"));
+    showGapWidth();
+    for (size_t p : {size_t{0}, size_t{1}}) {
+        const double in = d().borePipeDiameter[p][0];
+        PIPipeResistanceLabel[11 + 2 * p]->setText(isMetric() ? Format(in * kMmPerInch, u"###0.0")
+                                                              : Format(in, u"###0.00"));
+        PIPipeResistanceLabel[15 + p]->setText(pipes::GetPipeTypeName(d().pipeType[p]));
+    }
 }
 
 void BHBorePage::SetBoreTabUnits() {
-    // Shown from the design whenever the design is shown, not only when an input changes.
-    workOutShownBoreValues(d());
-    PIPipeResistanceLabel[6]->setText(Format(d().reynoldsNumber[0], u"###0"));
+    showHeldLabels();
     const bool metric = isMetric();
     const QString rUnit = text(metric ? 2404 : 2405), dUnit = text(metric ? 2416 : 2417),
                   kUnit = text(metric ? 2427 : 2428);
+    const auto say = [](const auto& labels, const QString& unit) {
+        for (QLabel* l : labels)
+            l->setText(unit);
+    };
     PIThermalResistanceUnitsLabel->setText(rUnit);
-    for (QLabel* l : PIPipeResistanceUnitsLabel)
-        l->setText(rUnit);
-    for (QLabel* l : PIPipeDiameterUnitsLabel)
-        l->setText(dUnit);
-    for (QLabel* l : PIPileDiameterUnitsLabel)
-        l->setText(dUnit);
-    for (QLabel* l : PIBoreholeDiameterUnitsLabel)
-        l->setText(dUnit);
+    say(PIPipeResistanceUnitsLabel, rUnit);
+    say(PIPipeDiameterUnitsLabel, dUnit);
+    say(PIPileDiameterUnitsLabel, dUnit);
+    say(PIBoreholeDiameterUnitsLabel, dUnit);
     PICementThermalConductivityUnitsLabel->setText(kUnit);
-    for (QLabel* l : PIGroutThermalConductivityUnitsLabel)
-        l->setText(kUnit);
+    say(PIGroutThermalConductivityUnitsLabel, kUnit);
     PIPipeResistanceLabel[12]->setText(dUnit);
     PIPipeResistanceLabel[14]->setText(dUnit);
-
     const auto mm = [metric](double in) { return metric ? in * units::MetrePerFoot * 1000 / 12 : in; };
     showValue(m_resistance, metric ? d().boreholeResistance * kResistanceMetric : d().boreholeResistance,
               QStringLiteral("###0.000"));
@@ -784,12 +792,7 @@ void BHBorePage::SetBoreTabUnits() {
     for (NumericBox* g : m_grout)
         showValue(g, metric ? d().groutConductivity / kResistanceMetric : d().groutConductivity,
                   QStringLiteral("###0.00"));
-    PIBoreholeDiameterLabel[2]->setText(Format(mm(d().gapWidth), u"###0.00"));
     m_quendra->showUnits(metric);
-    PIPipeResistanceLabel[11]->setText(
-        Format(mm(d().borePipeDiameter[0][0]), metric ? u"###0.0" : u"###0.00"));
-    PIPipeResistanceLabel[13]->setText(
-        Format(mm(d().borePipeDiameter[1][0]), metric ? u"###0.0" : u"###0.00"));
 }
 
 void BHBorePage::showEnergyPileFrame(bool shown) {

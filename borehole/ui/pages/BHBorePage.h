@@ -68,6 +68,7 @@ public:
     bool CheckPipesFitBorehole();
     void SetBoreTabCaptions();
     void SetBoreTabUnits();
+    void showHeldLabels();
     // The window's load: the energy pile frame PIFrame_7 is shown only in energy-pile mode.
     void showEnergyPileFrame(bool shown);
 

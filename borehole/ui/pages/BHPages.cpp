@@ -47,6 +47,10 @@ void setPagesUnits(BHPageSet& p) {
     if (p.extraPower) p.extraPower->SetExtraPowerTabUnits();
 }
 
+void showPagesHeldValues(BHPageSet& p) {
+    if (p.bore) p.bore->showHeldLabels();
+}
+
 void applyPagesView(BHPageSet& p, bool residential) {
     if (p.fluid) p.fluid->applyView(residential);
     if (p.soil) p.soil->applyView(residential);

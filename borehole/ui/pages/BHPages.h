@@ -27,6 +27,8 @@ class BoreholeDesign;
 void loadPages(BHPageSet& pages, const BoreholeDesign& design);
 // The unit switch: the five unit routines (the window sets settingUnits around it).
 void setPagesUnits(BHPageSet& pages);
+// What the pages work out of the design's inputs, shown again (at each change).
+void showPagesHeldValues(BHPageSet& pages);
 // The window's activation for the main window's view.
 void applyPagesView(BHPageSet& pages, bool residential);
 // A click on a tab of the window's tab strip: the soil units with settingUnits

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <utility>
@@ -640,6 +641,18 @@ void BHSoilPage::chkUseLayerCalculator_Click() {
     }
 }
 
+// The tick shows what the design holds, and the layer frame opens with it
+// at once (the frame slides only under the user's click).
+void BHSoilPage::showLayerCalculatorTick() {
+    const bool ticked = d().chkUseLayerCalculator != 0;
+    {
+        const QSignalBlocker block(chkUseLayerCalculator);
+        chkUseLayerCalculator->setChecked(ticked);
+    }
+    setFrameHeight(ticked ? kLayerFrameTwips : 1000);
+    frmConductivityLevels->setVisible(ticked && !chkUseLayerCalculator->isHidden());
+}
+
 // ---------------------------------------------------------------------------
 // Captions and units
 
@@ -653,6 +666,7 @@ void BHSoilPage::SetSoilTabCaptions() {
     SOConductivityLayerCommand[1]->setToolTip(text(12805));
     SOSoilLayersSummaryCommand->setToolTip(text(12125));
     chkUseLayerCalculator->setText(text(12807));
+    showLayerCalculatorTick();
 
     const QStringList soils = soilListNames();
     SOLayerSoilTypeCombo->setProperty("programChange", true);

@@ -68,6 +68,7 @@ public:
     void SOSoilLayersSummaryCommand_Click();
     void SOConductivityLayersListView_ColumnClick(int column);
     void chkUseLayerCalculator_Click();
+    void showLayerCalculatorTick();
 
     // The soil type name kept when a soil type choice matched none of the nine.
     QString soilTypeName() const { return m_soilTypeName; }
