@@ -178,10 +178,9 @@ void BHBorePage::makePipeBoxes(const BoxContext& ctx) {
             const auto held = std::exchange(*resistanceAtEntry, std::nullopt), began = box->leftEntryStart();
             if (held && (!began || dia[size_t(pipe)][size_t(k)] == *began))
                 d().pipeResistance[size_t(pipe)] = *held;
-            const double fits = d().boreholeDiameter + kBoreFitTolerance;
-            if (dia[size_t(pipe)][size_t(k)] == 0 ||
-                (pipe == 0 ? dia[0][1] > dia[0][0] || uTubeFitDiameter(d().configuration, dia[0][0]) > fits
-                           : dia[1][1] > dia[1][0] || dia[1][0] > fits)) {
+            const double fits = d().boreholeDiameter + kBoreFitTolerance, outer = dia[size_t(pipe)][0];
+            if (dia[size_t(pipe)][size_t(k)] == 0 || dia[size_t(pipe)][1] > outer ||
+                (pipe == 0 ? uTubeFitDiameter(d().configuration, outer) : outer) > fits) {
                 showText(box, box->displayText());
                 UpdatePipeResistance(pipe);
             }
@@ -745,9 +744,8 @@ void BHBorePage::showHeldLabels() {
     PIPipeResistanceLabel[6]->setText(Format(d().reynoldsNumber[0], u"###0"));
     showGapWidth();
     for (size_t p : {size_t{0}, size_t{1}}) {
-        const double in = d().borePipeDiameter[p][0];
-        PIPipeResistanceLabel[11 + 2 * p]->setText(isMetric() ? Format(in * kMmPerInch, u"###0.0")
-                                                              : Format(in, u"###0.00"));
+        const double in = d().borePipeDiameter[p][0], shown = isMetric() ? in * kMmPerInch : in;
+        PIPipeResistanceLabel[11 + 2 * p]->setText(Format(shown, isMetric() ? u"###0.0" : u"###0.00"));
         PIPipeResistanceLabel[15 + p]->setText(pipes::GetPipeTypeName(d().pipeType[p]));
     }
 }
