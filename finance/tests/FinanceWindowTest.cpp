@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -1274,6 +1275,39 @@ TEST_F(FinanceWindow, AProjectShownOtherwiseThanItHoldsIsUnsaved) {
               QStringLiteral("Geothermal Heat Pump"));
     EXPECT_EQ(g->model().currentCostSystemType, 0);
     EXPECT_TRUE(g->hasUnsavedChanges());
+}
+
+// Ctrl+Z in a box the user came back to gives back what it held before the
+// entry, whatever the box shows on leaving (the entry by its pattern): every
+// box of the control tree, the window saved again.
+TEST_F(FinanceWindow, UndoInABoxLeftGivesBackWhatItHeld) {
+    const QStringList lines = financeProjectLines(m());
+    int undone = 0;
+    for (QWidget* input : inputWidgets(w)) {
+        auto* e = qobject_cast<QLineEdit*>(input);
+        if (!e || !numericBoxOf(e) || !e->isEnabled() || e->isReadOnly()) continue;
+        SCOPED_TRACE(e->objectName().toStdString());
+        const QString before = e->text();
+        messages.clear();
+        const QString typed = before.startsWith('7') ? QStringLiteral("8") : QStringLiteral("7");
+        cvn::coverage::typeAsUser(e, typed);
+        QCoreApplication::processEvents();
+        if (!messages.isEmpty()) {
+            // Refused: the box shows what it held again.
+            EXPECT_EQ(e->text(), before);
+            continue;
+        }
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &in);
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QApplication::sendEvent(e, &out);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(e->text(), before);
+        ++undone;
+    }
+    EXPECT_GT(undone, 40);
+    EXPECT_EQ(differences(financeProjectLines(m()), lines), QStringList());
+    EXPECT_FALSE(w->hasUnsavedChanges());
 }
 
 } // namespace cvn::fin::test
