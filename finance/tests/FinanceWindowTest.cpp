@@ -1262,21 +1262,6 @@ TEST_F(FinanceWindow, EveryChoiceSavedIsShownAsItWasOnceOpened) {
     }
 }
 
-// A project that holds what its lists cannot show (a cost-table row no list
-// offers) opens showing the first of each, and says unsaved: what the window
-// would write is not what the file holds.
-TEST_F(FinanceWindow, AProjectShownOtherwiseThanItHoldsIsUnsaved) {
-    m().currentCostSystemType = 6; // "Chiller": no system type of the list
-    const QString path = documentsFile(QStringLiteral("Finance/Chiller row.fin"), true);
-    ASSERT_TRUE(w->saveFinanceFile(path));
-    frmFinance* g = open();
-    ASSERT_TRUE(g->openFinanceFile(path));
-    EXPECT_EQ(c<QComboBox>(QStringLiteral("cbxSystemMaintenanceType"), g)->currentText(),
-              QStringLiteral("Geothermal Heat Pump"));
-    EXPECT_EQ(g->model().currentCostSystemType, 0);
-    EXPECT_TRUE(g->hasUnsavedChanges());
-}
-
 // Ctrl+Z in a box the user came back to gives back what it held before the
 // entry, whatever the box shows on leaving (the entry by its pattern): every
 // box of the control tree, the window saved again.

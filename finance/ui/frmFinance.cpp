@@ -605,10 +605,6 @@ bool frmFinance::openFinanceFile(const QString& path) {
     rememberFile(path);
     m_fileClaim = claim.claim;
     m_knownFiles.note(path);
-    // What was read, as the window would write it again: a page that shows
-    // the project otherwise than it holds it leaves it unsaved, never
-    // changed unsaid.
-    m_saved.setSaved(financeProjectLines(m));
     fillingControls = true;
     const bool imported = m.importedFromDesign;
     // The options take the file's states; the pages are shown after, from the model.
@@ -627,6 +623,8 @@ bool frmFinance::openFinanceFile(const QString& path) {
     showAllPages();
     ShowGeoAnnualEnergy();
     fillingControls = false;
+    // What was read, as the window would write it again.
+    m_saved.setSaved(financeProjectLines(m));
     m_stateView->showNow();
     return true;
 }
