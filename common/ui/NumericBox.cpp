@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <cmath>
 #include <utility>
 
@@ -180,9 +181,35 @@ void NumericBox::setTextQuietly(const QString& text) {
         if (text != m_edit->text()) m_showWhenLeft = true;
         return;
     }
+    // The text it shows already is no change: the box keeps its undo
+    // history (setText would clear it).
+    if (text == m_edit->text()) return;
     ++m_quiet;
     m_edit->setText(text);
     --m_quiet;
+}
+
+void NumericBox::showAsEdit() {
+    const QString text = displayText();
+    if (!m_edit || entryInProgress() || text == m_edit->text()) {
+        show();
+        return;
+    }
+    // The entry, shown by the box's pattern, is one edit of what the box
+    // showed as it began: Ctrl+Z gives that back at once (setText alone
+    // would clear the undo history, and an edit of the typed text would
+    // give back only what was typed).
+    ++m_quiet;
+    {
+        const QSignalBlocker quiet(m_edit);
+        m_edit->setText(m_shownAtEntry);
+        m_edit->selectAll();
+    }
+    m_edit->insert(text);
+    --m_quiet;
+    m_lastText = m_edit->text();
+    if (m_edit->text() != text) setTextQuietly(text); // a validator that turned it away
+    if (m_twin) m_twin->setTextQuietly(m_twin->displayText());
 }
 
 void NumericBox::show() {
@@ -358,7 +385,12 @@ void NumericBox::leave() {
     // may say another number than the design holds: "1e9" refused, "3.456"
     // held as 3.456 and shown so).
     const bool followed = m_config.followsDesign && edited;
-    if (std::exchange(m_showWhenLeft, false) || followed || (m_config.variants & VariantR)) show();
+    if (std::exchange(m_showWhenLeft, false) || followed || (m_config.variants & VariantR)) {
+        if (edited)
+            showAsEdit();
+        else
+            show();
+    }
     const bool changed = edited || m_get() != entered;
     if ((m_config.variants & VariantS) && changed && m_context.markStale) m_context.markStale();
     m_leftEntryStart = edited ? beforeEntry : std::nullopt;

@@ -237,6 +237,9 @@ private:
     bool showsRounded(const QString& text, double held) const;
     double toShown(double held, bool metric) const;
     double toHeld(double shown, bool metric) const;
+    // show() for an entry just left: the text typed stays in the box's undo
+    // history, so Ctrl+Z gives back what the box held before the entry.
+    void showAsEdit();
 
     QPointer<QLineEdit> m_edit;
     QObject* m_watched = nullptr; // the edit, for the event filter's comparison only

@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -1189,6 +1190,109 @@ TEST_F(FinanceWindow, AFailedSaveNamesTheFileItCouldNotWrite) {
         EXPECT_FALSE(QFile::exists(path));
     }
     setFileDialogAnswerer(nullptr);
+}
+
+} // namespace cvn::fin::test
+
+namespace cvn::fin::test {
+
+// What every input of a finance window shows, by name.
+QStringList shownInputs(const frmFinance* f) {
+    QStringList l;
+    for (QWidget* input : inputWidgets(f)) {
+        QString shown;
+        if (auto* e = qobject_cast<QLineEdit*>(input))
+            shown = e->text();
+        else if (auto* list = qobject_cast<QComboBox*>(input))
+            shown = list->currentText();
+        else if (auto* button = qobject_cast<QAbstractButton*>(input))
+            shown = button->isChecked() ? QStringLiteral("checked") : QStringLiteral("clear");
+        else if (auto* spin = qobject_cast<QSpinBox*>(input))
+            shown = QString::number(spin->value());
+        if (input->objectName() != QLatin1String("txtWorkingFinanceFile"))
+            l << input->objectName() + '=' + shown;
+    }
+    return l;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every choice of the window (each list, tick, option and up-down of the
+// control tree) changed as a user does, saved and opened in a new window:
+// the window shows what it showed (the cost table's row and fuel among
+// them), says saved, and a save at once writes the same bytes.
+TEST_F(FinanceWindow, EveryChoiceSavedIsShownAsItWasOnceOpened) {
+    QStringList choices;
+    for (QWidget* input : inputWidgets(w))
+        if (input->isEnabled() && !qobject_cast<QLineEdit*>(input) && input != w->MetricCheck())
+            choices << input->objectName(); // the units shown are no choice of the project
+    ASSERT_GT(choices.size(), 12);
+    int n = 0;
+    for (const QString& name : choices) {
+        SCOPED_TRACE(name.toStdString());
+        frmFinance* f = open();
+        QWidget* input = c<QWidget>(name, f);
+        if (auto* list = qobject_cast<QComboBox*>(input)) {
+            if (list->count() < 2) continue;
+            const int next = (list->currentIndex() + 1) % list->count();
+            list->setCurrentIndex(next);
+            emit list->activated(next);
+        } else if (auto* spin = qobject_cast<QSpinBox*>(input)) {
+            spin->setValue(spin->value() % spin->maximum() + 1);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(input)) {
+            button->click();
+        }
+        QCoreApplication::processEvents();
+        const QStringList shown = shownInputs(f);
+        const QString path = documentsFile(QStringLiteral("Finance/Choice %1.fin").arg(++n), true);
+        ASSERT_TRUE(f->saveFinanceFile(path));
+        frmFinance* g = open();
+        ASSERT_TRUE(g->openFinanceFile(path));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(differences(shownInputs(g), shown), QStringList());
+        EXPECT_FALSE(g->hasUnsavedChanges());
+        const QString again = documentsFile(QStringLiteral("Finance/Choice %1 again.fin").arg(n), true);
+        ASSERT_TRUE(g->saveFinanceFile(again));
+        EXPECT_TRUE(fileBytes(again) == fileBytes(path)) << "opened and saved at once, the file changed";
+        delete f;
+        delete g;
+    }
+}
+
+// Ctrl+Z in a box the user came back to gives back what it held before the
+// entry, whatever the box shows on leaving (the entry by its pattern): every
+// box of the control tree, the window saved again.
+TEST_F(FinanceWindow, UndoInABoxLeftGivesBackWhatItHeld) {
+    const QStringList lines = financeProjectLines(m());
+    int undone = 0;
+    for (QWidget* input : inputWidgets(w)) {
+        auto* e = qobject_cast<QLineEdit*>(input);
+        if (!e || !numericBoxOf(e) || !e->isEnabled() || e->isReadOnly()) continue;
+        SCOPED_TRACE(e->objectName().toStdString());
+        const QString before = e->text();
+        messages.clear();
+        const QString typed = before.startsWith('7') ? QStringLiteral("8") : QStringLiteral("7");
+        cvn::coverage::typeAsUser(e, typed);
+        QCoreApplication::processEvents();
+        if (!messages.isEmpty()) {
+            // Refused: the box shows what it held again.
+            EXPECT_EQ(e->text(), before);
+            continue;
+        }
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &in);
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QApplication::sendEvent(e, &out);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(e->text(), before);
+        ++undone;
+    }
+    EXPECT_GT(undone, 40);
+    EXPECT_EQ(differences(financeProjectLines(m()), lines), QStringList());
+    EXPECT_FALSE(w->hasUnsavedChanges());
 }
 
 } // namespace cvn::fin::test

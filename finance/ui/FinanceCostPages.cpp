@@ -346,14 +346,29 @@ void FinanceCostPages::SetOtherCostsTabCaptions() {
     type->clear();
     for (const CostSystemChoice& c : costSystemChoices())
         type->addItem(text(c.nameId));
-    type->setCurrentIndex(0);
+    // The lists show the row and fuel slot the analysis holds (a project's,
+    // the defaults'), so that opening a project changes neither; a row or a
+    // slot the lists do not offer shows the first of each.
+    const QList<CostSystemChoice>& choices = costSystemChoices();
+    int shown = 0;
+    for (int i = 0; i < choices.size(); ++i)
+        if (choices[i].row == m.currentCostSystemType) shown = i;
+    type->setCurrentIndex(shown);
+    showCostFuels(choices[shown], m.currentCostFuelSlot);
+    box(QStringLiteral("txtEmissions_2"))->show();
+}
+
+void FinanceCostPages::showCostFuels(const CostSystemChoice& type, int slot) {
+    const TextSource text = resourceTexts();
     auto* fuel = ctl<QComboBox>(QStringLiteral("cbxMaintenanceFuelType"));
     fuel->clear();
-    for (int id : costSystemChoices().front().fuelIds)
+    int shown = 0;
+    for (int id : type.fuelIds) {
+        if (costFuelSlot(text(id), text) == slot) shown = fuel->count();
         fuel->addItem(text(id));
-    fuel->setCurrentIndex(0);
+    }
+    fuel->setCurrentIndex(shown);
     fuel->setEnabled(true);
-    box(QStringLiteral("txtEmissions_2"))->show();
 }
 
 void FinanceCostPages::SyncCostSelection() {
@@ -398,12 +413,7 @@ void FinanceCostPages::cbxSystemMaintenanceType_Click() {
     const QString type = ctl<QComboBox>(QStringLiteral("cbxSystemMaintenanceType"))->currentText();
     for (const CostSystemChoice& c : costSystemChoices()) {
         if (text(c.nameId) != type) continue;
-        auto* fuel = ctl<QComboBox>(QStringLiteral("cbxMaintenanceFuelType"));
-        fuel->clear();
-        for (int id : c.fuelIds)
-            fuel->addItem(text(id));
-        fuel->setCurrentIndex(0);
-        fuel->setEnabled(true);
+        showCostFuels(c, -1); // the type's first fuel
         break;
     }
     ShowOtherCostsTabValues();

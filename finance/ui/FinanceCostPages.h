@@ -3,6 +3,7 @@
 // Other Costs (CO2, building, subsurface and the cost table) and Incentives.
 // Captions the language libraries have no text for are the English ones.
 
+#include "finance/core/FinanceEntryRules.h"
 #include "finance/ui/FinancePage.h"
 
 #include <functional>
@@ -33,6 +34,9 @@ public:
     void ShowOtherCostsTabValues();
     void cbxSystemMaintenanceType_Click();
     void cbxMaintenanceFuelType_Click();
+    // The fuel list of a system type, showing the fuel of a cost-table slot
+    // (the first fuel where the type offers none in that slot).
+    void showCostFuels(const CostSystemChoice& type, int slot);
     // The basis of the subsurface cost (0 pipe length, 1 area) is checked
     // and its cost box open; the area basis may be chosen or not.
     void showBasis(int basis);
