@@ -142,4 +142,14 @@ inline QStringList fuzzTargets() {
     return names;
 }
 
+// The lines of a fuzz target's first seed file (none when it has none or it
+// cannot be read), the file both reader walks edit.
+inline QList<QByteArray> firstSeedLines(const QString& target) {
+    const QDir seeds(QStringLiteral(CORVANE_SOURCE_DIR "/fuzz/corpus/") + target);
+    const QFileInfoList files = seeds.entryInfoList(QDir::Files, QDir::Name);
+    if (files.isEmpty()) return {};
+    QFile seed(files.first().filePath());
+    return seed.open(QIODevice::ReadOnly) ? seed.readAll().split('\n') : QList<QByteArray>();
+}
+
 } // namespace cvn::test::readers

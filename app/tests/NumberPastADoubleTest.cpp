@@ -37,12 +37,8 @@ TEST(NumberPastADouble, EveryReaderOfTheFuzzTargetsRefusesItNamingTheLineAndTheI
         const auto row = table.find(target);
         ASSERT_NE(row, table.end()) << "a reader of no row here, of the version table or of no text";
         const QString path = dir.filePath(row->second.fileName);
-        const QDir seeds(QStringLiteral(CORVANE_SOURCE_DIR "/fuzz/corpus/") + target);
-        const QFileInfoList files = seeds.entryInfoList(QDir::Files, QDir::Name);
-        ASSERT_FALSE(files.isEmpty());
-        QFile seedFile(files.first().filePath());
-        ASSERT_TRUE(seedFile.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = seedFile.readAll().split('\n');
+        const QList<QByteArray> lines = firstSeedLines(target);
+        ASSERT_FALSE(lines.isEmpty()) << "no seed to read";
         QStringList faults;
         const int refusedBefore = refused;
         // The first numbers of each line, over the first lines that hold any.

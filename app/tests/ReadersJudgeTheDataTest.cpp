@@ -123,12 +123,8 @@ TEST(ReadersJudgeTheData, EveryReaderOfTheFuzzTargetsRefusesADecimalCommaOrAFiel
         const auto row = table.find(target);
         ASSERT_NE(row, table.end()) << "a reader of no row here, of the version table or of no text";
         const QString path = dir.filePath(row->second.fileName);
-        const QDir seeds(QStringLiteral(CORVANE_SOURCE_DIR "/fuzz/corpus/") + target);
-        const QFileInfoList files = seeds.entryInfoList(QDir::Files, QDir::Name);
-        ASSERT_FALSE(files.isEmpty());
-        QFile seedFile(files.first().filePath());
-        ASSERT_TRUE(seedFile.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = seedFile.readAll().split('\n');
+        const QList<QByteArray> lines = firstSeedLines(target);
+        ASSERT_FALSE(lines.isEmpty()) << "no seed to read";
         QStringList faults;
         int read = 0;
         for (qsizetype i = 0; i < lines.size() && read < 40 && faults.size() < 10; ++i) {
